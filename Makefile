@@ -1,0 +1,35 @@
+# The front door: each target installs what is missing and builds what it needs.
+JOBS ?= $(shell nproc)
+PRESET ?= release
+BUILD := build/$(PRESET)
+
+.PHONY: run build test bench format configure clean
+
+run: build
+ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
+	$(BUILD)/zorb run $(BUILD)/sample --sandbox-publisher --headless --fixed-step --frames 150 --screenshot build/sample.png
+	@echo "There is no display, so a picture of the sample was saved as build/sample.png"
+else
+	$(BUILD)/zorb run $(BUILD)/sample --sandbox-publisher
+endif
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: configure
+	cmake --build $(BUILD) -j $(JOBS) --target all tests
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target all benchmarks
+	@for program in $(BUILD)/bench/*_bench; do $$program || exit; done
+
+format:
+	git ls-files -co --exclude-standard '*.cpp' '*.h' | xargs -P $(JOBS) -n 50 clang-format -i
+
+configure:
+	@scripts/install-packages
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+
+clean:
+	rm -rf build

@@ -1,0 +1,40 @@
+# How a folder becomes a library or a program. Every .cpp file below the folder belongs to it.
+
+# The standard, glm and fmt headers, compiled once for all targets.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <functional> <map> <memory> <mutex> <optional>
+    <span> <string> <unordered_map> <unordered_set> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+function(zorb_add_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# zorb_library(<folder> [ON <folders below>...] [WRAPS <third-party libraries>...])
+# The library is named zorb_<last word of the folder>. A folder may include only what it stands ON.
+function(zorb_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "ON;WRAPS")
+    cmake_path(GET folder FILENAME name)
+    add_library(zorb_${name} STATIC)
+    zorb_add_sources(zorb_${name} ${folder})
+    set_property(GLOBAL APPEND_STRING PROPERTY ZORB_FLOORS "${folder};${ARG_ON}\n")
+    list(TRANSFORM ARG_ON PREPEND zorb_)
+    target_link_libraries(zorb_${name} PUBLIC ${ARG_ON} PRIVATE ${ARG_WRAPS})
+endfunction()
+
+# zorb_embed_folder(<target> <source> <folder>)
+# Zips the folder for the source file, which includes the archive named by ZORB_EMBEDDED_ARCHIVE.
+function(zorb_embed_folder target source folder)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*)
+    list(TRANSFORM files PREPEND ${folder}/ OUTPUT_VARIABLE paths)
+    set(archive ${CMAKE_CURRENT_BINARY_DIR}/${target}.zip)
+    add_custom_command(OUTPUT ${archive}
+        COMMAND ${CMAKE_COMMAND} -E tar cf ${archive} --format=zip -- ${files}
+        WORKING_DIRECTORY ${folder} DEPENDS ${paths} COMMENT "Packing the built-in resources" VERBATIM)
+    set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS ${archive} SKIP_PRECOMPILE_HEADERS ON
+        COMPILE_DEFINITIONS ZORB_EMBEDDED_ARCHIVE="${archive}")
+endfunction()
