@@ -57,7 +57,9 @@ public:
     }
 
     /// Listens for as long as `owner` lives, without keeping it alive.
-    void Add(Object& owner, Function function) { Append(std::make_shared<OwnedTarget>(owner, std::move(function))); }
+    void Add(Object& owner, Function function) {
+        Append(std::make_shared<OwnedTarget>(owner, std::move(function)));
+    }
 
     template <class Owner>
     void Add(Owner& owner, Result (Owner::*method)(Args...)) {
@@ -141,7 +143,8 @@ private:
 
     void Store(std::vector<Target> targets) {
         std::erase_if(targets, [](const Target& target) { return target->IsExpired(); });
-        targets_ = targets.empty() ? nullptr : std::make_shared<const std::vector<Target>>(std::move(targets));
+        targets_ =
+            targets.empty() ? nullptr : std::make_shared<const std::vector<Target>>(std::move(targets));
     }
 
     std::shared_ptr<const std::vector<Target>> targets_;

@@ -66,7 +66,8 @@ template <class E>
 const EnumInfo& EnumOf() {
     constexpr int first = std::is_signed_v<std::underlying_type_t<E>> ? -8 : 0;
     static const EnumInfo info(
-        typeid(E), detail::SpellRange<E, first>(std::make_integer_sequence<int, enumLimit<E> - first>()), first);
+        typeid(E), detail::SpellRange<E, first>(std::make_integer_sequence<int, enumLimit<E> - first>()),
+        first);
     return info;
 }
 

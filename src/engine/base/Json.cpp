@@ -121,7 +121,8 @@ Value Parse(std::string_view text) {
 }
 
 std::string Write(const Value& value, int indent) {
-    return std::visit(ToDocument(), value.Data()).dump(indent, ' ', false, Document::error_handler_t::replace);
+    return std::visit(ToDocument(), value.Data())
+        .dump(indent, ' ', false, Document::error_handler_t::replace);
 }
 
 }  // namespace zorb::Json

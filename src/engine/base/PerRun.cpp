@@ -8,7 +8,8 @@ namespace zorb {
 namespace {
 
 std::vector<std::function<void()>>& Actions() {
-    static auto* actions = new std::vector<std::function<void()>>;  // Never freed: used by static destructors.
+    static auto* actions =
+        new std::vector<std::function<void()>>;  // Never freed: used by static destructors.
     return *actions;
 }
 

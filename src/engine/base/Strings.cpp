@@ -94,7 +94,8 @@ std::string ToUtf8(std::u16string_view text) {
     std::u32string points;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t point = text[i];
-        const bool pair = (point & 0xFC00) == 0xD800 && i + 1 < text.size() && (text[i + 1] & 0xFC00) == 0xDC00;
+        const bool pair =
+            (point & 0xFC00) == 0xD800 && i + 1 < text.size() && (text[i + 1] & 0xFC00) == 0xDC00;
         if (pair) point = 0x10000 + ((point & 0x3FF) << 10) + (text[++i] & 0x3FF);
         points += point;
     }

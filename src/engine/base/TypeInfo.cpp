@@ -19,7 +19,8 @@ Registry& TheRegistry() {
 
 template <class T>
 const T* FindLast(const std::vector<std::shared_ptr<T>>& items, std::string_view name) {
-    const auto found = std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return item->name == name; });
+    const auto found =
+        std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return item->name == name; });
     return found == items.rend() ? nullptr : found->get();
 }
 
@@ -31,7 +32,8 @@ Ref<Object> Resolver::Resolve(const Value& value, const TypeInfo& wanted) {
 
     const Value* name = wanted.FindMember("type") ? nullptr : value.Find("type");
     const TypeInfo& type = name ? TypeInfo::Get(name->AsText()) : wanted;
-    if (!type.IsA(wanted)) throw Error(ErrorKind::InvalidCast, "{} expected, got {}", wanted.Name(), type.Name());
+    if (!type.IsA(wanted))
+        throw Error(ErrorKind::InvalidCast, "{} expected, got {}", wanted.Name(), type.Name());
     Ref<Object> object = type.Create();
     type.Load(object.Get(), value, *this);
     return object;
@@ -44,7 +46,8 @@ Resolver& Resolver::Default() {
 
 Value Method::Call(Object& object, std::span<const Value> arguments) const {
     if (arguments.size() != parameterCount) {
-        throw Error(ErrorKind::Argument, "{} takes {} arguments, not {}", name, parameterCount, arguments.size());
+        throw Error(ErrorKind::Argument, "{} takes {} arguments, not {}", name, parameterCount,
+                    arguments.size());
     }
     return Invoke(object, arguments);
 }

@@ -79,7 +79,8 @@ public:
 
     /// True for the class itself and for its bases, in constant time.
     bool IsA(const TypeInfo& other) const {
-        return this == &other || (other.bases_.size() < bases_.size() && bases_[other.bases_.size()] == &other);
+        return this == &other ||
+               (other.bases_.size() < bases_.size() && bases_[other.bases_.size()] == &other);
     }
 
     /// True when `Create` cannot make one.

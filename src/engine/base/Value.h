@@ -19,8 +19,8 @@ class Value {
 public:
     using List = std::vector<Value>;
     using Record = std::vector<std::pair<std::string, Value>>;  ///< Keeps the order of its keys.
-    using Variant = std::variant<std::monostate, bool, int64_t, double, std::string, Vector2, Vector3, Vector4,
-                                 Quaternion, Color, EnumValue, Ref<Object>, List, Record>;
+    using Variant = std::variant<std::monostate, bool, int64_t, double, std::string, Vector2, Vector3,
+                                 Vector4, Quaternion, Color, EnumValue, Ref<Object>, List, Record>;
 
     Value();
     Value(const Value&);

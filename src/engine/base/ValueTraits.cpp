@@ -113,8 +113,9 @@ Value Write(const AnimationCurve& item) {
     for (const Keyframe& key : item.Keys()) {
         keys.emplace_back(Value::List{key.time, key.value, key.inTangent, key.outTangent, key.tangentMode});
     }
-    return Value::Record{
-        {"keys", keys}, {"preWrapMode", ToValue(item.preWrapMode)}, {"postWrapMode", ToValue(item.postWrapMode)}};
+    return Value::Record{{"keys", keys},
+                         {"preWrapMode", ToValue(item.preWrapMode)},
+                         {"postWrapMode", ToValue(item.postWrapMode)}};
 }
 
 // JSON has no infinity, so a step is written as null.
@@ -135,8 +136,9 @@ std::vector<Keyframe> ReadKeys(const Value::List& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const Value::List& row = rows[i].AsList();
         const bool straight = row.size() == 2;
-        keys.push_back({FloatOf(At(row, 0)), FloatOf(At(row, 1)), straight ? slope(i - 1) : TangentOf(At(row, 2)),
-                        straight ? slope(i) : TangentOf(At(row, 3)), row.size() > 4 ? FromValue<int>(row[4]) : 0});
+        keys.push_back(
+            {FloatOf(At(row, 0)), FloatOf(At(row, 1)), straight ? slope(i - 1) : TangentOf(At(row, 2)),
+             straight ? slope(i) : TangentOf(At(row, 3)), row.size() > 4 ? FromValue<int>(row[4]) : 0});
     }
     return keys;
 }

@@ -47,8 +47,8 @@ concept DescribedRecord = !std::derived_from<T, Object> && requires(Type<T> & ty
 template <class T, class... Candidates>
 concept OneOf = (std::same_as<T, Candidates> || ...);
 template <class T>
-concept BasicValue = OneOf<T, bool, float, double, std::string, Vector2, Vector3, Vector4, Quaternion, Matrix4,
-                           Color, Color32, Rect, Bounds, LayerMask, AnimationCurve, Gradient, Value>;
+concept BasicValue = OneOf<T, bool, float, double, std::string, Vector2, Vector3, Vector4, Quaternion,
+                           Matrix4, Color, Color32, Rect, Bounds, LayerMask, AnimationCurve, Gradient, Value>;
 
 template <BasicValue T>
 struct ValueTraits<T> {

@@ -1,0 +1,127 @@
+#include "support/Bench.h"
+
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
+namespace zorb {
+namespace {
+
+thread_local uint64_t* allocationCount = nullptr;
+
+std::vector<void (*)()>& Figures() {
+    static std::vector<void (*)()> figures;
+    return figures;
+}
+
+/// Keeps the quickest repetition: whatever else the machine does can only slow one down.
+struct QuickestRun final : benchmark::BenchmarkReporter {
+    double seconds = std::numeric_limits<double>::infinity();
+
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                seconds = std::min(seconds, run.cpu_accumulated_time / run.iterations);
+        }
+    }
+};
+
+bool IsOurs(void* caller) {
+    Dl_info place;
+    return !dladdr(caller, &place) || !Contains(place.dli_fname, ".so") ||
+           Contains(place.dli_fname, "libstdc++");
+}
+
+std::string Duration(double seconds) {
+    if (seconds < 1e-6) return fmt::format("{:.1f} ns", seconds * 1e9);
+    if (seconds < 1e-3) return fmt::format("{:.1f} µs", seconds * 1e6);
+    return fmt::format("{:.1f} ms", seconds * 1e3);
+}
+
+void Row(std::string_view what, std::string_view measured, std::string_view baseline, std::string_view target,
+         bool met) {
+    fmt::print("| {} | {} | {} | {} | {} |\n", what, measured, baseline, target, met ? "met" : "**missed**");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+Figure::Figure(void (*measure)()) {
+    Figures().push_back(measure);
+}
+
+double SecondsPerCall(const std::function<void()>& work) {
+    const auto loop = [&](benchmark::State& state) {
+        for (auto _ : state) work();
+    };
+    benchmark::RegisterBenchmark("work", loop)->MinTime(0.05)->Repetitions(7);
+    QuickestRun quickest;
+    benchmark::RunSpecifiedBenchmarks(&quickest);
+    benchmark::ClearRegisteredBenchmarks();
+    return quickest.seconds;
+}
+
+double WallSeconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+uint64_t AllocationsIn(const std::function<void()>& work) {
+    uint64_t count = 0;
+    allocationCount = &count;
+    work();
+    allocationCount = nullptr;
+    return count;
+}
+
+double ResidentMebibytes() {
+    double size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+void ReportRatio(std::string_view what, double seconds, std::string_view baseline, double baselineSeconds,
+                 double atMost) {
+    const double ratio = seconds / baselineSeconds;
+    Row(what, fmt::format("{} ({:.2f}×)", Duration(seconds), ratio),
+        fmt::format("{}: {}", baseline, Duration(baselineSeconds)), fmt::format("≤ {}×", atMost),
+        ratio <= atMost);
+}
+
+void ReportAtMost(std::string_view what, double value, double limit, std::string_view unit) {
+    Row(what, fmt::format("{:.4g} {}", value, unit), "", fmt::format("≤ {:g}", limit), value <= limit);
+}
+
+void ReportAtLeast(std::string_view what, double value, double limit, std::string_view unit) {
+    Row(what, fmt::format("{:.4g} {}", value, unit), "", fmt::format("≥ {:g}", limit), value >= limit);
+}
+
+}  // namespace zorb
+
+[[gnu::noinline]] void* operator new(size_t size) {
+    if (zorb::allocationCount && zorb::IsOurs(__builtin_return_address(0))) ++*zorb::allocationCount;
+    if (void* memory = std::malloc(std::max<size_t>(size, 1))) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    zorb::Log::SetEcho(std::getenv("ZORB_TEST_LOG") != nullptr);
+    for (const auto measure : zorb::Figures()) measure();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+// A benchmark program is a list of figures. Each measures, and prints rows of a Markdown table:
+//
+//     const Figure idleObjects([] {
+//         const double empty = SecondsPerCall(...), crowded = SecondsPerCall(...);
+//         ReportRatio("A frame over 10,000 idle objects", crowded, "an empty frame", empty, 1.2);
+//     });
+namespace zorb {
+
+class Figure {
+public:
+    explicit Figure(void (*measure)());
+};
+
+/// Processor time of this thread for one call: the least of several timed batches.
+double SecondsPerCall(const std::function<void()>& work);
+
+/// Wall time of a single call, for long work and work on other threads or processes.
+double WallSeconds(const std::function<void()>& work);
+
+/// How often the work calls `operator new` on this thread, from our own code and the libraries linked into
+/// it. Calls from shared libraries other than the standard one, such as the GL driver, are left out.
+uint64_t AllocationsIn(const std::function<void()>& work);
+
+/// The process's resident memory.
+double ResidentMebibytes();
+
+void ReportRatio(std::string_view what, double seconds, std::string_view baseline, double baselineSeconds,
+                 double atMost);
+void ReportAtMost(std::string_view what, double value, double limit, std::string_view unit);
+void ReportAtLeast(std::string_view what, double value, double limit, std::string_view unit);
+
+}  // namespace zorb
