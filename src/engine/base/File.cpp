@@ -154,6 +154,17 @@ int64_t File::Size(const std::string& path) {
     return static_cast<int64_t>(size);
 }
 
+int64_t File::CreationTime(const std::string& path) {
+    struct statx status;
+    if (statx(AT_FDCWD, Checked(path), 0, STATX_BTIME | STATX_MTIME, &status) != 0) Fail("find", path);
+    return (status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime).tv_sec;
+}
+
+void File::SetModifiedTime(const std::string& path, int64_t seconds) {
+    const timespec times[] = {{0, UTIME_OMIT}, {seconds, 0}};
+    if (utimensat(AT_FDCWD, Checked(path), times, 0) != 0) Fail("set the time of", path);
+}
+
 bool File::IsSame(const std::string& a, const std::string& b) {
     std::error_code ignored;
     return fs::equivalent(Checked(a), Checked(b), ignored);

@@ -58,6 +58,11 @@ namespace File {
 
 bool Exists(const std::string& path);
 int64_t Size(const std::string& path);
+
+// Seconds since 1970. Where the file system keeps no creation time, the last change stands in for it.
+int64_t CreationTime(const std::string& path);
+void SetModifiedTime(const std::string& path, int64_t seconds);
+
 bool IsSame(const std::string& a, const std::string& b);
 Bytes ReadAllBytes(const std::string& path);
 

@@ -13,12 +13,17 @@ using Document = nlohmann::ordered_json;
 /// Builds a Value from the parser's events, without recursion.
 class Builder final : public nlohmann::json_sax<Document> {
 public:
+    bool asTexts = false;
     Value result;
 
     bool null() override { return Add({}); }
-    bool boolean(bool flag) override { return Add(flag); }
-    bool number_integer(int64_t number) override { return Add(number); }
-    bool number_float(double number, const std::string&) override { return Add(number); }
+    bool boolean(bool flag) override { return asTexts ? Add(flag ? "true" : "false") : Add(flag); }
+    bool number_integer(int64_t number) override {
+        return asTexts ? Add(std::to_string(number)) : Add(number);
+    }
+    bool number_float(double number, const std::string& text) override {
+        return asTexts ? Add(text) : Add(number);
+    }
     bool string(std::string& text) override { return Add(std::move(text)); }
     bool binary(binary_t&) override { return false; }
     bool start_array(size_t) override { return Open(false); }
@@ -27,6 +32,7 @@ public:
     bool end_object() override { return Add(Close().record); }
 
     bool number_unsigned(uint64_t number) override {
+        if (asTexts) return Add(std::to_string(number));
         return std::in_range<int64_t>(number) ? Add(number) : Add(static_cast<double>(number));
     }
 
@@ -116,6 +122,13 @@ struct ToDocument {
 
 Value Parse(std::string_view text) {
     Builder builder;
+    Document::sax_parse(text, &builder);
+    return std::move(builder.result);
+}
+
+Value ParseAsTexts(std::string_view text) {
+    Builder builder;
+    builder.asTexts = true;
     Document::sax_parse(text, &builder);
     return std::move(builder.result);
 }

@@ -26,6 +26,7 @@ Listeners& TheListeners() {
     return *listeners;
 }
 
+std::atomic<bool> logging = true;
 std::atomic<bool> echoing = true;
 
 void Echo(LogType type, std::string_view message, std::string_view trace) {
@@ -38,7 +39,8 @@ void Echo(LogType type, std::string_view message, std::string_view trace) {
 }  // namespace
 
 void Log::Write(LogType type, std::string_view message, std::string_view trace) {
-    if (echoing) Echo(type, message, trace);
+    if (!logging && type != LogType::Exception) return;
+    if (logging && echoing) Echo(type, message, trace);
 
     thread_local int nesting = 0;
     if (nesting >= maxNesting) return;
@@ -59,6 +61,14 @@ void Log::Write(LogType type, std::string_view message, std::string_view trace) 
 
 void Log::Exception(const std::exception& failure) {
     Write(LogType::Exception, Summary(failure), TraceOf(failure));
+}
+
+void Log::SetEnabled(bool enabled) {
+    logging = enabled;
+}
+
+bool Log::IsEnabled() {
+    return logging;
 }
 
 void Log::SetEcho(bool echo) {

@@ -33,6 +33,10 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogType::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
+/// While the log is off, messages go nowhere. Exceptions still reach the listeners, which act on them.
+void SetEnabled(bool enabled);
+bool IsEnabled();
+
 /// Switches standard error off or on; listeners hear everything either way.
 void SetEcho(bool echo);
 

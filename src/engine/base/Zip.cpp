@@ -4,6 +4,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Path.h"
 #include "engine/base/ScopeExit.h"
 
 namespace zorb {
@@ -57,7 +58,7 @@ std::vector<ZipReader::Entry> ListEntries(zip* archive) {
         zip_stat_t status;
         if (zip_stat_index(archive, index, 0, &status) != 0)
             Fail("list", "the archive", zip_strerror(archive));
-        entries.push_back({status.name, status.size});
+        entries.push_back({status.name, status.size, status.mtime});
     }
     return entries;
 }
@@ -96,6 +97,21 @@ void ZipReader::Read(size_t index, const std::function<void(ByteView)>& sink) {
         sink(ByteView(chunk, count));
     }
     if (total != entry.size) Fail("unpack", entry.name, "its size is not the one that the archive gives");
+}
+
+void ZipReader::Extract(size_t index, const std::string& folder, const std::function<void()>& onChunk) {
+    const Entry& entry = At(entries_, index);
+    const std::string path = Path::Inside(folder, entry.name);
+    Directory::Create(std::string(Path::Parent(path)));
+    if (entry.IsFolder()) return;
+
+    AtomicFile file(path);
+    Read(index, [&](ByteView chunk) {
+        if (onChunk) onChunk();
+        file.Write(chunk);
+    });
+    file.Commit();
+    File::SetModifiedTime(path, entry.modified);
 }
 
 ZipWriter::ZipWriter(std::string path, int level)

@@ -16,7 +16,8 @@ class ZipReader {
 public:
     struct Entry {
         std::string name;
-        uint64_t size;  ///< Unpacked, as the archive claims.
+        uint64_t size;     ///< Unpacked, as the archive claims.
+        int64_t modified;  ///< Seconds since 1970.
 
         bool IsFolder() const { return name.ends_with('/'); }
     };
@@ -32,6 +33,11 @@ public:
 
     /// Hands the entry over chunk by chunk. The checksum is only known to be right once this returns.
     void Read(size_t index, const std::function<void(ByteView)>& sink);
+
+    /// Writes the entry below the folder, always as a plain file or folder and with the entry's time.
+    /// An entry that would leave the folder is an error. `onChunk` may throw to give up; a file that is
+    /// there already is only replaced by a whole one.
+    void Extract(size_t index, const std::string& folder, const std::function<void()>& onChunk = {});
 
 private:
     Bytes memory_;

@@ -47,6 +47,7 @@ Engine::Engine(ApplicationSettings settings) {
     }
     mainThread = std::this_thread::get_id();
     TakePosted();
+    Log::SetEnabled(true);
     Time::Reset(settings.steppedClock);
     Application::Configure(std::move(settings));
     RegisterTypes<SceneObject, Transform, DataAsset>();

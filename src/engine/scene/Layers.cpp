@@ -7,9 +7,9 @@ namespace zorb::Layers {
 namespace {
 
 constexpr std::array<std::string_view, count> builtIn = {
-    "Default",    "TransparentFX", "Ignore Raycast", "Water",    "UI",       "HideUI",
-    "MainPlayer", "Model",         "Element",        "Terrain",  "Door1",    "Terrain_Door1",
-    "Door2",      "Terrain_Door2", "NETerrain",      "Housetop", "TestLayer"};
+    "Default",    "TransparentFX", "Ignore Raycast", "Water",    "UI",        "HideUI",
+    "MainPlayer", "Model",         "Element",        "Terrain",  "Door1",     "Terrain_Door1",
+    "Door2",      "Terrain_Door2", "NETerrain",      "Housetop", "TestLayer", "Effect"};
 
 }  // namespace
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Bytes.h"
+
+struct evp_cipher_ctx_st;
+
+namespace zorb {
+
+/// One run of a block cipher with PKCS7 padding. Its errors never show the key or the data.
+class Cipher {
+public:
+    enum class Kind { AesEcb, AesCbc, DesCbc };
+    enum class Direction { Decrypt, Encrypt };
+
+    /// An AES key has 16, 24 or 32 bytes, a DES key 8. `iv` is one block, or empty for ECB.
+    Cipher(Kind kind, Direction direction, ByteView key, ByteView iv = {});
+
+    /// As much of the result as is known so far.
+    Bytes Add(ByteView bytes);
+
+    /// The rest of the result. Throws when the padding is wrong, as it mostly is under a wrong key.
+    Bytes Finish(ByteView last = {});
+
+private:
+    std::unique_ptr<evp_cipher_ctx_st, void (*)(evp_cipher_ctx_st*)> context_;
+};
+
+}  // namespace zorb
