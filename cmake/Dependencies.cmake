@@ -18,8 +18,8 @@ pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 
-# re2's pkg-config file asks for an older language level than ours.
-set_property(TARGET PkgConfig::re2 PROPERTY INTERFACE_COMPILE_OPTIONS "")
+# re2 asks for an older language level than ours, and SDL for a macro that would void the precompiled header.
+set_property(TARGET PkgConfig::re2 PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 # The modules' own pkg-config files would pull in plain Lua 5.1 beside LuaJIT.
 set(LUA_MODULES liblua5.1-cjson.a liblua5.1-lpeg.a liblua5.1-socket.a liblua5.1-mime.a)
