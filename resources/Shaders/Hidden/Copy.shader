@@ -1,0 +1,5 @@
+shader "Hidden/Copy"
+property _MainTex texture white
+
+@fragment
+void main() { fragColor = texture(_MainTex, v_uv); }
