@@ -182,6 +182,12 @@ Bytes File::ReadAllBytes(const std::string& path) {
     return bytes;
 }
 
+void File::ReadInChunks(const std::string& path, const std::function<void(ByteView)>& sink) {
+    FileStream stream(path, FileStream::Mode::Read);
+    Bytes chunk(chunkSize);
+    while (const size_t count = stream.Read(chunk)) sink(std::span(chunk).first(count));
+}
+
 std::string File::ReadAllText(const std::string& path) {
     return DecodeText(ReadAllBytes(path));
 }
@@ -197,10 +203,8 @@ void File::WriteAllText(const std::string& path, std::string_view text) {
 }
 
 void File::Copy(const std::string& from, const std::string& to) {
-    FileStream source(from, FileStream::Mode::Read);
     AtomicFile target(to);
-    Bytes chunk(chunkSize);
-    while (const size_t count = source.Read(chunk)) target.Write(std::span(chunk).first(count));
+    ReadInChunks(from, [&](ByteView chunk) { target.Write(chunk); });
     target.Commit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ void SetModifiedTime(const std::string& path, int64_t seconds);
 
 bool IsSame(const std::string& a, const std::string& b);
 Bytes ReadAllBytes(const std::string& path);
+void ReadInChunks(const std::string& path, const std::function<void(ByteView)>& sink);
 
 /// As UTF-8. A leading byte-order mark names the file's encoding and is dropped.
 std::string ReadAllText(const std::string& path);

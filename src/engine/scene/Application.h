@@ -41,6 +41,9 @@ public:
     static const std::string& StreamingAssetsPath() { return Settings().streamingAssetsPath; }
     static const std::string& PersistentDataPath() { return Settings().persistentDataPath; }
     static Platform GetPlatform() { return Settings().platform; }
+
+    /// The package name, as a phone knows the application.
+    static std::string Identifier() { return "app." + Settings().productName; }
     static Events& GetEvents();
 
     /// Frames a second; 0 or less leaves it to the device.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+namespace zorb {
+
+template <class T>
+using CallBack = std::function<void(T)>;
+
+}  // namespace zorb

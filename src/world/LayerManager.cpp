@@ -1,0 +1,23 @@
+#include "world/LayerManager.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace zorb::LayerManager {
+
+int GetLayerMask(const std::vector<int>& layers) {
+    int mask = 0;
+    for (const int layer : layers) mask |= LayerMask::Of(layer & 31);
+    return mask;
+}
+
+int GetLayerNoMask(const std::vector<int>& layers) {
+    return ~GetLayerMask(layers);
+}
+
+void SetTransformLayers(const Ref<Transform>& transform, int layer) {
+    if (!transform) return;
+    transform->GetSceneObject().SetLayer(layer);
+    for (Transform* child : transform->Children()) SetTransformLayers(child, layer);
+}
+
+}  // namespace zorb::LayerManager
