@@ -3,6 +3,7 @@
 #include "core/common/CommonTools.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Cipher.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Log.h"

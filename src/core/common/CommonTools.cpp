@@ -34,9 +34,8 @@ std::string NewGuid() {
     std::ranges::generate(bytes, std::ref(source));
     bytes[6] = (bytes[6] & 0x0F) | 0x40;
     bytes[8] = (bytes[8] & 0x3F) | 0x80;
-    std::string text = TransformHashByte(bytes);
-    for (const size_t place : {8, 13, 18, 23}) text.insert(place, "-");
-    return text;
+    const auto group = [&](size_t start, size_t size) { return TransformHashByte({&bytes[start], size}); };
+    return fmt::format("{}-{}-{}-{}-{}", group(0, 4), group(4, 2), group(6, 2), group(8, 2), group(10, 6));
 }
 
 int NextRandom() {
