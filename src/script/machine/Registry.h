@@ -1,0 +1,78 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "engine/base/Strings.h"
+#include "script/machine/MemberLookup.h"
+
+namespace zorb {
+
+/// The tree of modules and classes of one state, and the tables that scripts see of it.
+class Registry {
+public:
+    explicit Registry(Machine& machine);
+
+    const std::list<ScriptScope>& Scopes() const { return scopes_; }
+
+    ScriptScope& Current() const { return *open_.back(); }
+    void Enter(ScriptScope& module) { open_.push_back(&module); }
+    void Leave() { open_.pop_back(); }
+
+    /// A module that no other lists, for the binding layer's own classes.
+    ScriptScope& NewBuiltInModule();
+
+    /// The scope of that name in the current module, which is made on first need.
+    ScriptScope& Open(std::string_view name);
+    ScriptScope& OpenClass(std::string_view name, const TypeInfo* type, const RecordType* record);
+
+    /// The scope's function of that name, which is made without overloads on first need.
+    ScriptFunction& FunctionOf(ScriptScope& scope, std::string_view name);
+
+    void AddPreload(std::string_view fullName, const TypeInfo& type, void (*open)(State&));
+
+    /// Registers the class of that name if it is still put off. False when there is no such preload.
+    bool OpenPreload(std::string_view fullName);
+
+    /// Null for a class that is not registered. One that was put off is registered now.
+    const ScriptScope* ClassOf(const TypeInfo& type);
+    const ScriptScope* ClassOf(const RecordType& record) const;
+
+    // Null unless the value at the position is one of the registry's.
+    const ScriptScope* ScopeAt(lua_State* lua, int index) const;
+    const ScriptFunction* FunctionAt(lua_State* lua, int index) const;
+
+    /// The slot of the metatable of the object's class.
+    int MetatableOf(Object& object);
+
+    /// Call when a name may have come to mean another member.
+    void ForgetLookups();
+
+    /// Lookups report themselves, so that registering stays cheap while none has remembered anything.
+    void NoteRemembered(MemberLookup& lookup) { remembering_.push_back(&lookup); }
+
+private:
+    struct Preload {
+        const TypeInfo* type;
+        void (*open)(State&);  ///< Null once it has run.
+    };
+
+    static int RequirePreload(LuaStack& stack);
+
+    ScriptScope& NewScope(std::string name);
+
+    Machine& machine_;
+    std::list<ScriptScope> scopes_;
+    std::vector<ScriptScope*> open_;
+    TextMap<ScriptScope*> scopesByName_;
+    std::unordered_map<const void*, ScriptScope*> scopesByTable_;
+    std::unordered_map<const void*, ScriptScope*> classes_;  ///< By `TypeInfo` or `RecordType`.
+    std::unordered_map<const void*, int> metatables_;        ///< Likewise.
+    std::list<MemberLookup> lookups_;
+    std::vector<MemberLookup*> remembering_;
+    TextMap<Preload> preloads_;
+    int defaultText_;
+    int equality_;
+};
+
+}  // namespace zorb
