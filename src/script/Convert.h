@@ -202,6 +202,14 @@ struct Convert<TypeInfo> {
     static std::string Name() { return "table|string"; }
 };
 
+/// A class that may be none.
+template <>
+struct Convert<const TypeInfo*> : Convert<TypeInfo> {
+    static const TypeInfo* Get(LuaStack& stack, int index) { return stack.IsNil(index) ? nullptr : &stack.CheckClass(index); }
+    static bool Test(LuaStack& stack, int index) { return stack.IsNil(index) || stack.IsClass(index); }
+    static void Push(LuaStack& stack, const TypeInfo* type) { type ? stack.PushClass(*type) : stack.PushNil(); }
+};
+
 namespace detail {
 
 /// Nil gives none.
@@ -233,6 +241,9 @@ struct Convert<std::optional<T>> {
 
 template <class T>
 struct Convert<std::atomic<T>> : Convert<T> {};
+
+template <class T>
+struct Convert<std::reference_wrapper<T>> : Convert<std::remove_const_t<T>> {};
 
 // Lists and dictionaries.
 

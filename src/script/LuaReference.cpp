@@ -51,9 +51,8 @@ State& LuaReference::GetState() const {
 
 std::string LuaReference::ToString() const {
     ScriptCall call(GetState());
-    PushSlot(call.Stack().Lua(), call.Stack().GetMachine().toText);
     pinned_->Push(call.Stack());
-    return call.Finish<std::string>();
+    return call.Stack().ToText(-1);
 }
 
 }  // namespace zorb

@@ -75,6 +75,24 @@ Ref<Object> LuaStack::ObjectOrNone(int index) const {
     return handle ? handle->object : nullptr;
 }
 
+std::string LuaStack::ToText(int index) const {
+    lua_pushvalue(lua_, index);
+    PushSlot(lua_, machine_.toText);
+    lua_insert(lua_, -2);
+    const bool failed = lua_pcall(lua_, 1, 1, 0) != 0;
+    const std::optional<std::string> text = TextOrNone(-1);
+    lua_pop(lua_, 1);
+    if (failed || !text) throw Error(ErrorKind::Script, text.value_or("'__tostring' must return a string"));
+    return *text;
+}
+
+std::string LuaStack::Traceback() const {
+    luaL_traceback(lua_, lua_, nullptr, 1);
+    std::string trace(CheckText(-1));
+    lua_pop(lua_, 1);
+    return trace;
+}
+
 std::string LuaStack::TypeNameOf(int index) const {
     if (const ObjectHandle* handle = HandleAt(lua_, index)) {
         return handle->object.Identity() ? ClassNameOf(*handle->object.Identity()) : "a destroyed object";

@@ -90,6 +90,12 @@ public:
     std::optional<std::string> TextOrNone(int index) const;
     Ref<Object> ObjectOrNone(int index) const;
 
+    /// What the scripts' `tostring` makes of the value.
+    std::string ToText(int index) const;
+
+    /// The script calls that led to this one, as "stack traceback:" and a line each.
+    std::string Traceback() const;
+
     /// An object's class, or else the machine's word for the kind of value.
     std::string TypeNameOf(int index) const;
 

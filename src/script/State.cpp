@@ -69,6 +69,16 @@ ClassBuilder<void> State::CurrentModule() {
     return {GetMachine(), GetMachine().registry.Current()};
 }
 
+const std::string& State::CurrentModuleName() const {
+    return GetMachine().registry.Current().name;
+}
+
+void State::AddAlias(std::string_view name, const TypeInfo& type) {
+    ScriptScope& scope = GetMachine().registry.Open(name);
+    scope.kind = ScopeKind::Class;
+    scope.type = &type;
+}
+
 void State::AddEnum(std::string_view name, const EnumInfo& type) {
     ScriptScope& scope = GetMachine().registry.Open(name);
     scope.kind = ScopeKind::Enumeration;
@@ -83,8 +93,8 @@ void State::UnavailableClass(std::string_view name) {
     scope.available = false;
 }
 
-void State::AddPreload(std::string_view fullName, const TypeInfo& type, void (*open)(State&)) {
-    GetMachine().registry.AddPreload(fullName, type, open);
+void State::Preload(std::string_view fullName, void (*open)(State&)) {
+    GetMachine().registry.AddPreload(fullName, open);
 }
 
 const std::list<ScriptScope>& State::Scopes() const {

@@ -27,7 +27,7 @@ struct PooledObject {
 };
 
 /// One script machine with everything registered in it. Made by `New<State>()`. A script that fails is
-/// an Error of kind `Script`; so is any use after `Close`. Main thread only.
+/// an Error of kind `Script`. A closed state counts as a destroyed object. Main thread only.
 class State final : public Object {
 public:
     /// Gives the chunk of a name such as "Main.lua" or "ui/Shop.lua", or none.
@@ -58,11 +58,18 @@ public:
         }
     }
 
+    /// A further name for T, which has its own registration: the table inherits T's members and names T.
+    template <std::derived_from<Object> T>
+    void ClassAlias(std::string_view name) {
+        AddAlias(name, TypeOf<T>());
+    }
+
     /// A plain table of static functions and variables.
     ClassBuilder<void> Library(std::string_view name);
 
     /// For functions and delegate constructors of the current module itself.
     ClassBuilder<void> CurrentModule();
+    const std::string& CurrentModuleName() const;
 
     /// A table of the enumeration's values by name, with `FromInt`.
     template <Enumeration E>
@@ -74,11 +81,8 @@ public:
     void UnavailableClass(std::string_view name);
 
     /// Puts off a class's registration until a script requires its dotted name, reads that name, or is
-    /// handed an object of the class. `open` runs with the name's module as the current one.
-    template <class T>
-    void Preload(std::string_view fullName, void (*open)(State&)) {
-        AddPreload(fullName, TypeOf<T>(), open);
-    }
+    /// handed an object of the class whose name it ends in. `open` runs inside the name's module.
+    void Preload(std::string_view fullName, void (*open)(State&));
 
     /// All that is registered so far, in order.
     const std::list<ScriptScope>& Scopes() const;
@@ -141,8 +145,8 @@ private:
     friend class ScriptCall;
 
     ScriptScope& OpenClass(std::string_view name, const TypeInfo* type, const RecordType* record);
+    void AddAlias(std::string_view name, const TypeInfo& type);
     void AddEnum(std::string_view name, const EnumInfo& type);
-    void AddPreload(std::string_view fullName, const TypeInfo& type, void (*open)(State&));
     Value FindGlobal(std::string_view name);
 
     std::unique_ptr<Machine> machine_;

@@ -122,7 +122,7 @@ public:
             .Variable<&Stable::sign>("sign");
         state->Enum<Gait>("Gait");
         state->UnavailableClass("Unicorn");
-        state->Preload<Mule>("Farm.Mule",
+        state->Preload("Farm.Mule",
                              [](State& state) { state.Class<Mule>("Mule").Constant("stubborn", true); });
         SetGlobal("horse", horse);
     }

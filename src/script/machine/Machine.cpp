@@ -47,12 +47,8 @@ int DescribeError(lua_State* lua) {
 int Print(LuaStack& stack) {
     std::string line;
     for (int index = 1, count = stack.Count(); index <= count; ++index) {
-        PushSlot(stack.Lua(), stack.GetMachine().toText);
-        stack.PushCopy(index);
-        lua_call(stack.Lua(), 1, 1);
         if (index > 1) line += '\t';
-        line += stack.CheckText(-1);
-        stack.Pop();
+        line += stack.ToText(index);
     }
     ScriptLog::Info(line);
     return 0;

@@ -53,13 +53,13 @@ void MemberLookup::PushMetatable() {
 }
 
 std::vector<const ScriptScope*> MemberLookup::Classes() const {
-    if (scope_ && !scope_->type) return {scope_};
-    std::vector<const ScriptScope*> classes;
+    std::vector<const ScriptScope*> classes = {scope_};
     if (record_) classes.push_back(machine_.registry.ClassOf(*record_));
     for (const TypeInfo* type = scope_ ? scope_->type : type_; type; type = type->Base()) {
         classes.push_back(machine_.registry.ClassOf(*type));
     }
     std::erase(classes, nullptr);
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
     return classes;
 }
 

@@ -121,8 +121,8 @@ ScriptFunction& Registry::FunctionOf(ScriptScope& scope, std::string_view name) 
     return function;
 }
 
-void Registry::AddPreload(std::string_view fullName, const TypeInfo& type, void (*open)(State&)) {
-    preloads_.emplace(fullName, Preload{&type, open});
+void Registry::AddPreload(std::string_view fullName, void (*open)(State&)) {
+    preloads_.emplace(fullName, open);
     lua_State* lua = machine_.lua;
     PushRawField(lua, LUA_REGISTRYINDEX, "_PRELOAD");
     PushClosure(lua, &MachineFunction<RequirePreload>, &machine_);
@@ -143,7 +143,7 @@ int Registry::RequirePreload(LuaStack& stack) {
 bool Registry::OpenPreload(std::string_view fullName) {
     const auto preload = preloads_.find(fullName);
     if (preload == preloads_.end()) return false;
-    const auto open = std::exchange(preload->second.open, nullptr);
+    const auto open = std::exchange(preload->second, nullptr);
     if (!open) return true;
 
     const ScopeExit restore([this, depth = open_.size()] { open_.resize(depth); });
@@ -156,8 +156,9 @@ bool Registry::OpenPreload(std::string_view fullName) {
 
 const ScriptScope* Registry::ClassOf(const TypeInfo& type) {
     if (const ScriptScope* scope = FindOrNull(classes_, &type)) return scope;
-    const auto preload =
-        std::ranges::find(preloads_, &type, [](const auto& entry) { return entry.second.type; });
+    const auto preload = std::ranges::find_if(preloads_, [&](const auto& entry) {
+        return std::string_view(entry.first).substr(entry.first.rfind('.') + 1) == type.Name();
+    });
     if (preload != preloads_.end()) OpenPreload(preload->first);
     return FindOrNull(classes_, &type);
 }

@@ -29,7 +29,7 @@ public:
     /// The scope's function of that name, which is made without overloads on first need.
     ScriptFunction& FunctionOf(ScriptScope& scope, std::string_view name);
 
-    void AddPreload(std::string_view fullName, const TypeInfo& type, void (*open)(State&));
+    void AddPreload(std::string_view fullName, void (*open)(State&));
 
     /// Registers the class of that name if it is still put off. False when there is no such preload.
     bool OpenPreload(std::string_view fullName);
@@ -52,11 +52,6 @@ public:
     void NoteRemembered(MemberLookup& lookup) { remembering_.push_back(&lookup); }
 
 private:
-    struct Preload {
-        const TypeInfo* type;
-        void (*open)(State&);  ///< Null once it has run.
-    };
-
     static int RequirePreload(LuaStack& stack);
 
     ScriptScope& NewScope(std::string name);
@@ -70,7 +65,7 @@ private:
     std::unordered_map<const void*, int> metatables_;        ///< Likewise.
     std::list<MemberLookup> lookups_;
     std::vector<MemberLookup*> remembering_;
-    TextMap<Preload> preloads_;
+    TextMap<void (*)(State&)> preloads_;  ///< An opener is null once it has run.
     int defaultText_;
     int equality_;
 };

@@ -52,6 +52,17 @@ int Invoke(LuaStack& stack) {
 
 }  // namespace
 
+detail::LentNumbers::LentNumbers(LuaStack& stack, std::span<float> numbers) : numbers_(numbers) {
+    auto* copy = new std::vector<float>(numbers.begin(), numbers.end());
+    copy_ = copy;
+    ScriptList::PushCopy(stack, listTypeOf<std::vector<float>>, Erase(copy));
+    array_ = stack.ObjectOrNone(-1);
+}
+
+detail::LentNumbers::~LentNumbers() {
+    if (array_) std::copy_n(copy_->begin(), std::min(copy_->size(), numbers_.size()), numbers_.begin());
+}
+
 void ScriptCallback::Begin(LuaStack& stack) const {
     stack.Push(function);
     if (withSelf) stack.Push(self);

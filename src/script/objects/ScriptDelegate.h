@@ -68,6 +68,20 @@ public:
 
 namespace detail {
 
+/// Pushes numbers for a script to fill in, as an array object, and copies them back when it goes. The script
+/// may keep the array, so it cannot be a view.
+class LentNumbers {
+public:
+    LentNumbers(LuaStack& stack, std::span<float> numbers);
+    LentNumbers(LentNumbers&&) = default;
+    ~LentNumbers();
+
+private:
+    std::span<float> numbers_;
+    const std::vector<float>* copy_;
+    Ref<Object> array_;
+};
+
 template <class Signature>
 class ScriptTarget;
 
@@ -83,7 +97,7 @@ public:
         if (idle_) return Result();
         ScriptCall call(callback_.function.GetState());
         callback_.Begin(call.Stack());
-        (PushArgument(call.Stack(), args), ...);
+        [[maybe_unused]] const std::tuple<decltype(PushArgument(call.Stack(), args))...> lent{PushArgument(call.Stack(), args)...};
         return call.Finish<Result>();
     }
 
@@ -113,13 +127,16 @@ public:
 
 private:
     template <class T>
-    static void PushArgument(LuaStack& stack, const T& argument) {
+    static bool PushArgument(LuaStack& stack, const T& argument) {
         if constexpr (OneOf<T, Bytes, ByteView>) {
             stack.Push(ByteArray{{argument.begin(), argument.end()}});
         } else {
             stack.Push(argument);
         }
+        return true;
     }
+
+    static LentNumbers PushArgument(LuaStack& stack, const std::span<float>& numbers) { return {stack, numbers}; }
 
     ScriptCallback callback_;
     bool idle_;
