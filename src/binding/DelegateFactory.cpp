@@ -23,7 +23,8 @@ void DelegateFactory::Init() {
 
 void DelegateFactory::Register() {
     dict->clear();
-    for (const DelegateRow& row : DelegateRows()) dict->emplace(fmt::format("{}.{}", row.module, row.name), &row.type);
+    for (const DelegateRow& row : DelegateRows())
+        dict->emplace(fmt::format("{}.{}", row.module, row.name), &row.type);
 }
 
 Ref<ScriptDelegate> DelegateFactory::CreateDelegate(std::string_view type, const LuaFunction& function) {
@@ -35,11 +36,13 @@ Ref<ScriptDelegate> DelegateFactory::CreateDelegate(std::string_view type, const
     return ScriptDelegate::Create(TypeNamed(type), {function, self, true});
 }
 
-Ref<ScriptDelegate> DelegateFactory::RemoveDelegate(const ScriptDelegate& delegate, const LuaFunction& function) {
+Ref<ScriptDelegate> DelegateFactory::RemoveDelegate(const ScriptDelegate& delegate,
+                                                    const LuaFunction& function) {
     return delegate.Without(function);
 }
 
-Ref<ScriptDelegate> DelegateFactory::RemoveDelegate(const ScriptDelegate& delegate, const ScriptDelegate& other) {
+Ref<ScriptDelegate> DelegateFactory::RemoveDelegate(const ScriptDelegate& delegate,
+                                                    const ScriptDelegate& other) {
     return delegate.Without(other.entries);
 }
 

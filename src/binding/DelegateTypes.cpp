@@ -41,9 +41,11 @@ constexpr DelegateRow rows[] = {
     Row<Distinct<17, void(Absent, double)>>("Engine.Video.VideoPlayer", "TimeEventHandler"),
     Row<Distinct<18, void(Absent, int64_t)>>("Engine.Video.VideoPlayer", "FrameReadyEventHandler"),
     Row<Action<Ref<AsyncOperation>>>("System", "Action_Engine_AsyncOperation"),
-    Row<Action<Ref<Scene>, LoadSceneMode>>("Engine.Events", "EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode"),
+    Row<Action<Ref<Scene>, LoadSceneMode>>(
+        "Engine.Events", "EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode"),
     Row<Action<Ref<Scene>>>("Engine.Events", "EventAction_Engine_SceneManagement_Scene"),
-    Row<Action<Ref<Scene>, Ref<Scene>>>("Engine.Events", "EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene"),
+    Row<Action<Ref<Scene>, Ref<Scene>>>(
+        "Engine.Events", "EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene"),
     Row<Action<std::span<float>>>("Engine.AudioClip", "PcmReaderCallback"),
     Row<Distinct<24, void(int)>>("Engine.AudioClip", "PcmSetPositionCallback"),
     Row<Distinct<25, void(Ref<Object>)>>("Engine.RectTransform", "ReapplyDrivenProperties"),
@@ -109,7 +111,8 @@ std::span<const DelegateRow> DelegateRows() {
 
 void AddDelegateConstructors(State& state) {
     for (const DelegateRow& row : rows) {
-        if (row.module == state.CurrentModuleName()) state.CurrentModule().DelegateConstructor(row.name, row.type);
+        if (row.module == state.CurrentModuleName())
+            state.CurrentModule().DelegateConstructor(row.name, row.type);
     }
 }
 

@@ -22,7 +22,7 @@ void AddDelegateModules(State& state, Names modules) {
     }
 }
 
-void BindGlobalClasses(State& state) {
+void BindGlobalClasses([[maybe_unused]] State& state) {
     // ScriptLogWrap::Register(state);
 
     // PlayerPrefsWrap::Register(state);
@@ -401,7 +401,8 @@ void BindEngine(State& state) {
     BindWidgets(state);
     BindNavigation(state);
     BindEventSystems(state);
-    AddDelegateModules(state, {"Events", "Camera", "Application", "Font", "AudioClip", "RectTransform", "Canvas"});
+    AddDelegateModules(state,
+                       {"Events", "Camera", "Application", "Font", "AudioClip", "RectTransform", "Canvas"});
 }
 
 void BindTextMesh(State& state) {
@@ -428,14 +429,16 @@ void BindSystem(State& state) {
 void BindVoiceService(State& state) {
     const ModuleScope module = state.Module("VoiceService");
 
-    AddUnavailable(state, {"Session", "Room", "RoomManager", "AudioControl", "AudioEffects", "VoiceMessages", "AccessKey"});
+    AddUnavailable(state, {"Session", "Room", "RoomManager", "AudioControl", "AudioEffects", "VoiceMessages",
+                           "AccessKey"});
     AddDelegateConstructors(state);
 }
 
 void BindSkeletalComponents(State& state) {
     const ModuleScope module = state.Module("Components");
 
-    AddUnavailable(state, {"SkeletonPlayer", "SkeletonRenderer", "SkeletonGraphic", "SkeletonAsset", "SkeletonAtlas", "BoneTracker"});
+    AddUnavailable(state, {"SkeletonPlayer", "SkeletonRenderer", "SkeletonGraphic", "SkeletonAsset",
+                           "SkeletonAtlas", "BoneTracker"});
     AddDelegateConstructors(state);
     AddDelegateModules(state, {"SkeletonRenderer", "SkeletonGraphic"});
 }
@@ -480,7 +483,7 @@ void BindWebSockets(State& state) {
     // LuaWebSocketWrap::Register(state);
 }
 
-void AddPreloads(State& state) {
+void AddPreloads([[maybe_unused]] State& state) {
     // state.Preload("Engine.MeshRenderer", &MeshRendererWrap::Register);
 
     // state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);

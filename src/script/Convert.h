@@ -205,9 +205,13 @@ struct Convert<TypeInfo> {
 /// A class that may be none.
 template <>
 struct Convert<const TypeInfo*> : Convert<TypeInfo> {
-    static const TypeInfo* Get(LuaStack& stack, int index) { return stack.IsNil(index) ? nullptr : &stack.CheckClass(index); }
+    static const TypeInfo* Get(LuaStack& stack, int index) {
+        return stack.IsNil(index) ? nullptr : &stack.CheckClass(index);
+    }
     static bool Test(LuaStack& stack, int index) { return stack.IsNil(index) || stack.IsClass(index); }
-    static void Push(LuaStack& stack, const TypeInfo* type) { type ? stack.PushClass(*type) : stack.PushNil(); }
+    static void Push(LuaStack& stack, const TypeInfo* type) {
+        type ? stack.PushClass(*type) : stack.PushNil();
+    }
 };
 
 namespace detail {

@@ -1,8 +1,10 @@
 #include "script/State.h"
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/EmbeddedArchive.h"
 #include "engine/base/File.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Zip.h"
 #include "engine/scene/Component.h"
 #include "script/machine/Machine.h"
 #include "script/machine/RuntimeSupport.h"
@@ -13,6 +15,19 @@ namespace zorb {
 namespace {
 
 constexpr std::string_view startScript = "zorb.lua";
+
+struct BuiltInFiles {
+    ZipReader archive{ToBytes(AsText(EmbeddedArchive()))};
+};
+
+PerRun<BuiltInFiles> builtInFiles;
+
+std::optional<Bytes> ReadBuiltIn(std::string_view path) {
+    const auto& entries = builtInFiles->archive.Entries();
+    const auto entry = std::ranges::find(entries, path, &ZipReader::Entry::name);
+    if (entry == entries.end()) return std::nullopt;
+    return builtInFiles->archive.Read(entry - entries.begin());
+}
 
 int RunCollector(lua_State* lua) {
     lua_pushinteger(lua, lua_gc(lua, lua_tointeger(lua, 1), lua_tointeger(lua, 2)));
@@ -115,7 +130,7 @@ std::optional<Bytes> State::ReadChunk(std::string_view name) const {
 
     // A loader that goes by bare file names would let a game's "Frame.lua" hide "zorb/Frame.lua".
     if (file.starts_with("zorb/")) {
-        if (auto chunk = Resources::ReadFile(file)) return chunk;
+        if (auto chunk = ReadBuiltIn(file)) return chunk;
     }
     if (machine.chunkLoader) {
         if (auto chunk = machine.chunkLoader(file)) return chunk;
@@ -123,7 +138,7 @@ std::optional<Bytes> State::ReadChunk(std::string_view name) const {
     for (const std::string& folder : machine.searchPaths) {
         if (const std::string path = folder + "/" + file; File::Exists(path)) return File::ReadAllBytes(path);
     }
-    return file == startScript ? Resources::ReadFile(file) : std::nullopt;
+    return file == startScript ? ReadBuiltIn(file) : std::nullopt;
 }
 
 void State::Start() {

@@ -10,7 +10,8 @@ namespace zorb {
 /// events and script tasks follow `Step`.
 class BindingTest : public ScriptTest {
 public:
-    explicit BindingTest(const std::function<void(ApplicationSettings&)>& configure = {}) : ScriptTest(configure) {
+    explicit BindingTest(const std::function<void(ApplicationSettings&)>& configure = {})
+        : ScriptTest(configure) {
         const auto looper = Spawn<LuaLooper>();
         SceneObject::DontDestroyOnLoad(looper->GetSceneObject());
         BindScriptState(*state);

@@ -123,7 +123,7 @@ public:
         state->Enum<Gait>("Gait");
         state->UnavailableClass("Unicorn");
         state->Preload("Farm.Mule",
-                             [](State& state) { state.Class<Mule>("Mule").Constant("stubborn", true); });
+                       [](State& state) { state.Class<Mule>("Mule").Constant("stubborn", true); });
         SetGlobal("horse", horse);
     }
 };

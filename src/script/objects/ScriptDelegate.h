@@ -97,7 +97,8 @@ public:
         if (idle_) return Result();
         ScriptCall call(callback_.function.GetState());
         callback_.Begin(call.Stack());
-        [[maybe_unused]] const std::tuple<decltype(PushArgument(call.Stack(), args))...> lent{PushArgument(call.Stack(), args)...};
+        [[maybe_unused]] const std::tuple<decltype(PushArgument(call.Stack(), args))...> lent{
+            PushArgument(call.Stack(), args)...};
         return call.Finish<Result>();
     }
 
@@ -136,7 +137,9 @@ private:
         return true;
     }
 
-    static LentNumbers PushArgument(LuaStack& stack, const std::span<float>& numbers) { return {stack, numbers}; }
+    static LentNumbers PushArgument(LuaStack& stack, const std::span<float>& numbers) {
+        return {stack, numbers};
+    }
 
     ScriptCallback callback_;
     bool idle_;

@@ -56,9 +56,12 @@ void ApplicationWrap::Register(State& state) {
         .Variable<&Application::IsPlaying>("isPlaying")
         .Variable<&Application::IsPaused>("isPaused")
         .Variable<&Application::IsFocused>("isFocused")
-        .Event("quitting", []() -> auto& { return Application::GetEvents().quitting; })
-        .Event("lowMemory", []() -> auto& { return Application::GetEvents().lowMemory; })
-        .Event("logMessageReceived", []() -> auto& { return logRelay->received; });
+        .Event(
+            "quitting", []() -> auto& { return Application::GetEvents().quitting; })
+        .Event(
+            "lowMemory", []() -> auto& { return Application::GetEvents().lowMemory; })
+        .Event(
+            "logMessageReceived", []() -> auto& { return logRelay->received; });
     state.Enum<Platform>("Platform");
 }
 

@@ -4,7 +4,8 @@
 namespace zorb {
 namespace {
 
-Ref<EngineObject> CopyBelow(const EngineObject& original, const Ref<Transform>& parent, bool worldPositionStays) {
+Ref<EngineObject> CopyBelow(const EngineObject& original, const Ref<Transform>& parent,
+                            bool worldPositionStays) {
     return InstantiateObject(original, parent, worldPositionStays);
 }
 
@@ -51,7 +52,8 @@ void EngineObjectWrap::Register(State& state) {
         .Method<&FindObjectsOfType>("FindObjectsOfType")
         .Method<&EngineObject::InstanceId>("GetInstanceID")
         .Method("GetType", [](EngineObject& self) -> const TypeInfo& { return self.GetType(); })
-        .Method("Equals", [](const Ref<EngineObject>& self, const Ref<Object>& other) { return self == other; })
+        .Method("Equals",
+                [](const Ref<EngineObject>& self, const Ref<Object>& other) { return self == other; })
         .Variable<&EngineObject::Name, &EngineObject::SetName>("name");
 }
 

@@ -4,13 +4,20 @@ namespace zorb {
 
 void RectWrap::Register(State& state) {
     state.Class<Rect>("Rect")
-        .Method("New", [](float x, float y, float width, float height) { return Rect{x, y, width, height}; })
-        .Method("New", [](Vector2 position, Vector2 size) { return Rect::FromCorners(position, position + size); })
+        .Method("New",
+                [](float x, float y, float width, float height) {
+                    return Rect{x, y, width, height};
+                })
+        .Method("New",
+                [](Vector2 position, Vector2 size) { return Rect::FromCorners(position, position + size); })
         .Method<&Rect::FromCorners>("FromCorners")
         .Method<&Rect::Contains>("Contains")
         .Method<&Rect::Overlaps>("Overlaps")
         .Method<&Rect::Intersection>("Intersection")
-        .Method("__tostring", [](Rect& self) { return fmt::format("({}, {}, {} x {})", self.x, self.y, self.width, self.height); })
+        .Method("__tostring",
+                [](Rect& self) {
+                    return fmt::format("({}, {}, {} x {})", self.x, self.y, self.width, self.height);
+                })
         .Variable<&Rect::x>("x")
         .Variable<&Rect::y>("y")
         .Variable<&Rect::width>("width")

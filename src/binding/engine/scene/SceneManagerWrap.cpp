@@ -31,11 +31,15 @@ void SceneManagerWrap::Register(State& state) {
         .Method<&SceneManager::SetActiveScene>("SetActiveScene")
         .Method<&SceneManager::Find>("GetSceneByName")
         .Method("GetSceneAt", [](int index) { return At(SceneManager::Scenes(), index); })
-        .Method("MoveSceneObjectToScene", [](SceneObject& object, Scene& scene) { object.MoveToScene(scene); })
+        .Method("MoveSceneObjectToScene",
+                [](SceneObject& object, Scene& scene) { object.MoveToScene(scene); })
         .Variable("sceneCount", [] { return SceneManager::Scenes().size(); })
-        .Event("sceneLoaded", []() -> auto& { return SceneManager::GetEvents().sceneLoaded; })
-        .Event("sceneUnloaded", []() -> auto& { return SceneManager::GetEvents().sceneUnloaded; })
-        .Event("activeSceneChanged", []() -> auto& { return SceneManager::GetEvents().activeSceneChanged; });
+        .Event(
+            "sceneLoaded", []() -> auto& { return SceneManager::GetEvents().sceneLoaded; })
+        .Event(
+            "sceneUnloaded", []() -> auto& { return SceneManager::GetEvents().sceneUnloaded; })
+        .Event(
+            "activeSceneChanged", []() -> auto& { return SceneManager::GetEvents().activeSceneChanged; });
     state.Enum<LoadSceneMode>("LoadSceneMode");
 }
 

@@ -17,20 +17,43 @@ SceneObject& ObjectOf(Component& component) {
 template <class T>
 void AddObjectMembers(ClassBuilder<T>& members) {
     members
-        .Method("GetComponent", [](T& self, const TypeInfo& type) { return ObjectOf(self).GetComponent(type); })
-        .Method("GetComponents", [](T& self, const TypeInfo& type) { return ObjectOf(self).GetComponents(type); })
-        .Method("GetComponentInChildren", [](T& self, const TypeInfo& type, bool inactive) { return ObjectOf(self).GetComponentInChildren(type, inactive); }, {false})
-        .Method("GetComponentsInChildren", [](T& self, const TypeInfo& type, bool inactive) { return ObjectOf(self).GetComponentsInChildren(type, inactive); }, {false})
-        .Method("GetComponentInParent", [](T& self, const TypeInfo& type, bool inactive) { return ObjectOf(self).GetComponentInParent(type, inactive); }, {false})
-        .Method("SendMessage", [](T& self, std::string_view method, Value value) { return ObjectOf(self).SendMessage(method, value); }, {nullptr})
-        .Method("BroadcastMessage", [](T& self, std::string_view method, Value value) { return ObjectOf(self).BroadcastMessage(method, value); }, {nullptr})
+        .Method("GetComponent",
+                [](T& self, const TypeInfo& type) { return ObjectOf(self).GetComponent(type); })
+        .Method("GetComponents",
+                [](T& self, const TypeInfo& type) { return ObjectOf(self).GetComponents(type); })
+        .Method("GetComponentInChildren",
+                [](T& self, const TypeInfo& type, bool inactive) {
+                    return ObjectOf(self).GetComponentInChildren(type, inactive);
+                },
+                {false})
+        .Method("GetComponentsInChildren",
+                [](T& self, const TypeInfo& type, bool inactive) {
+                    return ObjectOf(self).GetComponentsInChildren(type, inactive);
+                },
+                {false})
+        .Method("GetComponentInParent",
+                [](T& self, const TypeInfo& type, bool inactive) {
+                    return ObjectOf(self).GetComponentInParent(type, inactive);
+                },
+                {false})
+        .Method("SendMessage",
+                [](T& self, std::string_view method, Value value) {
+                    return ObjectOf(self).SendMessage(method, value);
+                },
+                {nullptr})
+        .Method("BroadcastMessage",
+                [](T& self, std::string_view method, Value value) {
+                    return ObjectOf(self).BroadcastMessage(method, value);
+                },
+                {nullptr})
         .Method("CompareTag", [](T& self, std::string_view tag) { return ObjectOf(self).tag == tag; })
         .Variable("sceneObject", [](T& self) { return &ObjectOf(self); })
         .Variable("transform", [](T& self) { return &self.GetTransform(); })
         .Field("tag", [](T& self) -> std::string& { return ObjectOf(self).tag; });
 }
 
-Ref<SceneObject> NewWithComponents(std::string name, const Rest<std::reference_wrapper<const TypeInfo>>& types) {
+Ref<SceneObject> NewWithComponents(std::string name,
+                                   const Rest<std::reference_wrapper<const TypeInfo>>& types) {
     const auto object = New<SceneObject>(std::move(name));
     for (const TypeInfo& type : types) object->AddComponent(type);
     return object;
@@ -46,24 +69,25 @@ std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag) {
 
 void SceneObjectWrap::Register(State& state) {
     AddObjectMembers(state.Class<SceneObject, EngineObject>("SceneObject")
-        .Constructor<>()
-        .Method<&NewWithComponents>("New")
-        .Method<&SceneObject::Find>("Find")
-        .Method<&SceneObject::FindWithTag>("FindWithTag")
-        .Method<&FindAllWithTag>("FindAllWithTag")
-        .Method("AddComponent", [](SceneObject& self, const TypeInfo& type) { return self.AddComponent(type); })
-        .Method<&SceneObject::SetActive>("SetActive")
-        .Variable<&SceneObject::Layer, &SceneObject::SetLayer>("layer")
-        .Variable<&SceneObject::ActiveSelf>("activeSelf")
-        .Variable<&SceneObject::ActiveInHierarchy>("activeInHierarchy")
-        .Variable<&SceneObject::GetScene>("scene"));
+                         .Constructor<>()
+                         .Method<&NewWithComponents>("New")
+                         .Method<&SceneObject::Find>("Find")
+                         .Method<&SceneObject::FindWithTag>("FindWithTag")
+                         .Method<&FindAllWithTag>("FindAllWithTag")
+                         .Method("AddComponent", [](SceneObject& self,
+                                                    const TypeInfo& type) { return self.AddComponent(type); })
+                         .Method<&SceneObject::SetActive>("SetActive")
+                         .Variable<&SceneObject::Layer, &SceneObject::SetLayer>("layer")
+                         .Variable<&SceneObject::ActiveSelf>("activeSelf")
+                         .Variable<&SceneObject::ActiveInHierarchy>("activeInHierarchy")
+                         .Variable<&SceneObject::GetScene>("scene"));
 }
 
 void ComponentWrap::Register(State& state) {
     AddObjectMembers(state.Class<Component, EngineObject>("Component")
-        .Method<&Component::StopAllTasks>("StopAllTasks")
-        .Variable<&Component::Enabled, &Component::SetEnabled>("enabled")
-        .Variable<&Component::IsActiveAndEnabled>("isActiveAndEnabled"));
+                         .Method<&Component::StopAllTasks>("StopAllTasks")
+                         .Variable<&Component::Enabled, &Component::SetEnabled>("enabled")
+                         .Variable<&Component::IsActiveAndEnabled>("isActiveAndEnabled"));
 }
 
 // Every component can be switched off and can run tasks, so these two bases are the component itself.

@@ -25,12 +25,22 @@ void TransformWrap::Register(State& state) {
         .Method<&Transform::SetParent>("SetParent", {true})
         .Method<&SetPositionAndRotation>("SetPositionAndRotation")
         .Method<&Transform::Translate>("Translate", {Space::Self})
-        .Method("Translate", [](Transform& self, float x, float y, float z, Space space) { self.Translate({x, y, z}, space); }, {Space::Self})
+        .Method("Translate",
+                [](Transform& self, float x, float y, float z, Space space) {
+                    self.Translate({x, y, z}, space);
+                },
+                {Space::Self})
         .Method<&Transform::Rotate>("Rotate", {Space::Self})
-        .Method("Rotate", [](Transform& self, float x, float y, float z, Space space) { self.Rotate({x, y, z}, space); }, {Space::Self})
+        .Method("Rotate",
+                [](Transform& self, float x, float y, float z, Space space) {
+                    self.Rotate({x, y, z}, space);
+                },
+                {Space::Self})
         .Method<&Transform::RotateAround>("RotateAround")
         .Method<&Transform::LookAt>("LookAt", {Axis::up})
-        .Method("LookAt", [](Transform& self, Transform& target, Vector3 up) { self.LookAt(target.Position(), up); }, {Axis::up})
+        .Method("LookAt",
+                [](Transform& self, Transform& target, Vector3 up) { self.LookAt(target.Position(), up); },
+                {Axis::up})
         .Method<&Transform::TransformPoint>("TransformPoint")
         .Method<&Transform::TransformVector>("TransformVector")
         .Method<&Transform::TransformDirection>("TransformDirection")
@@ -58,7 +68,8 @@ void TransformWrap::Register(State& state) {
         .Variable<&Transform::Forward, &Transform::SetForward>("forward")
         .Variable<&Transform::LocalToWorld>("localToWorldMatrix")
         .Variable<&Transform::WorldToLocal>("worldToLocalMatrix")
-        .Variable("parent", &Transform::Parent, [](Transform& self, const Ref<Transform>& parent) { self.SetParent(parent); })
+        .Variable("parent", &Transform::Parent,
+                  [](Transform& self, const Ref<Transform>& parent) { self.SetParent(parent); })
         .Variable<&Transform::Root>("root")
         .Variable<&Transform::ChildCount>("childCount");
     state.Enum<Space>("Space");
