@@ -82,6 +82,19 @@ std::string ToValidUtf8(std::string_view text) {
     return valid;
 }
 
+char32_t TakeCharacter(std::string_view& text) {
+    auto next = text.begin();
+    char32_t character = replacement;
+    const std::string_view longest = text.substr(0, 4);
+    if (utf8::find_invalid(longest.begin(), longest.end()) != longest.begin()) {
+        character = utf8::unchecked::next(next);
+    } else {
+        next = std::find_if(next + 1, text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    }
+    text = {next, text.end()};
+    return character;
+}
+
 std::u16string ToUtf16(std::string_view text) {
     return utf8::utf8to16(ToValidUtf8(text));
 }

@@ -48,4 +48,7 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 
+/// Takes the first character off a text that is not empty, as `ToUtf32` would read it.
+char32_t TakeCharacter(std::string_view& text);
+
 }  // namespace zorb

@@ -5,7 +5,7 @@
 namespace zorb {
 
 Ray RectTransformUtility::ScreenPointToRay(const Ref<Camera>& camera, const Vector2& screenPoint) {
-    return camera ? camera->ScreenPointToRay({screenPoint, 0}) : Ray{{screenPoint, 0}};
+    return camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint, 0}};
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Ref<Camera>& camera, const Vector3& worldPoint) {

@@ -13,7 +13,7 @@ namespace {
 bool IsMaskedAt(const Graphic& graphic, const Canvas& sortingCanvas, const Ray& ray) {
     if (!graphic.Maskable()) return false;
     const Transform* end = sortingCanvas.GetTransform().Parent();
-    for (const Transform* each = &graphic.GetTransform(); each && each != end; each = each->Parent()) {
+    for (const Transform* each = graphic.GetTransform().Parent(); each && each != end; each = each->Parent()) {
         const RectMask* mask = RunningOn<RectMask>(*each);
         if (mask && !RectTransformUtility::IsCrossedBy(mask->GetRectTransform(), ray)) return true;
     }

@@ -14,7 +14,6 @@ public:
     PointerTracker(int id, const Vector2& position);
 
     int Id() const { return event_->pointerId; }
-    bool IsPressed() const { return pressed_; }
     bool IsOverWidget() const { return static_cast<bool>(event_->hoveredObject); }
 
     /// Once a frame, before anything else. `hit` is what lies in front at that position.

@@ -49,6 +49,9 @@ public:
     /// Has the triangles built again before the frame is drawn.
     void SetVerticesDirty();
 
+    /// The triangles, and the room that the graphic asks of a layout.
+    void SetAllDirty();
+
     /// Builds the triangles now, with the mesh effects applied, if they are dirty.
     void Rebuild();
     const VertexBuilder& Triangles() const { return triangles_; }
@@ -64,9 +67,6 @@ public:
 protected:
     /// Fills the builder, which is empty. By default with the rectangle in the graphic's colour.
     virtual void BuildMesh(VertexBuilder& mesh);
-
-    /// The triangles, and the room that the graphic asks of a layout.
-    void SetAllDirty();
 
     template <class T>
     void Set(T& field, const T& value) {
