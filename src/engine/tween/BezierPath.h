@@ -10,7 +10,8 @@ namespace zorb {
 /// A chain of cubic Bézier curves that can be travelled at an even pace.
 class BezierPath {
 public:
-    /// Four points for each curve: start, two controls, end. Throws for another count or a point that is not finite.
+    /// Four points for each curve: start, two controls, end. Throws for another count or a point that is not
+    /// finite.
     explicit BezierPath(std::span<const Vector3> points);
 
     /// `share` is of the whole length, from 0 to 1.

@@ -20,9 +20,9 @@ struct TweenValue {
     Color AsColor() const { return Color(numbers); }
 };
 
-/// One value on its way to another. Made by `Tweens`, it takes its first step in the next pass over the tweens,
-/// so there is time to set it up. It ends without completing when it is cancelled, when a step fails, and when
-/// its object is destroyed; an inactive object does not stop it.
+/// One value on its way to another. Made by `Tweens`, it takes its first step in the next pass over the
+/// tweens, so there is time to set it up. It ends without completing when it is cancelled, when a step fails,
+/// and when its object is destroyed; an inactive object does not stop it.
 class Tween final : public Object {
 public:
     /// For a loop count.

@@ -43,19 +43,24 @@ struct PoseField {
 };
 
 template <class Owner, auto get, auto set>
-constexpr PoseField poseField{[](Transform& transform) -> Vector3 { return (static_cast<Owner&>(transform).*get)(); },
-                              [](Transform& transform, const Vector3& value) { (static_cast<Owner&>(transform).*set)(value); }};
+constexpr PoseField poseField{
+    [](Transform& transform) -> Vector3 { return (static_cast<Owner&>(transform).*get)(); },
+    [](Transform& transform, const Vector3& value) { (static_cast<Owner&>(transform).*set)(value); }};
 
 constexpr PoseField position = poseField<Transform, &Transform::Position, &Transform::SetPosition>;
-constexpr PoseField localPosition = poseField<Transform, &Transform::LocalPosition, &Transform::SetLocalPosition>;
+constexpr PoseField localPosition =
+    poseField<Transform, &Transform::LocalPosition, &Transform::SetLocalPosition>;
 constexpr PoseField scale = poseField<Transform, &Transform::LocalScale, &Transform::SetLocalScale>;
 constexpr PoseField angles = poseField<Transform, &Transform::EulerAngles, &Transform::SetEulerAngles>;
-constexpr PoseField localAngles = poseField<Transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
-constexpr PoseField anchored = poseField<RectTransform, &RectTransform::AnchoredPosition3D, &RectTransform::SetAnchoredPosition3D>;
+constexpr PoseField localAngles =
+    poseField<Transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
+constexpr PoseField anchored =
+    poseField<RectTransform, &RectTransform::AnchoredPosition3D, &RectTransform::SetAnchoredPosition3D>;
 
 Tween::Property Whole(SceneObject& object, const PoseField& field) {
-    return {[&object, &field] { return field.get(object.GetTransform()); },
-            [&object, &field](const TweenValue& value) { field.set(object.GetTransform(), value.AsVector()); }};
+    return {
+        [&object, &field] { return field.get(object.GetTransform()); },
+        [&object, &field](const TweenValue& value) { field.set(object.GetTransform(), value.AsVector()); }};
 }
 
 Tween::Property OneAxis(SceneObject& object, const PoseField& field, int axis) {
@@ -104,12 +109,15 @@ Paints PaintsBelow(RectTransform& rect) {
 
 Tween::Property AlphaOf(const Paints& paints) {
     return {[paints] { return paints.First().a; },
-            [paints](const TweenValue& value) { paints.Change([&](const Color& old) { return old.WithAlpha(value.AsNumber()); }); }};
+            [paints](const TweenValue& value) {
+                paints.Change([&](const Color& old) { return old.WithAlpha(value.AsNumber()); });
+            }};
 }
 
 Tween::Property ColorOf(const Paints& paints) {
-    return {[paints] { return paints.First(); },
-            [paints](const TweenValue& value) { paints.Change([&](const Color&) { return value.AsColor(); }); }};
+    return {
+        [paints] { return paints.First(); },
+        [paints](const TweenValue& value) { paints.Change([&](const Color&) { return value.AsColor(); }); }};
 }
 
 }  // namespace
@@ -118,11 +126,13 @@ void Tweens::Initialize() {
     *runner;
 }
 
-Ref<Tween> Tweens::Start(const Ref<SceneObject>& owner, Tween::Property property, const TweenValue& to, float seconds) {
+Ref<Tween> Tweens::Start(const Ref<SceneObject>& owner, Tween::Property property, const TweenValue& to,
+                         float seconds) {
     return runner->tweens.emplace_back(New<Tween>(owner, std::move(property), to, seconds));
 }
 
-Ref<Tween> Tweens::Between(const Ref<SceneObject>& owner, const TweenValue& from, const TweenValue& to, float seconds) {
+Ref<Tween> Tweens::Between(const Ref<SceneObject>& owner, const TweenValue& from, const TweenValue& to,
+                           float seconds) {
     return Start(owner, {}, to, seconds)->SetFrom(from);
 }
 
@@ -217,11 +227,13 @@ Ref<Tween> Tweens::FadeGroup(CanvasGroup& group, float to, float seconds) {
 }
 
 bool Tweens::IsRunning(int id) {
-    return std::ranges::any_of(runner->tweens, [&](const auto& tween) { return tween->Id() == id && tween->IsRunning(); });
+    return std::ranges::any_of(runner->tweens,
+                               [&](const auto& tween) { return tween->Id() == id && tween->IsRunning(); });
 }
 
 bool Tweens::IsTweening(const SceneObject& object) {
-    return std::ranges::any_of(runner->tweens, [&](const auto& tween) { return tween->BelongsTo(object) && tween->IsRunning(); });
+    return std::ranges::any_of(
+        runner->tweens, [&](const auto& tween) { return tween->BelongsTo(object) && tween->IsRunning(); });
 }
 
 int Tweens::RunningCount() {

@@ -23,10 +23,12 @@ public:
     static void Initialize();
 
     /// A tween of anything. `owner` may be none.
-    static Ref<Tween> Start(const Ref<SceneObject>& owner, Tween::Property property, const TweenValue& to, float seconds);
+    static Ref<Tween> Start(const Ref<SceneObject>& owner, Tween::Property property, const TweenValue& to,
+                            float seconds);
 
     /// Changes nothing but calls back.
-    static Ref<Tween> Between(const Ref<SceneObject>& owner, const TweenValue& from, const TweenValue& to, float seconds);
+    static Ref<Tween> Between(const Ref<SceneObject>& owner, const TweenValue& from, const TweenValue& to,
+                              float seconds);
     static Ref<Tween> DelayedCall(const Ref<SceneObject>& owner, float seconds, const Action<>& callback);
 
     static Ref<Tween> Move(SceneObject& object, const Vector3& to, float seconds);
@@ -46,7 +48,8 @@ public:
     static Ref<Tween> RotateOnAxis(SceneObject& object, int axis, float to, float seconds);
     static Ref<Tween> RotateLocal(SceneObject& object, const Vector3& to, float seconds);
 
-    // The main colour of the materials of the renderers on and below the object, and the colour of its own graphic.
+    // The main colour of the materials of the renderers on and below the object, and the colour of its own
+    // graphic.
     static Ref<Tween> Fade(SceneObject& object, float to, float seconds);
     static Ref<Tween> Recolor(SceneObject& object, const Color& to, float seconds);
 

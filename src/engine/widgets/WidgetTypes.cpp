@@ -44,7 +44,8 @@ Ref<EngineObject> ImportFont(AssetFile& file) {
 }  // namespace
 
 void RegisterWidgetTypes() {
-    RegisterTypes<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, GraphicRaycaster, EventTrigger>();
+    RegisterTypes<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, GraphicRaycaster,
+                  EventTrigger>();
     RegisterTypes<Sprite, Font, Image, RawImage, Text, TextMeshLabel, ShadowEffect>();
     RegisterTypes<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, InputField, Dropdown>();
     RegisterTypes<LayoutElement, GridLayoutGroup, StackLayoutGroup, SizeFitter, AspectRatioFitter>();

@@ -64,7 +64,8 @@ bool Canvas::IsShown() const {
 
 bool Canvas::IsOverlay() {
     const Canvas& root = Root();
-    return root.renderMode != RenderMode::World && (root.renderMode == RenderMode::Overlay || !root.worldCamera);
+    return root.renderMode != RenderMode::World &&
+           (root.renderMode == RenderMode::Overlay || !root.worldCamera);
 }
 
 bool Canvas::SnapsToPixels() {
@@ -80,7 +81,8 @@ Ref<Camera> Canvas::EventCamera() {
 void Canvas::FitToScreen() {
     if (!IsRoot()) return;
     const bool overlay = IsOverlay(), inWorld = renderMode == RenderMode::World;
-    const Vector2 pixels = glm::max(overlay || inWorld ? Screen::Size() : worldCamera->PixelRect().Size(), Vector2(1));
+    const Vector2 pixels =
+        glm::max(overlay || inWorld ? Screen::Size() : worldCamera->PixelRect().Size(), Vector2(1));
     const CanvasScaler* scaler = RunningOn<CanvasScaler>(GetTransform());
     SetScaleFactor(scaler ? Clamp(scaler->ScaleFor(pixels), 0.01f, 100) : 1);
     if (inWorld) return;
@@ -90,7 +92,8 @@ void Canvas::FitToScreen() {
     const float halfHeight = worldCamera->orthographic
                                  ? worldCamera->orthographicSize
                                  : planeDistance * std::tan(worldCamera->fieldOfView * degreesToRadians / 2);
-    Place(pixels / scaleFactor_, eye.Position() + eye.Forward() * planeDistance, eye.Rotation(), 2 * halfHeight);
+    Place(pixels / scaleFactor_, eye.Position() + eye.Forward() * planeDistance, eye.Rotation(),
+          2 * halfHeight);
 }
 
 void Canvas::OnEnabled() {
@@ -120,7 +123,8 @@ void Canvas::SetScaleFactor(float scale) {
     for (const auto& graphic : GetSceneObject().GetComponentsInChildren<Graphic>()) graphic->SetAllDirty();
 }
 
-void Canvas::Place(const Vector2& size, const Vector3& center, const Quaternion& rotation, float worldHeight) {
+void Canvas::Place(const Vector2& size, const Vector3& center, const Quaternion& rotation,
+                   float worldHeight) {
     RectTransform& rect = GetRectTransform();
     rect.SetPivot(Vector2(0.5f));
     rect.SetAnchorMax(rect.AnchorMin());

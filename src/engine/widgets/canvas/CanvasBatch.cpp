@@ -18,9 +18,9 @@ constexpr size_t maxComparedAreas = 1024;
 template <class Points>
 Rect BoxAround(const Points& points) {
     Vector2 min(infinity), max(-infinity);
-    for (const Vector2 point : points) {
-        min = glm::min(min, point);
-        max = glm::max(max, point);
+    for (const auto& point : points) {
+        min = glm::min(min, Vector2(point));
+        max = glm::max(max, Vector2(point));
     }
     return Rect::FromCorners(min, max);
 }
@@ -33,7 +33,8 @@ Rect BoxAround(const Rect& rect, const Matrix4& matrix) {
 bool Covers(const CanvasBatch::Call& call, const Rect& area) {
     if (!call.extent.Overlaps(area)) return false;
     return call.areas.size() > maxComparedAreas ||
-           std::any_of(call.areas.rbegin(), call.areas.rend(), [&](const Rect& each) { return each.Overlaps(area); });
+           std::any_of(call.areas.rbegin(), call.areas.rend(),
+                       [&](const Rect& each) { return each.Overlaps(area); });
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ void CanvasBatch::GatherChild(const Transform& child, const Inheritance& inherit
     if (nested && (!nested->IsActiveAndEnabled() || nested->OverrideSorting())) return;
     // Local poses are chained, so that nothing is lost to a canvas that is tiny or far from the origin.
     const Matrix4 pose = Compose(child.LocalPosition(), child.LocalRotation(), child.LocalScale());
-    Gather(child, {nested ? nested : inheritance.canvas, inheritance.toCanvas * pose, inheritance.alpha, inheritance.mask});
+    Gather(child, {nested ? nested : inheritance.canvas, inheritance.toCanvas * pose, inheritance.alpha,
+                   inheritance.mask});
 }
 
 void CanvasBatch::Append(const Graphic& graphic, const Inheritance& inheritance) {
@@ -131,12 +133,15 @@ void CanvasBatch::Append(const Graphic& graphic, const Inheritance& inheritance)
     call.areas.push_back(area);
 }
 
-CanvasBatch::Call& CanvasBatch::CallFor(const Graphic& graphic, Canvas& canvas, const Rect& mask, const Rect& area) {
+CanvasBatch::Call& CanvasBatch::CallFor(const Graphic& graphic, Canvas& canvas, const Rect& mask,
+                                        const Rect& area) {
     const Ref<Material> material = graphic.GetMaterial();
     const Ref<Texture> texture = graphic.MainTexture();
     for (size_t back = 1; back <= std::min(callCount_, lookBack); ++back) {
         Call& call = calls_[callCount_ - back];
-        if (call.texture == texture && call.material == material && call.mask == mask && call.canvas == &canvas) return call;
+        if (call.texture == texture && call.material == material && call.mask == mask &&
+            call.canvas == &canvas)
+            return call;
         if (Covers(call, area)) break;
     }
     Call& call = callCount_ < calls_.size() ? calls_[callCount_] : calls_.emplace_back();

@@ -6,8 +6,8 @@
 
 namespace zorb {
 
-/// The graphics of a canvas that sorts itself, as one mesh in the canvas's space and the few calls that draw it.
-/// Graphics with one material, texture and mask share a call unless something else lies between them.
+/// The graphics of a canvas that sorts itself, as one mesh in the canvas's space and the few calls that draw
+/// it. Graphics with one material, texture and mask share a call unless something else lies between them.
 class CanvasBatch {
 public:
     struct Entry {

@@ -18,7 +18,8 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type) {
     type.Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
         .Property("interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Property("ignoreParentGroups", &CanvasGroup::IgnoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+        .Property("ignoreParentGroups", &CanvasGroup::IgnoreParentGroups,
+                  &CanvasGroup::SetIgnoreParentGroups);
 }
 
 CanvasGroup::Effect CanvasGroup::EffectAt(const Transform* transform) {

@@ -27,17 +27,23 @@ struct Layer {
 
     auto Key() const {
         const auto number = [](float value) { return IsFinite(value) ? value : 0; };
-        return std::tuple(overlay, number(camera ? camera->depth : 0), canvas->sortingLayer, canvas->sortingOrder,
-                          number(camera ? -DistanceFrom(*camera) : 0), nesting, canvas->InstanceId());
+        return std::tuple(overlay, number(camera ? camera->depth : 0), canvas->sortingLayer,
+                          canvas->sortingOrder, number(camera ? -DistanceFrom(*camera) : 0), nesting,
+                          canvas->InstanceId());
     }
 };
 
 Layer LayerOf(Canvas& canvas) {
     int nesting = 0;
-    for (const Canvas* each = &canvas; each; each = Canvas::NearestTo(each->GetTransform().Parent())) ++nesting;
+    for (const Canvas* each = &canvas; each; each = Canvas::NearestTo(each->GetTransform().Parent()))
+        ++nesting;
     const Canvas& root = canvas.Root();
-    return {&canvas, canvas.EventCamera(), canvas.IsOverlay(), root.renderMode == Canvas::RenderMode::World,
-            root.GetTransform().Position(), nesting};
+    return {&canvas,
+            canvas.EventCamera(),
+            canvas.IsOverlay(),
+            root.renderMode == Canvas::RenderMode::World,
+            root.GetTransform().Position(),
+            nesting};
 }
 
 struct System {
@@ -138,7 +144,8 @@ Material& CanvasSystem::DefaultMaterial() {
 
 int CanvasSystem::RankOf(const Canvas& canvas) {
     const auto& layers = state->layers;
-    const auto found = std::ranges::find_if(layers, [&](const Layer& layer) { return layer.canvas == &canvas; });
+    const auto found =
+        std::ranges::find_if(layers, [&](const Layer& layer) { return layer.canvas == &canvas; });
     return found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
 }
 

@@ -64,7 +64,8 @@ void RectTransform::SetLength(int axis, float length) {
 
 void RectTransform::PlaceFromEdge(int axis, float inset, float length) {
     RequireAxis(axis);
-    if (!IsFinite(inset + length)) throw Error(ErrorKind::Argument, "the place of \"{}\" is not finite", Name());
+    if (!IsFinite(inset + length))
+        throw Error(ErrorKind::Argument, "the place of \"{}\" is not finite", Name());
     anchorMin_[axis] = anchorMax_[axis] = static_cast<float>(axis);
     sizeDelta_[axis] = length;
     anchoredPosition_[axis] = axis == 0 ? inset + length * pivot_.x : -inset - length * (1 - pivot_.y);

@@ -16,9 +16,9 @@ std::optional<Vector2> RectTransformUtility::RayToLocalPoint(const RectTransform
     // Cramer's rule for origin + t * direction = pivot + x * right + y * up. The z scale plays no part.
     const Matrix4& pose = rect.LocalToWorld();
     const Vector3 right = pose[0], up = pose[1], offset = ray.origin - Vector3(pose[3]);
-    const Vector2 point =
-        Vector2(glm::dot(glm::cross(offset, up), ray.direction), glm::dot(glm::cross(right, offset), ray.direction)) /
-        glm::dot(glm::cross(right, up), ray.direction);
+    const Vector2 point = Vector2(glm::dot(glm::cross(offset, up), ray.direction),
+                                  glm::dot(glm::cross(right, offset), ray.direction)) /
+                          glm::dot(glm::cross(right, up), ray.direction);
     return IsFinite(point) ? std::optional(point) : std::nullopt;
 }
 

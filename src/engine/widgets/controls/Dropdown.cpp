@@ -70,9 +70,12 @@ void Dropdown::SetValueSilently(int value) {
 
 void Dropdown::Show() {
     if (list_ || !TakesInput() || !Canvas::NearestTo(&GetTransform())) return;
-    const Ref<Toggle> item = listTemplate ? listTemplate->GetSceneObject().GetComponentInChildren<Toggle>(true) : nullptr;
-    if (!item || &item->GetTransform() == listTemplate.Get() || !RectTransform::Of(item->GetTransform().Parent())) {
-        throw Error(ErrorKind::InvalidOperation, "the dropdown \"{}\" needs a list template with a toggle in it", Name());
+    const Ref<Toggle> item =
+        listTemplate ? listTemplate->GetSceneObject().GetComponentInChildren<Toggle>(true) : nullptr;
+    if (!item || &item->GetTransform() == listTemplate.Get() ||
+        !RectTransform::Of(item->GetTransform().Parent())) {
+        throw Error(ErrorKind::InvalidOperation,
+                    "the dropdown \"{}\" needs a list template with a toggle in it", Name());
     }
     list_ = Instantiate(listTemplate->GetSceneObject(), listTemplate->Parent());
     list_->SetName("Dropdown List");
@@ -117,7 +120,8 @@ void Dropdown::FillList() {
         item->SetName(fmt::format("Item {}", i));
         item->GetRectTransform().PlaceFromEdge(1, i * height, height);
         item->SetIsOnSilently(i == GetValue());
-        if (const auto label = item->GetSceneObject().GetComponentInChildren<Text>(true)) label->SetText(options_[i]);
+        if (const auto label = item->GetSceneObject().GetComponentInChildren<Text>(true))
+            label->SetText(options_[i]);
         item->onValueChanged->listeners.Add(*this, [this, i](bool) {
             Hide();
             SetValue(i);

@@ -23,7 +23,8 @@ bool IsDigit(char16_t unit) {
 /// The line that holds the character; the last one for the end of the text.
 const TextGenerator::Line& LineOf(size_t character, const TextGenerator& layout) {
     const auto lines = layout.Lines();
-    return *std::find_if(lines.begin(), lines.end() - 1, [&](const auto& line) { return character < line.end; });
+    return *std::find_if(lines.begin(), lines.end() - 1,
+                         [&](const auto& line) { return character < line.end; });
 }
 
 /// Characters from `first` up to `end`.
@@ -51,7 +52,9 @@ Window VisibleCharacters(const TextGenerator& layout, size_t first, size_t caret
 
 Window VisibleLines(const TextGenerator& layout, size_t first, size_t caret, float height, float spacing) {
     const auto lines = layout.Lines();
-    const auto indexOf = [&](size_t character) -> size_t { return &LineOf(character, layout) - lines.data(); };
+    const auto indexOf = [&](size_t character) -> size_t {
+        return &LineOf(character, layout) - lines.data();
+    };
     const Window window = Slide(indexOf(first), indexOf(caret) + 1, lines.size(), height,
                                 [&](size_t i) { return lines[i].height * spacing; });
     const size_t top = std::min(window.first, indexOf(caret));
@@ -126,7 +129,8 @@ void InputField::OnLateFrame() {
     if (!textComponent) return;
     if (std::exchange(stale_, false)) Show();
     if (!caretGraphic_) return;
-    caretGraphic_->SetEnabled(focused_ && Repeat(Time::UnscaledNow() - blinkStart_, blinkSeconds) < blinkSeconds / 2);
+    caretGraphic_->SetEnabled(focused_ &&
+                              Repeat(Time::UnscaledNow() - blinkStart_, blinkSeconds) < blinkSeconds / 2);
 }
 
 void InputField::OnDisabled() {
@@ -145,14 +149,16 @@ void InputField::OnPointerDown(PointerEvent& event) {
     Selectable::OnPointerDown(event);
     BeginEditing();
     if (!focused_ || !textComponent) return;
-    const auto point = RectTransformUtility::ScreenToLocalPoint(textComponent->GetRectTransform(), event.position, event.pressCamera);
+    const auto point = RectTransformUtility::ScreenToLocalPoint(textComponent->GetRectTransform(),
+                                                                event.position, event.pressCamera);
     if (!point) return;
 
     TextGenerator layout;
     layout.Populate(textComponent->GetText(), LayoutSettings());
     const Vector2 pixel = *point * textComponent->PixelsPerUnit();
     const auto lines = layout.Lines();
-    const auto& line = *std::find_if(lines.begin(), lines.end() - 1, [&](const auto& each) { return pixel.y > each.top - each.height; });
+    const auto& line = *std::find_if(lines.begin(), lines.end() - 1,
+                                     [&](const auto& each) { return pixel.y > each.top - each.height; });
     size_t character = line.begin;
     for (; character < line.end; ++character) {
         const TextGenerator::Character& each = layout.Characters()[character];
@@ -210,7 +216,8 @@ char16_t InputField::Validate(char16_t unit) {
     const bool ofInteger = !beforeSign && (IsDigit(unit) || (unit == '-' && caret_ == 0));
     switch (contentType) {
         case ContentType::Integer: return ofInteger ? unit : 0;
-        case ContentType::Decimal: return ofInteger || (unit == '.' && !beforeSign && text_.find('.') == text_.npos) ? unit : 0;
+        case ContentType::Decimal:
+            return ofInteger || (unit == '.' && !beforeSign && text_.find('.') == text_.npos) ? unit : 0;
         case ContentType::Alphanumeric: return unit < 0x80 && std::isalnum(unit) ? unit : 0;
         default: return unit;
     }
@@ -260,11 +267,13 @@ void InputField::Show() {
     const Window window = multiLine ? VisibleLines(layout, firstShown_, caret, room.y, settings.lineSpacing)
                                     : VisibleCharacters(layout, firstShown_, caret, room.x);
     firstShown_ = window.first;
-    textComponent->SetText(ToUtf8(std::u32string_view(characters).substr(window.first, window.end - window.first)));
+    textComponent->SetText(
+        ToUtf8(std::u32string_view(characters).substr(window.first, window.end - window.first)));
 
     if (focused_) {
         layout.Populate(textComponent->GetText(), settings);
-        ShowCaret(PlaceOf(caret - window.first, layout), layout.Lines().front().height / settings.pixelsPerUnit);
+        ShowCaret(PlaceOf(caret - window.first, layout),
+                  layout.Lines().front().height / settings.pixelsPerUnit);
     }
     if (placeholder) placeholder->SetEnabled(text_.empty());
 }

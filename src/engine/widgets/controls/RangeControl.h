@@ -43,7 +43,9 @@ protected:
 
 private:
     int AxisIndex() const { return direction_ >= Direction::BottomToTop; }
-    bool IsReversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    bool IsReversed() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
     float ShareAt(const Vector2& trackPoint) const;
 
     Ref<RectTransform> handle_;

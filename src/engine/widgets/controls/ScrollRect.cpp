@@ -30,7 +30,8 @@ void ScrollRect::Describe(Type<ScrollRect>& type) {
         .Field("inertia", &ScrollRect::inertia)
         .Field("decelerationRate", &ScrollRect::decelerationRate)
         .Field("wheelStep", &ScrollRect::wheelStep)
-        .Property("horizontalScrollbar", &ScrollRect::HorizontalScrollbar, &ScrollRect::SetHorizontalScrollbar)
+        .Property("horizontalScrollbar", &ScrollRect::HorizontalScrollbar,
+                  &ScrollRect::SetHorizontalScrollbar)
         .Property("verticalScrollbar", &ScrollRect::VerticalScrollbar, &ScrollRect::SetVerticalScrollbar)
         .Field("onValueChanged", &ScrollRect::onValueChanged);
 }
@@ -55,7 +56,8 @@ void ScrollRect::OnLateFrame() {
 
     const Vector2 position = content->AnchoredPosition();
     const Vector2 moved = position - std::exchange(lastPosition_, position).value_or(position);
-    if (seconds > 0 && dragging_ && inertia) velocity = Lerp(velocity, moved / seconds, seconds / speedMemory);
+    if (seconds > 0 && dragging_ && inertia)
+        velocity = Lerp(velocity, moved / seconds, seconds / speedMemory);
     UpdateScrollbars();
     if (moved != Vector2(0)) onValueChanged->Raise(NormalizedPosition());
 }
@@ -90,7 +92,8 @@ void ScrollRect::OnDrag(PointerEvent& event) {
 
 void ScrollRect::OnWheel(PointerEvent& event) {
     if (!content) return;
-    const Vector2 notches = vertical ? -event.scrollDelta : Vector2(event.scrollDelta.y - event.scrollDelta.x, 0);
+    const Vector2 notches =
+        vertical ? -event.scrollDelta : Vector2(event.scrollDelta.y - event.scrollDelta.x, 0);
     MoveContent(notches * wheelStep + Overshoot(notches * wheelStep));
     StopMovement();
 }
@@ -98,7 +101,8 @@ void ScrollRect::OnWheel(PointerEvent& event) {
 Rect ScrollRect::ContentBounds() const {
     const Rect bounds = content->BoundsIn(View().WorldToLocal());
     const Vector2 lacking = glm::max(View().GetRect().Size() - bounds.Size(), Vector2(0));
-    return Rect::FromCorners(bounds.Min() - lacking * content->Pivot(), bounds.Max() + lacking * (1.0f - content->Pivot()));
+    return Rect::FromCorners(bounds.Min() - lacking * content->Pivot(),
+                             bounds.Max() + lacking * (1.0f - content->Pivot()));
 }
 
 Vector2 ScrollRect::Overshoot(const Vector2& shift) const {

@@ -4,8 +4,8 @@
 
 namespace zorb {
 
-/// A scroll view: drags and the wheel move its content within its viewport. Put a `RectMask` on the viewport to
-/// hide what lies outside.
+/// A scroll view: drags and the wheel move its content within its viewport. Put a `RectMask` on the viewport
+/// to hide what lies outside.
 class ScrollRect : public Widget,
                    public DragPrepareHandler,
                    public BeginDragHandler,

@@ -6,7 +6,8 @@
 
 namespace zorb {
 
-/// The base of the controls: it can be hovered, pressed, selected and switched off, and tints a graphic to show it.
+/// The base of the controls: it can be hovered, pressed, selected and switched off, and tints a graphic to
+/// show it.
 class Selectable : public Widget,
                    public PointerEnterHandler,
                    public PointerExitHandler,

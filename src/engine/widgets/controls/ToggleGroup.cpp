@@ -21,12 +21,14 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
 }
 
 Ref<Toggle> ToggleGroup::ActiveToggle() const {
-    const auto found = std::ranges::find_if(toggles_, [](const auto& toggle) { return toggle && toggle->IsOn(); });
+    const auto found =
+        std::ranges::find_if(toggles_, [](const auto& toggle) { return toggle && toggle->IsOn(); });
     return found == toggles_.end() ? nullptr : *found;
 }
 
 void ToggleGroup::SetAllTogglesOff() {
-    const ScopeExit restore([this, allowed = std::exchange(allowSwitchOff, true)] { allowSwitchOff = allowed; });
+    const ScopeExit restore(
+        [this, allowed = std::exchange(allowSwitchOff, true)] { allowSwitchOff = allowed; });
     TurnOffAllBut(nullptr);
 }
 

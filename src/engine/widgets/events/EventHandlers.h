@@ -2,8 +2,8 @@
 
 #include "engine/widgets/events/PointerEvent.h"
 
-// A component hears of an event by also deriving from its interface. Enter and exit go to the object under the
-// pointer and to all its ancestors, the events of selection to the selected object, and the others to the
+// A component hears of an event by also deriving from its interface. Enter and exit go to the object under
+// the pointer and to all its ancestors, the events of selection to the selected object, and the others to the
 // nearest object, from the one that was hit upward, that has a handler for them.
 namespace zorb {
 

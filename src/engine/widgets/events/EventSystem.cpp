@@ -36,7 +36,8 @@ struct System {
             if (!std::exchange(touched, true)) Drop(PointerEvent::mouseId, true);
             UpdateFinger(touch);
         }
-        if (!touched && (Find(PointerEvent::mouseId) || std::ranges::any_of(Input::Events(), IsOfMouse))) UpdateMouse();
+        if (!touched && (Find(PointerEvent::mouseId) || std::ranges::any_of(Input::Events(), IsOfMouse)))
+            UpdateMouse();
     }
 
     void UpdateFinger(const Touch& touch) {

@@ -3,8 +3,8 @@
 #include "engine/widgets/events/GraphicRaycaster.h"
 #include "engine/widgets/events/PointerEvent.h"
 
-/// Turns the mouse and the fingers into the events of EventHandlers.h, early in each frame, and keeps track of
-/// the selected object. It starts with the first raycaster; a scene needs nothing else for it.
+/// Turns the mouse and the fingers into the events of EventHandlers.h, early in each frame, and keeps track
+/// of the selected object. It starts with the first raycaster; a scene needs nothing else for it.
 namespace zorb::EventSystem {
 
 /// Everything under the point, the front-most first.

@@ -13,7 +13,8 @@ namespace {
 bool IsMaskedAt(const Graphic& graphic, const Canvas& sortingCanvas, const Ray& ray) {
     if (!graphic.Maskable()) return false;
     const Transform* end = sortingCanvas.GetTransform().Parent();
-    for (const Transform* each = graphic.GetTransform().Parent(); each && each != end; each = each->Parent()) {
+    for (const Transform* each = graphic.GetTransform().Parent(); each && each != end;
+         each = each->Parent()) {
         const RectMask* mask = RunningOn<RectMask>(*each);
         if (mask && !RectTransformUtility::IsCrossedBy(mask->GetRectTransform(), ray)) return true;
     }
@@ -42,12 +43,14 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<PointerHi
     if (rank < 0) return;
 
     const Ref<Camera> camera = canvas->EventCamera();
-    const PointerRay pointer{screenPoint, camera, RectTransformUtility::ScreenPointToRay(camera, screenPoint)};
+    const PointerRay pointer{screenPoint, camera,
+                             RectTransformUtility::ScreenPointToRay(camera, screenPoint)};
     int depth = 0;
     for (const CanvasBatch::Entry& entry : sorting.Batch().Entries()) {
         ++depth;
         const Graphic* graphic = entry.graphic.Get();
-        if (entry.canvas != canvas || !graphic || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
+        if (entry.canvas != canvas || !graphic || !graphic->raycastTarget || !graphic->IsActiveAndEnabled())
+            continue;
         if (!graphic->IsHitBy(pointer) || IsMaskedAt(*graphic, sorting, pointer.ray)) continue;
         if (!CanvasGroup::EffectAt(&graphic->GetTransform()).blocksRaycasts) continue;
         hits.push_back({&graphic->GetSceneObject(), camera, {rank, depth}});

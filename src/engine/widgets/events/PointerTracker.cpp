@@ -50,7 +50,8 @@ void PointerTracker::Press() {
     event.pressedObject = down ? down : clickable_;
     event.draggedObject = FindHandler<DragHandler>(hit);
 
-    const bool again = event.pressedObject == lastPressed_ && Time::UnscaledNow() - event.clickTime < multiClickSeconds;
+    const bool again =
+        event.pressedObject == lastPressed_ && Time::UnscaledNow() - event.clickTime < multiClickSeconds;
     event.clickCount = again ? event.clickCount + 1 : 1;
     event.clickTime = Time::UnscaledNow();
     lastPressed_ = event.pressedObject;
@@ -78,7 +79,8 @@ void PointerTracker::Release(bool cancelled) {
 
 void PointerTracker::Turn(const Vector2& wheel) {
     event_->scrollDelta = wheel;
-    if (wheel != Vector2(0)) Send(FindHandler<WheelHandler>(event_->hoveredObject), &WheelHandler::OnWheel, *event_);
+    if (wheel != Vector2(0))
+        Send(FindHandler<WheelHandler>(event_->hoveredObject), &WheelHandler::OnWheel, *event_);
 }
 
 void PointerTracker::Hover(const PointerHit& hit) {
@@ -101,7 +103,8 @@ void PointerTracker::Hover(const PointerHit& hit) {
         if (kept > 0 && entered_[kept - 1] == &each->GetSceneObject()) break;
         entered_.emplace(entered_.begin() + kept, &each->GetSceneObject());
     }
-    for (size_t i = entered_.size(); i > kept; --i) Send(entered_[i - 1], &PointerEnterHandler::OnPointerEnter, event);
+    for (size_t i = entered_.size(); i > kept; --i)
+        Send(entered_[i - 1], &PointerEnterHandler::OnPointerEnter, event);
 }
 
 void PointerTracker::Drag() {

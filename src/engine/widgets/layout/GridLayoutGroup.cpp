@@ -30,7 +30,8 @@ void GridLayoutGroup::Arrange(int axis) {
 
 glm::ivec2 GridLayoutGroup::Shape(int count) const {
     const bool flexible = constraint_ == Constraint::Flexible;
-    const int bound = (flexible ? startAxis_ == StartAxis::Vertical : constraint_ == Constraint::FixedRowCount);
+    const int bound =
+        (flexible ? startAxis_ == StartAxis::Vertical : constraint_ == Constraint::FixedRowCount);
     const float fitting = (Room(bound) + spacing_[bound] + 0.001f) / (cellSize_[bound] + spacing_[bound]);
     glm::ivec2 shape;
     shape[bound] = Clamp(flexible ? FloorToInt(fitting) : constraintCount_, 1, count);

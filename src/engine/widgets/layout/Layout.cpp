@@ -47,7 +47,8 @@ void LayoutController::SetLayoutDirty() {
 LayoutWish Layout::WishOf(const RectTransform& rect, int axis) {
     LayoutWish total{0, 0, 0};
     for (const auto& component : rect.GetSceneObject().Components()) {
-        auto* source = component->IsActiveAndEnabled() ? dynamic_cast<LayoutSource*>(component.Get()) : nullptr;
+        auto* source =
+            component->IsActiveAndEnabled() ? dynamic_cast<LayoutSource*>(component.Get()) : nullptr;
         if (!source) continue;
         const LayoutWish wish = source->Wish(axis);
         total = {std::max(total.minimum, wish.minimum), std::max(total.preferred, wish.preferred),

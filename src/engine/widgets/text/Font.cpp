@@ -24,7 +24,8 @@ PerRun<Fonts> fonts;
 Ref<Font> LoadDefault() {
     if (const auto own = Resources::Load<Font>("DefaultFont")) return own;
     if (!File::Exists(systemFont)) {
-        throw Error(ErrorKind::FileNotFound, "there is no font: install fonts-wqy-microhei, or add Resources/DefaultFont.ttf");
+        throw Error(ErrorKind::FileNotFound,
+                    "there is no font: install fonts-wqy-microhei, or add Resources/DefaultFont.ttf");
     }
     const auto font = New<Font>(FontFace(std::string(systemFont)));
     font->SetName("Default");
@@ -72,14 +73,16 @@ Ref<Texture> Font::GetTexture() const {
 }
 
 int Font::PlacedGlyphCount() const {
-    return static_cast<int>(std::ranges::count_if(entries_, [](const auto& each) { return each.second.placed; }));
+    return static_cast<int>(
+        std::ranges::count_if(entries_, [](const auto& each) { return each.second.placed; }));
 }
 
 Font::Entry& Font::EntryOf(char32_t code, int size, FontStyle style) {
     size = Clamp(size, 1, maxPixelSize);
     const uint64_t key = code | static_cast<uint64_t>(size) << 32 | static_cast<uint64_t>(style) << 48;
     const auto known = entries_.find(key);
-    return known != entries_.end() ? known->second : entries_[key] = {FaceFor(code).Advance(code, size, style)};
+    return known != entries_.end() ? known->second
+                                   : entries_[key] = {FaceFor(code).Advance(code, size, style)};
 }
 
 FontFace& Font::FaceFor(char32_t code) {
@@ -90,7 +93,8 @@ void Font::Place(Entry& entry, const FontFace::Bitmap& bitmap) {
     const Picture& picture = bitmap.picture;
     const int side = atlas_->GetTexture()->Width();
     auto corner = picture.pixels.empty() ? std::nullopt : atlas_->Add(picture);
-    // A frame that needs more glyphs than fit goes without some, rather than clear the texture again and again.
+    // A frame that needs more glyphs than fit goes without some, rather than clear the texture again and
+    // again.
     if (!corner && !picture.pixels.empty() && clearedInFrame_ != Time::FrameCount()) {
         clearedInFrame_ = Time::FrameCount();
         for (auto& [key, each] : entries_) each.placed = false;
@@ -103,14 +107,16 @@ void Font::Place(Entry& entry, const FontFace::Bitmap& bitmap) {
     entry = {entry.advance, true};
     if (!corner) return;
     // One clear pixel all round lets a magnified glyph fade out.
-    entry.box = Rect::FromCorners(bitmap.corner - 1, bitmap.corner + glm::ivec2(picture.width, picture.height) + 1);
+    entry.box =
+        Rect::FromCorners(bitmap.corner - 1, bitmap.corner + glm::ivec2(picture.width, picture.height) + 1);
     entry.corner = *corner - 1;
 }
 
 void Font::NoteGlyphsMoved() {
     ++textureVersion_;
     fonts->glyphsMoved = true;
-    if (fonts->unannounced.empty() || fonts->unannounced.back() != this) fonts->unannounced.emplace_back(this);
+    if (fonts->unannounced.empty() || fonts->unannounced.back() != this)
+        fonts->unannounced.emplace_back(this);
 }
 
 }  // namespace zorb

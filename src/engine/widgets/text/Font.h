@@ -18,8 +18,8 @@ struct Glyph {
     Rect uv;
 };
 
-/// A typeface, and a texture that holds its glyphs in the sizes that have been asked for. Sizes are in pixels.
-/// Characters that it lacks come from the default font.
+/// A typeface, and a texture that holds its glyphs in the sizes that have been asked for. Sizes are in
+/// pixels. Characters that it lacks come from the default font.
 class Font final : public EngineObject {
 public:
     static constexpr int defaultSize = 16;
@@ -48,7 +48,8 @@ public:
     Glyph PlacedGlyph(char32_t code, int size, FontStyle style);
 
     /// Places the glyphs ahead of their first use.
-    void RequestCharacters(std::string_view text, int size = defaultSize, FontStyle style = FontStyle::Normal);
+    void RequestCharacters(std::string_view text, int size = defaultSize,
+                           FontStyle style = FontStyle::Normal);
 
     Ref<Texture> GetTexture() const;
 

@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <utility>
+
 #include "engine/base/Error.h"
 
 namespace zorb {
@@ -54,14 +56,16 @@ float FontFace::Advance(char32_t code, int size, FontStyle style) {
 FontFace::Bitmap FontFace::Render(char32_t code, int size, FontStyle style) {
     if (!Load(code, size)) return {};
     FT_GlyphSlotRec& slot = *face_->glyph;
-    if (Has(style, FontStyle::Bold)) FT_Outline_EmboldenXY(&slot.outline, RoundToInt(Thickening(size, style) * subpixels), 0);
+    if (Has(style, FontStyle::Bold))
+        FT_Outline_EmboldenXY(&slot.outline, RoundToInt(Thickening(size, style) * subpixels), 0);
     const FT_Matrix slant{0x10000, 0x3600, 0, 0x10000};
     if (Has(style, FontStyle::Italic)) FT_Outline_Transform(&slot.outline, &slant);
 
     FT_BBox box;
     FT_Outline_Get_CBox(&slot.outline, &box);
     if (std::max(box.xMax - box.xMin, box.yMax - box.yMin) > maxGlyphEms * size * subpixels) return {};
-    if (FT_Render_Glyph(&slot, FT_RENDER_MODE_NORMAL) != 0 || slot.bitmap.width == 0 || slot.bitmap.rows == 0) return {};
+    if (FT_Render_Glyph(&slot, FT_RENDER_MODE_NORMAL) != 0 || slot.bitmap.width == 0 || slot.bitmap.rows == 0)
+        return {};
 
     const int width = slot.bitmap.width, height = slot.bitmap.rows;
     Bitmap bitmap{Picture(width, height, {255, 255, 255, 0}), {slot.bitmap_left, slot.bitmap_top - height}};
@@ -78,14 +82,17 @@ void FontFace::Closer::operator()(FT_LibraryRec_* library) const {
 
 FT_LibraryRec_* FontFace::OpenLibrary() {
     FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) throw Error(ErrorKind::InvalidOperation, "FreeType could not be started");
+    if (FT_Init_FreeType(&library) != 0)
+        throw Error(ErrorKind::InvalidOperation, "FreeType could not be started");
     library_.reset(library);
     return library;
 }
 
 void FontFace::RequireOutlines(int openError) const {
-    if (openError != 0) throw Error(ErrorKind::Format, "not a font that can be read (FreeType error {})", openError);
-    if (!FT_IS_SCALABLE(face_) || face_->units_per_EM == 0) throw Error(ErrorKind::Format, "the font has no outlines");
+    if (openError != 0)
+        throw Error(ErrorKind::Format, "not a font that can be read (FreeType error {})", openError);
+    if (!FT_IS_SCALABLE(face_) || face_->units_per_EM == 0)
+        throw Error(ErrorKind::Format, "the font has no outlines");
 }
 
 bool FontFace::Load(char32_t code, int size) {

@@ -26,7 +26,8 @@ const Ref<Texture2D>& GlyphAtlas::GetTexture() {
 }
 
 std::optional<glm::ivec2> GlyphAtlas::Add(const Picture& picture) {
-    const int width = picture.width + margin, height = (picture.height + margin + shelfStep - 1) / shelfStep * shelfStep;
+    const int width = picture.width + margin,
+              height = (picture.height + margin + shelfStep - 1) / shelfStep * shelfStep;
     Shelf* shelf = FindShelf(width, height);
     while (!shelf && texture_->Width() < lastSide) {
         Grow();

@@ -10,9 +10,10 @@ namespace {
 constexpr size_t longestTag = 48;
 
 constexpr std::pair<std::string_view, Color32> colorNames[] = {
-    {"black", {0, 0, 0}},      {"blue", {0, 0, 255}},      {"brown", {165, 42, 42}},  {"cyan", {0, 255, 255}},
-    {"gray", {128, 128, 128}}, {"green", {0, 128, 0}},     {"grey", {128, 128, 128}}, {"lime", {0, 255, 0}},
-    {"magenta", {255, 0, 255}}, {"orange", {255, 165, 0}}, {"purple", {128, 0, 128}}, {"red", {255, 0, 0}},
+    {"black", {0, 0, 0}},        {"blue", {0, 0, 255}},      {"brown", {165, 42, 42}},
+    {"cyan", {0, 255, 255}},     {"gray", {128, 128, 128}},  {"green", {0, 128, 0}},
+    {"grey", {128, 128, 128}},   {"lime", {0, 255, 0}},      {"magenta", {255, 0, 255}},
+    {"orange", {255, 165, 0}},   {"purple", {128, 0, 128}},  {"red", {255, 0, 0}},
     {"silver", {192, 192, 192}}, {"white", {255, 255, 255}}, {"yellow", {255, 255, 0}},
 };
 
@@ -42,7 +43,8 @@ std::optional<Tag> ReadTag(std::string_view text) {
     const bool closes = text[1] == '/';
     const std::string_view body = text.substr(0, end).substr(closes ? 2 : 1);
     const size_t equals = std::min(body.find('='), body.size());
-    const std::string_view name = body.substr(0, equals), value = body.substr(std::min(equals + 1, body.size()));
+    const std::string_view name = body.substr(0, equals),
+                           value = body.substr(std::min(equals + 1, body.size()));
     const bool bare = equals == body.size(), wellValued = closes ? bare : !value.empty();
     const auto tag = [&](Tag::Kind kind) { return Tag{kind, closes, value, end + 1}; };
     if (name == "b" && bare) return tag(Tag::Kind::Bold);
@@ -53,7 +55,8 @@ std::optional<Tag> ReadTag(std::string_view text) {
 }
 
 std::optional<Color32> ParseColor(std::string_view text) {
-    if (text.size() > 2 && text.starts_with('"') && text.ends_with('"')) text = text.substr(1, text.size() - 2);
+    if (text.size() > 2 && text.starts_with('"') && text.ends_with('"'))
+        text = text.substr(1, text.size() - 2);
     if (text.starts_with('#')) return ParseHexColor(text.substr(1));
     for (const auto& [name, color] : colorNames) {
         if (EqualsIgnoringCase(name, text)) return color;

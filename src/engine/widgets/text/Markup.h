@@ -6,8 +6,8 @@
 
 #include "engine/math/Color.h"
 
-/// The tags of rich text: <b>, <i>, <color=...> and <size=...>, each with its closing tag. A tag counts whether
-/// or not it has a partner; anything else in angle brackets is ordinary text.
+/// The tags of rich text: <b>, <i>, <color=...> and <size=...>, each with its closing tag. A tag counts
+/// whether or not it has a partner; anything else in angle brackets is ordinary text.
 namespace zorb::Markup {
 
 struct Tag {

@@ -12,7 +12,8 @@ PerRun<TextGenerator> generator;
 
 void Text::Describe(Type<Text>& type) {
     type.Property("text", &Text::GetText, &Text::SetText)
-        .Property("font", [](const Text& text) { return text.font_; }, &Text::SetFont)
+        .Property(
+            "font", [](const Text& text) { return text.font_; }, &Text::SetFont)
         .Property("fontSize", &Text::FontSize, &Text::SetFontSize)
         .Property("fontStyle", &Text::GetFontStyle, &Text::SetFontStyle)
         .Property("alignment", &Text::GetAlignment, &Text::SetAlignment)

@@ -45,7 +45,9 @@ public:
     TextSettings SettingsFor(const Vector2& extent) const;
 
     Ref<Texture> MainTexture() const override;
-    LayoutWish Wish(int axis) override { return {.preferred = axis == 0 ? PreferredWidth() : PreferredHeight()}; }
+    LayoutWish Wish(int axis) override {
+        return {.preferred = axis == 0 ? PreferredWidth() : PreferredHeight()};
+    }
 
 protected:
     void BuildMesh(VertexBuilder& mesh) override { AddGlyphs(mesh, Generate(text_), RoundingOffset()); }

@@ -31,14 +31,19 @@ public:
     }
 
     Color32 CurrentColor() const { return colors_.empty() ? Color32(settings_.color) : colors_.back(); }
-    int CurrentSize() const { return sizes_.empty() ? PixelSize(settings_.fontSize, settings_) : sizes_.back(); }
+    int CurrentSize() const {
+        return sizes_.empty() ? PixelSize(settings_.fontSize, settings_) : sizes_.back();
+    }
 
     FontStyle CurrentStyle() const {
-        return static_cast<FontStyle>((static_cast<int>(settings_.style) & 3) | (bold_ > 0) | (italic_ > 0) << 1);
+        return static_cast<FontStyle>((static_cast<int>(settings_.style) & 3) | (bold_ > 0) |
+                                      (italic_ > 0) << 1);
     }
 
 private:
-    static void Count(int& depth, const Markup::Tag& tag) { depth = std::max(depth + (tag.closes ? -1 : 1), 0); }
+    static void Count(int& depth, const Markup::Tag& tag) {
+        depth = std::max(depth + (tag.closes ? -1 : 1), 0);
+    }
 
     template <class T>
     static void Nest(std::vector<T>& stack, const Markup::Tag& tag, T value) {
@@ -49,7 +54,8 @@ private:
     /// Tagged words fade with the rest of the text.
     Color32 TagColor(std::string_view value) const {
         const auto parsed = Markup::ParseColor(value);
-        return parsed ? Color32(zorb::Color(*parsed) * zorb::Color(1, 1, 1, settings_.color.a)) : CurrentColor();
+        return parsed ? Color32(zorb::Color(*parsed) * zorb::Color(1, 1, 1, settings_.color.a))
+                      : CurrentColor();
     }
 
     const TextSettings& settings_;
@@ -68,7 +74,8 @@ bool IsIdeographic(char32_t code) {
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (Markup::IsWhiteSpace(before)) return true;
     if (!IsIdeographic(before) && !IsIdeographic(after)) return false;
-    constexpr std::u32string_view opening = U"([（《「『【“‘", closing = U",.!?:;)]，。、！？：；）》」』】”’…";
+    constexpr std::u32string_view opening = U"([（《「『【“‘",
+                                  closing = U",.!?:;)]，。、！？：；）》」』】”’…";
     return opening.find(before) == opening.npos && closing.find(after) == closing.npos;
 }
 
@@ -165,12 +172,14 @@ void TextGenerator::AddLine(size_t begin, size_t end, const TextSettings& settin
     }
     // The blanks at which a line was wrapped take no room.
     const bool wrapped = end < characters_.size() && characters_[end - 1].code != '\n';
-    lines_.push_back({begin, end, wrapped ? width : pen, settings.font->Ascent(size), settings.font->LineHeight(size)});
+    lines_.push_back(
+        {begin, end, wrapped ? width : pen, settings.font->Ascent(size), settings.font->LineHeight(size)});
 }
 
 float TextGenerator::HeightOfLines(const TextSettings& settings) const {
     float height = 0;
-    for (const Line& line : lines_) height += line.height * (&line == &lines_.back() ? 1 : settings.lineSpacing);
+    for (const Line& line : lines_)
+        height += line.height * (&line == &lines_.back() ? 1 : settings.lineSpacing);
     return height;
 }
 
@@ -186,7 +195,8 @@ void TextGenerator::Truncate(const TextSettings& settings) {
 void TextGenerator::AddQuad(const Character& character, float baseline, Font& font) {
     const Glyph& glyph = font.PlacedGlyph(character.code, character.size, character.style);
     const Vector2 pen(character.x, baseline);
-    const Vector2 min = pen + glyph.box.Min(), max = pen + glyph.box.Max(), uvMin = glyph.uv.Min(), uvMax = glyph.uv.Max();
+    const Vector2 min = pen + glyph.box.Min(), max = pen + glyph.box.Max(), uvMin = glyph.uv.Min(),
+                  uvMax = glyph.uv.Max();
     vertices_.push_back({{min.x, max.y, 0}, character.color, {uvMin.x, uvMax.y}});
     vertices_.push_back({{max, 0}, character.color, uvMax});
     vertices_.push_back({{max.x, min.y, 0}, character.color, {uvMax.x, uvMin.y}});

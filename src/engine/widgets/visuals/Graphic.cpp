@@ -31,10 +31,12 @@ Vector2 Graphic::PixelAdjustedPoint(const Vector2& point) const {
     const Ref<Canvas> canvas = GetCanvas();
     if (!canvas || !canvas->SnapsToPixels()) return point;
     const Ref<Camera> camera = canvas->EventCamera();
-    const Vector2 pixel = RectTransformUtility::WorldToScreenPoint(camera, GetTransform().TransformPoint({point, 0}));
+    const Vector2 pixel =
+        RectTransformUtility::WorldToScreenPoint(camera, GetTransform().TransformPoint({point, 0}));
     // A point that is on a pixel already must come back exactly.
     if (glm::distance(pixel, glm::round(pixel)) < 0.001f) return point;
-    return RectTransformUtility::ScreenToLocalPoint(GetRectTransform(), glm::round(pixel), camera).value_or(point);
+    return RectTransformUtility::ScreenToLocalPoint(GetRectTransform(), glm::round(pixel), camera)
+        .value_or(point);
 }
 
 Rect Graphic::PixelAdjustedRect() const {

@@ -28,7 +28,8 @@ public:
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color) { Set(color_, color); }
 
-    /// Multiplies the finished triangles' colours. It belongs to the control that shows its state on the graphic.
+    /// Multiplies the finished triangles' colours. It belongs to the control that shows its state on the
+    /// graphic.
     const Color& Tint() const { return tint_; }
     void SetTint(const Color& tint);
 

@@ -22,13 +22,15 @@ void AddTiles(VertexBuilder& mesh, const Rect& area, const Rect& uv, const Vecto
     for (float y = 0; y < tiles.y; ++y) {
         for (float x = 0; x < tiles.x; ++x) {
             const Vector2 start(x, y), shown = glm::min(tiles - start, Vector2(1));
-            mesh.AddRect(Portion(area, start / tiles, (start + shown) / tiles), Portion(uv, {}, shown), color);
+            mesh.AddRect(Portion(area, start / tiles, (start + shown) / tiles), Portion(uv, {}, shown),
+                         color);
         }
     }
 }
 
 /// A fan about the centre, from the middle of the top edge through the corners that it passes.
-void AddSector(VertexBuilder& mesh, const Rect& area, const Rect& uv, float turns, bool clockwise, Color32 color) {
+void AddSector(VertexBuilder& mesh, const Rect& area, const Rect& uv, float turns, bool clockwise,
+               Color32 color) {
     const auto addPoint = [&](const Vector2& fromCenter) {
         const Vector2 share = fromCenter / 2.0f + 0.5f;
         mesh.AddVertex({{area.Min() + area.Size() * share, 0}, color, uv.Min() + uv.Size() * share});
@@ -95,7 +97,8 @@ void Image::BuildMesh(VertexBuilder& mesh) {
     if (sprite && (drawMode_ == DrawMode::Tiled || (drawMode_ == DrawMode::Sliced && sprite->HasBorder()))) {
         return BuildCells(mesh);
     }
-    const Rect area = sprite ? DrawingRect(preserveAspect_ && drawMode_ != DrawMode::Sliced) : PixelAdjustedRect();
+    const Rect area =
+        sprite ? DrawingRect(preserveAspect_ && drawMode_ != DrawMode::Sliced) : PixelAdjustedRect();
     const Rect uv = sprite ? sprite->OuterUv() : Rect{0, 0, 1, 1};
     if (drawMode_ == DrawMode::Filled) return BuildFilled(mesh, area, uv);
     mesh.AddRect(area, uv, GetColor());
@@ -124,7 +127,9 @@ Image::Slices Image::GetSlices() const {
 void Image::BuildCells(VertexBuilder& mesh) const {
     const Sprite& sprite = *ShownSprite();
     const Slices slices = GetSlices();
-    const Vector2 tile = (sprite.Size() - Vector2(sprite.border.x + sprite.border.z, sprite.border.y + sprite.border.w)) / PixelsPerUnit();
+    const Vector2 tile =
+        (sprite.Size() - Vector2(sprite.border.x + sprite.border.z, sprite.border.y + sprite.border.w)) /
+        PixelsPerUnit();
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y) {
             const auto cell = [&](const std::array<Vector2, 4>& lines) {
@@ -141,7 +146,8 @@ void Image::BuildCells(VertexBuilder& mesh) const {
 
 void Image::BuildFilled(VertexBuilder& mesh, const Rect& area, const Rect& uv) const {
     if (fillAmount_ == 0) return;
-    if (fillMethod_ == FillMethod::Radial) return AddSector(mesh, area, uv, fillAmount_, !fillReversed_, GetColor());
+    if (fillMethod_ == FillMethod::Radial)
+        return AddSector(mesh, area, uv, fillAmount_, !fillReversed_, GetColor());
     const int axis = fillMethod_ == FillMethod::Vertical;
     Vector2 from(0), to(1);
     (fillReversed_ ? from : to)[axis] = fillReversed_ ? 1 - fillAmount_ : fillAmount_;

@@ -10,14 +10,17 @@ namespace {
 PerRun<std::vector<WidgetVertex>> stream;
 
 VertexBuilder ToBuilder(const Mesh& mesh) {
-    const auto item = [](const auto& list, int index, auto missing) { return list.empty() ? missing : list[index]; };
+    const auto item = [](const auto& list, int index, auto missing) {
+        return list.empty() ? missing : list[index];
+    };
     VertexBuilder builder;
     for (int i = 0; i < mesh.VertexCount(); ++i) {
-        builder.AddVertex({mesh.Vertices()[i], item(mesh.Colors(), i, Color::white), item(mesh.UVs(0), i, Vector2()),
-                           item(mesh.UVs(1), i, Vector2())});
+        builder.AddVertex({mesh.Vertices()[i], item(mesh.Colors(), i, Color::white),
+                           item(mesh.UVs(0), i, Vector2()), item(mesh.UVs(1), i, Vector2())});
     }
     const std::vector<int>& corners = mesh.Triangles();
-    for (size_t i = 0; i + 2 < corners.size(); i += 3) builder.AddTriangle(corners[i], corners[i + 1], corners[i + 2]);
+    for (size_t i = 0; i + 2 < corners.size(); i += 3)
+        builder.AddTriangle(corners[i], corners[i + 1], corners[i + 2]);
     return builder;
 }
 

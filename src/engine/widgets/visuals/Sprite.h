@@ -12,9 +12,9 @@ class Texture;
 class Sprite : public EngineObject {
 public:
     Ref<Texture> texture;
-    Rect area;        ///< In the texture. Without a size it means the whole texture.
-    Vector4 padding;  ///< The empty margins that were trimmed off the picture to leave `area`.
-    Vector4 border;   ///< The margins that a sliced image does not stretch, padding included.
+    Rect area;            ///< In the texture. Without a size it means the whole texture.
+    Vector4 padding;      ///< The empty margins that were trimmed off the picture to leave `area`.
+    Vector4 border;       ///< The margins that a sliced image does not stretch, padding included.
     Vector2 pivot{0.5f};  ///< As fractions of the size.
     float pixelsPerUnit = 100;
 
