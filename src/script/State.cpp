@@ -80,6 +80,13 @@ ClassBuilder<void> State::Library(std::string_view name) {
     return {*machine_, scope};
 }
 
+ClassBuilder<void> State::RequirableModule(std::string_view name) {
+    ScriptScope& scope = GetMachine().registry.Open(name);
+    PushSlot(machine_->lua, scope.table);
+    SetLoadedModule(machine_->lua, scope.name);
+    return {*machine_, scope};
+}
+
 ClassBuilder<void> State::CurrentModule() {
     return {GetMachine(), GetMachine().registry.Current()};
 }

@@ -67,6 +67,9 @@ public:
     /// A plain table of static functions and variables.
     ClassBuilder<void> Library(std::string_view name);
 
+    /// A module of functions that `require` gives by its full name too.
+    ClassBuilder<void> RequirableModule(std::string_view name);
+
     /// For functions and delegate constructors of the current module itself.
     ClassBuilder<void> CurrentModule();
     const std::string& CurrentModuleName() const;

@@ -3,6 +3,24 @@
 #include "engine/base/Strings.h"
 
 namespace zorb {
+namespace {
+
+void SetInRegistryTable(lua_State* lua, std::string_view table, std::string_view key) {
+    PushRawField(lua, LUA_REGISTRYINDEX, table);
+    lua_insert(lua, -2);
+    SetRawField(lua, key);
+    lua_pop(lua, 1);
+}
+
+}  // namespace
+
+void SetLoadedModule(lua_State* lua, std::string_view name) {
+    SetInRegistryTable(lua, "_LOADED", name);
+}
+
+void SetModuleOpener(lua_State* lua, std::string_view name) {
+    SetInRegistryTable(lua, "_PRELOAD", name);
+}
 
 void PushFailure(lua_State* lua, const std::exception& failure) {
     std::string message = failure.what();

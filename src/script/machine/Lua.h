@@ -43,6 +43,10 @@ T& Upvalue(lua_State* lua, int number = 1) {
     return *static_cast<T*>(lua_touserdata(lua, lua_upvalueindex(number)));
 }
 
+// Each pops a value into one of the tables that `require` consults.
+void SetLoadedModule(lua_State* lua, std::string_view name);
+void SetModuleOpener(lua_State* lua, std::string_view name);
+
 /// Pushes the failure's message, after the place of the calling script.
 void PushFailure(lua_State* lua, const std::exception& failure);
 

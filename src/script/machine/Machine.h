@@ -34,6 +34,7 @@ struct Machine {
     State::ChunkLoader chunkLoader;
     std::vector<std::string> searchPaths;
     Weak<Component> taskRunner;
+    std::vector<Ref<Object>> moduleData;  ///< What the functions of native modules point to.
 
     // Slots of functions that scripts cannot replace.
     int errorHandler = 0;

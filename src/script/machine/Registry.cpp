@@ -123,11 +123,8 @@ ScriptFunction& Registry::FunctionOf(ScriptScope& scope, std::string_view name) 
 
 void Registry::AddPreload(std::string_view fullName, void (*open)(State&)) {
     preloads_.emplace(fullName, open);
-    lua_State* lua = machine_.lua;
-    PushRawField(lua, LUA_REGISTRYINDEX, "_PRELOAD");
-    PushClosure(lua, &MachineFunction<RequirePreload>, &machine_);
-    SetRawField(lua, fullName);
-    lua_pop(lua, 1);
+    PushClosure(machine_.lua, &MachineFunction<RequirePreload>, &machine_);
+    SetModuleOpener(machine_.lua, fullName);
 }
 
 int Registry::RequirePreload(LuaStack& stack) {

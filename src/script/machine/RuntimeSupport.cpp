@@ -38,8 +38,7 @@ std::pair<Vector3, Vector3> SmoothDampStep(Vector3 current, Vector3 target, Vect
 
 void RegisterRuntimeSupport(State& state) {
     Machine* machine = &state.GetMachine();
-    const ModuleScope module = state.Module("native");
-    state.CurrentModule()
+    state.RequirableModule("native")
         .Method("CallAfter",
                 [machine](WaitKind kind, float seconds, LuaFunction callback) {
                     const Ref<Component> runner = machine->taskRunner.Lock();
@@ -63,12 +62,6 @@ void RegisterRuntimeSupport(State& state) {
         .Method("Angle", [](Vector3 from, Vector3 to) { return Angle(from, to); })
         .Method<&SignedAngle>("SignedAngle")
         .Method<&SmoothDampStep>("SmoothDamp", {infinity});
-
-    lua_State* lua = machine->lua;
-    PushRawField(lua, LUA_REGISTRYINDEX, "_LOADED");
-    PushSlot(lua, machine->registry.Current().table);
-    SetRawField(lua, "zorb.native");
-    lua_pop(lua, 1);
 }
 
 }  // namespace zorb

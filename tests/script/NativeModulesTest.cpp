@@ -1,0 +1,141 @@
+#include "script/modules/NativeModules.h"
+
+#include "engine/base/File.h"
+#include "support/Process.h"
+#include "support/ScriptTest.h"
+
+namespace zorb {
+namespace {
+
+class NativeModulesTest : public ScriptTest {
+public:
+    NativeModulesTest() {
+        for (const auto open : {OpenPb, OpenStruct, OpenLpeg, OpenProtobuf, OpenCjson, PreloadSockets})
+            open(*state);
+    }
+
+    void RegisterSchema() {
+        game.Write("game.proto", R"(
+            syntax = "proto3";
+            package game;
+            import "old.proto";
+            enum Role { NONE = 0; MAGE = 2; }
+            message Wire { sint64 a = 1; int32 b = 2; fixed32 c = 3; sfixed64 d = 4; float e = 5; double f = 6; }
+            message Hero {
+                string name = 1; int64 id = 2; Role role = 3; repeated sint32 scores = 4; bytes blob = 5;
+                map<string, Hero> friends = 6; Wire wire = 7; bool brave = 8; uint32 gold = 9; Old old = 10;
+                oneof hand { int32 sword = 11; int32 staff = 12; }
+                map<int64, bool> seen = 13;
+            })");
+        game.Write("old.proto", R"(
+            syntax = "proto2";
+            message Old { required int32 key = 1; optional int32 level = 2 [default = 7]; optional int32 rank = 3; })");
+        Process::Shell("protoc --include_imports --descriptor_set_out=game.pb game.proto", game.Root());
+        state->GetFunction("protobuf_c.register").Call(File::ReadAllBytes(game / "game.pb"));
+    }
+
+    /// What protoc makes of the message's text form.
+    Bytes Encoded(std::string_view type, std::string_view text) {
+        game.Write("message.txt", text);
+        Process::Shell(fmt::format("protoc --encode={} game.proto < message.txt > message.bin", type),
+                       game.Root());
+        return File::ReadAllBytes(game / "message.bin");
+    }
+};
+
+TEST_F(NativeModulesTest, TheLibrariesWork) {
+    EXPECT_TRUE(Runs(R"(
+        assert(require("cjson").decode('{"a": [1, 2]}').a[2] == 2)
+        assert(require("cjson.safe").decode("{") == nil)
+        assert(require("lpeg") == lpeg and lpeg.match(lpeg.C(lpeg.R("09") ^ 1), "42x") == "42")
+        assert(require("mime").b64("zorb") == "em9yYg==")
+
+        local socket = require "socket"
+        local server = assert(socket.bind("127.0.0.1", 0))
+        local host, port = server:getsockname()
+        local client = assert(socket.connect(host, port))
+        client:send("hello\n")
+        assert(server:accept():receive() == "hello")
+    )"));
+}
+
+TEST_F(NativeModulesTest, StructPacksAndUnpacks) {
+    EXPECT_TRUE(Runs(R"(
+        local bytes = struct.pack(">Hi3x<fsBc0l", 258, -2, 1.5, "hi", 3, "abc", -9007199254740993LL)
+        assert(bytes == "\1\2\255\255\254\0\0\0\192\63hi\0\3abc\255\255\255\255\255\255\223\255")
+        local a, b, c, d, e, f, after = struct.unpack(">Hi3x<fsBc0l", "?" .. bytes, 2)
+        assert(a == 258 and b == -2 and c == 1.5 and d == "hi" and e == "abc" and f == -9007199254740993LL)
+        assert(after == #bytes + 2 and require("struct").size("<bhidc3") == 18)
+        local nan = struct.unpack("d", ("\255"):rep(8))
+        assert(type(nan) == "number" and nan ~= nan)
+    )"));
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"struct.pack('H', 65536)", "65536 does not fit in 2 bytes"},
+        {"struct.pack('i9', 1)", "1 to 8 bytes"},
+        {"struct.pack('ii', 1)", "got no value"},
+        {"struct.pack('c99999999999', '')", "too large"},
+        {"struct.unpack('i', 'abc')", "too short"},
+        {"struct.unpack('s', 'abc')", "too short"},
+        {"struct.unpack('bc0', '\\255abc')", "too short"},
+        {"struct.unpack('c0', 'abc', 1)", "needs a size"},
+        {"struct.unpack('b', 'abc', -1)", "outside"},
+        {"struct.size('s')", "no fixed size"},
+        {"pb.decode_varint(('\\255'):rep(11))", "at most 10 bytes"},
+        {"pb.decode_varint('\\255')", "too short"},
+    };
+    for (const auto& [source, message] : mistakes) EXPECT_TRUE(Raises(source, message));
+}
+
+TEST_F(NativeModulesTest, PbAgreesWithProtoc) {
+    RegisterSchema();
+    SetGlobal("expected", Encoded("game.Wire", "a: -300 b: -1 c: 4000000000 d: -5 e: 0.25 f: 1e100"));
+    EXPECT_TRUE(Runs(R"(
+        assert(expected == "\8" .. pb.encode_varint(pb.encode_zigzag(-300)) .. "\16" .. pb.encode_varint(-1) ..
+            "\29" .. pb.encode_fixed32(4000000000) .. "\33" .. pb.encode_fixed64(-5) ..
+            "\45" .. pb.encode_float(0.25) .. "\49" .. pb.encode_double(1e100))
+        local position = 1
+        local function Next(decode)
+            local value
+            value, position = decode(expected, position + 1)
+            return value
+        end
+        assert(pb.decode_zigzag(Next(pb.decode_varint)) == -300 and Next(pb.decode_varint) == -1)
+        assert(Next(pb.decode_fixed32) == 4000000000 and Next(pb.decode_fixed64) == -5)
+        assert(Next(pb.decode_float) == 0.25 and Next(pb.decode_double) == 1e100 and position == #expected + 1)
+    )"));
+}
+
+TEST_F(NativeModulesTest, ProtobufAgreesWithProtoc) {
+    RegisterSchema();
+    SetGlobal("expected", Encoded("game.Hero", R"(
+        name: "英雄" id: 9007199254740993 role: MAGE scores: [-1, 2] blob: "\000\377" brave: true gold: 4000000000
+        friends { key: "bo" value { name: "Bo" } } wire { e: 0.5 } old { key: 1 } staff: 0
+        seen { key: 9007199254740993 value: true })"));
+    EXPECT_TRUE(Runs(R"(
+        assert(expected == protobuf_c.encode("game.Hero", {
+            name = "英雄", id = "9007199254740993", role = "MAGE", scores = {-1, 2}, blob = "\0\255", brave = true,
+            gold = 4000000000, friends = {bo = {name = "Bo"}}, wire = {e = 0.5}, old = {key = 1}, staff = 0,
+            seen = {["9007199254740993"] = true}}))
+        local hero = protobuf_c.decode("game.Hero", expected)
+        assert(hero.id == 9007199254740993LL and hero.role == "MAGE" and hero.scores[1] == -1 and hero.blob == "\0\255")
+        assert(hero.staff == 0 and hero.sword == nil and hero.old.level == 7 and hero.old.rank == nil)
+        assert(hero.seen["9007199254740993"])
+        local bo = hero.friends.bo
+        assert(bo.name == "Bo" and bo.gold == 0 and bo.role == "NONE" and #bo.scores == 0 and bo.wire == nil)
+    )"));
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"protobuf_c.register('nonsense')", "no descriptor set"},
+        {"protobuf_c.encode('game.Villain', {})", "game.Villain is not registered"},
+        {"protobuf_c.encode('game.Hero', {nmae = ''})", "game.Hero has no field \"nmae\""},
+        {"protobuf_c.encode('game.Hero', {wire = {b = 2^31}})", "wire: b: 2147483648 is out of range"},
+        {"protobuf_c.encode('game.Hero', {name = '\\255'})", "not UTF-8"},
+        {"protobuf_c.encode('game.Hero', {sword = 1, staff = 1})", "another field of hand"},
+        {"protobuf_c.encode('game.Hero', {old = {}})", "lacks old.key"},
+        {"local h = {}; h.friends = {me = h}; protobuf_c.encode('game.Hero', h)", "nested too deeply"},
+        {"protobuf_c.decode('game.Hero', expected:sub(1, 4))", "the data is no game.Hero"},
+    };
+    for (const auto& [source, message] : mistakes) EXPECT_TRUE(Raises(source, message));
+}
+
+}  // namespace
+}  // namespace zorb
