@@ -137,7 +137,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // OstrelAnimationWrap::Register(state);
 
-    // TcpSocketWrap::Register(state);
+    TcpSocketWrap::Register(state);
 }
 
 void BindEngineClasses(State& state) {
