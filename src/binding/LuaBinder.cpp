@@ -93,7 +93,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // HttpDownloadHandlerWrap::Register(state);
 
-    // VeskVoiceEngineWrap::Register(state);
+    VeskVoiceEngineWrap::Register(state);
 
     // SunOcclusionWrap::Register(state);
 
