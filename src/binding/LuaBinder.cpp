@@ -91,7 +91,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // AssetLoaderManagerWrap::Register(state);
 
-    // HttpDownloadHandlerWrap::Register(state);
+    HttpDownloadHandlerWrap::Register(state);
 
     VeskVoiceEngineWrap::Register(state);
 
