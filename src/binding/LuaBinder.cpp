@@ -33,7 +33,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // DrawLineByKeyboardWrap::Register(state);
 
-    // PlatformSdkManagerWrap::Register(state);
+    PlatformSdkManagerWrap::Register(state);
 
     // JsonAgentWrap::Register(state);
 
