@@ -558,6 +558,7 @@ void Cutscene::SetGroupActorOfName(const std::string& groupName, const Ref<Scene
         Log::Error("Setting a Group Actor is only allowed when the Cutscene is not active and rewinded");
         return;
     }
+    Validate();
     for (const auto& group : groups) {
         auto* actorGroup = dynamic_cast<ActorGroup*>(group.Get());
         if (actorGroup && actorGroup->name() == groupName) {
