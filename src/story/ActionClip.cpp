@@ -40,7 +40,10 @@ IDirectable* ActionClip::parent() const {
 }
 
 CutsceneTrack* ActionClip::track() const {
-    return parent_.Get();
+    if (CutsceneTrack* linked = parent_.Get()) return linked;
+    // Not validated yet: the track is the one on the parent object.
+    const Transform* above = GetTransform().Parent();
+    return above ? above->GetSceneObject().GetComponent<CutsceneTrack>().Get() : nullptr;
 }
 
 Ref<SceneObject> ActionClip::actor() const {

@@ -81,6 +81,8 @@ protected:
     virtual void OnCreate() {}
     virtual void OnAfterValidate() {}
 
+    ActionClip() = default;
+
     /// Whether the timeline is sampling itself again for a preview.
     bool IsReSampleFrame() const;
 
@@ -90,10 +92,16 @@ private:
 };
 
 /// A clip that acts on its group's actor.
-class ActorActionClip : public ActionClip {};
+class ActorActionClip : public ActionClip {
+protected:
+    ActorActionClip() = default;
+};
 
 /// A clip that acts on the director: the camera, the screen, the whole scene.
 class DirectorActionClip : public ActionClip {
+protected:
+    DirectorActionClip() = default;
+
 public:
     bool isValid() const override { return true; }
     TransformSpace defaultTransformSpace() const override { return TransformSpace::WorldSpace; }

@@ -17,6 +17,12 @@ void CutsceneTrack::Describe(Type<CutsceneTrack>& type) {
         .Property("actor", &CutsceneTrack::actor);
 }
 
+CutsceneGroup* CutsceneTrack::group() const {
+    if (CutsceneGroup* linked = parent_.Get()) return linked;
+    const Transform* above = GetTransform().Parent();
+    return above ? above->GetSceneObject().GetComponent<CutsceneGroup>().Get() : nullptr;
+}
+
 IDirectable* CutsceneTrack::parent() const {
     return group();
 }

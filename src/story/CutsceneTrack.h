@@ -19,7 +19,7 @@ public:
     static void Describe(Type<CutsceneTrack>& type);
 
     const std::string& name() const { return _name.empty() ? Name() : _name; }
-    CutsceneGroup* group() const { return parent_.Get(); }
+    CutsceneGroup* group() const;
 
     // IDirectable.
     IDirector* root() const override { return root_.Get(); }
@@ -41,6 +41,8 @@ public:
     void Reverse() override { OnReverse(); }
 
 protected:
+    CutsceneTrack() = default;
+
     virtual bool OnInitialize() { return true; }
     virtual void OnEnter() {}
     virtual void OnUpdate(float /*time*/, float /*previousTime*/) {}
@@ -56,8 +58,15 @@ private:
 // The kinds of track. They differ in which clips the authors put on them; a kind that does more than hold its
 // clips says so.
 
-class ActionTrack : public CutsceneTrack {};
-class PropertiesTrack : public CutsceneTrack {};
+class ActionTrack : public CutsceneTrack {
+protected:
+    ActionTrack() = default;
+};
+
+class PropertiesTrack : public CutsceneTrack {
+protected:
+    PropertiesTrack() = default;
+};
 class ActorActionTrack : public ActionTrack {};
 class DirectorActionTrack : public ActionTrack {};
 class ActorPropertiesTrack : public PropertiesTrack {};

@@ -7,7 +7,10 @@ namespace zorb::StoryEditor {
 
 /// The base of the game's own clips. They carry data only: the game's scripts read their kind (`clipName`) and
 /// their parameter text (`Msg`) and perform the action; playing a timeline does nothing for them by itself.
-class StoryActionClip : public ActorActionClip {};
+class StoryActionClip : public ActorActionClip {
+protected:
+    StoryActionClip() = default;
+};
 
 /// Moves the camera from a start pose to an end pose over `moveTime` seconds, or follows an actor.
 class CameraMoveActionClip : public StoryActionClip {
@@ -105,6 +108,9 @@ public:
     /// The clip's text member `Message`, found by name; empty when it holds no text.
     std::string Msg() const override;
     void setMsg(const std::string& text) override;
+
+protected:
+    EventActionClip() = default;
 };
 
 /// The message clips, one a game action. `MessageClip<kind>` is the clip; its class name, note and initial
