@@ -67,7 +67,7 @@ bool ActionClip::Initialize() {
     if (!_animationData.IsEmpty()) {
         Object* target = animatedParametersTarget();
         if (!target) return false;
-        _animationData.Initialize(*target);
+        _animationData.Initialize(*target, actor().Get());
     }
     return OnInitialize();
 }

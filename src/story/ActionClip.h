@@ -12,7 +12,8 @@ class CutsceneTrack;
 /// A timed piece of a track that acts on the track's actor. Times are seconds; the clip's own steps get
 /// clip-local time, 0 at `startTime`. Lives on its own object under its track's object.
 ///
-/// A clip undoes in `OnReverse` what `OnEnter` and `OnUpdate` did, so that running time back restores the scene.
+/// A clip undoes in `OnReverse` what `OnEnter` and `OnUpdate` did, so that running time back restores the
+/// scene.
 class ActionClip : public Component, public IDirectable {
 public:
     float _startTime = 0;  ///< Never below 0.

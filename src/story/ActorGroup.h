@@ -35,8 +35,8 @@ public:
     Vector3 initialLocalPosition() const override { return _initialLocalPosition; }
     Vector3 initialLocalRotation() const override { return _initialLocalRotation; }
 
-    /// The authoring buttons, by their labels: "一键移动位置" puts the actor at the stored pose, "一键设置坐标"
-    /// stores the actor's pose. Other labels do nothing.
+    /// The authoring buttons, by their labels: "一键移动位置" puts the actor at the stored pose,
+    /// "一键设置坐标" stores the actor's pose. Other labels do nothing.
     void StoryEditorGUI(const std::string& pressed);
 };
 

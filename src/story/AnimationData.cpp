@@ -3,7 +3,8 @@
 namespace zorb::StoryEditor {
 
 void AnimatedParameter::Describe(Type<AnimatedParameter>& type) {
-    type.Field("member", &AnimatedParameter::member)
+    type.Field("component", &AnimatedParameter::component)
+        .Field("member", &AnimatedParameter::member)
         .Field("curves", &AnimatedParameter::curves)
         .Field("enabled", &AnimatedParameter::enabled);
 }
@@ -12,16 +13,22 @@ void AnimationData::Describe(Type<AnimationData>& type) {
     type.Field("animatedParameters", &AnimationData::animatedParameters);
 }
 
-void AnimationData::Initialize(Object& target) {
-    target_ = &target;
+void AnimationData::Initialize(Object& owner, SceneObject* actor) {
     bound_.clear();
     for (const AnimatedParameter& parameter : animatedParameters) {
-        const Member* member = target.GetType().FindMember(parameter.member);
+        Ref<Object> target = &owner;
+        if (!parameter.component.empty()) {
+            const TypeInfo* type = TypeInfo::Find(parameter.component);
+            if (!type) throw Error(ErrorKind::Argument, "no component class '{}'", parameter.component);
+            target = actor ? actor->GetComponent(*type) : nullptr;
+            if (!target) throw Error(ErrorKind::Argument, "the actor has no {}", parameter.component);
+        }
+        const Member* member = target->GetType().FindMember(parameter.member);
         if (!member || !member->writable) {
-            throw Error(ErrorKind::Argument, "{} has no animatable member '{}'", target.GetType().Name(),
+            throw Error(ErrorKind::Argument, "{} has no animatable member '{}'", target->GetType().Name(),
                         parameter.member);
         }
-        const Value current = member->Get(target);
+        const Value current = member->Get(*target);
         const size_t curves = parameter.curves.size();
         Kind kind;
         if (current.IsNumber() && curves == 1) {
@@ -35,30 +42,32 @@ void AnimationData::Initialize(Object& target) {
         } else if (current.If<Color>() && curves == 4) {
             kind = Kind::Color;
         } else {
-            throw Error(ErrorKind::Argument, "the animated member '{}' does not fit its {} curves", parameter.member,
-                        curves);
+            throw Error(ErrorKind::Argument, "the animated member '{}' does not fit its {} curves",
+                        parameter.member, curves);
         }
-        bound_.push_back({member, kind, current});
+        bound_.push_back({target, member, kind, current});
     }
 }
 
 void AnimationData::SetSnapshot() {
-    if (!target_) return;
-    for (Bound& bound : bound_) bound.saved = bound.member->Get(*target_);
+    for (Bound& bound : bound_) {
+        if (bound.target) bound.saved = bound.member->Get(*bound.target);
+    }
 }
 
 void AnimationData::Evaluate(float time) {
-    if (!target_) return;
     for (size_t i = 0; i < bound_.size(); ++i) {
         const AnimatedParameter& parameter = animatedParameters[i];
-        if (!parameter.enabled) continue;
-        bound_[i].member->Set(*target_, ValueAt(parameter, bound_[i].kind, time));
+        const Bound& bound = bound_[i];
+        if (parameter.enabled && bound.target)
+            bound.member->Set(*bound.target, ValueAt(parameter, bound.kind, time));
     }
 }
 
 void AnimationData::RestoreSnapshot() {
-    if (!target_) return;
-    for (const Bound& bound : bound_) bound.member->Set(*target_, bound.saved);
+    for (const Bound& bound : bound_) {
+        if (bound.target && !bound.saved.IsNone()) bound.member->Set(*bound.target, bound.saved);
+    }
 }
 
 Value AnimationData::ValueAt(const AnimatedParameter& parameter, Kind kind, float time) const {

@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Type.h"
+#include "engine/scene/SceneObject.h"
 
 namespace zorb::StoryEditor {
 
-/// One animated member of a clip (or of what the clip names as its target): a curve over clip-local seconds
-/// for each component of the member's value: one for a number, two to four for a vector, four for a colour.
+/// One animated member of a clip (or of what the clip names as its target), or of the actor's component of
+/// the class `component` names: a curve over clip-local seconds for each component of the member's value, one
+/// for a number, two to four for a vector, four for a colour.
 struct AnimatedParameter {
+    std::string component;
     std::string member;
     std::vector<AnimationCurve> curves;
     bool enabled = true;
@@ -17,8 +19,8 @@ struct AnimatedParameter {
     static void Describe(Type<AnimatedParameter>& type);
 };
 
-/// The animated parameters of a clip. `Initialize` finds their members once; after that, snapshot, evaluate and
-/// restore allocate nothing.
+/// The animated parameters of a clip. `Initialize` finds their members once; after that, snapshot, evaluate
+/// and restore allocate nothing.
 class AnimationData {
 public:
     std::vector<AnimatedParameter> animatedParameters;
@@ -27,9 +29,9 @@ public:
 
     bool IsEmpty() const { return animatedParameters.empty(); }
 
-    /// Finds the members on the target. A member that does not exist, or whose value does not fit its curves,
-    /// is an error that names it.
-    void Initialize(Object& target);
+    /// Finds the members on the target, or on the actor's components. A member that does not exist, or whose
+    /// value does not fit its curves, is an error that names it.
+    void Initialize(Object& target, SceneObject* actor);
     void SetSnapshot();
     void Evaluate(float time);
     void RestoreSnapshot();
@@ -38,6 +40,7 @@ private:
     enum class Kind { Number, Vector2, Vector3, Vector4, Color };
 
     struct Bound {
+        Ref<Object> target;
         const Member* member;
         Kind kind;
         Value saved;
@@ -45,7 +48,6 @@ private:
 
     Value ValueAt(const AnimatedParameter& parameter, Kind kind, float time) const;
 
-    Object* target_ = nullptr;
     std::vector<Bound> bound_;
 };
 

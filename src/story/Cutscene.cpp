@@ -83,8 +83,10 @@ void Cutscene::Describe(Type<Cutscene>& type) {
         .Method("ReSample", &Cutscene::ReSample)
         .Method("Validate", static_cast<void (Cutscene::*)()>(&Cutscene::Validate))
         .Method("PreInitialize", &Cutscene::PreInitialize)
-        .Method("JumpToSection", static_cast<void (Cutscene::*)(const std::string&)>(&Cutscene::JumpToSection))
-        .Method("PlayFromSection", static_cast<void (Cutscene::*)(const std::string&)>(&Cutscene::PlayFromSection))
+        .Method("JumpToSection",
+                static_cast<void (Cutscene::*)(const std::string&)>(&Cutscene::JumpToSection))
+        .Method("PlayFromSection",
+                static_cast<void (Cutscene::*)(const std::string&)>(&Cutscene::PlayFromSection))
         .Method("PlaySection", static_cast<void (Cutscene::*)(const std::string&)>(&Cutscene::PlaySection))
         .Method("SkipCurrentSection", &Cutscene::SkipCurrentSection)
         .Method("SendGlobalMessage", &Cutscene::SendGlobalMessage)
@@ -239,8 +241,10 @@ void Cutscene::Play(float startTime, float endTime, WrapMode wrapMode, std::func
     setCurrentTime(startTime);
     playingDirection = direction;
     playingWrapMode = wrapMode;
-    if (direction == PlayingDirection::Backwards && currentTime() <= playTimeStart()) setCurrentTime(playTimeEnd());
-    if (direction == PlayingDirection::Forwards && currentTime() >= playTimeEnd()) setCurrentTime(playTimeStart());
+    if (direction == PlayingDirection::Backwards && currentTime() <= playTimeStart())
+        setCurrentTime(playTimeEnd());
+    if (direction == PlayingDirection::Forwards && currentTime() >= playTimeEnd())
+        setCurrentTime(playTimeStart());
 
     isActive = true;
     isPaused = false;
@@ -262,7 +266,7 @@ Task Cutscene::Playing() {
             continue;
         }
         if (physics) co_await NextFixedStep();
-        const float frame = physics                                  ? Time::FixedDeltaTime()
+        const float frame = physics                                   ? Time::FixedDeltaTime()
                             : _updateMode == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
                                                                       : Time::DeltaTime();
         const float step = frame * _playbackSpeed;
@@ -272,8 +276,9 @@ Task Cutscene::Playing() {
         // lost when added to a start or end other than 0, and the play would stick at that end.
         switch (playingWrapMode) {
             case WrapMode::Once: {
-                const bool ended = playingDirection == PlayingDirection::Forwards ? currentTime() >= playTimeEnd()
-                                                                                  : currentTime() <= playTimeStart();
+                const bool ended = playingDirection == PlayingDirection::Forwards
+                                       ? currentTime() >= playTimeEnd()
+                                       : currentTime() <= playTimeStart();
                 if (ended) {
                     Stop(_defaultStopMode);
                     co_return;
@@ -282,7 +287,8 @@ Task Cutscene::Playing() {
             }
             case WrapMode::Loop:
                 if (currentTime() >= playTimeEnd()) setCurrentTime(std::nextafter(playTimeStart(), infinity));
-                if (currentTime() <= playTimeStart()) setCurrentTime(std::nextafter(playTimeEnd(), -infinity));
+                if (currentTime() <= playTimeStart())
+                    setCurrentTime(std::nextafter(playTimeEnd(), -infinity));
                 break;
             case WrapMode::PingPong:
                 if (currentTime() >= playTimeEnd()) {
@@ -292,7 +298,8 @@ Task Cutscene::Playing() {
                 }
                 if (currentTime() <= playTimeStart()) {
                     setCurrentTime(std::nextafter(playTimeStart(), infinity));
-                    playingDirection = _playbackSpeed < 0 ? PlayingDirection::Backwards : PlayingDirection::Forwards;
+                    playingDirection =
+                        _playbackSpeed < 0 ? PlayingDirection::Backwards : PlayingDirection::Forwards;
                 }
                 break;
         }
@@ -415,7 +422,8 @@ void Cutscene::BuildTimePointers() {
         trackOrderedTimePointers_.push_back(groupIn);
         out(each, each);
     }
-    std::ranges::stable_sort(timePointers_, {}, [](const IDirectableTimePointer* pointer) { return pointer->time(); });
+    std::ranges::stable_sort(timePointers_, {},
+                             [](const IDirectableTimePointer* pointer) { return pointer->time(); });
     pointersBuilt_ = true;
 }
 

@@ -56,8 +56,8 @@ public:
 
     /// The cutscene on the object of that name, or none.
     static Ref<Cutscene> Find(const std::string& name);
-    /// Plays a copy of the template of that name from the resources, destroyed when it stops; else the scene's
-    /// cutscene of that name. Gives the cutscene that plays, or none.
+    /// Plays a copy of the template of that name from the resources, destroyed when it stops; else the
+    /// scene's cutscene of that name. Gives the cutscene that plays, or none.
     static Ref<Cutscene> Play(const std::string& name, std::function<void()> callback);
 
     // IDirector.
@@ -110,7 +110,8 @@ public:
     void PlayFromSection(const std::string& name, WrapMode wrapMode, std::function<void()> callback);
     void PlaySection(const std::string& name);
     void PlaySection(const std::string& name, WrapMode wrapMode, std::function<void()> callback);
-    void PlaySection(const Section* section, WrapMode wrapMode = WrapMode::Once, std::function<void()> callback = {});
+    void PlaySection(const Section* section, WrapMode wrapMode = WrapMode::Once,
+                     std::function<void()> callback = {});
     void SkipCurrentSection();
 
     /// Only while the playhead is at 0.

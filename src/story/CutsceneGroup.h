@@ -33,8 +33,8 @@ struct ActorSnapshot {
     void Restore(SceneObject& actor) const;
 };
 
-/// The tracks that act on one actor, over the whole timeline. Its tracks are the `CutsceneTrack`s on its child
-/// objects, in child order. Lives on its own object under the cutscene's groups root.
+/// The tracks that act on one actor, over the whole timeline. Its tracks are the `CutsceneTrack`s on its
+/// child objects, in child order. Lives on its own object under the cutscene's groups root.
 class CutsceneGroup : public Component, public IDirectable {
 public:
     std::vector<Ref<CutsceneTrack>> _tracks;
@@ -49,7 +49,9 @@ public:
 
     virtual std::string name() const = 0;
     virtual ActorReferenceMode referenceMode() const { return ActorReferenceMode::UseOriginal; }
-    virtual ActorInitialTransformation initialTransformation() const { return ActorInitialTransformation::UseOriginal; }
+    virtual ActorInitialTransformation initialTransformation() const {
+        return ActorInitialTransformation::UseOriginal;
+    }
     virtual Vector3 initialLocalPosition() const { return {}; }
     virtual Vector3 initialLocalRotation() const { return {}; }
 

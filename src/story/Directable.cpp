@@ -53,7 +53,8 @@ void TimeInPointer::TriggerForward(float currentTime, float) {
 void TimeInPointer::Update(float currentTime, float previousTime) {
     if (!Alive()) return;
     const float start = target->startTime(), end = target->endTime();
-    if (currentTime < start || currentTime <= 0 || currentTime >= end || currentTime >= target->root()->length())
+    if (currentTime < start || currentTime <= 0 || currentTime >= end ||
+        currentTime >= target->root()->length())
         return;
     const float span = end - start;
     // A clip that the author moves during the play keeps its local time instead of jumping.

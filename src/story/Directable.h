@@ -89,8 +89,8 @@ public:
     virtual void Update(float currentTime, float previousTime) = 0;
 };
 
-/// Enters its element at the start and updates it while time is inside it. Holds the element's component, so a
-/// destroyed element is passed over instead of used.
+/// Enters its element at the start and updates it while time is inside it. Holds the element's component, so
+/// a destroyed element is passed over instead of used.
 class TimeInPointer final : public IDirectableTimePointer {
 public:
     bool triggered = false;

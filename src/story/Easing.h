@@ -22,8 +22,8 @@ enum class EaseType {
 };
 // clang-format on
 
-/// Easing over plain values. Each curve is exactly 0 at t = 0 and 1 at t = 1; elastic and back leave that range
-/// in between. t is clamped to 0 ... 1.
+/// Easing over plain values. Each curve is exactly 0 at t = 0 and 1 at t = 1; elastic and back leave that
+/// range in between. t is clamped to 0 ... 1.
 namespace Easing {
 
 float Ease(EaseType type, float t);

@@ -20,8 +20,8 @@ concept ClassAttribute = requires(const Value& value) {
 /// descriptions: the registered classes stand for the loaded code.
 namespace RuntimeTools {
 
-/// A registered class by its name, or by the last word of a dotted or scoped name. Logs an error and gives null
-/// when there is none. Hits are remembered for the run.
+/// A registered class by its name, or by the last word of a dotted or scoped name. Logs an error and gives
+/// null when there is none. Hits are remembered for the run.
 const TypeInfo* GetType(std::string_view typeName);
 
 /// Every registered class, in the order of registration.

@@ -9,7 +9,8 @@ Vector3 StoryEditorPath::GetLinearPoint(const Vector3& p1, const Vector3& p2, fl
     return p1 + (p2 - p1) * t;
 }
 
-Vector3 StoryEditorPath::GetQuadraticCurvePoint(const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
+Vector3 StoryEditorPath::GetQuadraticCurvePoint(const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                                                float t) {
     t = Clamp01(t);
     const float u = 1 - t;
     return u * u * p1 + 2 * t * u * p2 + t * t * p3;

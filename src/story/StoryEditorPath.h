@@ -19,8 +19,8 @@ public:
     static Vector3 GetLinearPoint(const Vector3& p1, const Vector3& p2, float t);
     /// t is clamped to 0 ... 1.
     static Vector3 GetQuadraticCurvePoint(const Vector3& p1, const Vector3& p2, const Vector3& p3, float t);
-    static Vector3 GetCubicCurvePoint(const Vector3& p1, const Vector3& p2, const Vector3& p3, const Vector3& p4,
-                                      float t);
+    static Vector3 GetCubicCurvePoint(const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                                      const Vector3& p4, float t);
     /// The sum of the distances between consecutive points.
     static float GetLength(std::span<const Vector3> points);
     /// The point at fraction `t` of the polyline's length. A polyline of zero length gives its first point,

@@ -90,7 +90,8 @@ TEST_F(CutsceneTest, StopModesDecideTheLastSample) {
     const struct {
         Cutscene::StopMode mode;
         float time;
-    } cases[] = {{Cutscene::StopMode::Skip, 10}, {Cutscene::StopMode::Rewind, 0}, {Cutscene::StopMode::Hold, -1}};
+    } cases[] = {
+        {Cutscene::StopMode::Skip, 10}, {Cutscene::StopMode::Rewind, 0}, {Cutscene::StopMode::Hold, -1}};
     for (const auto& each : cases) {
         cutscene->Rewind();
         cutscene->Play();

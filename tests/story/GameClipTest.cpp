@@ -75,7 +75,8 @@ TEST_F(GameClipTest, MessageClipsCarryTheirKeyNoteAndText) {
     EXPECT_EQ(ExplainAttribute::Of(buff->GetType())->explain, "加buff：id,level,时间(配0读配置)");
 
     const auto display = AddClip<DisplayActionClip>(0);
-    EXPECT_EQ(ExplainAttribute::Of(display->GetType())->explain, "显示或隐藏：1显示 0隐藏\n显示带出生动作:1,动作名称");
+    EXPECT_EQ(ExplainAttribute::Of(display->GetType())->explain,
+              "显示或隐藏：1显示 0隐藏\n显示带出生动作:1,动作名称");
     EXPECT_EQ(CategoryAttribute::Of(TypeOf<CameraMoveActionClip>())->categoryPath, "Camera");
 
     const auto camera = AddClip<CameraMoveActionClip>(0);

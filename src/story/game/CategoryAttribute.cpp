@@ -14,7 +14,8 @@ std::optional<CategoryAttribute> CategoryAttribute::Of(const TypeInfo& type) {
 
 Value CategoryAttribute::Make(std::string_view category, std::string_view categoryPath,
                               std::string_view categoryDesc) {
-    return Value::Record{{"category", category}, {"categoryPath", categoryPath}, {"categoryDesc", categoryDesc}};
+    return Value::Record{
+        {"category", category}, {"categoryPath", categoryPath}, {"categoryDesc", categoryDesc}};
 }
 
 std::optional<ExplainAttribute> ExplainAttribute::Of(const TypeInfo& type) {

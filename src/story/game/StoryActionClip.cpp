@@ -104,19 +104,20 @@ void CameraMoveActionClip::setLength(float length) {
 }
 
 std::string CameraMoveActionClip::Msg() const {
-    return fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{}", Rounded(start_PositionX), Rounded(start_PositionY),
-                       Rounded(start_PositionZ), Rounded(start_RotationX), Rounded(start_RotationY),
-                       Rounded(start_RotationZ), Rounded(end_PositionX), Rounded(end_PositionY),
-                       Rounded(end_PositionZ), Rounded(end_RotationX), Rounded(end_RotationY), Rounded(end_RotationZ),
-                       Rounded(moveTime), followId);
+    return fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{}", Rounded(start_PositionX),
+                       Rounded(start_PositionY), Rounded(start_PositionZ), Rounded(start_RotationX),
+                       Rounded(start_RotationY), Rounded(start_RotationZ), Rounded(end_PositionX),
+                       Rounded(end_PositionY), Rounded(end_PositionZ), Rounded(end_RotationX),
+                       Rounded(end_RotationY), Rounded(end_RotationZ), Rounded(moveTime), followId);
 }
 
 void CameraMoveActionClip::setMsg(const std::string& text) {
     const auto parts = Parts(text);
     if (parts.size() != 14) return;
-    float* fields[] = {&start_PositionX, &start_PositionY, &start_PositionZ, &start_RotationX, &start_RotationY,
-                       &start_RotationZ, &end_PositionX,   &end_PositionY,   &end_PositionZ,   &end_RotationX,
-                       &end_RotationY,   &end_RotationZ,   &moveTime};
+    float* fields[] = {&start_PositionX, &start_PositionY, &start_PositionZ, &start_RotationX,
+                       &start_RotationY, &start_RotationZ, &end_PositionX,   &end_PositionY,
+                       &end_PositionZ,   &end_RotationX,   &end_RotationY,   &end_RotationZ,
+                       &moveTime};
     for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = Parse<float>(parts[i]);
     followId = Parse<int>(parts[13]);
 }
@@ -169,7 +170,8 @@ std::string MovePositionActionClip::Msg() const {
 void MovePositionActionClip::setMsg(const std::string& text) {
     const auto parts = Parts(text);
     float* fields[] = {&positionX, &positionY, &positionZ, &time};
-    for (size_t i = 0; i < std::min(parts.size(), std::size(fields)); ++i) *fields[i] = Parse<float>(parts[i]);
+    for (size_t i = 0; i < std::min(parts.size(), std::size(fields)); ++i)
+        *fields[i] = Parse<float>(parts[i]);
 }
 
 std::string MovePositionActionClip::info() {
@@ -192,7 +194,8 @@ void MovePositionActionClip::PressButton(const std::string& pressed) {
 }
 
 void LookAtPositionActionClip::Describe(Type<LookAtPositionActionClip>& type) {
-    type.Attribute(CategoryAttribute::key, CategoryAttribute::Make("LookAtPosition", "SceneObject", "缓动朝向目标点"))
+    type.Attribute(CategoryAttribute::key,
+                   CategoryAttribute::Make("LookAtPosition", "SceneObject", "缓动朝向目标点"))
         .Attribute(ExplainAttribute::key, "缓动朝向目标点（控制角度）")
         .Field("rotationX", &LookAtPositionActionClip::rotationX)
         .Field("rotationY", &LookAtPositionActionClip::rotationY)
@@ -238,10 +241,12 @@ void ShowTxtActionClip::setMsg(const std::string& value) {
 }
 
 void ShowFullScreenActionClip::Describe(Type<ShowFullScreenActionClip>& type) {
-    type.Attribute(CategoryAttribute::key, CategoryAttribute::Make("ShowFullScreenTxt", "Common", "播放全屏文字"))
+    type.Attribute(CategoryAttribute::key,
+                   CategoryAttribute::Make("ShowFullScreenTxt", "Common", "播放全屏文字"))
         .Attribute(ExplainAttribute::key,
                    "播放全屏文字（黑屏）参数：文字(不能有英文逗号)\n文字大小\n总时间\n淡入时间\n淡出时间\n"
-                   "播放行数顺序(有配则一行行播放,格式 1-2-3...)\n每行播放时间(单位秒,行数*每行播放时间>总时间-淡出时间)")
+                   "播放行数顺序(有配则一行行播放,格式 "
+                   "1-2-3...)\n每行播放时间(单位秒,行数*每行播放时间>总时间-淡出时间)")
         .Field("Txt", &ShowFullScreenActionClip::Txt)
         .Field("TxtSize", &ShowFullScreenActionClip::TxtSize)
         .Field("allTime", &ShowFullScreenActionClip::allTime)
@@ -252,7 +257,8 @@ void ShowFullScreenActionClip::Describe(Type<ShowFullScreenActionClip>& type) {
 }
 
 std::string ShowFullScreenActionClip::Msg() const {
-    return fmt::format("{},{},{},{},{},{},{}", Txt, TxtSize, allTime, fadeInTime, fadeOutTime, order, orderTime);
+    return fmt::format("{},{},{},{},{},{},{}", Txt, TxtSize, allTime, fadeInTime, fadeOutTime, order,
+                       orderTime);
 }
 
 void ShowFullScreenActionClip::setMsg(const std::string& text) {

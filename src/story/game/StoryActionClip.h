@@ -5,8 +5,9 @@
 
 namespace zorb::StoryEditor {
 
-/// The base of the game's own clips. They carry data only: the game's scripts read their kind (`clipName`) and
-/// their parameter text (`Msg`) and perform the action; playing a timeline does nothing for them by itself.
+/// The base of the game's own clips. They carry data only: the game's scripts read their kind (`clipName`)
+/// and their parameter text (`Msg`) and perform the action; playing a timeline does nothing for them by
+/// itself.
 class StoryActionClip : public ActorActionClip {
 protected:
     StoryActionClip() = default;
@@ -20,8 +21,8 @@ public:
     float start_RotationX = 0, start_RotationY = 0, start_RotationZ = 0;  ///< Euler degrees.
     float end_PositionX = 0, end_PositionY = 0, end_PositionZ = 0;
     float end_RotationX = 0, end_RotationY = 0, end_RotationZ = 0;  ///< Euler degrees.
-    float moveTime = 3;  ///< Seconds; also the clip's length.
-    int followId = 0;    ///< 1 follows the main player; an NPC's or monster's id follows that one.
+    float moveTime = 3;                                             ///< Seconds; also the clip's length.
+    int followId = 0;  ///< 1 follows the main player; an NPC's or monster's id follows that one.
 
     static void Describe(Type<CameraMoveActionClip>& type);
 
@@ -161,7 +162,8 @@ public:
     static void Describe(Type<MessageClip>& type) {
         const MessageClipRow& row = MessageClipRowOf(kind);
         type.Named(row.className)
-            .Attribute(CategoryAttribute::key, CategoryAttribute::Make(row.category, row.categoryPath, row.categoryDesc))
+            .Attribute(CategoryAttribute::key,
+                       CategoryAttribute::Make(row.category, row.categoryPath, row.categoryDesc))
             .Attribute(ExplainAttribute::key, row.explain);
     }
 };
