@@ -2,12 +2,13 @@
 
 #include "story/Cutscene.h"
 #include "story/StoryTypes.h"
-#include "support/EngineTest.h"
+#include "support/ScriptTest.h"
 
 namespace zorb::StoryEditor {
 
-/// The fixture of timeline tests: a cutscene of one actor group with one action track, and an actor.
-class StoryTest : public EngineTest {
+/// The fixture of timeline tests: a cutscene of one actor group with one action track, an actor, and a bare
+/// script state.
+class StoryTest : public ScriptTest {
 public:
     Ref<Cutscene> cutscene;
     Ref<ActorGroup> group;
