@@ -385,8 +385,8 @@ void Animation::Evaluate() {
     std::ranges::sort(layers, std::greater());
     layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
 
-    Pose sum = bindings_->NewPose(), part;
-    ClearForSum(sum);
+    // Every state is sampled before the sum is made, since sampling may bind further targets.
+    std::vector<std::pair<Pose, float>> parts;
     float remaining = 1, total = 0;
     for (const int layer : layers) {
         float layerWeight = 0;
@@ -398,13 +398,17 @@ void Animation::Evaluate() {
         for (const auto& state : states_) {
             if (!state->Enabled() || state->Layer() != layer || state->Weight() <= 0) continue;
             const float weight = state->Weight() / layerWeight * taken;
-            bindings_->SampleLocal(*state->Clip(), state->LocalTime(), part);
-            bindings_->Fit(sum);
-            bindings_->Fit(part);
-            AddWeighted(sum, part, weight);
+            bindings_->SampleLocal(*state->Clip(), state->LocalTime(),
+                                   parts.emplace_back(Pose(), weight).first);
             total += weight;
         }
         remaining -= taken;
+    }
+    Pose sum = bindings_->NewPose();
+    ClearForSum(sum);
+    for (auto& [part, weight] : parts) {
+        bindings_->Fit(part);
+        AddWeighted(sum, part, weight);
     }
     if (total <= 0) return;
     // Weights short of 1 in all are scaled up, so a lone state at half weight still poses the whole body.

@@ -222,12 +222,12 @@ void AnimationBindings::SampleLocal(const AnimationClip& clip, float local, Pose
     }
 }
 
-void AnimationBindings::SampleRoot(const AnimationClip& clip, float time, Vector3& position,
+void AnimationBindings::SampleRoot(const AnimationClip& clip, float local, Vector3& position,
                                    Quaternion& rotation) {
-    TransformPose root = defaults_.transforms[0];
+    // Motion is measured in the clip's own frame, whatever the object's resting pose.
+    TransformPose root;
     Vector3 angles{};
     bool euler = false;
-    const float local = clip.WrapTime(time);
     for (const auto& curve : clip.Curves()) {
         if (!curve.binding.path.empty() || curve.binding.type != "Transform") continue;
         const int slot = PoseSlot(curve.binding.property);
@@ -249,25 +249,30 @@ void AnimationBindings::SampleRootMotion(const AnimationClip& clip, float from, 
     const float length = clip.Length();
     if (!clip.HasRootCurves() || length <= 0 || from == to) return;
 
+    // Loops are counted from the same numbers that place the playhead, so a step that ends exactly on a
+    // loop's end is neither counted twice nor lost.
+    const bool looping = clip.wrapMode == WrapMode::Loop;
+    const float loopsBefore = looping ? std::floor(from / length) : 0;
+    const float loopsAfter = looping ? std::floor(to / length) : 0;
+    const auto local = [&](float time, float loops) {
+        return looping ? Clamp(time - loops * length, 0, length) : clip.WrapTime(time);
+    };
     Vector3 start, end;
     Quaternion startRotation, endRotation;
-    SampleRoot(clip, from, start, startRotation);
-    SampleRoot(clip, to, end, endRotation);
+    SampleRoot(clip, local(from, loopsBefore), start, startRotation);
+    SampleRoot(clip, local(to, loopsAfter), end, endRotation);
     Vector3 moved = end - start;
     Quaternion turned = glm::inverse(startRotation) * endRotation;
 
-    if (clip.wrapMode == WrapMode::Loop) {
-        // Each whole loop that was crossed adds the path from the clip's first frame to its last.
-        const int loops = FloorToInt(to / length) - FloorToInt(from / length);
-        if (loops != 0) {
-            Vector3 first, last;
-            Quaternion firstRotation, lastRotation;
-            SampleRoot(clip, 0, first, firstRotation);
-            SampleRoot(clip, length, last, lastRotation);
-            moved += static_cast<float>(loops) * (last - first);
-            const Quaternion lap = glm::inverse(firstRotation) * lastRotation;
-            for (int i = 0; i < std::abs(loops); ++i) turned = (loops > 0 ? lap : glm::inverse(lap)) * turned;
-        }
+    // Each whole loop that was crossed adds the path from the clip's first frame to its last.
+    if (const int loops = static_cast<int>(loopsAfter - loopsBefore); loops != 0) {
+        Vector3 first, last;
+        Quaternion firstRotation, lastRotation;
+        SampleRoot(clip, 0, first, firstRotation);
+        SampleRoot(clip, length, last, lastRotation);
+        moved += static_cast<float>(loops) * (last - first);
+        const Quaternion lap = glm::inverse(firstRotation) * lastRotation;
+        for (int i = 0; i < std::abs(loops); ++i) turned = (loops > 0 ? lap : glm::inverse(lap)) * turned;
     }
     pose.rootDeltaPosition = glm::inverse(startRotation) * moved;
     pose.rootDeltaRotation = SafeNormalized(turned, Quaternion(1, 0, 0, 0));

@@ -132,16 +132,17 @@ void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normaliz
         if (input.source && input.weight > 0) total += input.weight;
     }
     const float scale = normalize && total > 0 ? 1 / total : 1;
-    Pose part;
-    out = bindings.NewPose();
-    ClearForSum(out);
+    // The inputs come first: sampling them may bind further targets, which the sum must then hold.
+    std::vector<std::pair<Pose, float>> parts;
     for (const Input& input : inputs_) {
         if (!input.source || input.weight <= 0) continue;
-        part = bindings.NewPose();
-        input.source->Evaluate(bindings, part);
-        bindings.Fit(out);
+        input.source->Evaluate(bindings, parts.emplace_back(bindings.NewPose(), input.weight * scale).first);
+    }
+    out = bindings.NewPose();
+    ClearForSum(out);
+    for (auto& [part, weight] : parts) {
         bindings.Fit(part);
-        AddWeighted(out, part, input.weight * scale);
+        AddWeighted(out, part, weight);
     }
     FinishSum(out, bindings.Defaults(), total * scale);
 }
