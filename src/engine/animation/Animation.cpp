@@ -135,7 +135,9 @@ bool AnimationState::Advance(float deltaTime) {
     }
     time_ += deltaTime * speed_;
     const WrapMode wrap = EffectiveWrapMode();
-    const bool ended = speed_ >= 0 ? time_ >= Length() : time_ <= 0;
+    // Frame times are floats, so their sum may fall just short of the end.
+    constexpr float tolerance = 1e-5f;
+    const bool ended = speed_ >= 0 ? time_ >= Length() - tolerance : time_ <= tolerance;
     if (wrap == WrapMode::Once && ended) {
         // The last frame is still shown; the state then lets go.
         time_ = speed_ >= 0 ? Length() : 0;
@@ -367,7 +369,11 @@ void Animation::Step(float deltaTime) {
     for (const auto& state : ended) {
         if (state->Enabled()) state->Halt();
     }
-    std::erase_if(states_, [](const auto& state) { return state->IsClone() && !state->Enabled(); });
+    // A copy goes once it has played; one that still waits in the queue stays.
+    std::erase_if(states_, [&](const auto& state) {
+        return state->IsClone() && !state->Enabled() &&
+               std::ranges::none_of(queue_, [&](const Queued& queued) { return queued.state == state; });
+    });
     StartQueued();
 }
 
@@ -382,43 +388,33 @@ void Animation::Evaluate() {
         if (state->Enabled() && state->Weight() > 0) layers.push_back(state->Layer());
     }
     if (layers.empty()) return;
-    std::ranges::sort(layers, std::greater());
+    std::ranges::sort(layers);
     layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
 
-    // Every state is sampled before the sum is made, since sampling may bind further targets.
+    // From the lowest layer up, each overrides what it animates by its weight, so a higher one takes its
+    // share first. What only one layer animates it poses whole, however small its weight.
+    Pose out = bindings_->NewPose(), sum;
     std::vector<std::pair<Pose, float>> parts;
-    float remaining = 1, total = 0;
     for (const int layer : layers) {
+        parts.clear();
         float layerWeight = 0;
         for (const auto& state : states_) {
-            if (state->Enabled() && state->Layer() == layer) layerWeight += state->Weight();
-        }
-        if (layerWeight <= 0 || remaining <= 0) continue;
-        const float taken = std::min(layerWeight, 1.0f) * remaining;
-        for (const auto& state : states_) {
             if (!state->Enabled() || state->Layer() != layer || state->Weight() <= 0) continue;
-            const float weight = state->Weight() / layerWeight * taken;
-            bindings_->SampleLocal(*state->Clip(), state->LocalTime(),
-                                   parts.emplace_back(Pose(), weight).first);
-            total += weight;
+            bindings_->SampleLocal(*state->Clip(), state->LocalTime(), parts.emplace_back(Pose(), 0).first);
+            parts.back().second = state->Weight();
+            layerWeight += state->Weight();
         }
-        remaining -= taken;
+        sum = bindings_->NewPose();
+        ClearForSum(sum);
+        for (auto& [part, weight] : parts) {
+            bindings_->Fit(part);
+            AddWeighted(sum, part, weight / layerWeight);
+        }
+        FinishSum(sum, bindings_->Defaults(), 1);
+        bindings_->Fit(out);
+        Override(out, sum, std::min(layerWeight, 1.0f), *bindings_, nullptr, true);
     }
-    Pose sum = bindings_->NewPose();
-    ClearForSum(sum);
-    for (auto& [part, weight] : parts) {
-        bindings_->Fit(part);
-        AddWeighted(sum, part, weight);
-    }
-    if (total <= 0) return;
-    // Weights short of 1 in all are scaled up, so a lone state at half weight still poses the whole body.
-    for (auto& transform : sum.transforms) {
-        transform.position /= total;
-        transform.scale /= total;
-    }
-    for (float& value : sum.values) value /= total;
-    FinishSum(sum, bindings_->Defaults(), 1);
-    bindings_->Apply(sum, false);
+    bindings_->Apply(out, false);
 }
 
 }  // namespace zorb

@@ -342,21 +342,28 @@ void FinishSum(Pose& sum, const Pose& defaults, float total) {
 }
 
 void Override(Pose& base, const Pose& layer, float weight, const AnimationBindings& bindings,
-              const AvatarMask* mask) {
+              const AvatarMask* mask, bool takeUnanimated) {
     if (weight <= 0) return;
     weight = std::min(weight, 1.0f);
+    const auto share = [&](bool animated) { return takeUnanimated && !animated ? 1 : weight; };
     for (size_t i = 0; i < base.transforms.size() && i < layer.transforms.size(); ++i) {
         const TransformPose& over = layer.transforms[i];
         if (!over.parts || !bindings.Admits(mask, static_cast<int>(i))) continue;
         TransformPose& into = base.transforms[i];
-        if (over.parts & TransformPose::Position) into.position = Lerp(into.position, over.position, weight);
-        if (over.parts & TransformPose::Rotation) into.rotation = Slerp(into.rotation, over.rotation, weight);
-        if (over.parts & TransformPose::Scale) into.scale = Lerp(into.scale, over.scale, weight);
+        if (over.parts & TransformPose::Position) {
+            into.position = Lerp(into.position, over.position, share(into.parts & TransformPose::Position));
+        }
+        if (over.parts & TransformPose::Rotation) {
+            into.rotation = Slerp(into.rotation, over.rotation, share(into.parts & TransformPose::Rotation));
+        }
+        if (over.parts & TransformPose::Scale) {
+            into.scale = Lerp(into.scale, over.scale, share(into.parts & TransformPose::Scale));
+        }
         into.parts |= over.parts;
     }
     for (size_t i = 0; i < base.values.size() && i < layer.values.size(); ++i) {
         if (!layer.valueParts[i]) continue;
-        base.values[i] = LerpUnclamped(base.values[i], layer.values[i], weight);
+        base.values[i] = LerpUnclamped(base.values[i], layer.values[i], share(base.valueParts[i]));
         base.valueParts[i] = 1;
     }
     if (!layer.transforms.empty() && layer.transforms[0].parts && bindings.Admits(mask, 0)) {

@@ -124,8 +124,9 @@ void AddWeighted(Pose& sum, const Pose& pose, float weight);
 /// Ends a weighted sum whose weights came to `total`: what is missing to 1 is the resting pose.
 void FinishSum(Pose& sum, const Pose& defaults, float total);
 
-/// Moves the parts that the layer animates and the mask admits toward the layer by the weight.
+/// Moves the parts that the layer animates and the mask admits toward the layer by the weight. With
+/// `takeUnanimated`, parts that nothing in the base animates become the layer's whole.
 void Override(Pose& base, const Pose& layer, float weight, const AnimationBindings& bindings,
-              const AvatarMask* mask);
+              const AvatarMask* mask, bool takeUnanimated = false);
 
 }  // namespace zorb
