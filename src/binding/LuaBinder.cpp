@@ -67,7 +67,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // VeltraComponentWrap::Register(state);
 
-    // HttpRequestWrap::Register(state);
+    HttpRequestWrap::Register(state);
 
     // HttpDownloadWrap::Register(state);
 
@@ -179,7 +179,7 @@ void BindEngineClasses(State& state) {
 
     // FontWrap::Register(state);
 
-    // WebFormWrap::Register(state);
+    WebFormWrap::Register(state);
 
     // ScreenWrap::Register(state);
 
