@@ -4,6 +4,8 @@
 #include "engine/device/Screen.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/GraphicsDraw.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/ShaderDefinition.h"
 #include "engine/scene/Engine.h"
@@ -68,6 +70,7 @@ public:
         camera_.GetSceneObject().ForEach<CameraListener>(
             [](CameraListener& listener) { listener.OnBeforeCull(); });
         Cull();
+        PrepareLighting();
         const Graphics::StateScope scope;
         const Ref<Camera> previous = std::exchange(system.current, self);
         ++system.nesting;
@@ -150,6 +153,7 @@ private:
         RunCommandBuffers(CameraEvent::BeforeOpaque);
         DrawItems(camera_.drawList_.Opaque());
         RunCommandBuffers(CameraEvent::AfterOpaque);
+        DrawSkybox();
         RunCommandBuffers(CameraEvent::AfterSkybox);
         DrawItems(camera_.drawList_.Transparent());
         RunCommandBuffers(CameraEvent::AfterTransparent);
@@ -172,6 +176,14 @@ private:
             RenderTexture::ReleaseTemporary(camera_.depthTexture_);
             camera_.depthTexture_ = nullptr;
         }
+    }
+
+    void DrawSkybox() {
+        const Ref<Material>& sky = RenderSettings::Get().skybox;
+        if (camera_.clearMode != CameraClearMode::Skybox || !sky) return;
+        // A cube around the camera, which the sky shaders push onto the far plane.
+        Guarded(
+            [&] { Graphics::DrawNow({.mesh = Primitives::GetMesh(PrimitiveType::Cube), .material = sky}); });
     }
 
     std::vector<ImageFilter*>& FiltersOf(CameraSystem& system) {

@@ -22,6 +22,9 @@ void DrawWithTechnique(const DrawCall& call, ShaderTechnique& technique, int pas
 /// Fills the active viewport with the texture, through the material (none: a plain copy).
 void DrawFullScreen(const Ref<Texture>& source, Material* material = nullptr, int pass = -1);
 
+/// Publishes the main light, the ambient light and the fog to the shaders. Each camera render calls it.
+void PrepareLighting();
+
 /// The meshes that `Graphics::DrawMesh` queued in this frame for that camera.
 void ForEachQueuedMesh(const Camera& camera, const std::function<void(const DrawCall&)>& visit);
 

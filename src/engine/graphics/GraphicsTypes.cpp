@@ -6,6 +6,7 @@
 #include "engine/base/Json.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
+#include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Texture2D.h"
@@ -138,7 +139,7 @@ Ref<EngineObject> FindPrimitive(std::string_view name) {
 
 void RegisterGraphicsTypes() {
     RegisterTypes<Texture, Texture2D, RenderTexture, Mesh, Shader, Material, CommandBuffer>();
-    RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer>();
+    RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer, Light>();
     AssetImporter::Add({{".png", ".jpg", ".jpeg"}, TypeOf<Texture2D>(), ImportPicture});
     AssetImporter::Add({{".texture"}, TypeOf<Texture2D>(), ImportTexture});
     AssetImporter::Add({{".rendertexture"}, TypeOf<RenderTexture>(), ImportRenderTexture});
