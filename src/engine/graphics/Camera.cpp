@@ -167,7 +167,7 @@ private:
             RunFilters(filters, *scene.texture, final);
         } else if (buffered && withFilters_ && !HasCommandBuffers(CameraEvent::AfterEverything)) {
             Graphics::SetTarget(final);
-            Graphics::SetViewport(camera_.PixelRect());
+            Graphics::SetViewport(FinalRect());
             CopyIntoViewport(*scene.texture);
         }
         RunCommandBuffers(CameraEvent::AfterEverything);
@@ -298,9 +298,17 @@ private:
         }
         if (!fullTarget) {
             Graphics::SetTarget(final);
-            Graphics::SetViewport(camera_.PixelRect());
+            Graphics::SetViewport(FinalRect());
             CopyIntoViewport(*source);
         }
+    }
+
+    /// The camera's part of its target, whatever buffers it draws the scene into.
+    Rect FinalRect() const {
+        const Vector2 size = Graphics::ActiveTexture().Size();
+        const Vector2 min = glm::clamp(camera_.rect.Min(), Vector2(0), Vector2(1)) * size;
+        const Vector2 max = glm::clamp(camera_.rect.Max(), Vector2(0), Vector2(1)) * size;
+        return Rect::FromCorners(min, glm::max(min, max));
     }
 
     static void CopyIntoViewport(RenderTexture& source) { DrawFullScreen(&source); }
