@@ -183,7 +183,7 @@ void BindEngineClasses(State& state) {
 
     // ScreenWrap::Register(state);
 
-    // AssetBundleWrap::Register(state);
+    AssetBundleWrap::Register(state);
 
     // BundleRecompressOperationWrap::Register(state);
 
@@ -191,7 +191,7 @@ void BindEngineClasses(State& state) {
 
     // BundleManifestWrap::Register(state);
 
-    // TextAssetWrap::Register(state);
+    TextAssetWrap::Register(state);
 
     // ParticleSystemWrap::Register(state);
 
@@ -215,7 +215,7 @@ void BindEngineClasses(State& state) {
 
     // RenderSettingsWrap::Register(state);
 
-    // ResourcesWrap::Register(state);
+    ResourcesWrap::Register(state);
 
     // RectTransformWrap::Register(state);
 
