@@ -10,7 +10,8 @@
 namespace zorb {
 namespace {
 
-using Alignment = GuiStyle::Alignment;
+constexpr int maxFontSize = 512;
+constexpr float maxCoordinate = 1e6f;
 
 GuiSystem& Drawing() {
     GuiSystem& system = GuiSystem::Get();
@@ -23,7 +24,18 @@ ImU32 ToGui(const Color& color) {
 }
 
 float FontSize(const GuiStyle& style) {
-    return static_cast<float>(style.fontSize > 0 ? style.fontSize : GuiSystem::Get().skin.fontSize);
+    const int size = style.fontSize > 0 ? style.fontSize : GuiSystem::Get().skin.fontSize;
+    return static_cast<float>(std::clamp(size, 1, maxFontSize));
+}
+
+/// The GUI gives up on the process for a rectangle it cannot place, so such a one is an error here.
+const Rect& Checked(const Rect& position) {
+    const bool finite = std::isfinite(position.x) && std::isfinite(position.y) &&
+                        std::isfinite(position.width) && std::isfinite(position.height);
+    if (!finite || std::abs(position.x) > maxCoordinate || std::abs(position.y) > maxCoordinate ||
+        std::abs(position.width) > maxCoordinate || std::abs(position.height) > maxCoordinate)
+        throw Error(ErrorKind::Argument, "a GUI rectangle must have finite sides below {}", maxCoordinate);
+    return position;
 }
 
 /// The rectangle on the screen, as the GUI's corners.
@@ -34,7 +46,8 @@ struct ScreenRect {
     ImVec2 Size() const { return ImVec2(max.x - min.x, max.y - min.y); }
 };
 
-ScreenRect OnScreen(const Rect& position) {
+ScreenRect OnScreen(const Rect& unchecked) {
+    const Rect& position = Checked(unchecked);
     const Vector2 origin = GuiSystem::Get().Origin();
     return {ImVec2(origin.x + position.x, origin.y + position.y),
             ImVec2(origin.x + position.x + position.width, origin.y + position.y + position.height)};
@@ -143,7 +156,7 @@ std::string Gui::TextField(const Rect& position, const std::string& text, const 
     const float padding = std::max((control.Area().Size().y - FontSize(style)) / 2, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, padding));
     ImGui::SetNextItemWidth(control.Area().Size().x);
-    ImGui::InputText("field", &edited);
+    ImGui::InputText("##field", &edited);
     ImGui::PopStyleVar();
     GuiSystem::Get().FontFor(edited);
     return edited;
@@ -153,7 +166,7 @@ std::string Gui::TextArea(const Rect& position, const std::string& text, const G
     const ControlScope control(Drawing(), position, style);
     GuiSystem::Get().FontFor(text);
     std::string edited = text;
-    ImGui::InputTextMultiline("area", &edited, AtLeastOnePixel(control.Area().Size()));
+    ImGui::InputTextMultiline("##area", &edited, AtLeastOnePixel(control.Area().Size()));
     GuiSystem::Get().FontFor(edited);
     return edited;
 }
@@ -163,24 +176,28 @@ float Gui::HorizontalSlider(const Rect& position, float value, float low, float 
     const float padding = std::max((control.Area().Size().y - FontSize(Skin().label)) / 2, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, padding));
     ImGui::SetNextItemWidth(control.Area().Size().x);
-    ImGui::SliderFloat("slider", &value, low, high, "");
+    ImGui::SliderFloat("##slider", &value, low, high, "");
     ImGui::PopStyleVar();
     return value;
 }
 
 Vector2 Gui::BeginScrollView(const Rect& position, Vector2 scroll, const Rect& view) {
     GuiSystem& system = Drawing();
-    const int id = system.NextControl();
+    const std::string id = fmt::format("area{}", system.NextControl());
     const ScreenRect area = OnScreen(position);
+    Checked(view);
     ImGui::SetCursorScreenPos(area.min);
     ImGui::SetNextWindowContentSize(ImVec2(view.width, view.height));
-    ImGui::SetNextWindowScroll(ImVec2(scroll.x, scroll.y));
-    ImGui::BeginChild(id, AtLeastOnePixel(area.Size()), false,
+    // As with windows: only a scroll that the caller changed itself is put in place of the wheel's.
+    const auto known = system.scrolls.find(id);
+    if (known == system.scrolls.end() || known->second != scroll)
+        ImGui::SetNextWindowScroll(ImVec2(scroll.x, scroll.y));
+    ImGui::BeginChild(id.c_str(), AtLeastOnePixel(area.Size()), false,
                       ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoSavedSettings);
     system.AreaBegun();
     const ImVec2 start = ImGui::GetCursorScreenPos();  // Already moved by the scroll.
     system.PushOrigin({start.x - view.x, start.y - view.y});
-    return {ImGui::GetScrollX(), ImGui::GetScrollY()};
+    return system.scrolls[id] = {ImGui::GetScrollX(), ImGui::GetScrollY()};
 }
 
 void Gui::EndScrollView() {
@@ -193,6 +210,7 @@ void Gui::EndScrollView() {
 Rect Gui::Window(int id, const Rect& position, const std::function<void(int id)>& draw,
                  std::string_view title) {
     GuiSystem& system = Drawing();
+    Checked(position);
     // The caller keeps the rectangle that it was given last; any other is a move of its own.
     const auto known = system.windows.find(id);
     if (known == system.windows.end() || known->second != position) {

@@ -50,6 +50,9 @@ public:
     /// Where each window is as the caller last learned it, so that a drag is not undone.
     std::map<int, Rect> windows;
 
+    /// The same for the scroll of each scroll area.
+    std::map<std::string, Vector2, std::less<>> scrolls;
+
 private:
     void Frame();
     void FeedInput();
