@@ -3,6 +3,7 @@
 #include "story/Cutscene.h"
 #include "story/CutsceneLaunchers.h"
 #include "story/StoryEditorPath.h"
+#include "story/clips/AudioClips.h"
 #include "story/clips/EventClips.h"
 #include "story/clips/ObjectClips.h"
 #include "story/clips/SceneClips.h"
@@ -29,7 +30,7 @@ void RegisterStoryTypes() {
                   SendGlobalMessageOf<Ref<EngineObject>>, SendGlobalMessageOf<std::string>, RaiseRavelEvent,
                   DebugLog, PauseCutscene>();
     RegisterTypes<AnimateTimeScale, EasySlowMotion, SubCutscene, FollowPath, AnimateOnPath,
-                  AnimateProperties>();
+                  AnimateProperties, PlayAudio>();
     RegisterStoryActionClips();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 #include "story/StoryTest.h"
+#include "story/clips/AudioClips.h"
 #include "story/clips/EventClips.h"
 #include "story/clips/ObjectClips.h"
 #include "story/clips/SceneClips.h"
@@ -216,6 +217,22 @@ TEST_F(StockClipTest, SubCutsceneFollowsThisOnesTime) {
     EXPECT_EQ(inner->currentTime(), 1.5f);
     cutscene->Sample(0);
     EXPECT_EQ(inner->currentTime(), 0);
+}
+
+TEST_F(StockClipTest, PlayAudioSoundsInStepWithTheTimeline) {
+    const auto clip = Clip<PlayAudio>(1, 3);
+    clip->audioClip = AudioClip::Create("tone", 44100 * 2, 1, 44100);
+    clip->volume = 0.5f;
+    cutscene->Sample(1.2f);
+    cutscene->Sample(1.5f);
+    ASSERT_TRUE(clip->Source());
+    EXPECT_TRUE(clip->Source()->IsPlaying());
+    EXPECT_NEAR(clip->Source()->PlaybackTime(), 0.5f, 0.1f);
+    EXPECT_FLOAT_EQ(clip->Source()->Volume(), 0.5f);
+    cutscene->Sample(3.5f);
+    EXPECT_FALSE(clip->Source()->IsPlaying()) << "the sound has ended before the clip";
+    cutscene->Sample(0);
+    EXPECT_FALSE(clip->Source()->IsPlaying());
 }
 
 }  // namespace
