@@ -25,7 +25,7 @@ void AddDelegateModules(State& state, Names modules) {
 void BindGlobalClasses([[maybe_unused]] State& state) {
     // ScriptLogWrap::Register(state);
 
-    // PlayerPrefsWrap::Register(state);
+    PlayerPrefsWrap::Register(state);
 
     // ScriptProfilerWrap::Register(state);
 
@@ -33,7 +33,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // DrawLineByKeyboardWrap::Register(state);
 
-    // PlatformSdkManagerWrap::Register(state);
+    PlatformSdkManagerWrap::Register(state);
 
     // JsonAgentWrap::Register(state);
 
@@ -67,7 +67,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // VeltraComponentWrap::Register(state);
 
-    // HttpRequestWrap::Register(state);
+    HttpRequestWrap::Register(state);
 
     // HttpDownloadWrap::Register(state);
 
@@ -81,15 +81,15 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // CompassWrap::Register(state);
 
-    // LuaManagerWrap::Register(state);
+    LuaManagerWrap::Register(state);
 
-    // LuaCheckEnumWrap::Register(state);
+    LuaCheckEnumWrap::Register(state);
 
-    // AESEncryptScriptWrap::Register(state);
+    AESEncryptScriptWrap::Register(state);
 
     // BoneArrayWrap::Register(state);
 
-    // AssetLoaderManagerWrap::Register(state);
+    AssetLoaderManagerWrap::Register(state);
 
     // HttpDownloadHandlerWrap::Register(state);
 
@@ -129,7 +129,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ImageEffectWrap::Register(state);
 
-    // BootstrapWrap::Register(state);
+    BootstrapWrap::Register(state);
 
     // ZipHelperWrap::Register(state);
 
@@ -179,7 +179,7 @@ void BindEngineClasses(State& state) {
 
     // FontWrap::Register(state);
 
-    // WebFormWrap::Register(state);
+    WebFormWrap::Register(state);
 
     // ScreenWrap::Register(state);
 
