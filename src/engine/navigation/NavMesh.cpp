@@ -326,6 +326,27 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int ar
     return state.FindPath(source, target, state.Filter(areaMask), path);
 }
 
+bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, const NavMeshQueryFilter& filter,
+                            NavMeshPath& path) {
+    RequireFinite(source, "start");
+    RequireFinite(target, "target");
+    const NavMeshWorld& state = NavMeshWorld::Get();
+    return state.FindPath(source, target, state.Filter(filter.areaMask, &filter.costs), path);
+}
+
+float NavMeshQueryFilter::GetAreaCost(int area) const {
+    RequireArea(area);
+    return costs[area];
+}
+
+void NavMeshQueryFilter::SetAreaCost(int area, float cost) {
+    RequireArea(area);
+    if (!IsFinite(cost) || cost < 1)
+        throw Error(ErrorKind::Argument, "the cost of a nav mesh area must be finite and at least 1, not {}",
+                    cost);
+    costs[area] = cost;
+}
+
 bool NavMeshWorld::FindPath(const Vector3& source, const Vector3& target, const dtQueryFilter& filter,
                             NavMeshPath& path) const {
     path.corners.clear();

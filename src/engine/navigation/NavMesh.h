@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/math/LayerMask.h"
@@ -46,6 +47,8 @@ struct NavMeshBuildSource {
     int area = 0;
 };
 
+struct NavMeshQueryFilter;
+
 /// The scene's nav mesh: built from geometry, then asked for points and paths. Areas go from 0 to 15: 0 is
 /// "Walkable", 1 "Not Walkable" (left out of the mesh) and 2 "Jump"; a path goes where its area mask allows,
 /// at the cost of each area per metre. Carving obstacles cut holes into it as they come and go.
@@ -72,6 +75,8 @@ public:
     /// Fills the path from the nearest point to the source toward the target. False, with an invalid empty
     /// path, when there is none; a target that cannot be reached gives a partial path to the nearest point.
     static bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path);
+    static bool CalculatePath(const Vector3& source, const Vector3& target, const NavMeshQueryFilter& filter,
+                              NavMeshPath& path);
 
     /// Walks the straight line over the mesh. The hit, with true, when an edge of the mesh stops it first;
     /// without, the end of the walk.
@@ -85,6 +90,17 @@ public:
 
     /// -1 for a name that no area has.
     static int GetAreaFromName(std::string_view name);
+};
+
+/// The areas that a query may cross, and its own cost of each.
+struct NavMeshQueryFilter {
+    int areaMask = NavMesh::AllAreas;
+    int agentTypeID = 0;
+
+    float GetAreaCost(int area) const;
+    void SetAreaCost(int area, float cost);
+
+    std::array<float, NavMesh::areaCount> costs{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
 
 /// Gives the geometry of its object and those below it an area of the nav mesh, or leaves it out.
