@@ -25,7 +25,7 @@ void AddDelegateModules(State& state, Names modules) {
 void BindGlobalClasses([[maybe_unused]] State& state) {
     // ScriptLogWrap::Register(state);
 
-    // PlayerPrefsWrap::Register(state);
+    PlayerPrefsWrap::Register(state);
 
     // ScriptProfilerWrap::Register(state);
 
@@ -33,9 +33,9 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // DrawLineByKeyboardWrap::Register(state);
 
-    // PlatformSdkManagerWrap::Register(state);
+    PlatformSdkManagerWrap::Register(state);
 
-    // JsonAgentWrap::Register(state);
+    JsonAgentWrap::Register(state);
 
     // LuaUIEventListenerWrap::Register(state);
 
@@ -67,7 +67,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // VeltraComponentWrap::Register(state);
 
-    // HttpRequestWrap::Register(state);
+    HttpRequestWrap::Register(state);
 
     // HttpDownloadWrap::Register(state);
 
@@ -81,15 +81,15 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // CompassWrap::Register(state);
 
-    // LuaManagerWrap::Register(state);
+    LuaManagerWrap::Register(state);
 
-    // LuaCheckEnumWrap::Register(state);
+    LuaCheckEnumWrap::Register(state);
 
-    // AESEncryptScriptWrap::Register(state);
+    AESEncryptScriptWrap::Register(state);
 
     // BoneArrayWrap::Register(state);
 
-    // AssetLoaderManagerWrap::Register(state);
+    AssetLoaderManagerWrap::Register(state);
 
     // HttpDownloadHandlerWrap::Register(state);
 
@@ -103,7 +103,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // LuaBehaviourWrap::Register(state);
 
-    // ZlibCompressWrap::Register(state);
+    ZlibCompressWrap::Register(state);
 
     // CrashReporterWrap::Register(state);
 
@@ -129,15 +129,15 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ImageEffectWrap::Register(state);
 
-    // BootstrapWrap::Register(state);
+    BootstrapWrap::Register(state);
 
-    // ZipHelperWrap::Register(state);
+    ZipHelperWrap::Register(state);
 
     // TestHotCodeWrap::Register(state);
 
     // OstrelAnimationWrap::Register(state);
 
-    // TcpSocketWrap::Register(state);
+    TcpSocketWrap::Register(state);
 }
 
 void BindEngineClasses(State& state) {
@@ -179,11 +179,11 @@ void BindEngineClasses(State& state) {
 
     // FontWrap::Register(state);
 
-    // WebFormWrap::Register(state);
+    WebFormWrap::Register(state);
 
     // ScreenWrap::Register(state);
 
-    // AssetBundleWrap::Register(state);
+    AssetBundleWrap::Register(state);
 
     // BundleRecompressOperationWrap::Register(state);
 
@@ -191,7 +191,7 @@ void BindEngineClasses(State& state) {
 
     // BundleManifestWrap::Register(state);
 
-    // TextAssetWrap::Register(state);
+    TextAssetWrap::Register(state);
 
     // ParticleSystemWrap::Register(state);
 
@@ -215,7 +215,7 @@ void BindEngineClasses(State& state) {
 
     // RenderSettingsWrap::Register(state);
 
-    // ResourcesWrap::Register(state);
+    ResourcesWrap::Register(state);
 
     // RectTransformWrap::Register(state);
 
