@@ -488,7 +488,7 @@ void AddPreloads([[maybe_unused]] State& state) {
 
     state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
 
-    // state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
+    state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
 
     state.Preload("Engine.SphereCollider", &SphereColliderWrap::Register);
 

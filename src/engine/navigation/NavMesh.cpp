@@ -4,10 +4,11 @@
 #include <recastnavigation/Recast.h>
 
 #include "engine/base/PerRun.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshWorld.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
@@ -245,18 +246,35 @@ int NavMeshWorld::AreaOf(dtPolyRef polygon) const {
     return poly->getArea() - 1;
 }
 
-void NavMesh::Build(const NavMeshBuildSettings& settings, LayerMask layers) {
+void NavMesh::Build(const NavMeshBuildSettings& settings, LayerMask layers, NavMeshCollectGeometry geometry) {
     std::vector<NavMeshBuildSource> sources;
-    for (const Ref<Collider>& collider : FindComponents<Collider>()) {
-        if (!collider->IsActiveAndEnabled() || collider->isTrigger || collider->IsCharacterController())
-            continue;
-        const SceneObject& object = collider->GetSceneObject();
-        if (!layers.Contains(object.Layer())) continue;
+    // The source of the object's geometry, or null when the object is left out.
+    const auto sourceFor = [&](const SceneObject& object) -> NavMeshBuildSource* {
+        if (!layers.Contains(object.Layer())) return nullptr;
         const Ref<NavMeshArea> marker = object.GetComponentInParent<NavMeshArea>();
-        if (marker && marker->ignoreFromBuild) continue;
+        if (marker && marker->ignoreFromBuild) return nullptr;
         NavMeshBuildSource& source = sources.emplace_back();
         source.area = marker ? marker->area : 0;
-        collider->AppendTriangles(source.vertices, source.triangles);
+        return &source;
+    };
+    if (geometry == NavMeshCollectGeometry::RenderMeshes) {
+        for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
+            const auto filter = renderer->GetComponent<MeshFilter>();
+            if (!renderer->IsActiveAndEnabled() || !filter || !filter->sharedMesh) continue;
+            NavMeshBuildSource* source = sourceFor(renderer->GetSceneObject());
+            if (!source) continue;
+            const Matrix4& matrix = renderer->GetTransform().LocalToWorld();
+            for (const Vector3& point : filter->sharedMesh->Vertices())
+                source->vertices.push_back(MultiplyPoint(matrix, point));
+            source->triangles = filter->sharedMesh->Triangles();
+        }
+    } else {
+        for (const Ref<Collider>& collider : FindComponents<Collider>()) {
+            if (!collider->IsActiveAndEnabled() || collider->isTrigger || collider->IsCharacterController())
+                continue;
+            NavMeshBuildSource* source = sourceFor(collider->GetSceneObject());
+            if (source) collider->AppendTriangles(source->vertices, source->triangles);
+        }
     }
     Build(settings, sources);
 }

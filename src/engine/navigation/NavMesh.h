@@ -40,6 +40,9 @@ struct NavMeshBuildSettings {
     float minRegionArea = 2;  ///< Smaller islands are dropped, in square metres.
 };
 
+/// Which geometry of the scene a nav mesh is built from.
+enum class NavMeshCollectGeometry { RenderMeshes, PhysicsColliders };
+
 /// Triangles in the world that are walked over, all of one area.
 struct NavMeshBuildSource {
     std::vector<Vector3> vertices;
@@ -57,9 +60,11 @@ public:
     static constexpr int AllAreas = -1;
     static constexpr int areaCount = 16;
 
-    /// Built from the solid colliders on the layers, each object's area taken from the `NavMeshArea` on it or
-    /// above it. Replaces the mesh there was; throws for geometry that cannot be built.
-    static void Build(const NavMeshBuildSettings& settings = {}, LayerMask layers = allLayers);
+    /// Built from the running solid colliders, or the drawn meshes, on the layers, each object's area taken
+    /// from the `NavMeshArea` on it or above it. Replaces the mesh there was; throws for geometry that cannot
+    /// be built.
+    static void Build(const NavMeshBuildSettings& settings = {}, LayerMask layers = allLayers,
+                      NavMeshCollectGeometry geometry = NavMeshCollectGeometry::PhysicsColliders);
     static void Build(const NavMeshBuildSettings& settings, const std::vector<NavMeshBuildSource>& sources);
 
     static void RemoveAllNavMeshData();

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/graphics/Primitives.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
@@ -62,6 +63,24 @@ TEST_F(NavMeshTest, SamplesTheNearestPointOnItsAreas) {
     ASSERT_TRUE(beside);
     EXPECT_NEAR(std::abs(beside->position.x), 1, 0.2f);
     EXPECT_NEAR(beside->position.y, 0, 0.2f);
+}
+
+TEST_F(NavMeshTest, BuildsFromDrawnMeshesByLayerAndArea) {
+    const auto ground = Primitives::Create(PrimitiveType::Plane);
+    const auto hidden = Primitives::Create(PrimitiveType::Plane);
+    hidden->GetTransform().SetPosition({20, 0, 0});
+    hidden->SetLayer(9);
+    const auto marsh = Primitives::Create(PrimitiveType::Plane);
+    marsh->GetTransform().SetPosition({-20, 0, 0});
+    marsh->AddComponent<NavMeshArea>()->area = 4;
+    Box("Crate", {0, 0.5f, 0}, Vector3(1));  // a collider, which drawn meshes leave out
+    NavMesh::Build({}, ~LayerMask::Of(9), NavMeshCollectGeometry::RenderMeshes);
+
+    const auto hit = NavMesh::SamplePosition({0, 0, 0}, 0.3f, NavMesh::AllAreas);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->mask, 1);
+    EXPECT_FALSE(NavMesh::SamplePosition({20, 0, 0}, 1, NavMesh::AllAreas));
+    EXPECT_EQ(NavMesh::SamplePosition({-20, 0, 0}, 1, NavMesh::AllAreas)->mask, 1 << 4);
 }
 
 TEST_F(NavMeshTest, PathsGoRoundWallsAndEndPartWayWhenCutOff) {
