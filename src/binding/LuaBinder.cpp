@@ -161,9 +161,9 @@ void BindEngineClasses(State& state) {
 
     ApplicationWrap::Register(state);
 
-    // PhysicsWrap::Register(state);
+    PhysicsWrap::Register(state);
 
-    // ColliderWrap::Register(state);
+    ColliderWrap::Register(state);
 
     TimeWrap::Register(state);
 
@@ -358,17 +358,17 @@ void BindWidgets(State& state) {
 void BindNavigation(State& state) {
     const ModuleScope module = state.Module("Navigation");
 
-    // NavMeshWrap::Register(state);
+    NavMeshWrap::Register(state);
 
-    // NavMeshAgentWrap::Register(state);
+    NavMeshAgentWrap::Register(state);
 
-    // NavMeshHitWrap::Register(state);
+    NavMeshHitWrap::Register(state);
 
-    // NavMeshPathWrap::Register(state);
+    NavMeshPathWrap::Register(state);
 
-    // NavMeshQueryFilterWrap::Register(state);
+    NavMeshQueryFilterWrap::Register(state);
 
-    // NavMeshObstacleWrap::Register(state);
+    NavMeshObstacleWrap::Register(state);
 
     // OffMeshLinkWrap::Register(state);
 
@@ -486,15 +486,15 @@ void BindWebSockets(State& state) {
 void AddPreloads([[maybe_unused]] State& state) {
     // state.Preload("Engine.MeshRenderer", &MeshRendererWrap::Register);
 
-    // state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
+    state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
 
-    // state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
+    state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
 
-    // state.Preload("Engine.SphereCollider", &SphereColliderWrap::Register);
+    state.Preload("Engine.SphereCollider", &SphereColliderWrap::Register);
 
-    // state.Preload("Engine.CharacterController", &CharacterControllerWrap::Register);
+    state.Preload("Engine.CharacterController", &CharacterControllerWrap::Register);
 
-    // state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
+    state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
 
     // state.Preload("Engine.Animation", &AnimationWrap::Register);
 
@@ -504,7 +504,7 @@ void AddPreloads([[maybe_unused]] State& state) {
 
     // state.Preload("Engine.RenderTexture", &RenderTextureWrap::Register);
 
-    // state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);
+    state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);
 }
 
 }  // namespace
