@@ -71,9 +71,9 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // HttpDownloadWrap::Register(state);
 
-    // TweenDescriptorWrap::Register(state);
+    TweenDescriptorWrap::Register(state);
 
-    // TweenWrap::Register(state);
+    TweenWrap::Register(state);
 
     // FingerScaleTouchWrap::Register(state);
 
@@ -197,7 +197,7 @@ void BindEngineClasses(State& state) {
 
     AsyncOperationWrap::Register(state);
 
-    // AnimatorWrap::Register(state);
+    AnimatorWrap::Register(state);
 
     // SkinnedMeshRendererWrap::Register(state);
 
@@ -209,7 +209,7 @@ void BindEngineClasses(State& state) {
 
     // InputWrap::Register(state);
 
-    // AnimatorStateInfoWrap::Register(state);
+    AnimatorStateInfoWrap::Register(state);
 
     // QualitySettingsWrap::Register(state);
 
@@ -496,11 +496,11 @@ void AddPreloads([[maybe_unused]] State& state) {
 
     state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
 
-    // state.Preload("Engine.Animation", &AnimationWrap::Register);
+    state.Preload("Engine.Animation", &AnimationWrap::Register);
 
-    // state.Preload("Engine.AnimationClip", &AnimationClipWrap::Register);
+    state.Preload("Engine.AnimationClip", &AnimationClipWrap::Register);
 
-    // state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
+    state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
 
     // state.Preload("Engine.RenderTexture", &RenderTextureWrap::Register);
 
