@@ -33,9 +33,9 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // DrawLineByKeyboardWrap::Register(state);
 
-    // PlatformSdkManagerWrap::Register(state);
+    PlatformSdkManagerWrap::Register(state);
 
-    // JsonAgentWrap::Register(state);
+    JsonAgentWrap::Register(state);
 
     // LuaUIEventListenerWrap::Register(state);
 
@@ -67,7 +67,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // VeltraComponentWrap::Register(state);
 
-    // HttpRequestWrap::Register(state);
+    HttpRequestWrap::Register(state);
 
     // HttpDownloadWrap::Register(state);
 
@@ -103,7 +103,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // LuaBehaviourWrap::Register(state);
 
-    // ZlibCompressWrap::Register(state);
+    ZlibCompressWrap::Register(state);
 
     // CrashReporterWrap::Register(state);
 
@@ -131,13 +131,13 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     BootstrapWrap::Register(state);
 
-    // ZipHelperWrap::Register(state);
+    ZipHelperWrap::Register(state);
 
     // TestHotCodeWrap::Register(state);
 
     // OstrelAnimationWrap::Register(state);
 
-    // TcpSocketWrap::Register(state);
+    TcpSocketWrap::Register(state);
 }
 
 void BindEngineClasses(State& state) {
@@ -179,7 +179,7 @@ void BindEngineClasses(State& state) {
 
     // FontWrap::Register(state);
 
-    // WebFormWrap::Register(state);
+    WebFormWrap::Register(state);
 
     // ScreenWrap::Register(state);
 

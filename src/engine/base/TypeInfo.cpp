@@ -96,6 +96,13 @@ const Method* TypeInfo::FindMethod(std::string_view name) const {
     return FindLast(methods_, name);
 }
 
+const Method* TypeInfo::FindMethod(std::string_view name, size_t parameterCount) const {
+    for (auto method = methods_.rbegin(); method != methods_.rend(); ++method) {
+        if ((*method)->name == name && (*method)->parameterCount == parameterCount) return method->get();
+    }
+    return nullptr;
+}
+
 const Value* TypeInfo::FindAttribute(std::string_view key, bool inherited) const {
     if (const Value* attribute = attributes_.Find(key)) return attribute;
     return inherited && Base() ? Base()->FindAttribute(key) : nullptr;

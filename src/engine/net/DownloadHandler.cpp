@@ -1,0 +1,33 @@
+#include "engine/net/DownloadHandler.h"
+
+#include "engine/base/Error.h"
+
+namespace zorb {
+
+DownloadHandler::DownloadHandler() : buffer_(64 * 1024) {}
+
+DownloadHandler::DownloadHandler(Bytes buffer) : buffer_(std::move(buffer)) {
+    if (buffer_.empty()) throw Error(ErrorKind::Argument, "a download handler needs a receive buffer");
+}
+
+bool DownloadHandler::ReceiveData(ByteView block) {
+    received_ += std::ssize(block);
+    return true;
+}
+
+void DownloadHandler::ReceiveContentLength(int64_t contentLength) {
+    expected_ = contentLength;
+}
+
+float DownloadHandler::GetProgress() const {
+    if (expected_ <= 0) return 0;
+    return std::min(1.0f, static_cast<float>(received_) / static_cast<float>(expected_));
+}
+
+bool BufferDownloadHandler::ReceiveData(ByteView block) {
+    DownloadHandler::ReceiveData(block);
+    data_.insert(data_.end(), block.begin(), block.end());
+    return true;
+}
+
+}  // namespace zorb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "binding/BindingTest.h"
+#include "engine/net/HttpTransfer.h"
+#include "support/IdleHost.h"
+
+namespace zorb {
+
+/// Lua against the whole registry, with a start-up host for the services' tasks, stepping frames as the
+/// network delivers.
+class TransferTest : public BindingTest {
+public:
+    Ref<Client_Main> host = SpawnIdleHost();
+
+    ~TransferTest() override { Network::SetCertificateAuthorities(""); }
+
+    /// Steps a frame whenever the network has delivered something, or a short while has passed.
+    bool StepWithNetwork(const std::function<bool()>& done, int maxFrames = 2000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) return true;
+            Network::WaitForActivity(20);
+            Step();
+        }
+        return done();
+    }
+
+    bool StepUntilLua(const std::string& condition, int maxFrames = 2000) {
+        return StepWithNetwork([&] { return Eval<bool>(condition); }, maxFrames);
+    }
+};
+
+}  // namespace zorb
