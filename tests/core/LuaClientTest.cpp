@@ -223,6 +223,7 @@ TEST_F(LuaClientTest, ASoftRestartReplacesTheHostOverTwoEndsOfFrame) {
     EXPECT_FALSE(host->IsInRestart());
     EXPECT_EQ(log.Count("Main ran"), 2);
     EXPECT_GT(LuaClient::LuaGC(3, 0), 0);
+    EXPECT_EQ(host->GetSceneObject().GetComponents<LuaLooper>().size(), 1);
 
     EXPECT_FALSE(old);
     EXPECT_TRUE(FailsWith([&] { old.Call(); }, "closed"));

@@ -283,6 +283,7 @@ void LuaClient::Destroy() {
     const Ref<State> state = std::exchange(luaState, nullptr);
     levelLoaded.Release();
     StopLooper();
+    if (loop) EngineObject::Destroy(std::exchange(loop, nullptr));
     state->Close();
     if (host->instance == this) host->instance = nullptr;
 }
