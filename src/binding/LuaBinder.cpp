@@ -69,7 +69,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     HttpRequestWrap::Register(state);
 
-    // HttpDownloadWrap::Register(state);
+    HttpDownloadWrap::Register(state);
 
     TweenDescriptorWrap::Register(state);
 
