@@ -29,7 +29,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ScriptProfilerWrap::Register(state);
 
-    // UITextGradientWrap::Register(state);
+    UITextGradientWrap::Register(state);
 
     // DrawLineByKeyboardWrap::Register(state);
 
@@ -37,17 +37,17 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     JsonAgentWrap::Register(state);
 
-    // LuaUIEventListenerWrap::Register(state);
+    LuaUIEventListenerWrap::Register(state);
 
-    // EmojiTextWrap::Register(state);
+    EmojiTextWrap::Register(state);
 
-    // RichTextWrap::Register(state);
+    RichTextWrap::Register(state);
 
-    // UITabBarWrap::Register(state);
+    UITabBarWrap::Register(state);
 
-    // UIWrapContentWrap::Register(state);
+    UIWrapContentWrap::Register(state);
 
-    // UICenterOnChildWrap::Register(state);
+    UICenterOnChildWrap::Register(state);
 
     // ScriptDebuggerWrap::Register(state);
 
@@ -65,7 +65,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // EffectBuffStackWrap::Register(state);
 
-    // VeltraComponentWrap::Register(state);
+    VeltraComponentWrap::Register(state);
 
     HttpRequestWrap::Register(state);
 
@@ -75,7 +75,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     TweenWrap::Register(state);
 
-    // FingerScaleTouchWrap::Register(state);
+    FingerScaleTouchWrap::Register(state);
 
     // DrawLineWrap::Register(state);
 
@@ -454,7 +454,7 @@ void BindSkeletalAnimation(State& state) {
 void BindTweenItems(State& state) {
     const ModuleScope module = state.Module("VeltraComponent");
 
-    // VeltraComponent_VeltraItemWrap::Register(state);
+    VeltraComponent_VeltraItemWrap::Register(state);
 }
 
 void BindJson(State& state) {
