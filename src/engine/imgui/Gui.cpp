@@ -122,6 +122,23 @@ void Gui::Box(const Rect& position, std::string_view text, const GuiStyle& style
     DrawText(control.Area(), text, style);
 }
 
+void Gui::DrawTexture(const Rect& position, Texture& texture) {
+    const ControlScope control(Drawing(), position, Skin().label);
+    // Textures count their rows from the bottom, the GUI from the top.
+    ImGui::GetWindowDrawList()->AddImage(&texture, control.Area().min, control.Area().max, ImVec2(0, 1),
+                                         ImVec2(1, 0));
+}
+
+bool Gui::Button(const Rect& position, Texture& image, std::string_view text, const GuiStyle& style) {
+    const ControlScope control(Drawing(), position, style);
+    const bool clicked = ImGui::InvisibleButton("button", AtLeastOnePixel(control.Area().Size()));
+    const ImU32 tint = ImGui::IsItemActive() ? ImGui::GetColorU32(ImGuiCol_ButtonActive) : IM_COL32_WHITE;
+    ImGui::GetWindowDrawList()->AddImage(&image, control.Area().min, control.Area().max, ImVec2(0, 1),
+                                         ImVec2(1, 0), tint);
+    DrawText(control.Area(), text, style);
+    return clicked;
+}
+
 bool Gui::Button(const Rect& position, std::string_view text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
     const bool clicked = ImGui::InvisibleButton("button", AtLeastOnePixel(control.Area().Size()));

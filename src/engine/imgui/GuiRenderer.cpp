@@ -37,7 +37,7 @@ void GuiSystem::Draw(const ImDrawData& data) {
             if (command.UserCallback || command.ElemCount == 0) continue;
             const ImVec4 clip = command.ClipRect;
             properties.SetVector(maskRect, Vector4(clip.x, height - clip.w, clip.z, height - clip.y));
-            properties.SetTexture(mainTexture, static_cast<Texture2D*>(command.GetTexID()));
+            properties.SetTexture(mainTexture, static_cast<Texture*>(command.GetTexID()));
             Graphics::DrawNow({.mesh = mesh_,
                                .material = material_,
                                .range = IndexRange{static_cast<int>(command.IdxOffset),

@@ -166,7 +166,7 @@ void GuiSystem::BuildFonts() {
     std::memcpy(picture.pixels.data(), pixels, picture.pixels.size() * sizeof(Color32));
     atlas_ = New<Texture2D>(std::move(picture));
     atlas_->SetName("GUI font atlas");
-    fonts.SetTexID(atlas_.Get());
+    fonts.SetTexID(static_cast<Texture*>(atlas_.Get()));  // The renderer reads every id as a Texture.
 }
 
 }  // namespace zorb
