@@ -140,6 +140,8 @@ int Play(const RunCommand& command, ApplicationSettings settings) {
     if (command.loose) host->LoadByResource = true;
 
     RunFrames(engine, command);
+    if (command.screenshot)
+        Log::Warning("zorb run: this build draws nothing yet, so no picture was saved to {}", *command.screenshot);
     const Ref<Client_Main> last = Client_Main::Instance();
     if (last && last->ShownAlert()) return exitFatalAlert;
     if (stopSignal) return 128 + stopSignal;

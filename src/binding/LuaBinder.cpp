@@ -35,7 +35,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     PlatformSdkManagerWrap::Register(state);
 
-    // JsonAgentWrap::Register(state);
+    JsonAgentWrap::Register(state);
 
     // LuaUIEventListenerWrap::Register(state);
 
@@ -103,7 +103,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // LuaBehaviourWrap::Register(state);
 
-    // ZlibCompressWrap::Register(state);
+    ZlibCompressWrap::Register(state);
 
     // CrashReporterWrap::Register(state);
 
@@ -131,13 +131,13 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     BootstrapWrap::Register(state);
 
-    // ZipHelperWrap::Register(state);
+    ZipHelperWrap::Register(state);
 
     // TestHotCodeWrap::Register(state);
 
     // OstrelAnimationWrap::Register(state);
 
-    // TcpSocketWrap::Register(state);
+    TcpSocketWrap::Register(state);
 }
 
 void BindEngineClasses(State& state) {
@@ -183,7 +183,7 @@ void BindEngineClasses(State& state) {
 
     // ScreenWrap::Register(state);
 
-    // AssetBundleWrap::Register(state);
+    AssetBundleWrap::Register(state);
 
     // BundleRecompressOperationWrap::Register(state);
 
@@ -191,7 +191,7 @@ void BindEngineClasses(State& state) {
 
     // BundleManifestWrap::Register(state);
 
-    // TextAssetWrap::Register(state);
+    TextAssetWrap::Register(state);
 
     // ParticleSystemWrap::Register(state);
 
@@ -215,7 +215,7 @@ void BindEngineClasses(State& state) {
 
     // RenderSettingsWrap::Register(state);
 
-    // ResourcesWrap::Register(state);
+    ResourcesWrap::Register(state);
 
     // RectTransformWrap::Register(state);
 

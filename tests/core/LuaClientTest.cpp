@@ -2,6 +2,7 @@
 
 #include "core/host/LuaClient.h"
 #include "core/startup/Client_Main.h"
+#include "engine/assets/SceneLoader.h"
 #include "support/EngineTest.h"
 #include "support/IdleHost.h"
 
@@ -191,13 +192,16 @@ TEST_F(LuaClientTest, RelaysReachTheirGlobalsOnlyWhenTheScriptsDefineThem) {
     Scripts(pendingUpdate, R"(
         function Main() end
         function OnApplicationPause(paused) Note("pause " .. tostring(paused)) end
+        function OnLevelWasLoaded(level) Note("level " .. level) end
         function Zorb_RecordRes(kind, name) Note(kind .. " " .. name) end)");
+    game.Write("Resources/Forest.scene", R"({"objects": [{"name": "Tree"}]})");
     const auto client = Start(0);
     Application::SetPaused(true);
     Application::SetFocused(false);
     client->RecordList("hero.png");
     client->RecordLoadAB("ui.bundle");
-    EXPECT_EQ(Seen(), "pause true,1 hero.png,2 ui.bundle");
+    SceneLoader::LoadSceneNow("Forest", LoadSceneMode::Additive);
+    EXPECT_EQ(Seen(), "pause true,1 hero.png,2 ui.bundle,level -1");
 }
 
 TEST_F(LuaClientTest, ASoftRestartReplacesTheHostOverTwoEndsOfFrame) {

@@ -192,6 +192,20 @@ float Animator::CurrentNormalizedTime() const {
     return length > 0 ? static_cast<float>(best->playable->GetTime()) / length : 0;
 }
 
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer != 0) throw Error(ErrorKind::OutOfRange, "the animator has one layer, not a layer {}", layer);
+    AnimatorStateInfo info;
+    const State* best = Strongest();
+    if (!best) return info;
+    const auto& clip = static_cast<AnimationClipPlayable&>(*best->playable).GetAnimationClip();
+    info.name = CurrentStateName();
+    info.normalizedTime = CurrentNormalizedTime();
+    info.length = clip->Length();
+    info.speed = speed;
+    info.loop = clip->IsLooping();
+    return info;
+}
+
 float Animator::GetFloat(const std::string& name) const {
     const auto found = floats_.find(name);
     return found == floats_.end() ? 0 : found->second;

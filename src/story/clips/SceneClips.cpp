@@ -1,6 +1,7 @@
 #include "story/clips/SceneClips.h"
 
 #include "engine/math/Scalar.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 
 namespace zorb::StoryEditor {
@@ -19,6 +20,22 @@ void AnimateTimeScale::OnUpdate(float time) {
 
 void AnimateTimeScale::OnReverse() {
     Time::SetTimeScale(original_);
+}
+
+void AnimateGravity::Describe(Type<AnimateGravity>& type) {
+    type.Attribute("Menu", "Environment").Field("gravity", &AnimateGravity::gravity);
+}
+
+void AnimateGravity::OnEnter() {
+    original_ = Physics::Gravity();
+}
+
+void AnimateGravity::OnUpdate(float time) {
+    Physics::SetGravity(Lerp(original_, gravity, GetClipWeight(time)));
+}
+
+void AnimateGravity::OnReverse() {
+    Physics::SetGravity(original_);
 }
 
 EasySlowMotion::EasySlowMotion() {

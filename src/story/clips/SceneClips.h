@@ -26,6 +26,23 @@ private:
     float original_ = 1;
 };
 
+/// Blends the physics gravity to a vector over the blend-in and back over the blend-out.
+class AnimateGravity : public TimedDirectorClip {
+public:
+    Vector3 gravity{0, -9.81f, 0};
+
+    static void Describe(Type<AnimateGravity>& type);
+
+protected:
+    void OnEnter() override;
+    void OnUpdate(float time) override;
+    void OnExit() override { OnReverse(); }
+    void OnReverse() override;
+
+private:
+    Vector3 original_;
+};
+
 /// The older slow-motion clip: a short dip of the time scale with quick blends.
 class EasySlowMotion : public AnimateTimeScale {
 public:

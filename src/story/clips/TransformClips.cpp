@@ -1,5 +1,7 @@
 #include "story/clips/TransformClips.h"
 
+#include "engine/physics/Physics.h"
+
 namespace zorb::StoryEditor {
 
 void MoveBy::Describe(Type<MoveBy>& type) {
@@ -240,6 +242,29 @@ void AttachObject::OnReverseEnter() {
 
 void AttachObject::OnReverse() {
     Detach();
+}
+
+}  // namespace zorb::StoryEditor
+
+namespace zorb::StoryEditor {
+
+void SimpleGrounder::Describe(Type<SimpleGrounder>& type) {
+    type.Attribute("Menu", "Transform")
+        .Field("maxDistance", &SimpleGrounder::maxDistance)
+        .Field("layers", &SimpleGrounder::layers);
+}
+
+void SimpleGrounder::OnEnter() {
+    Transform& transform = Actor().GetTransform();
+    original_ = transform.Position();
+    // The ray starts a little above the feet, so that an actor standing on the ground finds it.
+    const Ray down{original_ + Vector3(0, 0.5f, 0), Vector3(0, -1, 0)};
+    const auto hit = Physics::Raycast(down, maxDistance + 0.5f, layers, QueryTriggerInteraction::Ignore);
+    if (hit) transform.SetPosition(hit->point);
+}
+
+void SimpleGrounder::OnReverse() {
+    Actor().GetTransform().SetPosition(original_);
 }
 
 }  // namespace zorb::StoryEditor

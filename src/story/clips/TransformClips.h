@@ -231,3 +231,26 @@ private:
 };
 
 }  // namespace zorb::StoryEditor
+
+namespace zorb::StoryEditor {
+
+/// Puts the actor on the nearest collider below it, within `maxDistance`, as time passes the clip; time
+/// running back puts it where it was.
+class SimpleGrounder : public TimedActorClip {
+public:
+    float maxDistance = 100;
+    LayerMask layers = allLayers;
+
+    static void Describe(Type<SimpleGrounder>& type);
+
+    SimpleGrounder() { setLength(0); }
+
+protected:
+    void OnEnter() override;
+    void OnReverse() override;
+
+private:
+    Vector3 original_;
+};
+
+}  // namespace zorb::StoryEditor

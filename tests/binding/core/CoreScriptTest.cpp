@@ -53,12 +53,18 @@ TEST_F(CoreScriptTest, TheOffsetWritersUseTheCoreHeadByDefault) {
 
 TEST_F(CoreScriptTest, TheScriptSourcesTakeAnyNumberOfLogicBundles) {
     const TemporaryFolder first, second;
-    first.Write("Shop.lua", "return 'shop'");
+    first.Write("ui/Shop.lua", "return 'shop'");
     second.Write("Bag.lua", "return 'bag'");
-    SetGlobal("first", New<AssetBundle>(first.Root()));
-    SetGlobal("second", New<AssetBundle>(second.Root()));
+    AssetBundle::Pack(first.Root(), data / "first.bundle");
+    AssetBundle::Pack(second.Root(), data / "second.bundle", 1024);
+    SetGlobal("folder", data.Root());
     EXPECT_TRUE(Runs(R"(
+        local first = Engine.AssetBundle.LoadFromFile(folder .. "/first.bundle")
+        local second = Engine.AssetBundle.LoadFromFile(folder .. "/second.bundle", 1024)
+        assert(first:LoadAsset("Shop.lua", Engine.TextAsset).text == "return 'shop'")
         LuaManager.SetLogicAbList(first, second)
+        assert(#LuaManager.logicAB == 2)
+        assert(LuaManager.GetLuaData("Shop") == "return 'shop'")
         assert(LuaManager.GetLuaData("ui/Bag") == "return 'bag'")
         assert(LuaManager.GetLuaData("Nothing") == nil)
         assert(LuaManager.coreAB == nil)

@@ -221,6 +221,10 @@ TEST_F(PlayableGraphTest, AnimatorStatesPlayAndCrossFadeByName) {
     EXPECT_EQ(animator->CurrentStateName(), "Run");
     StepFor(0.5f);
     EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 4);
+    const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("Run"));
+    EXPECT_NEAR(info.normalizedTime, 0.75f, 0.04f);
+    EXPECT_TRUE(FailsWith([&] { animator->GetCurrentAnimatorStateInfo(1); }, "one layer"));
     EXPECT_FALSE(animator->Play("Jump"));
     EXPECT_EQ(log.Count("has no state Jump"), 1);
 
