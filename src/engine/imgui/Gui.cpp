@@ -219,7 +219,7 @@ Vector2 Gui::BeginScrollView(const Rect& position, Vector2 scroll, const Rect& v
 
 void Gui::EndScrollView() {
     GuiSystem& system = Drawing();
-    if (system.OpenAreas() == 0)
+    if (system.OpenAreas() == system.AreasOutsideWindow())
         throw Error(ErrorKind::InvalidOperation, "EndScrollView without BeginScrollView");
     system.CloseAreas(system.OpenAreas() - 1);
 }
@@ -245,10 +245,11 @@ Rect Gui::Window(int id, const Rect& position, const std::function<void(int id)>
     const Rect placed{corner.x, corner.y, size.x, size.y};
     system.windows[id] = placed;
 
-    const size_t areas = system.OpenAreas();
+    system.EnterWindow();
     system.PushOrigin({corner.x, corner.y});
     const ScopeExit end([&] {
-        system.CloseAreas(areas);
+        system.CloseAreas(system.AreasOutsideWindow());
+        system.LeaveWindow();
         system.PopOrigin();
         ImGui::End();
     });

@@ -76,7 +76,8 @@ GuiSystem& GuiSystem::Get() {
 
 ImFont* GuiSystem::FontFor(std::string_view text) {
     for (const char32_t glyph : ToUtf32(text)) {
-        if (glyph < 0x10000 && glyphs_.insert(static_cast<ImWchar>(glyph)).second) fontsStale_ = true;
+        if (glyph >= 0x10000 || glyphs_.size() >= maxGlyphs) continue;
+        if (glyphs_.insert(static_cast<ImWchar>(glyph)).second) fontsStale_ = true;
     }
     return ImGui::GetFont();
 }
@@ -95,6 +96,7 @@ void GuiSystem::Frame() {
     ImGui::Begin("##screen", nullptr, screenFlags);
 
     origins_ = {Vector2()};
+    areaFloors_.clear();
     nextControl_ = 0;
     drawing_ = true;
     Component::Dispatch(Callback::GUI);

@@ -139,6 +139,17 @@ TEST_F(GuiTest, AMistakeInsideOnGuiEndsOnlyThatComponentsDrawing) {
     panel->draw = [] { Gui::EndScrollView(); };
     Step();
     EXPECT_EQ(log.TakeErrors("EndScrollView without BeginScrollView"), 1);
+
+    // A window ends only the areas begun inside it.
+    panel->draw = [] {
+        Gui::BeginScrollView({0, 0, 100, 100}, {}, {0, 0, 100, 300});
+        Gui::Window(
+            1, {200, 200, 100, 100}, [](int) { Gui::EndScrollView(); }, "w");
+        Gui::EndScrollView();
+    };
+    Step();
+    EXPECT_EQ(log.TakeErrors("EndScrollView without BeginScrollView"), 1);
+    EXPECT_EQ(log.Count("a scroll area was begun and not ended"), 3);
 }
 
 TEST_F(GuiTest, DrawsChineseTextAtTheGivenSizes) {
