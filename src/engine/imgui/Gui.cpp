@@ -70,6 +70,18 @@ private:
     ScreenRect rect_;
 };
 
+/// The text's first piece short enough for the GUI's 16-bit vertex indices: up to a line break, or cut
+/// between two characters when a line alone is too long.
+std::string_view FirstPiece(std::string_view text) {
+    constexpr size_t maxPiece = 4096;
+    if (text.size() <= maxPiece) return text;
+    const size_t lineEnd = text.rfind('\n', maxPiece - 1);
+    if (lineEnd != std::string_view::npos) return text.substr(0, lineEnd + 1);
+    size_t cut = maxPiece;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
 void DrawText(const ScreenRect& area, std::string_view text, const GuiStyle& style) {
     if (text.empty()) return;
     ImFont* const font = GuiSystem::Get().FontFor(text);
@@ -79,12 +91,17 @@ void DrawText(const ScreenRect& area, std::string_view text, const GuiStyle& sty
 
     const int column = static_cast<int>(style.alignment) % 3;
     const int row = static_cast<int>(style.alignment) / 3;
-    const ImVec2 corner(area.min.x + (area.Size().x - extent.x) * static_cast<float>(column) / 2,
-                        area.min.y + (area.Size().y - extent.y) * static_cast<float>(row) / 2);
+    ImVec2 corner(std::floor(area.min.x + (area.Size().x - extent.x) * static_cast<float>(column) / 2),
+                  std::floor(area.min.y + (area.Size().y - extent.y) * static_cast<float>(row) / 2));
     const ImVec4 clip(area.min.x, area.min.y, area.max.x, area.max.y);
-    ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(std::floor(corner.x), std::floor(corner.y)),
-                                        ToGui(style.textColor), text.data(), text.data() + text.size(), wrap,
-                                        &clip);
+    while (!text.empty() && corner.y < clip.w) {
+        const std::string_view piece = FirstPiece(text);
+        const char* const end = piece.data() + piece.size();
+        ImGui::GetWindowDrawList()->AddText(font, size, corner, ToGui(style.textColor), piece.data(), end,
+                                            wrap, &clip);
+        corner.y += font->CalcTextSizeA(size, FLT_MAX, wrap, piece.data(), end).y;
+        text.remove_prefix(piece.size());
+    }
 }
 
 void DrawFrame(const ScreenRect& area, ImGuiCol color) {

@@ -53,6 +53,7 @@ GuiSystem::GuiSystem() : context_(ImGui::CreateContext()) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.ConfigWindowsMoveFromTitleBarOnly = false;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // Long texts need more than 16-bit indices.
     io.ConfigInputTextCursorBlink = false;  // A steady picture from one frame to the next.
     for (const auto& [key, ours] : mappedKeys) io.KeyMap[key] = static_cast<int>(ours);
     ImGui::StyleColorsDark();

@@ -152,6 +152,20 @@ TEST_F(GuiTest, AMistakeInsideOnGuiEndsOnlyThatComponentsDrawing) {
     EXPECT_EQ(log.Count("a scroll area was begun and not ended"), 3);
 }
 
+TEST_F(GuiTest, DrawsTextsLongerThanSixteenBitIndicesReach) {
+    // A screenful of small glyphs makes more than 65536 vertices.
+    std::string line;
+    for (int word = 0; word < 40; ++word) line += "字abcdefg";
+    std::string text;
+    for (int row = 0; row < 100; ++row) text += line + "\n";
+    panel->draw = [&] { Gui::Label({0, 0, 1280, 720}, text, {.fontSize = 7, .textColor = Color::black}); };
+    Step(3);
+    const Picture picture = Screenshot("gui-long");
+    int inked = 0;
+    for (int y = 0; y < 720; y += 4) inked += picture.At(300, y) != picture.At(1279, 0);
+    EXPECT_GT(inked, 40) << "the lower half is drawn too";
+}
+
 TEST_F(GuiTest, DrawsChineseTextAtTheGivenSizes) {
     float volume = 0.5f;
     bool locked = true;
