@@ -206,6 +206,9 @@ std::string Gui::TextArea(const Rect& position, const std::string& text, const G
 }
 
 float Gui::HorizontalSlider(const Rect& position, float value, float low, float high) {
+    constexpr float limit = FLT_MAX / 2;  // The GUI gives up on the process beyond this.
+    if (!(std::abs(low) <= limit && std::abs(high) <= limit && std::isfinite(value)))
+        throw Error(ErrorKind::Argument, "a slider needs a finite value and ends within {}", limit);
     const ControlScope control(Drawing(), position, Skin().label);
     const float padding = std::max((control.Area().Size().y - FontSize(Skin().label)) / 2, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, padding));

@@ -140,6 +140,14 @@ TEST_F(GuiTest, AMistakeInsideOnGuiEndsOnlyThatComponentsDrawing) {
     Step();
     EXPECT_EQ(log.TakeErrors("EndScrollView without BeginScrollView"), 1);
 
+    // What the GUI itself would end the process for is refused.
+    panel->draw = [] { Gui::HorizontalSlider({0, 0, 100, 20}, 0, -FLT_MAX, FLT_MAX); };
+    Step();
+    EXPECT_EQ(log.TakeErrors("a slider needs a finite value"), 1);
+    panel->draw = [] { Gui::Button({NAN, 0, 100, 20}, "x"); };
+    Step();
+    EXPECT_EQ(log.TakeErrors("a GUI rectangle must have finite sides"), 1);
+
     // A window ends only the areas begun inside it.
     panel->draw = [] {
         Gui::BeginScrollView({0, 0, 100, 100}, {}, {0, 0, 100, 300});
