@@ -9,6 +9,8 @@
 
 namespace zorb {
 
+class Texture;
+
 /// How a control's text looks. Sizes are pixels.
 struct GuiStyle {
     enum class Alignment {
@@ -56,8 +58,15 @@ public:
     static void Label(const Rect& position, std::string_view text, const GuiStyle& style = Skin().label);
     static void Box(const Rect& position, std::string_view text, const GuiStyle& style = Skin().box);
 
+    /// The texture stretched over the rectangle.
+    static void DrawTexture(const Rect& position, Texture& texture);
+
     /// True in the frame in which it is clicked.
     static bool Button(const Rect& position, std::string_view text, const GuiStyle& style = Skin().button);
+
+    /// A button that shows a picture, with a text over it.
+    static bool Button(const Rect& position, Texture& image, std::string_view text = {},
+                       const GuiStyle& style = Skin().button);
 
     /// The value after this frame's clicks.
     static bool Toggle(const Rect& position, bool value, std::string_view text,
