@@ -259,10 +259,12 @@ void Cutscene::Play(float startTime, float endTime, WrapMode wrapMode, std::func
 Task Cutscene::Playing() {
     while (isActive) {
         const bool physics = _updateMode == UpdateMode::AnimatePhysics;
+        // In physics mode every fixed step advances the time: waiting for a frame after each would lose the
+        // further steps of a frame, and the play would slow down with the frame rate.
         if (isPaused) {
             if (physics) co_await NextFixedStep();
             Sample(currentTime());
-            co_await NextFrame();
+            if (!physics) co_await NextFrame();
             continue;
         }
         if (physics) co_await NextFixedStep();
@@ -304,7 +306,7 @@ Task Cutscene::Playing() {
                 break;
         }
         Sample(currentTime());
-        co_await NextFrame();
+        if (!physics) co_await NextFrame();
     }
 }
 
