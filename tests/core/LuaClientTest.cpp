@@ -68,7 +68,7 @@ TEST_F(LuaClientTest, TheUpdateStepGetsItsCodeAndMainWaitsForTheCallBack) {
 TEST_F(LuaClientTest, TheCallBackStopsTheFrameFunctionWhateverItsNumber) {
     Scripts(R"(function StartUpdate() LuaClient_UpdateCodeUpdate(function() Note("frame") end) end)",
             noteMain);
-    for (const char* choice : {"2", "-1", "'two'"}) {
+    for (const char* choice : {"2", "-1", "0/0", "1e300", "'two'"}) {
         Start(1);
         Step();
         EXPECT_EQ(Seen(), "frame") << choice;
