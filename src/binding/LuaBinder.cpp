@@ -480,7 +480,7 @@ void BindZip(State& state) {
 void BindWebSockets(State& state) {
     const ModuleScope module = state.Module("WebSockets");
 
-    // LuaWebSocketWrap::Register(state);
+    LuaWebSocketWrap::Register(state);
 }
 
 void AddPreloads([[maybe_unused]] State& state) {

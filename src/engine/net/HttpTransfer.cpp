@@ -333,6 +333,11 @@ void SetCertificateAuthorities(std::string path) {
     authorities = std::move(path);
 }
 
+std::string CertificateAuthorities() {
+    const std::scoped_lock lock(settingsMutex);
+    return authorities;
+}
+
 void Prepare() {
     if (*worker) return;
     *worker = std::make_shared<NetWorker>();

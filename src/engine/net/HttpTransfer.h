@@ -97,6 +97,9 @@ namespace Network {
 /// Where the trusted certificate authorities are, in place of the system's. Empty gives the system's back.
 void SetCertificateAuthorities(std::string path);
 
+/// The file set by `SetCertificateAuthorities`; empty for the system's.
+std::string CertificateAuthorities();
+
 /// Makes the network thread of this run, if need be. Main thread only; the run stops it at its end.
 void Prepare();
 
