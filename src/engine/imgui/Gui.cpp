@@ -11,6 +11,7 @@ namespace zorb {
 namespace {
 
 constexpr int maxFontSize = 512;
+constexpr ImU32 pressedTint = IM_COL32(190, 190, 190, 255);  ///< A picture button darkens while it is held.
 constexpr float maxCoordinate = 1e6f;
 
 GuiSystem& Drawing() {
@@ -104,6 +105,22 @@ void DrawText(const ScreenRect& area, std::string_view text, const GuiStyle& sty
     }
 }
 
+void DrawImage(const ScreenRect& area, Texture& image, ImU32 tint = IM_COL32_WHITE) {
+    // Textures count their rows from the bottom, the GUI from the top.
+    ImGui::GetWindowDrawList()->AddImage(&image, area.min, area.max, ImVec2(0, 1), ImVec2(1, 0), tint);
+}
+
+/// The style's picture, or else its colour, as the control's background; false when it has neither.
+bool DrawBackground(const ScreenRect& area, const GuiStyle& style, float rounding) {
+    if (style.image) {
+        DrawImage(area, *style.image);
+        return true;
+    }
+    if (style.background.a <= 0) return false;
+    ImGui::GetWindowDrawList()->AddRectFilled(area.min, area.max, ToGui(style.background), rounding);
+    return true;
+}
+
 void DrawFrame(const ScreenRect& area, ImGuiCol color) {
     ImGui::GetWindowDrawList()->AddRectFilled(area.min, area.max, ImGui::GetColorU32(color),
                                               ImGui::GetStyle().FrameRounding);
@@ -134,32 +151,29 @@ void Gui::Label(const Rect& position, std::string_view text, const GuiStyle& sty
 
 void Gui::Box(const Rect& position, std::string_view text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
-    ImGui::GetWindowDrawList()->AddRectFilled(control.Area().min, control.Area().max, ToGui(style.background),
-                                              ImGui::GetStyle().FrameRounding);
+    DrawBackground(control.Area(), style, ImGui::GetStyle().FrameRounding);
     DrawText(control.Area(), text, style);
 }
 
 void Gui::DrawTexture(const Rect& position, Texture& texture) {
     const ControlScope control(Drawing(), position, Skin().label);
-    // Textures count their rows from the bottom, the GUI from the top.
-    ImGui::GetWindowDrawList()->AddImage(&texture, control.Area().min, control.Area().max, ImVec2(0, 1),
-                                         ImVec2(1, 0));
+    DrawImage(control.Area(), texture);
 }
 
 bool Gui::Button(const Rect& position, Texture& image, std::string_view text, const GuiStyle& style) {
-    const ControlScope control(Drawing(), position, style);
-    const bool clicked = ImGui::InvisibleButton("button", AtLeastOnePixel(control.Area().Size()));
-    const ImU32 tint = ImGui::IsItemActive() ? ImGui::GetColorU32(ImGuiCol_ButtonActive) : IM_COL32_WHITE;
-    ImGui::GetWindowDrawList()->AddImage(&image, control.Area().min, control.Area().max, ImVec2(0, 1),
-                                         ImVec2(1, 0), tint);
-    DrawText(control.Area(), text, style);
-    return clicked;
+    GuiStyle pictured = style;
+    pictured.image = &image;
+    return Button(position, text, pictured);
 }
 
 bool Gui::Button(const Rect& position, std::string_view text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
     const bool clicked = ImGui::InvisibleButton("button", AtLeastOnePixel(control.Area().Size()));
-    DrawFrame(control.Area(), FrameColor(ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive));
+    if (style.image) {
+        DrawImage(control.Area(), *style.image, ImGui::IsItemActive() ? pressedTint : IM_COL32_WHITE);
+    } else {
+        DrawFrame(control.Area(), FrameColor(ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive));
+    }
     DrawText(control.Area(), text, style);
     return clicked;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
@@ -30,6 +31,7 @@ struct GuiStyle {
     Alignment alignment = Alignment::UpperLeft;
     Color textColor = Color::white;
     Color background = Color::clear;  ///< Of a label or a box; controls keep their own.
+    Ref<Texture> image;               ///< Stretched behind the text in place of the background.
 };
 
 /// The styles that the controls take when they are given none. A copy may be changed freely.

@@ -179,6 +179,10 @@ TEST_F(GuiTest, DrawsChineseTextAtTheGivenSizes) {
     bool locked = true;
     std::string notes = "第一行\n第二行";
     Rect window{380, 120, 520, 480};
+    // Red at the bottom and blue at the top, as a texture counts its rows.
+    const auto stripes = New<Texture2D>(2, 2);
+    stripes->SetPixels({Color(1, 0, 0, 1), Color(1, 0, 0, 1), Color(0, 0, 1, 1), Color(0, 0, 1, 1)});
+    stripes->Apply();
     panel->draw = [&] {
         window = Gui::Window(
             7, window,
@@ -191,6 +195,7 @@ TEST_F(GuiTest, DrawsChineseTextAtTheGivenSizes) {
                 Gui::Button(
                     {20, 360, 230, 90}, "替换渠道",
                     {.fontSize = 24, .wordWrap = true, .alignment = GuiStyle::Alignment::MiddleCenter});
+                Gui::DrawTexture({400, 40, 100, 60}, *stripes);
                 Gui::Button({270, 360, 230, 90}, "本次隐藏",
                             {.fontSize = 18, .alignment = GuiStyle::Alignment::MiddleCenter});
             },
@@ -202,6 +207,10 @@ TEST_F(GuiTest, DrawsChineseTextAtTheGivenSizes) {
     const Color32 inside = picture.At(640, Screen::Height() - 300);
     const Color32 outside = picture.At(100, Screen::Height() - 600);
     EXPECT_NE(inside, outside);
+    const Color32 top = picture.At(830, Screen::Height() - 175);
+    const Color32 bottom = picture.At(830, Screen::Height() - 205);
+    EXPECT_GT(top.b, top.r + 100) << "textures stand the right way up";
+    EXPECT_GT(bottom.r, bottom.b + 100);
 }
 
 }  // namespace
