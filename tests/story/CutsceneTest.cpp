@@ -165,6 +165,19 @@ TEST_F(CutsceneTest, AFailingClipIsLoggedAndTheWalkGoesOn) {
     EXPECT_NE(ProbeClip::Take().find("good.update(1.00,0.00)"), std::string::npos);
 }
 
+TEST_F(CutsceneTest, AnActorDestroyedDuringThePlayStopsItsClipsQuietly) {
+    Probe("a", 0, 5);
+    cutscene->Play();
+    Step(2);
+    EngineObject::Destroy(actor);
+    Step();
+    ProbeClip::Take();
+    Step(3);
+    EXPECT_EQ(ProbeClip::Take(), "");
+    cutscene->Rewind();
+    EXPECT_EQ(cutscene->currentTime(), 0);
+}
+
 TEST_F(CutsceneTest, AClipWithoutActorIsLeftOut) {
     Probe("a", 0, 5);
     group->_actor = nullptr;
