@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/common/CommonTools.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Picture.h"
 #include "engine/base/File.h"
 #include "transfer/TransferTest.h"
 #include "transfer/peers/Peers.h"
@@ -45,6 +47,27 @@ TEST_F(HttpRequestTest, GetGivesTheBodyOverPlainAndCheckedSecureConnections) {
         EXPECT_EQ(FinalText(), "hello from nginx");
     }
     EXPECT_EQ(log.Count("RavelWebRequestGet success:"), 2);
+}
+
+TEST_F(HttpRequestTest, PicturesAndBundlesArriveAsObjectsWithProgress) {
+    File::WriteAllBytes(nginx.site / "p.png", Picture(4, 2, Color32{255, 0, 0, 255}).EncodePng());
+    nginx.site.Write("bundle/readme.txt", "inside");
+    AssetBundle::Pack(nginx.site / "bundle", nginx.site / "b.bundle");
+    SetGlobal("png", nginx.Url("p.png"));
+    SetGlobal("bundle", nginx.Url("b.bundle"));
+    ASSERT_TRUE(Runs("HttpRequest.GetTexture(png, Record, true, true)"));
+    EXPECT_EQ(Eval<std::string>("calls[1].code .. calls[1].text .. calls[1].delta"),
+              "00");  // the first tick, at once
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(FinalCode(), 1);
+    EXPECT_TRUE(Eval<bool>("Final().text ~= nil"));
+    ASSERT_TRUE(Runs("calls = {}; HttpRequest.GetAssetBundle(bundle, Record, false)"));
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(FinalCode(), 1);
+    ASSERT_TRUE(Runs("calls = {}; HttpRequest.GetTexture(bundle, Record, false, false)"));
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(FinalCode(), 2);  // a bundle is no picture
+    EXPECT_EQ(log.TakeErrors("加载失败"), 1);
 }
 
 TEST_F(HttpRequestTest, FailuresReachTheScriptAsCodeTwo) {
