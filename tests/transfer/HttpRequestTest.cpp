@@ -194,6 +194,32 @@ TEST_F(HttpRequestTest, UpdateResIntoAPlaceThatCannotHoldAFileFailsWithoutAReque
     EXPECT_EQ(log.TakeErrors(), 1);
 }
 
+TEST_F(HttpRequestTest, AFullDiskFailsTheDownloadWithTheHandlersText) {
+    SetGlobal("url", nginx.Url("big.bin"));
+    SetGlobal("path", data / "full.bin");
+    for (const std::string cache : {"0, 0", "100, 65536"}) {
+        const FileSizeLimit full(100'000);
+        ASSERT_TRUE(Runs("calls = {}; HttpRequest.UpdateRes(url, path, Record, false, '', " + cache + ")"));
+        ASSERT_TRUE(Ended()) << cache;
+        EXPECT_EQ(FinalCode(), 2) << cache;
+        EXPECT_THAT(FinalText(), testing::StartsWith("下载失败downloadHandler报错:" + nginx.Url("big.bin")));
+    }
+    EXPECT_EQ(log.TakeErrors("写入文件失败"), 4);  // each logged by the handler and by the service
+}
+
+TEST_F(HttpRequestTest, TheLegacyLoaderHandsOverItselfAndIsDisposedAfter) {
+    SetGlobal("url", nginx.Url("hello.txt"));
+    SetGlobal("bad", nginx.Url("none.txt"));
+    ASSERT_TRUE(Runs(R"(
+        HttpRequest.WWWLoad(url, function(code, loader) calls[#calls + 1] = {code = code, text = loader.text} end, nil)
+        HttpRequest.WWWLoad(bad, function(code, loader) calls[#calls + 1] = {code = code, text = loader.error} end, nil)
+    )"));
+    ASSERT_TRUE(StepUntilLua("#calls == 2"));
+    EXPECT_EQ(Eval<std::string>("calls[1].code .. calls[1].text"), "1hello from nginx");
+    EXPECT_EQ(Eval<std::string>("calls[2].code .. calls[2].text"), "2HTTP/1.1 404 NotFound");
+    EXPECT_EQ(log.Count("加载失败" + nginx.Url("none.txt") + "：HTTP/1.1 404 NotFound"), 1);
+}
+
 TEST_F(HttpRequestTest, AScriptRestartInTheMiddleEndsTheTaskWithoutACall) {
     MisbehavingPeer bad;
     SetGlobal("url", bad.Url("stall"));
