@@ -52,9 +52,15 @@ private:
         // A handler may start or dispose requests, so the list is taken first.
         std::vector<Ref<WebRequest>> running = std::exchange(running_, {});
         for (size_t i = 0; i < running.size(); ++i) {
-            bool ended = true;
-            Guarded([&] { ended = running[i]->Deliver(budget, deadline); });
-            if (!ended) running_.push_back(running[i]);
+            WebRequest& request = *running[i];
+            try {
+                if (!request.Deliver(budget, deadline)) running_.push_back(running[i]);
+            } catch (const std::exception& failure) {
+                // A handler that throws ends its request, which would otherwise wait for ever.
+                Log::Exception(failure);
+                if (request.transfer_) request.transfer_->Abort();
+                request.End(WebRequest::Result::DataProcessingError, failure.what());
+            }
         }
     }
 
