@@ -73,9 +73,12 @@ NavMeshWorld::NavMeshWorld() {
 }
 
 void NavMeshWorld::Frame() {
+    preUpdate.Notify();
     const float frame = Time::DeltaTime();
     for (const Ref<NavMeshObstacle>& obstacle : std::vector(obstacles)) {
-        if (obstacle && obstacle->NeedsCarving(frame)) recarve = true;
+        Guarded([&] {
+            if (obstacle && obstacle->NeedsCarving(frame)) recarve = true;
+        });
     }
     if (std::exchange(recarve, false) && !sources.empty()) Guarded([this] { Build(); });
     for (const Ref<NavMeshAgent>& agent : std::vector(agents)) {
@@ -465,6 +468,10 @@ int NavMesh::GetAreaFromName(std::string_view name) {
     if (name == "Not Walkable") return 1;
     if (name == "Jump") return 2;
     return -1;
+}
+
+Action<>& NavMesh::OnPreUpdate() {
+    return NavMeshWorld::Get().preUpdate;
 }
 
 void NavMeshArea::Describe(Type<NavMeshArea>& type) {

@@ -165,7 +165,17 @@ void NavMeshAgent::OnDisabled() {
     velocity_ = desired_ = {};
 }
 
+void NavMeshAgent::RequireSettings() const {
+    for (const float value :
+         {speed, angularSpeed, acceleration, stoppingDistance, radius, height, baseOffset}) {
+        if (!IsFinite(value))
+            throw Error(ErrorKind::Argument, "the nav mesh agent of \"{}\" has a setting that is not finite",
+                        Name());
+    }
+}
+
 bool NavMeshAgent::Place(const Vector3& position, float reach) {
+    RequireSettings();
     const NavMeshWorld& world = NavMeshWorld::Get();
     meshVersion_ = world.version;
     Vector3 nearest;
@@ -195,6 +205,8 @@ void NavMeshAgent::Replan() {
 void NavMeshAgent::Constrain(const Vector3& target) {
     const NavMeshWorld& world = NavMeshWorld::Get();
     if (!world.query) return;
+    // A polygon of a mesh since replaced could name a polygon of the new one.
+    if (meshVersion_ != world.version && !Place(position_, std::max(radius, 0.5f))) return;
     const dtQueryFilter filter = world.Filter(areaMask);
     std::array<dtPolyRef, maxVisited> visited;
     int count = 0;
@@ -251,6 +263,7 @@ Vector3 NavMeshAgent::Avoid(const Vector3& desired) const {
 }
 
 void NavMeshAgent::Advance(float deltaTime) {
+    RequireSettings();
     const NavMeshWorld& world = NavMeshWorld::Get();
     Transform& transform = GetTransform();
     const Vector3 lift(0, baseOffset, 0);

@@ -88,6 +88,8 @@ protected:
     void OnDisabled() override;
 
 private:
+    /// Throws for a setting that is not finite, which would lead the mesh's queries astray.
+    void RequireSettings() const;
     bool Place(const Vector3& position, float reach);
     void Replan();
     Vector3 Avoid(const Vector3& desired) const;

@@ -42,6 +42,7 @@ public:
     std::vector<Ref<NavMeshAgent>> agents;
     std::vector<Ref<NavMeshObstacle>> obstacles;
     bool recarve = false;
+    Action<> preUpdate;
 
     /// A filter for the areas of the mask, at the world's costs or at the given ones.
     dtQueryFilter Filter(int areaMask, const std::array<float, NavMesh::areaCount>* costs = nullptr) const;

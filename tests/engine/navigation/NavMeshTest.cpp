@@ -272,6 +272,19 @@ TEST_F(NavMeshTest, BadInputIsAnError) {
     const auto agent = Agent({0, 0, 0});
     EXPECT_TRUE(FailsWith([&] { agent->SetDestination({nan, 0, 0}); }, "not finite"));
     EXPECT_TRUE(FailsWith([&] { agent->Warp({0, nan, 0}); }, "not finite"));
+    // Settings that are not numbers stop the agent or the obstacle with an error, each frame, until mended.
+    agent->speed = nan;
+    Step();
+    EXPECT_EQ(log.TakeErrors("setting that is not finite"), 1);
+    agent->speed = 3;
+    const auto block = New<SceneObject>("Block")->AddComponent<NavMeshObstacle>();
+    block->carving = true;
+    block->size.x = infinity;
+    Step();
+    EXPECT_EQ(log.TakeErrors("size that is not finite"), 1);
+    EngineObject::DestroyImmediate(&block->GetSceneObject());
+    Step();
+
     const auto stray = Agent({0, 50, 0});
     EXPECT_FALSE(stray->IsOnNavMesh());
     EXPECT_FALSE(stray->SetDestination({1, 0, 1}));

@@ -52,7 +52,9 @@ void NavMeshWrap::Register(State& state) {
         .Method<&NavMesh::SetAreaCost>("SetAreaCost")
         .Method<&NavMesh::GetAreaFromName>("GetAreaFromName")
         .Method<&NavMesh::RemoveAllNavMeshData>("RemoveAllNavMeshData")
-        .Constant("AllAreas", NavMesh::AllAreas);
+        .Constant("AllAreas", NavMesh::AllAreas)
+        .Event(
+            "onPreUpdate", []() -> auto& { return NavMesh::OnPreUpdate(); });
     state.Enum<NavMeshPathStatus>("NavMeshPathStatus");
 }
 
