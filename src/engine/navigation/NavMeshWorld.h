@@ -12,6 +12,7 @@ namespace zorb {
 
 class NavMeshAgent;
 class NavMeshObstacle;
+class OffMeshLink;
 
 /// Frees what Detour made.
 struct DetourDeleter {
@@ -41,6 +42,7 @@ public:
 
     std::vector<Ref<NavMeshAgent>> agents;
     std::vector<Ref<NavMeshObstacle>> obstacles;
+    std::vector<Ref<OffMeshLink>> links;
     bool recarve = false;
     Action<> preUpdate;
 
@@ -55,8 +57,9 @@ public:
     int AreaOf(dtPolyRef polygon) const;
 
     /// A path over the polygons that the filter lets through; see `NavMesh::CalculatePath`.
+    /// `linkStarts`, when given, tells for each corner whether an off-mesh link starts there.
     bool FindPath(const Vector3& source, const Vector3& target, const dtQueryFilter& filter,
-                  NavMeshPath& path) const;
+                  NavMeshPath& path, std::vector<bool>* linkStarts = nullptr) const;
 
 private:
     void Frame();

@@ -3,6 +3,7 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/OffMeshLink.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
@@ -223,6 +224,39 @@ TEST_F(NavMeshTest, AgentsKeepTheirSettings) {
 
     agent->Move({0, 0, -100});
     EXPECT_NEAR(agent->NextPosition().z, -20 + 0.5f, 0.2f);
+}
+
+TEST_F(NavMeshTest, AgentsCrossGapsOverOffMeshLinks) {
+    NavMesh::Build({}, {Ground({-10, 0, -5}, {-1, 0, 5}), Ground({1, 0, -5}, {10, 0, 5})});
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+
+    const auto from = New<SceneObject>("From"), to = New<SceneObject>("To");
+    from->GetTransform().SetPosition({-1.8f, 0, 0});
+    to->GetTransform().SetPosition({1.8f, 0, 0});
+    const auto link = New<SceneObject>("Jump")->AddComponent<OffMeshLink>();
+    link->startTransform = &from->GetTransform();
+    link->endTransform = &to->GetTransform();
+    Step();
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+
+    const auto agent = Agent({-5, 0, 0});
+    agent->autoTraverseOffMeshLink = false;
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    ASSERT_TRUE(StepUntil([&] { return agent->IsOnOffMeshLink(); }, 200));
+    Step(10);
+    EXPECT_LT(agent->NextPosition().x, -1);
+    agent->CompleteOffMeshLink();
+    EXPECT_GT(agent->NextPosition().x, 1);
+    EXPECT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.05f; }, 200));
+
+    // Going back it crosses by itself.
+    agent->autoTraverseOffMeshLink = true;
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 0}));
+    EXPECT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.05f; }, 300));
+    EXPECT_TRUE(IsNear(agent->GetTransform().Position(), {-5, 0, 0}, 0.1f));
 }
 
 TEST_F(NavMeshTest, AvoidingAgentsPassEachOther) {
