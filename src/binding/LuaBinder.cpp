@@ -370,7 +370,7 @@ void BindNavigation(State& state) {
 
     NavMeshObstacleWrap::Register(state);
 
-    // OffMeshLinkWrap::Register(state);
+    OffMeshLinkWrap::Register(state);
 
     AddDelegateModules(state, {"NavMesh"});
 }
