@@ -31,7 +31,7 @@ TEST_F(CoreScriptTest, TheResourcePathsAreAStaticLibraryWithConstantsAndAWriteOn
         assert(AssetLoaderManager.UpdateAssetPath == "config/lua_core.asset")
         assert(AssetLoaderManager.NeedOffSetFile == "_nosf")
         AssetLoaderManager.WebAssetbundleBasePath = "https://cdn.example/ab/"
-        assert(AssetLoaderManager.GetBasePath(AssetSource.Online) == "https://cdn.example/ab/")
+        assert(AssetLoaderManager.GetBasePath("Online") == "https://cdn.example/ab/")
         AssetLoaderManager.IsNewApp = true
         assert(AssetLoaderManager.IsNewApp)
     )"));
