@@ -85,5 +85,18 @@ TEST_F(CoreScriptTest, EncryptionDefaultsToTheBundleMode) {
         Raises("AESEncryptScript.EncryptStrToStr({}, 'k')", "bad argument #1: string expected, got table"));
 }
 
+TEST_F(CoreScriptTest, TheScriptLogCanBeSilencedButNotItsErrors) {
+    EXPECT_TRUE(Runs(R"(
+        ScriptLog.Log("first note")
+        ScriptLog.enabled = false
+        ScriptLog.Log("second note")
+        ScriptLog.LogError("a real problem")
+        ScriptLog.enabled = true
+    )"));
+    EXPECT_EQ(log.Count("first note"), 1);
+    EXPECT_EQ(log.Count("second note"), 0);
+    EXPECT_EQ(log.TakeErrors("a real problem"), 1);
+}
+
 }  // namespace
 }  // namespace zorb
