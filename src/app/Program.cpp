@@ -168,7 +168,11 @@ int Play(const RunCommand& command, ApplicationSettings settings) {
     ConnectUpwardCalls();
     Screen::SetResolution(command.width, command.height);
 
-    SceneLoader::LoadSceneNow(startScene);
+    try {
+        SceneLoader::LoadSceneNow(startScene);
+    } catch (const Error& error) {
+        BadGame(fmt::format("the start scene \"{}\" cannot be opened: {}", startScene, error.Message()));
+    }
     const Ref<Client_Main> host = Client_Main::Instance();
     if (!host) {
         Log::Error("The start scene {} has no start-up host, so nothing starts", startScene);

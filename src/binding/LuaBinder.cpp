@@ -23,7 +23,7 @@ void AddDelegateModules(State& state, Names modules) {
 }
 
 void BindGlobalClasses([[maybe_unused]] State& state) {
-    // ScriptLogWrap::Register(state);
+    ScriptLogWrap::Register(state);
 
     PlayerPrefsWrap::Register(state);
 
