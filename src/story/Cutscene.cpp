@@ -25,6 +25,12 @@ PerRun<Registry> registry;
 
 constexpr float infinity = std::numeric_limits<float>::infinity();
 
+/// Times come from files and scripts; one that is not a number would stop every comparison of the walk.
+float Finite(float time) {
+    if (!std::isfinite(time)) throw Error(ErrorKind::Argument, "a time must be finite, not {}", time);
+    return time;
+}
+
 /// The script function in the value as a stop callback; none for anything else.
 std::function<void()> ScriptCallback(const Value& value) {
     LuaFunction function(value);
@@ -147,16 +153,20 @@ void Cutscene::OnDestroyed() {
     }
 }
 
+void Cutscene::setLength(float length) {
+    _length = std::max(Finite(length), 1.0f);
+}
+
 void Cutscene::setCurrentTime(float time) {
-    _currentTime = Clamp(time, 0, length());
+    _currentTime = Clamp(Finite(time), 0, length());
 }
 
 void Cutscene::setPlayTimeStart(float time) {
-    _playTimeStart = Clamp(time, 0, _playTimeEnd);
+    _playTimeStart = Clamp(Finite(time), 0, _playTimeEnd);
 }
 
 void Cutscene::setPlayTimeEnd(float time) {
-    _playTimeEnd = Clamp(time, _playTimeStart, length());
+    _playTimeEnd = Clamp(Finite(time), _playTimeStart, length());
 }
 
 std::vector<Ref<SceneObject>> Cutscene::GetAffectedActors() const {
@@ -259,10 +269,12 @@ void Cutscene::Play(float startTime, float endTime, WrapMode wrapMode, std::func
 Task Cutscene::Playing() {
     while (isActive) {
         const bool physics = _updateMode == UpdateMode::AnimatePhysics;
+        // In physics mode every fixed step advances the time: waiting for a frame after each would lose the
+        // further steps of a frame, and the play would slow down with the frame rate.
         if (isPaused) {
             if (physics) co_await NextFixedStep();
             Sample(currentTime());
-            co_await NextFrame();
+            if (!physics) co_await NextFrame();
             continue;
         }
         if (physics) co_await NextFixedStep();
@@ -304,7 +316,7 @@ Task Cutscene::Playing() {
                 break;
         }
         Sample(currentTime());
-        co_await NextFrame();
+        if (!physics) co_await NextFrame();
     }
 }
 

@@ -14,6 +14,19 @@ class Member;
 /// Whether a transform property of a clip exists, such as `localPosition.x`.
 bool IsPoseProperty(std::string_view property);
 
+/// A family of animated numbers that no class description lists, such as the weights of a renderer's blend
+/// shapes: the properties of that class that start with the prefix, the rest naming one of them.
+struct IndexedProperty {
+    std::string type;
+    std::string prefix;                                                ///< Such as "blendShape.".
+    std::function<int(Component& owner, std::string_view name)> find;  ///< -1 when there is none.
+    std::function<float(Component& owner, int index)> get;
+    std::function<void(Component& owner, int index, float value)> set;
+
+    /// For this run.
+    static void Add(IndexedProperty property);
+};
+
 /// One object's local pose as animation sees it, and which of its parts a clip moves.
 struct TransformPose {
     enum Part : uint8_t { Position = 1, Rotation = 2, Scale = 4 };
@@ -80,11 +93,12 @@ private:
         std::string path;
     };
 
-    /// A described member of a component, or a part of it.
+    /// A described member of a component, or a part of it, or one of an indexed family.
     struct Property {
-        Ref<Object> owner;
+        Ref<Component> owner;
         const Member* member = nullptr;
         int part = -1;
+        const IndexedProperty* indexed = nullptr;
         std::string key;
     };
 

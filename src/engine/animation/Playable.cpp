@@ -74,6 +74,7 @@ void Playable::SetTime(double seconds) {
     if (!std::isfinite(seconds)) throw Error(ErrorKind::Argument, "a playable's time must be a number");
     previousTime_ = time_;
     time_ = seconds;
+    timeWasSet_ = true;
 }
 
 void Playable::SetDuration(double seconds) {
@@ -106,7 +107,8 @@ void Playable::Destroy(bool inputs) {
 void Playable::Prepare(float deltaTime, int frameId) {
     if (!graph_ || preparedIn_ == frameId) return;
     preparedIn_ = frameId;
-    previousTime_ = time_;
+    // A time set since the last frame is a jump that this frame's evaluation covers, unless it was set twice.
+    if (!std::exchange(timeWasSet_, false)) previousTime_ = time_;
     const bool playing = state_ == PlayState::Playing;
     const double step = playing ? deltaTime * speed_ : 0;
     time_ += step;

@@ -41,6 +41,9 @@ def serve(connection):
         if path.startswith("/stall"):
             connection.sendall(head("200 OK", 1000))
             time.sleep(120)
+        elif path.startswith("/trickle"):
+            connection.sendall(head("200 OK", 100000) + pattern(30000))
+            time.sleep(120)
         elif path.startswith("/silent"):
             time.sleep(120)
         elif path.startswith("/reset"):
