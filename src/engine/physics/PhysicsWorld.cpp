@@ -157,6 +157,11 @@ PhysicsWorld::ColliderProxy* PhysicsWorld::Find(const Collider& collider) {
     return found == colliders_.end() ? nullptr : found->second.get();
 }
 
+const PhysicsWorld::ColliderProxy* PhysicsWorld::Find(const Collider& collider) const {
+    const auto found = colliders_.find(&collider);
+    return found == colliders_.end() ? nullptr : found->second.get();
+}
+
 Collider* PhysicsWorld::Resolve(const btCollisionObject* object, int childOrTriangle) const {
     if (!object || !object->getUserPointer()) return nullptr;
     if (object->getUserIndex2() == ColliderOwner) {
@@ -541,10 +546,8 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::Touching() con
     // Bullet does not test pairs that sleep, but they go on touching.
     for (const auto& [key, pair] : touching_) {
         if (touching.contains(key) || !pair.a || !pair.b) continue;
-        const auto* first =
-            colliders_.find(pair.a.Get()) != colliders_.end() ? colliders_.at(pair.a.Get()).get() : nullptr;
-        const auto* second =
-            colliders_.find(pair.b.Get()) != colliders_.end() ? colliders_.at(pair.b.Get()).get() : nullptr;
+        const ColliderProxy* first = Find(*pair.a);
+        const ColliderProxy* second = Find(*pair.b);
         if (!first || !second) continue;
         const auto awake = [this](const ColliderProxy& proxy) {
             const btCollisionObject* object = proxy.body ? proxy.body->rigid.get() : proxy.object.get();
@@ -558,8 +561,7 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::Touching() con
 void PhysicsWorld::Notify(const std::map<PairKey, Pair>& touching) {
     const std::map<PairKey, Pair> before = std::exchange(touching_, touching);
     const auto velocityOf = [this](const Collider& collider) {
-        const ColliderProxy* proxy =
-            colliders_.contains(&collider) ? colliders_.at(&collider).get() : nullptr;
+        const ColliderProxy* proxy = Find(collider);
         return proxy && proxy->body ? FromBullet(proxy->body->rigid->getLinearVelocity()) : Vector3();
     };
     // Each side hears it on its collider's object and on its body's, when that is another.
