@@ -23,13 +23,13 @@ void AddDelegateModules(State& state, Names modules) {
 }
 
 void BindGlobalClasses([[maybe_unused]] State& state) {
-    // ScriptLogWrap::Register(state);
+    ScriptLogWrap::Register(state);
 
     PlayerPrefsWrap::Register(state);
 
     // ScriptProfilerWrap::Register(state);
 
-    // UITextGradientWrap::Register(state);
+    UITextGradientWrap::Register(state);
 
     // DrawLineByKeyboardWrap::Register(state);
 
@@ -37,17 +37,17 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     JsonAgentWrap::Register(state);
 
-    // LuaUIEventListenerWrap::Register(state);
+    LuaUIEventListenerWrap::Register(state);
 
-    // EmojiTextWrap::Register(state);
+    EmojiTextWrap::Register(state);
 
-    // RichTextWrap::Register(state);
+    RichTextWrap::Register(state);
 
-    // UITabBarWrap::Register(state);
+    UITabBarWrap::Register(state);
 
-    // UIWrapContentWrap::Register(state);
+    UIWrapContentWrap::Register(state);
 
-    // UICenterOnChildWrap::Register(state);
+    UICenterOnChildWrap::Register(state);
 
     // ScriptDebuggerWrap::Register(state);
 
@@ -65,17 +65,17 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // EffectBuffStackWrap::Register(state);
 
-    // VeltraComponentWrap::Register(state);
+    VeltraComponentWrap::Register(state);
 
     HttpRequestWrap::Register(state);
 
-    // HttpDownloadWrap::Register(state);
+    HttpDownloadWrap::Register(state);
 
-    // TweenDescriptorWrap::Register(state);
+    TweenDescriptorWrap::Register(state);
 
-    // TweenWrap::Register(state);
+    TweenWrap::Register(state);
 
-    // FingerScaleTouchWrap::Register(state);
+    FingerScaleTouchWrap::Register(state);
 
     // DrawLineWrap::Register(state);
 
@@ -91,9 +91,9 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     AssetLoaderManagerWrap::Register(state);
 
-    // HttpDownloadHandlerWrap::Register(state);
+    HttpDownloadHandlerWrap::Register(state);
 
-    // VeskVoiceEngineWrap::Register(state);
+    VeskVoiceEngineWrap::Register(state);
 
     // SunOcclusionWrap::Register(state);
 
@@ -197,7 +197,7 @@ void BindEngineClasses(State& state) {
 
     AsyncOperationWrap::Register(state);
 
-    // AnimatorWrap::Register(state);
+    AnimatorWrap::Register(state);
 
     // SkinnedMeshRendererWrap::Register(state);
 
@@ -209,7 +209,7 @@ void BindEngineClasses(State& state) {
 
     // InputWrap::Register(state);
 
-    // AnimatorStateInfoWrap::Register(state);
+    AnimatorStateInfoWrap::Register(state);
 
     // QualitySettingsWrap::Register(state);
 
@@ -454,7 +454,7 @@ void BindSkeletalAnimation(State& state) {
 void BindTweenItems(State& state) {
     const ModuleScope module = state.Module("VeltraComponent");
 
-    // VeltraComponent_VeltraItemWrap::Register(state);
+    VeltraComponent_VeltraItemWrap::Register(state);
 }
 
 void BindJson(State& state) {
@@ -480,7 +480,7 @@ void BindZip(State& state) {
 void BindWebSockets(State& state) {
     const ModuleScope module = state.Module("WebSockets");
 
-    // LuaWebSocketWrap::Register(state);
+    LuaWebSocketWrap::Register(state);
 }
 
 void AddPreloads([[maybe_unused]] State& state) {
@@ -496,11 +496,11 @@ void AddPreloads([[maybe_unused]] State& state) {
 
     state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
 
-    // state.Preload("Engine.Animation", &AnimationWrap::Register);
+    state.Preload("Engine.Animation", &AnimationWrap::Register);
 
-    // state.Preload("Engine.AnimationClip", &AnimationClipWrap::Register);
+    state.Preload("Engine.AnimationClip", &AnimationClipWrap::Register);
 
-    // state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
+    state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
 
     // state.Preload("Engine.RenderTexture", &RenderTextureWrap::Register);
 
