@@ -43,6 +43,13 @@ public:
     }
 };
 
+/// Destroys what enters its trigger, and itself when a body hits it.
+class Crusher : public Component, public TriggerListener, public CollisionListener {
+public:
+    void OnTriggerEnter(Collider& other) override { EngineObject::DestroyImmediate(&other.GetSceneObject()); }
+    void OnCollisionEnter(const Collision&) override { EngineObject::DestroyImmediate(&GetSceneObject()); }
+};
+
 class PhysicsTest : public EngineTest {
 protected:
     static Ref<BoxCollider> Box(std::string name, const Vector3& position, const Vector3& size,
@@ -198,6 +205,21 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExit) {
     StepFor(1.5f);
     EXPECT_LT(body->Position().y, -2);
     EXPECT_EQ(probe->events.size(), 4u);
+}
+
+TEST_F(PhysicsTest, CallbacksMayDestroyWhatTheyHear) {
+    const auto zone = Box("Zone", {0, 1, 0}, Vector3(2));
+    zone->isTrigger = true;
+    zone->GetSceneObject().AddComponent<Crusher>();
+    const auto victim = FallingBox({0, 4, 0});
+    const auto floor = Floor();
+    floor->GetSceneObject().AddComponent<Crusher>();
+    const auto survivor = FallingBox({5, 2, 0});
+    StepFor(2);
+    EXPECT_FALSE(victim);
+    EXPECT_FALSE(floor);
+    EXPECT_LT(survivor->Position().y, -5);
+    EXPECT_FALSE(Physics::Raycast({{0, 5, 0}, {0, -1, 0}}, 10, allLayers, QueryTriggerInteraction::Ignore));
 }
 
 TEST_F(PhysicsTest, LayerMatrixLetsLayersPassThrough) {
