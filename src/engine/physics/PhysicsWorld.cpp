@@ -238,7 +238,6 @@ void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
     const ColliderShape& shape = proxy.shape;
     const Vector3 scale = glm::abs(proxy.scale);
     RequireFinite(collider, {shape.center.x, shape.center.y, shape.center.z, shape.radius, shape.height});
-    proxy.meshTriangleOf.clear();
     switch (shape.kind) {
         case Kind::Box: {
             RequireFinite(collider, {shape.size.x, shape.size.y, shape.size.z});
@@ -284,11 +283,13 @@ void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
         proxy.bulletShape = std::move(hull);
         return;
     }
-    proxy.meshVertices.clear();
-    proxy.meshIndices.clear();
+    // Built aside, so that the shape in use keeps its data until the new one replaces it.
+    std::vector<float> points;
+    std::vector<int> indices;
+    std::vector<int> triangleOf;
     for (const Vector3& vertex : vertices) {
         const Vector3 scaled = vertex * proxy.scale;
-        proxy.meshVertices.insert(proxy.meshVertices.end(), {scaled.x, scaled.y, scaled.z});
+        points.insert(points.end(), {scaled.x, scaled.y, scaled.z});
     }
     const int count = static_cast<int>(vertices.size());
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -298,16 +299,22 @@ void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
                         "the mesh of the collider of \"{}\" has an index past its points", collider.Name());
         const Vector3 normal = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
         if (SquaredLength(normal) <= 1e-20f) continue;
-        proxy.meshIndices.insert(proxy.meshIndices.end(), {a, b, c});
-        proxy.meshTriangleOf.push_back(static_cast<int>(i / 3));
+        indices.insert(indices.end(), {a, b, c});
+        triangleOf.push_back(static_cast<int>(i / 3));
     }
-    if (proxy.meshIndices.empty())
+    if (indices.empty())
         throw Error(ErrorKind::Argument, "the mesh of the collider of \"{}\" has no triangle with an area",
                     collider.Name());
-    proxy.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(proxy.meshIndices.size() / 3), proxy.meshIndices.data(), 3 * sizeof(int), count,
-        proxy.meshVertices.data(), 3 * sizeof(float));
-    proxy.bulletShape = std::make_unique<btBvhTriangleMeshShape>(proxy.meshArray.get(), true);
+    auto array = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(indices.size() / 3),
+                                                              indices.data(), 3 * sizeof(int), count,
+                                                              points.data(), 3 * sizeof(float));
+    auto mesh = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+    // Moving a vector keeps its storage, which the new array points into.
+    proxy.meshVertices = std::move(points);
+    proxy.meshIndices = std::move(indices);
+    proxy.meshTriangleOf = std::move(triangleOf);
+    proxy.meshArray = std::move(array);
+    proxy.bulletShape = std::move(mesh);
 }
 
 void PhysicsWorld::Attach() {

@@ -281,6 +281,16 @@ TEST_F(PhysicsTest, MeshCollidersHitTrianglesAndRefuseDegenerateMeshes) {
     Physics::SyncTransforms();
     EXPECT_EQ(log.TakeErrors("not finite"), 1);
     EXPECT_EQ(Physics::Raycast({{3, 2, 3}, {0, -1, 0}})->collider, ramp);
+
+    // A mesh that goes bad leaves the world until it is mended.
+    const auto good = ramp->vertices;
+    ramp->vertices = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    ramp->version = 4;
+    EXPECT_FALSE(Physics::Raycast({{3, 2, 3}, {0, -1, 0}}));
+    EXPECT_EQ(log.TakeErrors("has no triangle with an area"), 1);
+    ramp->vertices = good;
+    ramp->version = 5;
+    EXPECT_TRUE(Physics::Raycast({{3, 2, 3}, {0, -1, 0}}));
 }
 
 TEST_F(PhysicsTest, BadInputIsAnError) {
