@@ -156,6 +156,10 @@ TEST_F(ModelTest, BrokenFilesAreClearErrors) {
         {spoil("\"translation\":[0.0,1.0,0.0]", "\"translation\":[0.0,1.0]"), "translation of 2 numbers"},
         {spoil("\"uri\":\"data:", "\"uri\":\"../secret.bin\",\"x\":\""), "secret.bin"},
         {spoil("base64,", "base64,AAAA"), ""},
+        {spoil("\"count\":16,", "\"count\":4611686018427387904,"), ""},
+        {spoil("\"asset\":{",
+               "\"asset\":{\"extras\":" + std::string(100000, '[') + std::string(100000, ']') + ","),
+         "deeper than 256"},
     };
     for (const Case& c : cases) {
         const std::string failure = FailureOf(read(c.file));
