@@ -23,13 +23,13 @@ void AddDelegateModules(State& state, Names modules) {
 }
 
 void BindGlobalClasses([[maybe_unused]] State& state) {
-    // ScriptLogWrap::Register(state);
+    ScriptLogWrap::Register(state);
 
     PlayerPrefsWrap::Register(state);
 
     // ScriptProfilerWrap::Register(state);
 
-    // UITextGradientWrap::Register(state);
+    UITextGradientWrap::Register(state);
 
     // DrawLineByKeyboardWrap::Register(state);
 
@@ -37,17 +37,17 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     JsonAgentWrap::Register(state);
 
-    // LuaUIEventListenerWrap::Register(state);
+    LuaUIEventListenerWrap::Register(state);
 
-    // EmojiTextWrap::Register(state);
+    EmojiTextWrap::Register(state);
 
-    // RichTextWrap::Register(state);
+    RichTextWrap::Register(state);
 
-    // UITabBarWrap::Register(state);
+    UITabBarWrap::Register(state);
 
-    // UIWrapContentWrap::Register(state);
+    UIWrapContentWrap::Register(state);
 
-    // UICenterOnChildWrap::Register(state);
+    UICenterOnChildWrap::Register(state);
 
     // ScriptDebuggerWrap::Register(state);
 
@@ -65,17 +65,17 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // EffectBuffStackWrap::Register(state);
 
-    // VeltraComponentWrap::Register(state);
+    VeltraComponentWrap::Register(state);
 
     HttpRequestWrap::Register(state);
 
-    // HttpDownloadWrap::Register(state);
+    HttpDownloadWrap::Register(state);
 
     TweenDescriptorWrap::Register(state);
 
     TweenWrap::Register(state);
 
-    // FingerScaleTouchWrap::Register(state);
+    FingerScaleTouchWrap::Register(state);
 
     // DrawLineWrap::Register(state);
 
@@ -91,9 +91,9 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     AssetLoaderManagerWrap::Register(state);
 
-    // HttpDownloadHandlerWrap::Register(state);
+    HttpDownloadHandlerWrap::Register(state);
 
-    // VeskVoiceEngineWrap::Register(state);
+    VeskVoiceEngineWrap::Register(state);
 
     // SunOcclusionWrap::Register(state);
 
@@ -161,9 +161,9 @@ void BindEngineClasses(State& state) {
 
     ApplicationWrap::Register(state);
 
-    // PhysicsWrap::Register(state);
+    PhysicsWrap::Register(state);
 
-    // ColliderWrap::Register(state);
+    ColliderWrap::Register(state);
 
     TimeWrap::Register(state);
 
@@ -358,19 +358,19 @@ void BindWidgets(State& state) {
 void BindNavigation(State& state) {
     const ModuleScope module = state.Module("Navigation");
 
-    // NavMeshWrap::Register(state);
+    NavMeshWrap::Register(state);
 
-    // NavMeshAgentWrap::Register(state);
+    NavMeshAgentWrap::Register(state);
 
-    // NavMeshHitWrap::Register(state);
+    NavMeshHitWrap::Register(state);
 
-    // NavMeshPathWrap::Register(state);
+    NavMeshPathWrap::Register(state);
 
-    // NavMeshQueryFilterWrap::Register(state);
+    NavMeshQueryFilterWrap::Register(state);
 
-    // NavMeshObstacleWrap::Register(state);
+    NavMeshObstacleWrap::Register(state);
 
-    // OffMeshLinkWrap::Register(state);
+    OffMeshLinkWrap::Register(state);
 
     AddDelegateModules(state, {"NavMesh"});
 }
@@ -454,7 +454,7 @@ void BindSkeletalAnimation(State& state) {
 void BindTweenItems(State& state) {
     const ModuleScope module = state.Module("VeltraComponent");
 
-    // VeltraComponent_VeltraItemWrap::Register(state);
+    VeltraComponent_VeltraItemWrap::Register(state);
 }
 
 void BindJson(State& state) {
@@ -480,21 +480,21 @@ void BindZip(State& state) {
 void BindWebSockets(State& state) {
     const ModuleScope module = state.Module("WebSockets");
 
-    // LuaWebSocketWrap::Register(state);
+    LuaWebSocketWrap::Register(state);
 }
 
 void AddPreloads([[maybe_unused]] State& state) {
     // state.Preload("Engine.MeshRenderer", &MeshRendererWrap::Register);
 
-    // state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
+    state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
 
-    // state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
+    state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
 
-    // state.Preload("Engine.SphereCollider", &SphereColliderWrap::Register);
+    state.Preload("Engine.SphereCollider", &SphereColliderWrap::Register);
 
-    // state.Preload("Engine.CharacterController", &CharacterControllerWrap::Register);
+    state.Preload("Engine.CharacterController", &CharacterControllerWrap::Register);
 
-    // state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
+    state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
 
     state.Preload("Engine.Animation", &AnimationWrap::Register);
 
@@ -504,7 +504,7 @@ void AddPreloads([[maybe_unused]] State& state) {
 
     // state.Preload("Engine.RenderTexture", &RenderTextureWrap::Register);
 
-    // state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);
+    state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);
 }
 
 }  // namespace

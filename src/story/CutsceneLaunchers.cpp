@@ -22,7 +22,8 @@ bool CutsceneLauncher::Launch() {
 }
 
 void PlayCutsceneOnTrigger::Describe(Type<PlayCutsceneOnTrigger>& type) {
-    type.Field("checkSpecificTagOnly", &PlayCutsceneOnTrigger::checkSpecificTagOnly)
+    type.Attribute("Menu", "KELTO/Play Cutscene On Trigger")
+        .Field("checkSpecificTagOnly", &PlayCutsceneOnTrigger::checkSpecificTagOnly)
         .Field("tagName", &PlayCutsceneOnTrigger::tagName)
         .Field("once", &PlayCutsceneOnTrigger::once)
         .Method("OnObjectEntered", &PlayCutsceneOnTrigger::OnObjectEntered);

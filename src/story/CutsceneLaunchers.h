@@ -24,6 +24,11 @@ protected:
 
 /// Plays its cutscene when the scene starts.
 class PlayCutsceneOnStart : public CutsceneLauncher {
+public:
+    static void Describe(Type<PlayCutsceneOnStart>& type) {
+        type.Attribute("Menu", "KELTO/Play Cutscene On Start");
+    }
+
 protected:
     void OnStarted() override { Launch(); }
 };
@@ -31,6 +36,10 @@ protected:
 /// Plays its cutscene when its object is clicked.
 class PlayCutsceneOnClick : public CutsceneLauncher, public PointerClickHandler {
 public:
+    static void Describe(Type<PlayCutsceneOnClick>& type) {
+        type.Attribute("Menu", "KELTO/Play Cutscene On Click");
+    }
+
     void OnPointerClick(PointerEvent&) override { Launch(); }
 };
 

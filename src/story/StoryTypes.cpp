@@ -31,7 +31,7 @@ void RegisterStoryTypes() {
                   SendGlobalMessageOf<Ref<EngineObject>>, SendGlobalMessageOf<std::string>, RaiseRavelEvent,
                   DebugLog, PauseCutscene>();
     RegisterTypes<AnimateTimeScale, EasySlowMotion, SubCutscene, FollowPath, AnimateOnPath, AnimateProperties,
-                  PlayAudio, AnimateGravity, SimpleGrounder>();
+                  PlayAudio, AnimateGravity, SimpleGrounder, AdditiveScene>();
     RegisterTypes<PlayAnimationClip, AnimateBoolParameter, AnimateIntegerParameter, AnimateFloatParameter,
                   AnimateTrigger, CrossFadeState>();
     RegisterStoryActionClips();

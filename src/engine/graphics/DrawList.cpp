@@ -1,4 +1,5 @@
 #include "engine/graphics/DrawCall.h"
+#include "engine/graphics/Renderer.h"
 
 namespace zorb {
 namespace {
@@ -19,6 +20,10 @@ bool Before(const DrawList::Item* a, const DrawList::Item* b) {
     const Object* meshA = a->call.mesh.Identity();
     const Object* meshB = b->call.mesh.Identity();
     if (meshA != meshB) return std::less<>()(meshA, meshB);
+    // Parts of one combined mesh keep the order of their indices, so that they can be joined.
+    if (a->call.range && b->call.range && a->call.matrix == b->call.matrix) {
+        return a->call.range->first < b->call.range->first;
+    }
     return x.distance < y.distance;
 }
 
@@ -32,8 +37,13 @@ bool Continues(const DrawList::Item& first, const DrawList::Item& second) {
     const DrawCall& a = first.call;
     const DrawCall& b = second.call;
     if (!a.mesh || a.mesh != b.mesh || a.material != b.material || a.properties != b.properties ||
-        a.matrix != b.matrix || a.renderer != b.renderer || first.IsOpaque() != second.IsOpaque() ||
-        a.mesh->SubMeshCount() == 0) {
+        a.matrix != b.matrix || first.IsOpaque() != second.IsOpaque() || a.mesh->SubMeshCount() == 0) {
+        return false;
+    }
+    // The first one's renderer chooses the lightmap for both.
+    if (a.renderer != b.renderer &&
+        (!a.renderer || !b.renderer || a.renderer->lightmapIndex != b.renderer->lightmapIndex ||
+         a.renderer->lightmapScaleOffset != b.renderer->lightmapScaleOffset)) {
         return false;
     }
     const IndexRange x = RangeOf(a), y = RangeOf(b);
@@ -66,6 +76,7 @@ void DrawList::Sort() {
             DrawCall& joined = sorted_[kept - 1]->call;
             const IndexRange a = RangeOf(joined), b = RangeOf(item->call);
             joined.range = IndexRange{a.first, a.count + b.count};
+            if (joined.bounds && item->call.bounds) joined.bounds->Encapsulate(*item->call.bounds);
             continue;
         }
         sorted_[kept++] = item;

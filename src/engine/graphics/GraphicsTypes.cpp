@@ -9,6 +9,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/Texture2D.h"
 
 namespace zorb {
@@ -139,7 +140,7 @@ Ref<EngineObject> FindPrimitive(std::string_view name) {
 
 void RegisterGraphicsTypes() {
     RegisterTypes<Texture, Texture2D, RenderTexture, Mesh, Shader, Material, CommandBuffer>();
-    RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer, Light>();
+    RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer, Light>();
     AssetImporter::Add({{".png", ".jpg", ".jpeg"}, TypeOf<Texture2D>(), ImportPicture});
     AssetImporter::Add({{".texture"}, TypeOf<Texture2D>(), ImportTexture});
     AssetImporter::Add({{".rendertexture"}, TypeOf<RenderTexture>(), ImportRenderTexture});

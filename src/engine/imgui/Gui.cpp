@@ -11,6 +11,7 @@ namespace zorb {
 namespace {
 
 constexpr int maxFontSize = 512;
+constexpr ImU32 pressedTint = IM_COL32(190, 190, 190, 255);  ///< A picture button darkens while it is held.
 constexpr float maxCoordinate = 1e6f;
 
 GuiSystem& Drawing() {
@@ -70,6 +71,18 @@ private:
     ScreenRect rect_;
 };
 
+/// The text's first piece short enough for the GUI's 16-bit vertex indices: up to a line break, or cut
+/// between two characters when a line alone is too long.
+std::string_view FirstPiece(std::string_view text) {
+    constexpr size_t maxPiece = 4096;
+    if (text.size() <= maxPiece) return text;
+    const size_t lineEnd = text.rfind('\n', maxPiece - 1);
+    if (lineEnd != std::string_view::npos) return text.substr(0, lineEnd + 1);
+    size_t cut = maxPiece;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
 void DrawText(const ScreenRect& area, std::string_view text, const GuiStyle& style) {
     if (text.empty()) return;
     ImFont* const font = GuiSystem::Get().FontFor(text);
@@ -79,12 +92,33 @@ void DrawText(const ScreenRect& area, std::string_view text, const GuiStyle& sty
 
     const int column = static_cast<int>(style.alignment) % 3;
     const int row = static_cast<int>(style.alignment) / 3;
-    const ImVec2 corner(area.min.x + (area.Size().x - extent.x) * static_cast<float>(column) / 2,
-                        area.min.y + (area.Size().y - extent.y) * static_cast<float>(row) / 2);
+    ImVec2 corner(std::floor(area.min.x + (area.Size().x - extent.x) * static_cast<float>(column) / 2),
+                  std::floor(area.min.y + (area.Size().y - extent.y) * static_cast<float>(row) / 2));
     const ImVec4 clip(area.min.x, area.min.y, area.max.x, area.max.y);
-    ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(std::floor(corner.x), std::floor(corner.y)),
-                                        ToGui(style.textColor), text.data(), text.data() + text.size(), wrap,
-                                        &clip);
+    while (!text.empty() && corner.y < clip.w) {
+        const std::string_view piece = FirstPiece(text);
+        const char* const end = piece.data() + piece.size();
+        ImGui::GetWindowDrawList()->AddText(font, size, corner, ToGui(style.textColor), piece.data(), end,
+                                            wrap, &clip);
+        corner.y += font->CalcTextSizeA(size, FLT_MAX, wrap, piece.data(), end).y;
+        text.remove_prefix(piece.size());
+    }
+}
+
+void DrawImage(const ScreenRect& area, Texture& image, ImU32 tint = IM_COL32_WHITE) {
+    // Textures count their rows from the bottom, the GUI from the top.
+    ImGui::GetWindowDrawList()->AddImage(&image, area.min, area.max, ImVec2(0, 1), ImVec2(1, 0), tint);
+}
+
+/// The style's picture, or else its colour, as the control's background; false when it has neither.
+bool DrawBackground(const ScreenRect& area, const GuiStyle& style, float rounding) {
+    if (style.image) {
+        DrawImage(area, *style.image);
+        return true;
+    }
+    if (style.background.a <= 0) return false;
+    ImGui::GetWindowDrawList()->AddRectFilled(area.min, area.max, ToGui(style.background), rounding);
+    return true;
 }
 
 void DrawFrame(const ScreenRect& area, ImGuiCol color) {
@@ -117,15 +151,29 @@ void Gui::Label(const Rect& position, std::string_view text, const GuiStyle& sty
 
 void Gui::Box(const Rect& position, std::string_view text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
-    ImGui::GetWindowDrawList()->AddRectFilled(control.Area().min, control.Area().max, ToGui(style.background),
-                                              ImGui::GetStyle().FrameRounding);
+    DrawBackground(control.Area(), style, ImGui::GetStyle().FrameRounding);
     DrawText(control.Area(), text, style);
+}
+
+void Gui::DrawTexture(const Rect& position, Texture& texture) {
+    const ControlScope control(Drawing(), position, Skin().label);
+    DrawImage(control.Area(), texture);
+}
+
+bool Gui::Button(const Rect& position, Texture& image, std::string_view text, const GuiStyle& style) {
+    GuiStyle pictured = style;
+    pictured.image = &image;
+    return Button(position, text, pictured);
 }
 
 bool Gui::Button(const Rect& position, std::string_view text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
     const bool clicked = ImGui::InvisibleButton("button", AtLeastOnePixel(control.Area().Size()));
-    DrawFrame(control.Area(), FrameColor(ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive));
+    if (style.image) {
+        DrawImage(control.Area(), *style.image, ImGui::IsItemActive() ? pressedTint : IM_COL32_WHITE);
+    } else {
+        DrawFrame(control.Area(), FrameColor(ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive));
+    }
     DrawText(control.Area(), text, style);
     return clicked;
 }
@@ -172,6 +220,9 @@ std::string Gui::TextArea(const Rect& position, const std::string& text, const G
 }
 
 float Gui::HorizontalSlider(const Rect& position, float value, float low, float high) {
+    constexpr float limit = FLT_MAX / 2;  // The GUI gives up on the process beyond this.
+    if (!(std::abs(low) <= limit && std::abs(high) <= limit && std::isfinite(value)))
+        throw Error(ErrorKind::Argument, "a slider needs a finite value and ends within {}", limit);
     const ControlScope control(Drawing(), position, Skin().label);
     const float padding = std::max((control.Area().Size().y - FontSize(Skin().label)) / 2, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, padding));
@@ -202,7 +253,7 @@ Vector2 Gui::BeginScrollView(const Rect& position, Vector2 scroll, const Rect& v
 
 void Gui::EndScrollView() {
     GuiSystem& system = Drawing();
-    if (system.OpenAreas() == 0)
+    if (system.OpenAreas() == system.AreasOutsideWindow())
         throw Error(ErrorKind::InvalidOperation, "EndScrollView without BeginScrollView");
     system.CloseAreas(system.OpenAreas() - 1);
 }
@@ -228,10 +279,11 @@ Rect Gui::Window(int id, const Rect& position, const std::function<void(int id)>
     const Rect placed{corner.x, corner.y, size.x, size.y};
     system.windows[id] = placed;
 
-    const size_t areas = system.OpenAreas();
+    system.EnterWindow();
     system.PushOrigin({corner.x, corner.y});
     const ScopeExit end([&] {
-        system.CloseAreas(areas);
+        system.CloseAreas(system.AreasOutsideWindow());
+        system.LeaveWindow();
         system.PopOrigin();
         ImGui::End();
     });

@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
 namespace zorb {
+
+class Texture;
 
 /// How a control's text looks. Sizes are pixels.
 struct GuiStyle {
@@ -28,6 +31,7 @@ struct GuiStyle {
     Alignment alignment = Alignment::UpperLeft;
     Color textColor = Color::white;
     Color background = Color::clear;  ///< Of a label or a box; controls keep their own.
+    Ref<Texture> image;               ///< Stretched behind the text in place of the background.
 };
 
 /// The styles that the controls take when they are given none. A copy may be changed freely.
@@ -56,8 +60,15 @@ public:
     static void Label(const Rect& position, std::string_view text, const GuiStyle& style = Skin().label);
     static void Box(const Rect& position, std::string_view text, const GuiStyle& style = Skin().box);
 
+    /// The texture stretched over the rectangle.
+    static void DrawTexture(const Rect& position, Texture& texture);
+
     /// True in the frame in which it is clicked.
     static bool Button(const Rect& position, std::string_view text, const GuiStyle& style = Skin().button);
+
+    /// A button that shows a picture, with a text over it.
+    static bool Button(const Rect& position, Texture& image, std::string_view text = {},
+                       const GuiStyle& style = Skin().button);
 
     /// The value after this frame's clicks.
     static bool Toggle(const Rect& position, bool value, std::string_view text,

@@ -31,13 +31,20 @@ void GuiSystem::Draw(const ImDrawData& data) {
         mesh_->SetVertices(vertices);
         mesh_->SetUVs(0, uvs);
         mesh_->SetColors(colors);
-        mesh_->SetTriangles(std::vector<int>(commands.IdxBuffer.begin(), commands.IdxBuffer.end()));
+        // A long list starts its indices again from a later vertex, so that they fit in 16 bits.
+        std::vector<int> indices(commands.IdxBuffer.begin(), commands.IdxBuffer.end());
+        for (const ImDrawCmd& command : commands.CmdBuffer) {
+            const auto first = indices.begin() + command.IdxOffset;
+            for (auto index = first; index != first + command.ElemCount; ++index)
+                *index += static_cast<int>(command.VtxOffset);
+        }
+        mesh_->SetTriangles(indices);
 
         for (const ImDrawCmd& command : commands.CmdBuffer) {
             if (command.UserCallback || command.ElemCount == 0) continue;
             const ImVec4 clip = command.ClipRect;
             properties.SetVector(maskRect, Vector4(clip.x, height - clip.w, clip.z, height - clip.y));
-            properties.SetTexture(mainTexture, static_cast<Texture2D*>(command.GetTexID()));
+            properties.SetTexture(mainTexture, static_cast<Texture*>(command.GetTexID()));
             Graphics::DrawNow({.mesh = mesh_,
                                .material = material_,
                                .range = IndexRange{static_cast<int>(command.IdxOffset),

@@ -53,6 +53,7 @@ GuiSystem::GuiSystem() : context_(ImGui::CreateContext()) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.ConfigWindowsMoveFromTitleBarOnly = false;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // Long texts need more than 16-bit indices.
     io.ConfigInputTextCursorBlink = false;  // A steady picture from one frame to the next.
     for (const auto& [key, ours] : mappedKeys) io.KeyMap[key] = static_cast<int>(ours);
     ImGui::StyleColorsDark();
@@ -76,7 +77,8 @@ GuiSystem& GuiSystem::Get() {
 
 ImFont* GuiSystem::FontFor(std::string_view text) {
     for (const char32_t glyph : ToUtf32(text)) {
-        if (glyph < 0x10000 && glyphs_.insert(static_cast<ImWchar>(glyph)).second) fontsStale_ = true;
+        if (glyph >= 0x10000 || glyphs_.size() >= maxGlyphs) continue;
+        if (glyphs_.insert(static_cast<ImWchar>(glyph)).second) fontsStale_ = true;
     }
     return ImGui::GetFont();
 }
@@ -95,6 +97,7 @@ void GuiSystem::Frame() {
     ImGui::Begin("##screen", nullptr, screenFlags);
 
     origins_ = {Vector2()};
+    areaFloors_.clear();
     nextControl_ = 0;
     drawing_ = true;
     Component::Dispatch(Callback::GUI);
@@ -166,7 +169,7 @@ void GuiSystem::BuildFonts() {
     std::memcpy(picture.pixels.data(), pixels, picture.pixels.size() * sizeof(Color32));
     atlas_ = New<Texture2D>(std::move(picture));
     atlas_->SetName("GUI font atlas");
-    fonts.SetTexID(atlas_.Get());
+    fonts.SetTexID(static_cast<Texture*>(atlas_.Get()));  // The renderer reads every id as a Texture.
 }
 
 }  // namespace zorb

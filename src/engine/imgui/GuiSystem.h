@@ -19,6 +19,10 @@ public:
     /// The size at which glyphs are baked; other sizes scale them.
     static constexpr float bakedFontSize = 32;
 
+    /// Beyond this many different characters, new ones show as the replacement mark, so that no text can
+    /// grow the font's texture without end.
+    static constexpr size_t maxGlyphs = 6000;
+
     GuiSystem();
     ~GuiSystem();
 
@@ -40,6 +44,11 @@ public:
     /// Scroll areas begun and not yet ended.
     size_t OpenAreas() const { return openAreas_; }
     void AreaBegun() { ++openAreas_; }
+
+    /// How many of the open areas lie outside the innermost window, which may not end them.
+    size_t AreasOutsideWindow() const { return areaFloors_.empty() ? 0 : areaFloors_.back(); }
+    void EnterWindow() { areaFloors_.push_back(openAreas_); }
+    void LeaveWindow() { areaFloors_.pop_back(); }
 
     /// Ends the scroll areas begun after the first `keep`, and gives their number.
     int CloseAreas(size_t keep);
@@ -69,6 +78,7 @@ private:
     std::vector<Vector2> origins_;
     int nextControl_ = 0;
     size_t openAreas_ = 0;
+    std::vector<size_t> areaFloors_;
     bool drawing_ = false;
 };
 

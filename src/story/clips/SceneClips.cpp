@@ -1,5 +1,6 @@
 #include "story/clips/SceneClips.h"
 
+#include "engine/assets/SceneLoader.h"
 #include "engine/math/Scalar.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
@@ -59,6 +60,53 @@ void SubCutscene::OnUpdate(float time, float) {
 
 void SubCutscene::OnReverse() {
     cutscene->Sample(0);
+}
+
+void AdditiveScene::Describe(Type<AdditiveScene>& type) {
+    type.Attribute("Menu", "Composition")
+        .Field("sceneName", &AdditiveScene::sceneName)
+        .Field("updateCutscenes", &AdditiveScene::updateCutscenes)
+        .Field("timeOffset", &AdditiveScene::timeOffset);
+}
+
+Ref<Scene> AdditiveScene::LoadedScene() const {
+    return loaded_ ? SceneManager::Find(sceneName) : nullptr;
+}
+
+void AdditiveScene::Load() {
+    if (loaded_) return;
+    loading_ = SceneLoader::LoadScene(sceneName, LoadSceneMode::Additive);
+    loaded_ = true;
+}
+
+void AdditiveScene::Unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    loading_ = nullptr;
+    if (const Ref<Scene> scene = SceneManager::Find(sceneName)) SceneManager::UnloadSceneAsync(*scene);
+}
+
+void AdditiveScene::OnEnter() {
+    Load();
+}
+
+void AdditiveScene::OnUpdate(float time) {
+    if (!updateCutscenes) return;
+    const Ref<Scene> scene = LoadedScene();
+    if (!scene) return;
+    for (Transform* rootObject : scene->Roots()) {
+        if (const auto cutscene = rootObject->GetSceneObject().GetComponent<Cutscene>()) {
+            cutscene->Sample(time + timeOffset);
+        }
+    }
+}
+
+void AdditiveScene::OnExit() {
+    if (length() > 0) Unload();
+}
+
+void AdditiveScene::OnReverseEnter() {
+    if (length() > 0) Load();
 }
 
 void FollowPath::Describe(Type<FollowPath>& type) {

@@ -5,18 +5,7 @@
 namespace zorb::StoryEditor {
 
 void MoveBy::Describe(Type<MoveBy>& type) {
-    type.Attribute("Menu", "Transform")
-        .Field("moveAmount", &MoveBy::moveAmount)
-        .Field("perSecond", &MoveBy::perSecond);
-}
-
-Vector3 MoveBy::Goal(const Vector3& original, float) const {
-    return original + moveAmount;
-}
-
-void MoveBy::OnUpdate(float time) {
-    if (!perSecond) return BlendValueClip::OnUpdate(time);
-    Write(Actor(), Original() + moveAmount * time);
+    type.Attribute("Menu", "Transform").Field("moveAmount", &MoveBy::moveAmount);
 }
 
 void MoveTo::Describe(Type<MoveTo>& type) {
@@ -26,18 +15,7 @@ void MoveTo::Describe(Type<MoveTo>& type) {
 }
 
 void RotateBy::Describe(Type<RotateBy>& type) {
-    type.Attribute("Menu", "Transform")
-        .Field("rotation", &RotateBy::rotation)
-        .Field("perSecond", &RotateBy::perSecond);
-}
-
-Vector3 RotateBy::Goal(const Vector3& original, float) const {
-    return original + rotation;
-}
-
-void RotateBy::OnUpdate(float time) {
-    if (!perSecond) return BlendValueClip::OnUpdate(time);
-    Write(Actor(), Original() + rotation * time);
+    type.Attribute("Menu", "Transform").Field("rotation", &RotateBy::rotation);
 }
 
 void RotateTo::Describe(Type<RotateTo>& type) {
@@ -78,18 +56,7 @@ void RotateAround::OnReverse() {
 }
 
 void ScaleBy::Describe(Type<ScaleBy>& type) {
-    type.Attribute("Menu", "Transform")
-        .Field("scaleAmount", &ScaleBy::scaleAmount)
-        .Field("perSecond", &ScaleBy::perSecond);
-}
-
-Vector3 ScaleBy::Goal(const Vector3& original, float) const {
-    return original + scaleAmount;
-}
-
-void ScaleBy::OnUpdate(float time) {
-    if (!perSecond) return BlendValueClip::OnUpdate(time);
-    Write(Actor(), Original() + scaleAmount * time);
+    type.Attribute("Menu", "Transform").Field("scaleAmount", &ScaleBy::scaleAmount);
 }
 
 void ScaleTo::Describe(Type<ScaleTo>& type) {

@@ -16,7 +16,6 @@ void VaneRavelEvent::SetLuaFunc(const LuaFunction& func) {
     luaCallBack = func;
 }
 
-namespace LuaUIEventListener {
 namespace {
 
 template <class Control>
@@ -39,7 +38,7 @@ UIDragListener& DragListener(SceneObject& go) {
 
 }  // namespace
 
-Ref<VaneRavelEvent> AddVaneRavelEvent(SceneObject& go, const LuaFunction& func) {
+Ref<VaneRavelEvent> LuaUIEventListener::AddVaneRavelEvent(SceneObject& go, const LuaFunction& func) {
     Ref<VaneRavelEvent> holder = go.GetComponent<VaneRavelEvent>();
     if (!holder) {
         if (!func) return nullptr;
@@ -49,109 +48,108 @@ Ref<VaneRavelEvent> AddVaneRavelEvent(SceneObject& go, const LuaFunction& func) 
     return holder;
 }
 
-void SetDropDownValueChange(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetDropDownValueChange(SceneObject& go, const LuaFunction& func) {
     AddRavelEvent(go, func, *Require<Dropdown>(go, "SetDropDownValueChange").onValueChanged);
 }
 
-void SetSliderOnValueChanged(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetSliderOnValueChanged(SceneObject& go, const LuaFunction& func) {
     AddRavelEvent(go, func, *Require<Slider>(go, "SetSliderOnValueChanged").onValueChanged);
 }
 
-void SetToggleOnValueChanged(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetToggleOnValueChanged(SceneObject& go, const LuaFunction& func) {
     AddRavelEvent(go, func, *Require<Toggle>(go, "SetToggleOnValueChanged").onValueChanged);
 }
 
-void SetInputFiledOnValueChanged(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetInputFiledOnValueChanged(SceneObject& go, const LuaFunction& func) {
     AddRavelEvent(go, func, *Require<InputField>(go, "SetInputFiledOnValueChanged").onValueChanged);
 }
 
-void SetOnValueChanged(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnValueChanged(SceneObject& go, const LuaFunction& func) {
     AddRavelEvent(go, func, *Require<ScrollRect>(go, "SetOnValueChanged").onValueChanged);
 }
 
-void RemoveOnValueChanged(SceneObject& go) {
+void LuaUIEventListener::RemoveOnValueChanged(SceneObject& go) {
     const Ref<ScrollRect> scroll = go.GetComponent<ScrollRect>();
     if (!scroll) return;
     if (const Ref<VaneRavelEvent> holder = go.GetComponent<VaneRavelEvent>()) holder->SetLuaFunc(nullptr);
     scroll->onValueChanged->RemoveAllListeners();
 }
 
-void SetOnEmojiTextClick(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnEmojiTextClick(SceneObject& go, const LuaFunction& func) {
     if (const Ref<EmojiText> text = go.GetComponent<EmojiText>()) text->SetOnHrefClick(go, func);
 }
 
-void SetOnRichTextClick(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnRichTextClick(SceneObject& go, const LuaFunction& func) {
     if (const Ref<RichText> text = go.GetComponent<RichText>()) text->SetOnHrefClick(go, func);
 }
 
-void SetOnClick(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnClick(SceneObject& go, const LuaFunction& func) {
     ClickListener(go).SetOnClick(func);
 }
 
-LuaFunction GetOnClick(SceneObject& go) {
+LuaFunction LuaUIEventListener::GetOnClick(SceneObject& go) {
     const Ref<UIClickLisnter> listener = go.GetComponent<UIClickLisnter>();
     return listener ? listener->GetOnClick() : LuaFunction();
 }
 
-void SetOnDoubleClick(SceneObject& go, const LuaFunction& func, int intervalTime) {
+void LuaUIEventListener::SetOnDoubleClick(SceneObject& go, const LuaFunction& func, int intervalTime) {
     ClickListener(go).SetOnDoubleClick(func, intervalTime);
 }
 
-void SetOnClickPoint(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnClickPoint(SceneObject& go, const LuaFunction& func) {
     UIClickLisnter& listener = ClickListener(go);
     listener.SetOnClickPoint(func);
     if (const Ref<UIDragListener> drag = go.GetComponent<UIDragListener>()) listener.SetDragListener(drag);
 }
 
-void SetOnDown(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnDown(SceneObject& go, const LuaFunction& func) {
     ClickListener(go).SetOnDown(func);
 }
 
-void SetOnEnter(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnEnter(SceneObject& go, const LuaFunction& func) {
     ClickListener(go).SetOnEnter(func);
 }
 
-void SetOnExit(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnExit(SceneObject& go, const LuaFunction& func) {
     ClickListener(go).SetOnExit(func);
 }
 
-void SetOnUp(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnUp(SceneObject& go, const LuaFunction& func) {
     ClickListener(go).SetOnUp(func);
 }
 
-void SetOnSelect(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnSelect(SceneObject& go, const LuaFunction& func) {
     ClickListener(go).SetOnSelect(func);
 }
 
-void SetOnUpdateSelect(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnUpdateSelect(SceneObject& go, const LuaFunction& func) {
     ClickListener(go).SetOnUpdateSelect(func);
 }
 
-void SetOnDrop(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnDrop(SceneObject& go, const LuaFunction& func) {
     ClickListener(go).SetOnDrop(func);
 }
 
-void SetOnPress(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnPress(SceneObject& go, const LuaFunction& func) {
     ClickListener(go).SetOnPress(func);
 }
 
-void SetOnLongPress(SceneObject& go, const LuaFunction& func, float interval) {
+void LuaUIEventListener::SetOnLongPress(SceneObject& go, const LuaFunction& func, float interval) {
     ClickListener(go).SetOnLongPress(func, interval);
 }
 
-void SetOnDrag(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnDrag(SceneObject& go, const LuaFunction& func) {
     UIDragListener& drag = DragListener(go);
     if (const Ref<UIClickLisnter> click = go.GetComponent<UIClickLisnter>()) click->SetDragListener(&drag);
     drag.SetOnDrag(func);
 }
 
-void SetOnBeginDrag(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnBeginDrag(SceneObject& go, const LuaFunction& func) {
     DragListener(go).SetOnBeginDrag(func);
 }
 
-void SetOnEndDrag(SceneObject& go, const LuaFunction& func) {
+void LuaUIEventListener::SetOnEndDrag(SceneObject& go, const LuaFunction& func) {
     DragListener(go).SetOnEndDrag(func);
 }
 
-}  // namespace LuaUIEventListener
 }  // namespace zorb
