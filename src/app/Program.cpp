@@ -19,6 +19,7 @@
 #include "engine/device/java/DesktopDevice.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/imgui/Gui.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
@@ -165,6 +166,7 @@ int Play(const RunCommand& command, ApplicationSettings settings) {
     Engine engine(std::move(settings));
     RegisterEveryType();
     InstallDevice(command);
+    StartGui();
     ConnectUpwardCalls();
     Screen::SetResolution(command.width, command.height);
 

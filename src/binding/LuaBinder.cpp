@@ -91,9 +91,9 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     AssetLoaderManagerWrap::Register(state);
 
-    // HttpDownloadHandlerWrap::Register(state);
+    HttpDownloadHandlerWrap::Register(state);
 
-    // VeskVoiceEngineWrap::Register(state);
+    VeskVoiceEngineWrap::Register(state);
 
     // SunOcclusionWrap::Register(state);
 
@@ -370,7 +370,7 @@ void BindNavigation(State& state) {
 
     NavMeshObstacleWrap::Register(state);
 
-    // OffMeshLinkWrap::Register(state);
+    OffMeshLinkWrap::Register(state);
 
     AddDelegateModules(state, {"NavMesh"});
 }

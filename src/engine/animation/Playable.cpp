@@ -134,17 +134,18 @@ void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normaliz
         if (input.source && input.weight > 0) total += input.weight;
     }
     const float scale = normalize && total > 0 ? 1 / total : 1;
-    // The inputs come first: sampling them may bind further targets, which the sum must then hold.
-    std::vector<std::pair<Pose, float>> parts;
+    bindings.Reset(out);
+    ClearForSum(out);
+    float summed = 0;
     for (const Input& input : inputs_) {
         if (!input.source || input.weight <= 0) continue;
-        input.source->Evaluate(bindings, parts.emplace_back(bindings.NewPose(), input.weight * scale).first);
-    }
-    out = bindings.NewPose();
-    ClearForSum(out);
-    for (auto& [part, weight] : parts) {
-        bindings.Fit(part);
-        AddWeighted(out, part, weight);
+        const ScratchPose part(bindings);
+        input.source->Evaluate(bindings, *part);
+        // Sampling may have bound further targets, which the inputs before this one left at rest.
+        bindings.FitSum(out, summed);
+        bindings.Fit(*part);
+        AddWeighted(out, *part, input.weight * scale);
+        summed += input.weight * scale;
     }
     FinishSum(out, bindings.Defaults(), total * scale);
 }

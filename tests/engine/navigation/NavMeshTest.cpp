@@ -3,6 +3,7 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/OffMeshLink.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
@@ -225,6 +226,39 @@ TEST_F(NavMeshTest, AgentsKeepTheirSettings) {
     EXPECT_NEAR(agent->NextPosition().z, -20 + 0.5f, 0.2f);
 }
 
+TEST_F(NavMeshTest, AgentsCrossGapsOverOffMeshLinks) {
+    NavMesh::Build({}, {Ground({-10, 0, -5}, {-1, 0, 5}), Ground({1, 0, -5}, {10, 0, 5})});
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+
+    const auto from = New<SceneObject>("From"), to = New<SceneObject>("To");
+    from->GetTransform().SetPosition({-1.8f, 0, 0});
+    to->GetTransform().SetPosition({1.8f, 0, 0});
+    const auto link = New<SceneObject>("Jump")->AddComponent<OffMeshLink>();
+    link->startTransform = &from->GetTransform();
+    link->endTransform = &to->GetTransform();
+    Step();
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+
+    const auto agent = Agent({-5, 0, 0});
+    agent->autoTraverseOffMeshLink = false;
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    ASSERT_TRUE(StepUntil([&] { return agent->IsOnOffMeshLink(); }, 200));
+    Step(10);
+    EXPECT_LT(agent->NextPosition().x, -1);
+    agent->CompleteOffMeshLink();
+    EXPECT_GT(agent->NextPosition().x, 1);
+    EXPECT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.05f; }, 200));
+
+    // Going back it crosses by itself.
+    agent->autoTraverseOffMeshLink = true;
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 0}));
+    EXPECT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.05f; }, 300));
+    EXPECT_TRUE(IsNear(agent->GetTransform().Position(), {-5, 0, 0}, 0.1f));
+}
+
 TEST_F(NavMeshTest, AvoidingAgentsPassEachOther) {
     Box("Floor", {0, -0.5f, 0}, {30, 1, 30});
     NavMesh::Build();
@@ -272,6 +306,19 @@ TEST_F(NavMeshTest, BadInputIsAnError) {
     const auto agent = Agent({0, 0, 0});
     EXPECT_TRUE(FailsWith([&] { agent->SetDestination({nan, 0, 0}); }, "not finite"));
     EXPECT_TRUE(FailsWith([&] { agent->Warp({0, nan, 0}); }, "not finite"));
+    // Settings that are not numbers stop the agent or the obstacle with an error, each frame, until mended.
+    agent->speed = nan;
+    Step();
+    EXPECT_EQ(log.TakeErrors("setting that is not finite"), 1);
+    agent->speed = 3;
+    const auto block = New<SceneObject>("Block")->AddComponent<NavMeshObstacle>();
+    block->carving = true;
+    block->size.x = infinity;
+    Step();
+    EXPECT_EQ(log.TakeErrors("size that is not finite"), 1);
+    EngineObject::DestroyImmediate(&block->GetSceneObject());
+    Step();
+
     const auto stray = Agent({0, 50, 0});
     EXPECT_FALSE(stray->IsOnNavMesh());
     EXPECT_FALSE(stray->SetDestination({1, 0, 1}));

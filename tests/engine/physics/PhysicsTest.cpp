@@ -361,6 +361,8 @@ TEST_F(ControllerTest, StepsTooHighAndSteepSlopesStopIt) {
     EXPECT_TRUE(HasFlag(jumper->Move({0, 1, 0}), CollisionFlags::Above));
     EXPECT_LT(jumper->GetTransform().Position().y, 1.08f + 0.4f);
     EXPECT_TRUE(FailsWith([&] { jumper->Move({0, NAN, 0}); }, "not finite"));
+    jumper->skinWidth = NAN;
+    EXPECT_TRUE(FailsWith([&] { jumper->Move({0, 1, 0}); }, "setting that is not finite"));
     jumper->SetEnabled(false);
     EXPECT_TRUE(FailsWith([&] { jumper->Move({0, 1, 0}); }, "not running"));
 }

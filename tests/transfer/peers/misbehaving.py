@@ -28,6 +28,7 @@ def serve(connection):
         header, _, body = request.partition(b"\r\n\r\n")
         lines = header.decode("latin-1").split("\r\n")
         method, path, _ = lines[0].split(" ", 2)
+        path = path.split("?")[0]
         fields = {}
         for line in lines[1:]:
             name, _, value = line.partition(":")
