@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "app/Program.h"
@@ -13,7 +15,12 @@ int main(int count, char** values) {
     }
     try {
         const Command command = ParseCommandLine(arguments);
-        if (const auto* run = std::get_if<RunCommand>(&command)) return RunGame(*run);
+        if (const auto* run = std::get_if<RunCommand>(&command)) {
+            const int status = RunGame(*run);
+            // A restart is the same program with the same arguments, after this run has ended cleanly.
+            if (RestartRequested()) execv("/proc/self/exe", values);
+            return status;
+        }
         return PackBundle(std::get<PackCommand>(command));
     } catch (const UsageError& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -7,13 +7,23 @@
 #include "app/UpwardWiring.h"
 #include "core/CoreTypes.h"
 #include "core/startup/Client_Main.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetImporter.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
 #include "engine/base/Path.h"
+#include "engine/device/Screen.h"
+#include "engine/device/java/DesktopDevice.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/imgui/Gui.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/WidgetTypes.h"
+#include "story/StoryTypes.h"
 
 namespace zorb {
 namespace {
@@ -22,6 +32,7 @@ constexpr std::string_view settingsFile = "gamesetting.json";
 constexpr std::string_view manifestFile = "application.json";
 
 std::atomic<int> stopSignal = 0;
+bool restartRequested = false;
 
 void OnStopSignal(int signal) {
     stopSignal = signal;
@@ -124,14 +135,46 @@ void RunFrames(Engine& engine, const RunCommand& command) {
     }
 }
 
+void RegisterEveryType() {
+    RegisterAssetTypes();
+    RegisterGraphicsTypes();
+    RegisterWidgetTypes();
+    RegisterAudioTypes();
+    RegisterAnimationTypes();
+    RegisterPhysicsTypes();
+    RegisterCoreTypes();
+    StoryEditor::RegisterStoryTypes();
+}
+
+/// The phone's side of the Java calls, as a desktop answers them.
+void InstallDevice(const RunCommand& command) {
+    DesktopDevice::Options options{.sandboxPublisher = command.sandboxPublisher,
+                                   .restart = [] { restartRequested = true; }};
+    Java::SetBridge(std::make_unique<DesktopDevice>(std::move(options)));
+}
+
+/// The last frame as the screen shows it.
+void SaveScreenshot(const std::string& path) {
+    const Bytes png = Graphics::ScreenBuffer().ReadPixels().EncodePng();
+    if (const std::string folder(Path::Parent(path)); !folder.empty()) Directory::Create(folder);
+    File::WriteAllBytes(path, png);
+    Log::Info("zorb run: saved the last frame to {}", path);
+}
+
 int Play(const RunCommand& command, ApplicationSettings settings) {
     const std::string startScene = settings.scenes.front();
     Engine engine(std::move(settings));
-    RegisterAssetTypes();
-    RegisterCoreTypes();
+    RegisterEveryType();
+    InstallDevice(command);
+    StartGui();
     ConnectUpwardCalls();
+    Screen::SetResolution(command.width, command.height);
 
-    SceneLoader::LoadSceneNow(startScene);
+    try {
+        SceneLoader::LoadSceneNow(startScene);
+    } catch (const Error& error) {
+        BadGame(fmt::format("the start scene \"{}\" cannot be opened: {}", startScene, error.Message()));
+    }
     const Ref<Client_Main> host = Client_Main::Instance();
     if (!host) {
         Log::Error("The start scene {} has no start-up host, so nothing starts", startScene);
@@ -140,6 +183,7 @@ int Play(const RunCommand& command, ApplicationSettings settings) {
     if (command.loose) host->LoadByResource = true;
 
     RunFrames(engine, command);
+    if (command.screenshot) Guarded([&] { SaveScreenshot(*command.screenshot); });
     const Ref<Client_Main> last = Client_Main::Instance();
     if (last && last->ShownAlert()) return exitFatalAlert;
     if (stopSignal) return 128 + stopSignal;
@@ -153,6 +197,10 @@ int RunGame(const RunCommand& command) {
     std::signal(SIGINT, &OnStopSignal);
     std::signal(SIGTERM, &OnStopSignal);
     return Play(command, std::move(settings));
+}
+
+bool RestartRequested() {
+    return restartRequested;
 }
 
 int PackBundle(const PackCommand& command) {

@@ -23,7 +23,7 @@ void AddDelegateModules(State& state, Names modules) {
 }
 
 void BindGlobalClasses([[maybe_unused]] State& state) {
-    // ScriptLogWrap::Register(state);
+    ScriptLogWrap::Register(state);
 
     PlayerPrefsWrap::Register(state);
 
@@ -35,7 +35,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     PlatformSdkManagerWrap::Register(state);
 
-    // JsonAgentWrap::Register(state);
+    JsonAgentWrap::Register(state);
 
     LuaUIEventListenerWrap::Register(state);
 
@@ -69,11 +69,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     HttpRequestWrap::Register(state);
 
-    // HttpDownloadWrap::Register(state);
+    HttpDownloadWrap::Register(state);
 
-    // TweenDescriptorWrap::Register(state);
+    TweenDescriptorWrap::Register(state);
 
-    // TweenWrap::Register(state);
+    TweenWrap::Register(state);
 
     FingerScaleTouchWrap::Register(state);
 
@@ -91,9 +91,9 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     AssetLoaderManagerWrap::Register(state);
 
-    // HttpDownloadHandlerWrap::Register(state);
+    HttpDownloadHandlerWrap::Register(state);
 
-    // VeskVoiceEngineWrap::Register(state);
+    VeskVoiceEngineWrap::Register(state);
 
     // SunOcclusionWrap::Register(state);
 
@@ -103,7 +103,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // LuaBehaviourWrap::Register(state);
 
-    // ZlibCompressWrap::Register(state);
+    ZlibCompressWrap::Register(state);
 
     // CrashReporterWrap::Register(state);
 
@@ -131,13 +131,13 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     BootstrapWrap::Register(state);
 
-    // ZipHelperWrap::Register(state);
+    ZipHelperWrap::Register(state);
 
     // TestHotCodeWrap::Register(state);
 
     // OstrelAnimationWrap::Register(state);
 
-    // TcpSocketWrap::Register(state);
+    TcpSocketWrap::Register(state);
 }
 
 void BindEngineClasses(State& state) {
@@ -161,9 +161,9 @@ void BindEngineClasses(State& state) {
 
     ApplicationWrap::Register(state);
 
-    // PhysicsWrap::Register(state);
+    PhysicsWrap::Register(state);
 
-    // ColliderWrap::Register(state);
+    ColliderWrap::Register(state);
 
     TimeWrap::Register(state);
 
@@ -183,7 +183,7 @@ void BindEngineClasses(State& state) {
 
     // ScreenWrap::Register(state);
 
-    // AssetBundleWrap::Register(state);
+    AssetBundleWrap::Register(state);
 
     // BundleRecompressOperationWrap::Register(state);
 
@@ -191,13 +191,13 @@ void BindEngineClasses(State& state) {
 
     // BundleManifestWrap::Register(state);
 
-    // TextAssetWrap::Register(state);
+    TextAssetWrap::Register(state);
 
     // ParticleSystemWrap::Register(state);
 
     AsyncOperationWrap::Register(state);
 
-    // AnimatorWrap::Register(state);
+    AnimatorWrap::Register(state);
 
     // SkinnedMeshRendererWrap::Register(state);
 
@@ -209,13 +209,13 @@ void BindEngineClasses(State& state) {
 
     // InputWrap::Register(state);
 
-    // AnimatorStateInfoWrap::Register(state);
+    AnimatorStateInfoWrap::Register(state);
 
     // QualitySettingsWrap::Register(state);
 
     // RenderSettingsWrap::Register(state);
 
-    // ResourcesWrap::Register(state);
+    ResourcesWrap::Register(state);
 
     // RectTransformWrap::Register(state);
 
@@ -358,19 +358,19 @@ void BindWidgets(State& state) {
 void BindNavigation(State& state) {
     const ModuleScope module = state.Module("Navigation");
 
-    // NavMeshWrap::Register(state);
+    NavMeshWrap::Register(state);
 
-    // NavMeshAgentWrap::Register(state);
+    NavMeshAgentWrap::Register(state);
 
-    // NavMeshHitWrap::Register(state);
+    NavMeshHitWrap::Register(state);
 
-    // NavMeshPathWrap::Register(state);
+    NavMeshPathWrap::Register(state);
 
-    // NavMeshQueryFilterWrap::Register(state);
+    NavMeshQueryFilterWrap::Register(state);
 
-    // NavMeshObstacleWrap::Register(state);
+    NavMeshObstacleWrap::Register(state);
 
-    // OffMeshLinkWrap::Register(state);
+    OffMeshLinkWrap::Register(state);
 
     AddDelegateModules(state, {"NavMesh"});
 }
@@ -480,31 +480,31 @@ void BindZip(State& state) {
 void BindWebSockets(State& state) {
     const ModuleScope module = state.Module("WebSockets");
 
-    // LuaWebSocketWrap::Register(state);
+    LuaWebSocketWrap::Register(state);
 }
 
 void AddPreloads([[maybe_unused]] State& state) {
     // state.Preload("Engine.MeshRenderer", &MeshRendererWrap::Register);
 
-    // state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
+    state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
 
-    // state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
+    state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
 
-    // state.Preload("Engine.SphereCollider", &SphereColliderWrap::Register);
+    state.Preload("Engine.SphereCollider", &SphereColliderWrap::Register);
 
-    // state.Preload("Engine.CharacterController", &CharacterControllerWrap::Register);
+    state.Preload("Engine.CharacterController", &CharacterControllerWrap::Register);
 
-    // state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
+    state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
 
-    // state.Preload("Engine.Animation", &AnimationWrap::Register);
+    state.Preload("Engine.Animation", &AnimationWrap::Register);
 
-    // state.Preload("Engine.AnimationClip", &AnimationClipWrap::Register);
+    state.Preload("Engine.AnimationClip", &AnimationClipWrap::Register);
 
-    // state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
+    state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
 
     // state.Preload("Engine.RenderTexture", &RenderTextureWrap::Register);
 
-    // state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);
+    state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);
 }
 
 }  // namespace

@@ -112,6 +112,10 @@ public:
                             LuaFunction callBack);
     void PFSM_cutPhoto(int size, LuaFunction callBack);
 
+    /// Saves the next drawn frame as a PNG of that name in the gallery's folder, from a task of the start-up
+    /// host. The name is a plain file name: one with a path separator or ".." is refused.
+    void PFSM_CaptureScreenshot(const std::string& name);
+
     // What other platforms' variants do; nothing here.
     void PFSM_openWebview(const std::string& url, const std::string& js, const std::string& config);
     void PFSM_in_a_p(const std::string& arg0, const std::string& arg1, const std::string& arg2,

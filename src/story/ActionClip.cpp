@@ -1,5 +1,7 @@
 #include "story/ActionClip.h"
 
+#include <cmath>
+
 #include "engine/math/Scalar.h"
 #include "engine/scene/SceneObject.h"
 #include "story/CutsceneTrack.h"
@@ -29,6 +31,12 @@ void ActionClip::Describe(Type<ActionClip>& type) {
         .Property("info", &ActionClip::info)
         .Property("color", &ActionClip::getColor)
         .Property("actor", &ActionClip::actor);
+}
+
+void ActionClip::setStartTime(float time) {
+    if (!std::isfinite(time))
+        throw Error(ErrorKind::Argument, "a clip's start time must be finite, not {}", time);
+    _startTime = std::max(0.0f, time);
 }
 
 IDirector* ActionClip::root() const {
@@ -72,25 +80,30 @@ bool ActionClip::Initialize() {
     return OnInitialize();
 }
 
+// A clip whose actor or target has gone during the play stands still, instead of failing every frame.
+
 void ActionClip::Enter() {
+    if (!isValid()) return;
     _animationData.SetSnapshot();
     OnEnter();
 }
 
 void ActionClip::Update(float time, float previousTime) {
+    if (!isValid()) return;
     _animationData.Evaluate(time);
     OnUpdate(time, previousTime);
 }
 
 void ActionClip::Exit() {
-    OnExit();
+    if (isValid()) OnExit();
 }
 
 void ActionClip::ReverseEnter() {
-    OnReverseEnter();
+    if (isValid()) OnReverseEnter();
 }
 
 void ActionClip::Reverse() {
+    if (!isValid()) return;
     _animationData.RestoreSnapshot();
     OnReverse();
 }

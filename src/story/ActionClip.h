@@ -22,7 +22,8 @@ public:
     static void Describe(Type<ActionClip>& type);
 
     float startTime() const override { return _startTime; }
-    void setStartTime(float time) { _startTime = std::max(0.0f, time); }
+    /// Throws for a time that is not finite.
+    void setStartTime(float time);
     float endTime() const override { return startTime() + length(); }
 
     // IDirectable.

@@ -18,6 +18,7 @@ public:
     Vector3 _initialLocalPosition;
     Vector3 _initialLocalRotation;  ///< Euler degrees.
 
+    /// Scripts read it as `type`; files give it as "actorType", since "type" names the class there.
     StoryGameObjectType type = StoryGameObjectType::Monster;
     int typeId = 0;
     bool display = true;

@@ -25,6 +25,12 @@ PerRun<Registry> registry;
 
 constexpr float infinity = std::numeric_limits<float>::infinity();
 
+/// Times come from files and scripts; one that is not a number would stop every comparison of the walk.
+float Finite(float time) {
+    if (!std::isfinite(time)) throw Error(ErrorKind::Argument, "a time must be finite, not {}", time);
+    return time;
+}
+
 /// The script function in the value as a stop callback; none for anything else.
 std::function<void()> ScriptCallback(const Value& value) {
     LuaFunction function(value);
@@ -147,16 +153,20 @@ void Cutscene::OnDestroyed() {
     }
 }
 
+void Cutscene::setLength(float length) {
+    _length = std::max(Finite(length), 1.0f);
+}
+
 void Cutscene::setCurrentTime(float time) {
-    _currentTime = Clamp(time, 0, length());
+    _currentTime = Clamp(Finite(time), 0, length());
 }
 
 void Cutscene::setPlayTimeStart(float time) {
-    _playTimeStart = Clamp(time, 0, _playTimeEnd);
+    _playTimeStart = Clamp(Finite(time), 0, _playTimeEnd);
 }
 
 void Cutscene::setPlayTimeEnd(float time) {
-    _playTimeEnd = Clamp(time, _playTimeStart, length());
+    _playTimeEnd = Clamp(Finite(time), _playTimeStart, length());
 }
 
 std::vector<Ref<SceneObject>> Cutscene::GetAffectedActors() const {
@@ -259,10 +269,12 @@ void Cutscene::Play(float startTime, float endTime, WrapMode wrapMode, std::func
 Task Cutscene::Playing() {
     while (isActive) {
         const bool physics = _updateMode == UpdateMode::AnimatePhysics;
+        // In physics mode every fixed step advances the time: waiting for a frame after each would lose the
+        // further steps of a frame, and the play would slow down with the frame rate.
         if (isPaused) {
             if (physics) co_await NextFixedStep();
             Sample(currentTime());
-            co_await NextFrame();
+            if (!physics) co_await NextFrame();
             continue;
         }
         if (physics) co_await NextFixedStep();
@@ -304,7 +316,7 @@ Task Cutscene::Playing() {
                 break;
         }
         Sample(currentTime());
-        co_await NextFrame();
+        if (!physics) co_await NextFrame();
     }
 }
 
@@ -495,8 +507,9 @@ const Section* Cutscene::GetSection(std::string_view nameOrUID) const {
 
 const Section* Cutscene::NextSection(float time) const {
     const auto* sections = Sections();
+    if (!sections) return nullptr;
     const Section* next = nullptr;
-    for (const Section& section : sections ? *sections : std::vector<Section>()) {
+    for (const Section& section : *sections) {
         if (section._time > time && (!next || section._time < next->_time)) next = &section;
     }
     return next;
@@ -504,8 +517,9 @@ const Section* Cutscene::NextSection(float time) const {
 
 const Section* Cutscene::PreviousSection(float time) const {
     const auto* sections = Sections();
+    if (!sections) return nullptr;
     const Section* previous = nullptr;
-    for (const Section& section : sections ? *sections : std::vector<Section>()) {
+    for (const Section& section : *sections) {
         if (section._time < time && (!previous || section._time > previous->_time)) previous = &section;
     }
     return previous;

@@ -63,7 +63,8 @@ public:
     // IDirector.
     SceneObject& context() const override { return GetSceneObject(); }
     float length() const override { return _length; }
-    void setLength(float length) { _length = std::max(length, 1.0f); }
+    /// At least 1. This and the other time setters throw for a time that is not finite.
+    void setLength(float length);
     float currentTime() const override { return _currentTime; }
     void setCurrentTime(float time) override;
     float previousTime() const override { return _previousTime; }

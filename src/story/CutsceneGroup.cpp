@@ -3,6 +3,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "story/Cutscene.h"
 
 namespace zorb::StoryEditor {
 
@@ -92,10 +93,13 @@ void CutsceneGroup::Enter() {
 }
 
 void CutsceneGroup::Update(float time, float previousTime) {
-    const IDirector* director = root();
-    if (!director || director->isReSampleFrame() || !OnSectionReached) return;
+    IDirector* director = root();
+    if (!director || director->isReSampleFrame() || _sections.empty()) return;
+    auto* cutscene = dynamic_cast<Cutscene*>(director);
     for (const Section& section : _sections) {
-        if (previousTime < section._time && section._time <= time) OnSectionReached(section);
+        if (!(previousTime < section._time && section._time <= time)) continue;
+        if (OnSectionReached) OnSectionReached(section);
+        if (cutscene && cutscene->OnSectionReached) cutscene->OnSectionReached(section);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "story/CutsceneLaunchers.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zorb::StoryEditor {
@@ -21,13 +22,18 @@ bool CutsceneLauncher::Launch() {
 }
 
 void PlayCutsceneOnTrigger::Describe(Type<PlayCutsceneOnTrigger>& type) {
-    type.Field("checkSpecificTagOnly", &PlayCutsceneOnTrigger::checkSpecificTagOnly)
+    type.Attribute("Menu", "KELTO/Play Cutscene On Trigger")
+        .Field("checkSpecificTagOnly", &PlayCutsceneOnTrigger::checkSpecificTagOnly)
         .Field("tagName", &PlayCutsceneOnTrigger::tagName)
         .Field("once", &PlayCutsceneOnTrigger::once)
-        .Method("OnTriggerEnter", &PlayCutsceneOnTrigger::OnTriggerEnter);
+        .Method("OnObjectEntered", &PlayCutsceneOnTrigger::OnObjectEntered);
 }
 
-void PlayCutsceneOnTrigger::OnTriggerEnter(const Ref<SceneObject>& other) {
+void PlayCutsceneOnTrigger::OnTriggerEnter(Collider& other) {
+    OnObjectEntered(&other.GetSceneObject());
+}
+
+void PlayCutsceneOnTrigger::OnObjectEntered(const Ref<SceneObject>& other) {
     if (!other) return;
     if (checkSpecificTagOnly && !tagName.empty() && other->tag != tagName) return;
     if (!Launch()) return;

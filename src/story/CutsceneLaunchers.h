@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/widgets/events/EventHandlers.h"
 #include "story/Cutscene.h"
 
@@ -23,6 +24,11 @@ protected:
 
 /// Plays its cutscene when the scene starts.
 class PlayCutsceneOnStart : public CutsceneLauncher {
+public:
+    static void Describe(Type<PlayCutsceneOnStart>& type) {
+        type.Attribute("Menu", "KELTO/Play Cutscene On Start");
+    }
+
 protected:
     void OnStarted() override { Launch(); }
 };
@@ -30,12 +36,16 @@ protected:
 /// Plays its cutscene when its object is clicked.
 class PlayCutsceneOnClick : public CutsceneLauncher, public PointerClickHandler {
 public:
+    static void Describe(Type<PlayCutsceneOnClick>& type) {
+        type.Attribute("Menu", "KELTO/Play Cutscene On Click");
+    }
+
     void OnPointerClick(PointerEvent&) override { Launch(); }
 };
 
 /// Plays its cutscene when something enters its object's trigger volume; with `once`, its own object goes
 /// after the first start.
-class PlayCutsceneOnTrigger : public CutsceneLauncher {
+class PlayCutsceneOnTrigger : public CutsceneLauncher, public TriggerListener {
 public:
     bool checkSpecificTagOnly = false;
     std::string tagName;
@@ -43,8 +53,9 @@ public:
 
     static void Describe(Type<PlayCutsceneOnTrigger>& type);
 
-    /// What the physics calls when `other` enters the trigger.
-    void OnTriggerEnter(const Ref<SceneObject>& other);
+    void OnTriggerEnter(Collider& other) override;
+    /// The same for an object that enters.
+    void OnObjectEntered(const Ref<SceneObject>& other);
 };
 
 /// Plays a list of cutscenes one after the other, and raises `onFinish` after the last.

@@ -51,6 +51,14 @@ std::vector<const TypeInfo*> GetDerivedTypesOf(const TypeInfo& baseType) {
     return derived;
 }
 
+std::vector<const TypeInfo*> RTGetExportedTypes() {
+    return TypeInfo::All();
+}
+
+const Method* RTGetMethod(const TypeInfo& type, std::string_view name) {
+    return type.FindMethod(name);
+}
+
 bool RTIsAbstract(const TypeInfo& type) {
     return type.IsAbstract();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "engine/base/TypeInfo.h"
+#include "engine/base/Type.h"
 
 namespace zorb::StoryEditor {
 
@@ -39,6 +40,29 @@ bool RTIsAssignableFrom(const TypeInfo& type, const TypeInfo& from);
 /// Members (fields and properties) of a class, its own and inherited ones.
 const Member* RTGetField(const TypeInfo& type, std::string_view name);
 std::vector<const Member*> RTGetPropsAndFields(const TypeInfo& type);
+
+/// The registered classes, as the loaded code offers them.
+std::vector<const TypeInfo*> RTGetExportedTypes();
+
+/// A described method of the class or its bases, or null.
+const Method* RTGetMethod(const TypeInfo& type, std::string_view name);
+
+/// A function that calls the described method on the instance, or none when the method takes another number
+/// of arguments. It holds the instance weakly: once that is destroyed, calling it throws.
+template <class Result, class... Args>
+std::function<Result(Args...)> RTCreateDelegate(const Method& method, Object& instance) {
+    if (method.parameterCount != sizeof...(Args)) return {};
+    return [&method, target = Weak<Object>(&instance)](Args... args) -> Result {
+        const Ref<Object> object = target.Lock();
+        if (!object) ThrowNullReference(typeid(Object), true);
+        const Value::List arguments = {ToValue(args)...};
+        if constexpr (std::is_void_v<Result>) {
+            method.Call(*object, arguments);
+        } else {
+            return FromValue<Result>(method.Call(*object, arguments));
+        }
+    };
+}
 
 /// The class note stored under `key`; with `inherited`, the bases are searched too.
 const Value* RTGetAttribute(const TypeInfo& type, std::string_view key, bool inherited);

@@ -61,7 +61,9 @@ Vector3 BezierPoint::GlobalHandle2() const {
 }
 
 void BezierPath::Describe(Type<BezierPath>& type) {
-    type.Field("resolution", &BezierPath::resolution).Field("closed", &BezierPath::closed);
+    type.Attribute("Menu", "KELTO/Path")
+        .Field("resolution", &BezierPath::resolution)
+        .Field("closed", &BezierPath::closed);
 }
 
 std::span<const Vector3> BezierPath::Samples() {

@@ -3,6 +3,8 @@
 #include "story/Cutscene.h"
 #include "story/CutsceneLaunchers.h"
 #include "story/StoryEditorPath.h"
+#include "story/clips/AnimationClips.h"
+#include "story/clips/AudioClips.h"
 #include "story/clips/EventClips.h"
 #include "story/clips/ObjectClips.h"
 #include "story/clips/SceneClips.h"
@@ -28,8 +30,10 @@ void RegisterStoryTypes() {
                   SendGlobalMessageOf<bool>, SendGlobalMessageOf<float>, SendGlobalMessageOf<int>,
                   SendGlobalMessageOf<Ref<EngineObject>>, SendGlobalMessageOf<std::string>, RaiseRavelEvent,
                   DebugLog, PauseCutscene>();
-    RegisterTypes<AnimateTimeScale, EasySlowMotion, SubCutscene, FollowPath, AnimateOnPath,
-                  AnimateProperties>();
+    RegisterTypes<AnimateTimeScale, EasySlowMotion, SubCutscene, FollowPath, AnimateOnPath, AnimateProperties,
+                  PlayAudio, AnimateGravity, SimpleGrounder, AdditiveScene>();
+    RegisterTypes<PlayAnimationClip, AnimateBoolParameter, AnimateIntegerParameter, AnimateFloatParameter,
+                  AnimateTrigger, CrossFadeState>();
     RegisterStoryActionClips();
 }
 

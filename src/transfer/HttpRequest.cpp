@@ -1,12 +1,17 @@
 #include "transfer/HttpRequest.h"
 
+#include "core/common/CommonTools.h"
 #include "core/startup/Client_Main.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/base/Error.h"
+#include "engine/base/File.h"
 #include "engine/base/Log.h"
+#include "engine/base/Path.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/Strings.h"
 #include "engine/net/WebLoader.h"
 #include "engine/scene/Time.h"
+#include "transfer/HttpBreakPointHandler.h"
 #include "transfer/HttpDownloadHandler.h"
 
 namespace zorb {
@@ -254,6 +259,102 @@ Task HttpRequest::WWWLoadHandler(std::string url, LuaFunction func, Ref<WebForm>
     }
     Log::Info("加载失败{}：{}", url, loader->Error());
     if (func) func.Call(RetCode::Failed, loader);
+}
+
+}  // namespace zorb
+
+namespace zorb {
+
+Task HttpRequest::StartBreakPoint(std::string url, std::string filePath, std::string md5str,
+                                  LuaFunction callBack) {
+    isStopBreakPoint = false;
+    const auto call = [&callBack](int code, const auto& argument) {
+        if (callBack) callBack.Call(code, argument);
+    };
+    const Ref<WebRequest> head = WebRequest::Head(url);
+    const Ref<AsyncOperation> asked = head->SendWebRequest();
+    co_await asked;
+    const std::optional<int64_t> total = ParseInteger(head->GetResponseHeader("Content-Length"));
+    if (head->GetResult() != WebRequest::Result::Success || !total) {
+        const std::string text = fmt::format(
+            "加载失败:{0},{1}", url,
+            head->GetResult() == WebRequest::Result::Success ? "no length in the answer" : head->GetError());
+        Log::Error("{}", text);
+        call(RetCode::Failed, text);
+        co_return;
+    }
+
+    const std::string folder(Path::Parent(filePath));
+    if (!folder.empty()) Directory::Create(folder);
+    int retCode = RetCode::Success;
+    std::string errorStr;
+    FileStream file(filePath, FileStream::Mode::Append);
+    const int64_t present = file.Size();
+    if (present >= *total) {
+        // A file as long as the total, or longer, is checked all the same.
+        file.Close();
+        if (!md5str.empty() && CommonTools::GetFileMd5(filePath) != md5str) {
+            call(RetCode::Failed, fmt::format("加载MD5失败:{0}", url));
+        } else {
+            call(RetCode::Success, isStopBreakPoint);
+        }
+        co_return;
+    }
+
+    const auto handler = New<HttpBreakPointHandler>(Bytes(static_cast<size_t>(std::max(1, BufferSize))),
+                                                    std::move(file), filePath, md5str);
+    const auto request = New<WebRequest>(url, "GET");
+    request->downloadHandler = handler;
+    request->SetRequestHeader("Range", fmt::format("bytes={}-{}", present, *total));
+    const ScopeExit release([&request, &handler] {
+        request->Dispose();
+        Guarded([&] { handler->DisposeWriteFile(); });
+    });
+    request->SendWebRequest();
+    uint64_t downloadedBytes = 0;
+    double nowTime = Now();
+    bool stopped = false;
+    for (;;) {
+        co_await NextFrame();
+        if (request->DownloadedBytes() != downloadedBytes) {
+            downloadedBytes = request->DownloadedBytes();
+            nowTime = Now();
+        }
+        if (Now() - nowTime > TIMEOUT) {
+            retCode = RetCode::TimeOut;
+            errorStr = request->GetError();
+            request->Abort();
+            break;
+        }
+        if (request->IsDone()) break;
+        if (isStopBreakPoint) {
+            stopped = true;
+            request->Abort();
+            break;
+        }
+    }
+    if (retCode == RetCode::Success && !stopped) {
+        if (request->GetResult() != WebRequest::Result::Success) {
+            retCode = RetCode::Failed;
+            errorStr = request->GetError();
+        } else if (!handler->CheckMd5(md5str)) {
+            retCode = RetCode::Failed;
+            errorStr = fmt::format("加载MD5失败:{0}", url);
+        }
+    }
+    try {
+        handler->DisposeWriteFile();
+    } catch (const std::exception& failure) {
+        if (retCode == RetCode::Success) {
+            retCode = RetCode::Failed;
+            errorStr = FullText(failure);
+        }
+    }
+    if (retCode == RetCode::Success) {
+        call(RetCode::Success, isStopBreakPoint);
+    } else {
+        call(retCode, errorStr);
+    }
 }
 
 }  // namespace zorb

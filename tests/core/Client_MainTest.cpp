@@ -2,6 +2,7 @@
 #include "core/host/LuaClient.h"
 #include "core/shims/PlayerPrefs.h"
 #include "core/startup/Client_Main.h"
+#include "engine/device/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 #include "support/IdleHost.h"
@@ -44,6 +45,7 @@ TEST_F(Client_MainTest, TheStartCopiesItsSwitchesAndStartsTheScriptHost) {
     EXPECT_TRUE(GameSetting::HasDebug());
     EXPECT_EQ(GameSetting::Develop(), GameDevelop::Publish);
     EXPECT_EQ(Application::TargetFrameRate(), 45);
+    EXPECT_EQ(Screen::SleepTimeout(), Screen::neverSleep);
     EXPECT_EQ(LuaClient::useUpdateCode(), 0) << "resource mode has no update step";
     ASSERT_TRUE(LuaClient::Instance());
     EXPECT_EQ(&LuaClient::Instance()->GetSceneObject(), &host->GetSceneObject());

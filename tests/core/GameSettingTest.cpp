@@ -68,10 +68,10 @@ TEST_F(GameSettingTest, AMissingFileIsReportedAtEveryReadUntilItAppears) {
 }
 
 TEST_F(GameSettingTest, AnOutsideScriptFolderMovesBothScriptFolders) {
-    Settings(R"({"LuaOuterDir": "D:\\work\\lua"})");
+    Settings(R"({"LuaOuterDir": "E:\\games\\lua"})");
     GameSetting::LoadConfig();
-    EXPECT_EQ(LuaConst::Get().luaDir, "D:/work/lua/LuaLogic");
-    EXPECT_EQ(LuaConst::Get().zorbDir, "D:/work/lua/LuaCore");
+    EXPECT_EQ(LuaConst::Get().luaDir, "E:/games/lua/LuaLogic");
+    EXPECT_EQ(LuaConst::Get().zorbDir, "E:/games/lua/LuaCore");
     EXPECT_TRUE(LuaConst::Get().isCustomDir);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/host/LuaClient.h"
 #include "core/startup/Client_Main.h"
+#include "engine/assets/SceneLoader.h"
 #include "support/EngineTest.h"
 #include "support/IdleHost.h"
 
@@ -67,7 +68,7 @@ TEST_F(LuaClientTest, TheUpdateStepGetsItsCodeAndMainWaitsForTheCallBack) {
 TEST_F(LuaClientTest, TheCallBackStopsTheFrameFunctionWhateverItsNumber) {
     Scripts(R"(function StartUpdate() LuaClient_UpdateCodeUpdate(function() Note("frame") end) end)",
             noteMain);
-    for (const char* choice : {"2", "-1", "'two'"}) {
+    for (const char* choice : {"2", "-1", "0/0", "1e300", "'two'"}) {
         Start(1);
         Step();
         EXPECT_EQ(Seen(), "frame") << choice;
@@ -164,6 +165,29 @@ TEST_F(LuaClientTest, AnExceptionOnAnotherThreadBeforeMainIsFatalAtTheNextFrame)
     log.TakeErrors();
 }
 
+TEST_F(LuaClientTest, ThreadsMayLogWhileFramesHandTheQueueOver) {
+    Scripts(pendingUpdate, R"(
+        delivered = 0
+        function Main() end
+        function Zorb_ShowError(text) assert(text:find("^Error\nworker %d+\n$")) delivered = delivered + 1 end)");
+    Start(0);
+    {
+        std::vector<std::jthread> workers;
+        for (int worker = 0; worker < 4; ++worker) {
+            workers.emplace_back([worker] {
+                for (int i = 0; i < 50; ++i) Log::Error("worker {}", worker);
+            });
+        }
+        for (int frame = 0; frame < 20; ++frame) Step();
+    }
+    Step();
+    const int delivered = LuaClient::GetMainState()->Load("return delivered", "test").Call<int>();
+    // What arrives while a frame hands the queue over is not queued, and no entry comes twice.
+    EXPECT_GT(delivered, 0);
+    EXPECT_LE(delivered, 200);
+    EXPECT_EQ(log.TakeErrors("worker"), 200);
+}
+
 TEST_F(LuaClientTest, AFailingShowErrorIsLoggedOnceAndCaptureGoesOn) {
     Scripts(pendingUpdate, R"(
         local failed = false
@@ -191,13 +215,16 @@ TEST_F(LuaClientTest, RelaysReachTheirGlobalsOnlyWhenTheScriptsDefineThem) {
     Scripts(pendingUpdate, R"(
         function Main() end
         function OnApplicationPause(paused) Note("pause " .. tostring(paused)) end
+        function OnLevelWasLoaded(level) Note("level " .. level) end
         function Zorb_RecordRes(kind, name) Note(kind .. " " .. name) end)");
+    game.Write("Resources/Forest.scene", R"({"objects": [{"name": "Tree"}]})");
     const auto client = Start(0);
     Application::SetPaused(true);
     Application::SetFocused(false);
     client->RecordList("hero.png");
     client->RecordLoadAB("ui.bundle");
-    EXPECT_EQ(Seen(), "pause true,1 hero.png,2 ui.bundle");
+    SceneLoader::LoadSceneNow("Forest", LoadSceneMode::Additive);
+    EXPECT_EQ(Seen(), "pause true,1 hero.png,2 ui.bundle,level -1");
 }
 
 TEST_F(LuaClientTest, ASoftRestartReplacesTheHostOverTwoEndsOfFrame) {
@@ -219,6 +246,7 @@ TEST_F(LuaClientTest, ASoftRestartReplacesTheHostOverTwoEndsOfFrame) {
     EXPECT_FALSE(host->IsInRestart());
     EXPECT_EQ(log.Count("Main ran"), 2);
     EXPECT_GT(LuaClient::LuaGC(3, 0), 0);
+    EXPECT_EQ(host->GetSceneObject().GetComponents<LuaLooper>().size(), 1);
 
     EXPECT_FALSE(old);
     EXPECT_TRUE(FailsWith([&] { old.Call(); }, "closed"));

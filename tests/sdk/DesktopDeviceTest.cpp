@@ -194,6 +194,15 @@ TEST_F(DesktopDeviceTest, AnUnknownJavaCallIsAnError) {
                           "takes at least 1 arguments"));
 }
 
+TEST_F(DesktopDeviceTest, WithoutABridgeTheManagerStillStartsAndCallsFail) {
+    PlatformSdkManager& manager = Manager();
+    EXPECT_TRUE(SceneObject::Find("TavroSdkCallback"));
+    EXPECT_TRUE(
+        FailsWith([&] { manager.PFSM_GetCPUName(); }, "there is no Android activity on this platform"));
+    EXPECT_TRUE(FailsWith([&] { manager.PFSM_Init(); }, "there is no Java bridge on this platform"));
+    EXPECT_EQ(manager.PFSM_GetApplicationBrightness(), 0);
+}
+
 class GameSdkCallbackTest : public SdkTest {};
 
 TEST_F(GameSdkCallbackTest, HandsEachAnswerToItsFunction) {

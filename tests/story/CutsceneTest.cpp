@@ -165,6 +165,19 @@ TEST_F(CutsceneTest, AFailingClipIsLoggedAndTheWalkGoesOn) {
     EXPECT_NE(ProbeClip::Take().find("good.update(1.00,0.00)"), std::string::npos);
 }
 
+TEST_F(CutsceneTest, AnActorDestroyedDuringThePlayStopsItsClipsQuietly) {
+    Probe("a", 0, 5);
+    cutscene->Play();
+    Step(2);
+    EngineObject::Destroy(actor);
+    Step();
+    ProbeClip::Take();
+    Step(3);
+    EXPECT_EQ(ProbeClip::Take(), "");
+    cutscene->Rewind();
+    EXPECT_EQ(cutscene->currentTime(), 0);
+}
+
 TEST_F(CutsceneTest, AClipWithoutActorIsLeftOut) {
     Probe("a", 0, 5);
     group->_actor = nullptr;
@@ -178,11 +191,19 @@ TEST_F(CutsceneTest, SectionsAreReachedForwardAndPlayedAlone) {
     director->_sections = {{"1", "intro", 2}, {"2", "fight", 5}};
     std::vector<std::string> reached;
     director->OnSectionReached = [&](const Section& section) { reached.push_back(section._name); };
+    int crossed = 0;
+    cutscene->OnSectionReached = [&](const Section&) { ++crossed; };
     cutscene->Sample(6);
     cutscene->Sample(1);
     cutscene->Sample(3);
     EXPECT_EQ(reached, (std::vector<std::string>{"intro", "fight", "intro"}));
+    EXPECT_EQ(crossed, 3);
 
+    cutscene->Sample(0);
+    for (const float next : {2.0f, 5.0f, 10.0f}) {
+        cutscene->Skip();
+        EXPECT_EQ(cutscene->currentTime(), next);
+    }
     cutscene->Sample(0);
     cutscene->PlaySection("intro");
     EXPECT_EQ(cutscene->playTimeStart(), 2);
@@ -240,6 +261,45 @@ TEST_F(CutsceneTest, TheLayerSwitchHidesOtherLayersWhilePlaying) {
     EXPECT_TRUE(actor->ActiveSelf());
     cutscene->Sample(10);
     EXPECT_TRUE(other->ActiveSelf());
+}
+
+TEST_F(CutsceneTest, UpdateModesChooseTheClock) {
+    Time::SetTimeScale(0);
+    cutscene->_updateMode = Cutscene::UpdateMode::UnscaledTime;
+    cutscene->Play();
+    StepFor(1);
+    EXPECT_NEAR(cutscene->currentTime(), 1, 0.05f) << "unscaled time goes on at a time scale of 0";
+    cutscene->Stop(Cutscene::StopMode::Rewind);
+
+    Time::SetTimeScale(1);
+    cutscene->_updateMode = Cutscene::UpdateMode::AnimatePhysics;
+    cutscene->Play();
+    StepFor(1);
+    EXPECT_NEAR(cutscene->currentTime(), 1, 0.05f) << "a fixed step at a time";
+    cutscene->Stop(Cutscene::StopMode::Rewind);
+
+    cutscene->_updateMode = Cutscene::UpdateMode::Normal;
+    cutscene->setPlaybackSpeed(-1);
+    cutscene->Play(2, 3, Cutscene::WrapMode::PingPong, {});
+    StepFor(0.3f);
+    EXPECT_EQ(cutscene->playingDirection, Cutscene::PlayingDirection::Backwards)
+        << "a negative speed turns at once";
+}
+
+TEST_F(CutsceneTest, ReSamplingRunsBackAndForthOnlyWhileNotPlaying) {
+    Probe("a", 1, 2);
+    cutscene->Sample(2);
+    ProbeClip::Take();
+    cutscene->ReSample();
+    EXPECT_EQ(ProbeClip::Take(), "") << "in play mode it does nothing";
+
+    Application::SetPlaying(false);
+    cutscene->ReSample();
+    const std::string diary = ProbeClip::Take();
+    EXPECT_NE(diary.find("a.reverse"), std::string::npos);
+    EXPECT_NE(diary.rfind("a.update(1.00,0.00)"), std::string::npos);
+    EXPECT_FALSE(cutscene->isReSampleFrame());
+    Application::SetPlaying(true);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST_F(ScriptAccessTest, AScriptWritesParameterTextsAndDrivesThePlayhead) {
     EXPECT_TRUE(Raises("cutscene.groups[1]._tracks[1]._actionClips[1].Msg = '1,x,3,4,5,6,7,8,9,10,11,12,2,1'",
                        "correct format"));
     EXPECT_TRUE(Raises("cutscene:Play(1, 2, 3)", "arguments"));
+    EXPECT_TRUE(Raises("cutscene:Sample(0 / 0)", "finite"));
+    EXPECT_TRUE(Raises("cutscene.length = 1 / 0", "finite"));
 }
 
 TEST_F(ScriptAccessTest, AFailingStopCallbackIsLoggedAndTheCutsceneStillStops) {

@@ -1,5 +1,10 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "story/StoryTest.h"
+#include "story/clips/AnimationClips.h"
+#include "story/clips/AudioClips.h"
 #include "story/clips/EventClips.h"
 #include "story/clips/ObjectClips.h"
 #include "story/clips/SceneClips.h"
@@ -216,6 +221,73 @@ TEST_F(StockClipTest, SubCutsceneFollowsThisOnesTime) {
     EXPECT_EQ(inner->currentTime(), 1.5f);
     cutscene->Sample(0);
     EXPECT_EQ(inner->currentTime(), 0);
+}
+
+TEST_F(StockClipTest, PlayAudioSoundsInStepWithTheTimeline) {
+    const auto clip = Clip<PlayAudio>(1, 3);
+    clip->audioClip = AudioClip::Create("tone", 44100 * 2, 1, 44100);
+    clip->volume = 0.5f;
+    cutscene->Sample(1.2f);
+    cutscene->Sample(1.5f);
+    ASSERT_TRUE(clip->Source());
+    EXPECT_TRUE(clip->Source()->IsPlaying());
+    EXPECT_NEAR(clip->Source()->PlaybackTime(), 0.5f, 0.1f);
+    EXPECT_FLOAT_EQ(clip->Source()->Volume(), 0.5f);
+    cutscene->Sample(3.5f);
+    EXPECT_FALSE(clip->Source()->IsPlaying()) << "the sound has ended before the clip";
+    cutscene->Sample(0);
+    EXPECT_FALSE(clip->Source()->IsPlaying());
+}
+
+TEST_F(StockClipTest, AnimationClipsPoseTheActorByTheTimelinesTime) {
+    const auto arm = New<SceneObject>("Arm");
+    arm->GetTransform().SetParent(&actor->GetTransform(), false);
+    const auto animation = New<AnimationClip>();
+    animation->SetCurve("Arm", "Transform", "localPosition.y", AnimationCurve::Linear(0, 0, 1, 2));
+    const auto clip = Clip<PlayAnimationClip>(1, 2);
+    clip->animationClip = animation;
+    clip->loop = true;
+    cutscene->Sample(1.5f);
+    EXPECT_NEAR(arm->GetTransform().LocalPosition().y, 1, 1e-3);
+    cutscene->Sample(2.5f);
+    EXPECT_NEAR(arm->GetTransform().LocalPosition().y, 1, 1e-3) << "looped";
+    cutscene->Sample(0);
+    EXPECT_EQ(arm->GetTransform().LocalPosition().y, 0);
+}
+
+TEST_F(StockClipTest, AnimatorParametersAreSetAndGivenBack) {
+    const auto animator = actor->AddComponent<Animator>();
+    animator->SetFloat("speed", 1);
+    const auto flag = Clip<AnimateBoolParameter>(1, 1);
+    flag->parameterName = "armed";
+    flag->value = true;
+    const auto speed = Clip<AnimateFloatParameter>(1, 2, 1, 0);
+    speed->parameterName = "speed";
+    speed->value = 3;
+    AddClip<AnimateTrigger>(1)->parameterName = "jump";
+    cutscene->Sample(1.5f);
+    EXPECT_TRUE(animator->GetBool("armed"));
+    EXPECT_TRUE(animator->GetBool("jump"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 2);
+    cutscene->Sample(2.5f);
+    EXPECT_FALSE(animator->GetBool("armed")) << "for the clip's length only";
+    cutscene->Sample(0);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 1);
+}
+
+TEST_F(StockClipTest, GrounderAndGravity) {
+    const auto floor = New<SceneObject>("Floor");
+    floor->GetTransform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    actor->GetTransform().SetPosition({1, 5, 1});
+    AddClip<SimpleGrounder>(1);
+    Clip<AnimateGravity>(1, 1)->gravity = {0, -1, 0};
+    cutscene->Sample(1.5f);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {1, 0, 1}));
+    EXPECT_TRUE(IsNear(Physics::Gravity(), {0, -1, 0}));
+    cutscene->Sample(0);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {1, 5, 1}));
+    EXPECT_NEAR(Physics::Gravity().y, -9.81f, 1e-3);
 }
 
 }  // namespace

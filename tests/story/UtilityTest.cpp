@@ -102,6 +102,17 @@ TEST_F(StoryTest, TypesAreFoundByNameAndAttributesRead) {
     EXPECT_TRUE(RuntimeTools::RTIsAssignableFrom(TypeOf<CutsceneGroup>(), TypeOf<ActorGroup>()));
     EXPECT_TRUE(RuntimeTools::RTIsAbstract(TypeOf<CutsceneGroup>()));
     EXPECT_TRUE(RuntimeTools::RTGetField(TypeOf<ActorGroup>(), "_active"));
+
+    const Method* sample = RuntimeTools::RTGetMethod(TypeOf<Cutscene>(), "SkipAll");
+    ASSERT_TRUE(sample);
+    const auto skip = RuntimeTools::RTCreateDelegate<void>(*sample, *cutscene);
+    ASSERT_TRUE(skip);
+    skip();
+    EXPECT_EQ(cutscene->currentTime(), cutscene->length());
+    EXPECT_FALSE((RuntimeTools::RTCreateDelegate<void, int>(*sample, *cutscene)))
+        << "another number of arguments";
+    EngineObject::DestroyImmediate(cutscene);
+    EXPECT_TRUE(FailsWith(skip, "destroyed"));
 }
 
 }  // namespace

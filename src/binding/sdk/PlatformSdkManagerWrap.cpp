@@ -45,6 +45,7 @@ void PlatformSdkManagerWrap::Register(State& state) {
         .Method<&M::PFSM_setNetworkStrenListener>("PFSM_setNetworkStrenListener")
         .Method<&M::PFSM_pickerPicture>("PFSM_pickerPicture")
         .Method<&M::PFSM_cutPhoto>("PFSM_cutPhoto")
+        .Method<&M::PFSM_CaptureScreenshot>("PFSM_CaptureScreenshot")
         .Method<&M::PFSM_GetNotchIsEnable>("PFSM_GetNotchIsEnable")
         .Method<&M::PFSM_GetNotchWidth>("PFSM_GetNotchWidth")
         .Method<&M::PFSM_GetNotchHeight>("PFSM_GetNotchHeight")

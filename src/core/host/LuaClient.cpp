@@ -195,7 +195,8 @@ void LuaClient::RegisterHostFunctions() {
             [](LuaStack& stack) {
                 const Ref<LuaClient> client = Instance();
                 if (client) client->StopUpdateCodeUpdate();
-                const auto choice = static_cast<int64_t>(stack.CheckNumber(1));
+                // Compared as a number: any double, NaN included, truncates safely.
+                const double choice = std::trunc(stack.CheckNumber(1));
                 if (choice == 0 && client) client->StartMain();
                 if (choice == 1 && Client_Main::Instance()) Client_Main::Instance()->RestartLuaClient();
                 return 0;
@@ -283,6 +284,7 @@ void LuaClient::Destroy() {
     const Ref<State> state = std::exchange(luaState, nullptr);
     levelLoaded.Release();
     StopLooper();
+    if (loop) EngineObject::Destroy(std::exchange(loop, nullptr));
     state->Close();
     if (host->instance == this) host->instance = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Type.h"
 #include "engine/device/CrashReporter.h"
+#include "engine/device/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -123,6 +124,7 @@ void Client_Main::StartLaunch() {
 
 void Client_Main::GameStart() {
     if (m_targetFPS > 0) Application::SetTargetFrameRate(m_targetFPS);
+    Screen::SetSleepTimeout(Screen::neverSleep);
     if (Upward().startPureScene && Upward().startPureScene(GetSceneObject())) return;
     GetSceneObject().AddComponent<LuaClient>();
 }

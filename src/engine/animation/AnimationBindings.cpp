@@ -3,6 +3,7 @@
 #include "engine/animation/AvatarMask.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zorb {
@@ -90,7 +91,13 @@ Value WithPart(const Value& value, int part, float number) {
     return Color(changed);
 }
 
+PerRun<std::vector<IndexedProperty>> indexedProperties;
+
 }  // namespace
+
+void IndexedProperty::Add(IndexedProperty property) {
+    indexedProperties->push_back(std::move(property));
+}
 
 bool IsPoseProperty(std::string_view property) {
     return PoseSlot(property) >= 0;
@@ -98,6 +105,13 @@ bool IsPoseProperty(std::string_view property) {
 
 AnimationBindings::AnimationBindings(Transform& root) : root_(&root) {
     TransformTarget("");
+}
+
+ScratchPose::ScratchPose(AnimationBindings& bindings) : bindings_(bindings) {
+    auto& pool = bindings.scratch_;
+    if (bindings.scratchInUse_ == pool.size()) pool.push_back(std::make_unique<Pose>());
+    pose_ = pool[bindings.scratchInUse_++].get();
+    bindings.Reset(*pose_);
 }
 
 void AnimationBindings::Rebind() {
@@ -128,6 +142,17 @@ int AnimationBindings::PropertyTarget(Transform& transform, const CurveBinding& 
     const Ref<Component> owner = type ? transform.GetSceneObject().GetComponent(*type) : nullptr;
     if (!owner) return -1;
 
+    for (const IndexedProperty& family : *indexedProperties) {
+        if (family.type != binding.type || !binding.property.starts_with(family.prefix)) continue;
+        const int index =
+            family.find(*owner, std::string_view(binding.property).substr(family.prefix.size()));
+        if (index < 0) return -1;
+        properties_.push_back({owner, nullptr, index, &family, key});
+        defaults_.values.push_back(family.get(*owner, index));
+        defaults_.valueParts.push_back(0);
+        return static_cast<int>(properties_.size() - 1);
+    }
+
     const size_t dot = binding.property.rfind('.');
     const Member* member = owner->GetType().FindMember(binding.property);
     int part = -1;
@@ -139,7 +164,7 @@ int AnimationBindings::PropertyTarget(Transform& transform, const CurveBinding& 
     if (!member || !member->writable) return -1;
 
     const float resting = ReadPart(member->Get(*owner), part);
-    properties_.push_back({owner, member, part, key});
+    properties_.push_back({owner, member, part, nullptr, key});
     defaults_.values.push_back(resting);
     defaults_.valueParts.push_back(0);
     return static_cast<int>(properties_.size() - 1);
@@ -174,6 +199,18 @@ const AnimationBindings::ClipMap& AnimationBindings::MapOf(const AnimationClip& 
     return map;
 }
 
+void AnimationBindings::FitSum(Pose& sum, float weightSoFar) const {
+    for (size_t i = sum.transforms.size(); i < defaults_.transforms.size(); ++i) {
+        const TransformPose& rest = defaults_.transforms[i];
+        sum.transforms.push_back(
+            {weightSoFar * rest.position, weightSoFar * rest.rotation, weightSoFar * rest.scale, 0});
+    }
+    for (size_t i = sum.values.size(); i < defaults_.values.size(); ++i) {
+        sum.values.push_back(weightSoFar * defaults_.values[i]);
+        sum.valueParts.push_back(0);
+    }
+}
+
 void AnimationBindings::Fit(Pose& pose) const {
     // Targets found since the pose was made start at rest.
     for (size_t i = pose.transforms.size(); i < defaults_.transforms.size(); ++i) {
@@ -190,7 +227,8 @@ void AnimationBindings::SampleLocal(const AnimationClip& clip, float local, Pose
     pose = defaults_;
 
     // Euler angles are gathered whole before they become a rotation.
-    std::vector<std::pair<int, Vector3>> eulers;
+    auto& eulers = eulers_;
+    eulers.clear();
     const auto& curves = clip.Curves();
     for (size_t i = 0; i < curves.size(); ++i) {
         const CurveTarget& to = map.curves[i];
@@ -292,7 +330,8 @@ void AnimationBindings::Apply(const Pose& pose, bool rootMotion) {
         const Property& property = properties_[i];
         if (!pose.valueParts[i] || !property.owner) continue;
         Guarded([&] {
-            Object& owner = *property.owner;
+            Component& owner = *property.owner;
+            if (property.indexed) return property.indexed->set(owner, property.part, pose.values[i]);
             const Value now = property.part < 0 ? Value() : property.member->Get(owner);
             property.member->Set(owner, WithPart(now, property.part, pose.values[i]));
         });

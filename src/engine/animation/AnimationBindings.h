@@ -14,6 +14,19 @@ class Member;
 /// Whether a transform property of a clip exists, such as `localPosition.x`.
 bool IsPoseProperty(std::string_view property);
 
+/// A family of animated numbers that no class description lists, such as the weights of a renderer's blend
+/// shapes: the properties of that class that start with the prefix, the rest naming one of them.
+struct IndexedProperty {
+    std::string type;
+    std::string prefix;                                                ///< Such as "blendShape.".
+    std::function<int(Component& owner, std::string_view name)> find;  ///< -1 when there is none.
+    std::function<float(Component& owner, int index)> get;
+    std::function<void(Component& owner, int index, float value)> set;
+
+    /// For this run.
+    static void Add(IndexedProperty property);
+};
+
 /// One object's local pose as animation sees it, and which of its parts a clip moves.
 struct TransformPose {
     enum Part : uint8_t { Position = 1, Rotation = 2, Scale = 4 };
@@ -54,6 +67,13 @@ public:
     /// Grows a pose made before further targets were bound; they start at rest.
     void Fit(Pose& pose) const;
 
+    /// Grows a weighted sum the same way: its new targets hold the resting pose times the weight summed so
+    /// far.
+    void FitSum(Pose& sum, float weightSoFar) const;
+
+    /// Makes the pose the resting one without giving up its memory.
+    void Reset(Pose& pose) const { pose = defaults_; }
+
     /// Makes the pose the clip's at that playhead time (wrapped by the clip), over the resting pose.
     void Sample(const AnimationClip& clip, float time, Pose& pose) {
         SampleLocal(clip, clip.WrapTime(time), pose);
@@ -75,16 +95,19 @@ public:
     void Rebind();
 
 private:
+    friend class ScratchPose;
+
     struct Target {
         Ref<Transform> transform;
         std::string path;
     };
 
-    /// A described member of a component, or a part of it.
+    /// A described member of a component, or a part of it, or one of an indexed family.
     struct Property {
-        Ref<Object> owner;
+        Ref<Component> owner;
         const Member* member = nullptr;
         int part = -1;
+        const IndexedProperty* indexed = nullptr;
         std::string key;
     };
 
@@ -111,6 +134,27 @@ private:
     std::vector<Property> properties_;
     Pose defaults_;
     std::unordered_map<int, ClipMap> clips_;  ///< By the clip's instance id.
+
+    // Reused from frame to frame, so that a steady animation allocates nothing.
+    std::vector<std::unique_ptr<Pose>> scratch_;
+    size_t scratchInUse_ = 0;
+    std::vector<std::pair<int, Vector3>> eulers_;
+};
+
+/// A pose borrowed from the bindings for the length of a scope, at rest when it is handed out. Scopes nest.
+class ScratchPose {
+public:
+    explicit ScratchPose(AnimationBindings& bindings);
+    ~ScratchPose() { --bindings_.scratchInUse_; }
+    ScratchPose(const ScratchPose&) = delete;
+    ScratchPose& operator=(const ScratchPose&) = delete;
+
+    Pose& operator*() const { return *pose_; }
+    Pose* operator->() const { return pose_; }
+
+private:
+    AnimationBindings& bindings_;
+    Pose* pose_;
 };
 
 // Mixing, as free functions over poses of the same bindings.

@@ -39,17 +39,16 @@ Ref<AvatarMask> AnimationLayerMixerPlayable::GetLayerMask(int layer) const {
 }
 
 void AnimationLayerMixerPlayable::Evaluate(AnimationBindings& bindings, Pose& out) {
-    out = bindings.NewPose();
-    Pose layer;
+    bindings.Reset(out);
     for (int i = 0; i < GetInputCount(); ++i) {
         const Ref<Playable> source = GetInput(i);
         const float weight = GetInputWeight(i);
         if (!source || weight <= 0) continue;
-        layer = bindings.NewPose();
-        source->Evaluate(bindings, layer);
+        const ScratchPose layer(bindings);
+        source->Evaluate(bindings, *layer);
         bindings.Fit(out);
-        bindings.Fit(layer);
-        Override(out, layer, weight, bindings, GetLayerMask(i).Get());
+        bindings.Fit(*layer);
+        Override(out, *layer, weight, bindings, GetLayerMask(i).Get());
     }
 }
 

@@ -19,6 +19,17 @@ public:
     virtual void OnAnimatorMove() = 0;
 };
 
+/// What scripts see of the state that plays most strongly on a layer of an animator.
+struct AnimatorStateInfo {
+    std::string name;
+    float normalizedTime = 0;  ///< Counts on past 1 for a looping state.
+    float length = 0;          ///< Seconds.
+    float speed = 1;
+    bool loop = false;
+
+    bool IsName(const std::string& stateName) const { return stateName == name; }
+};
+
 enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
@@ -57,6 +68,8 @@ public:
     /// The state whose weight is greatest, or "" when none plays.
     std::string CurrentStateName() const;
     float CurrentNormalizedTime() const;
+    /// Its states all play on layer 0; another layer is an error.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
     // Values that scripts and sequencers keep on the animator, by name.
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
@@ -77,7 +90,7 @@ private:
     struct State;
 
     void OnDestroyed() override;
-    void ApplyPose(const Pose& pose, float weight);
+    void ApplyPose(const Pose& pose);
     State* FindState(const std::string& name);
     const State* Strongest() const;
     void EnsureGraph();

@@ -74,6 +74,7 @@ void Playable::SetTime(double seconds) {
     if (!std::isfinite(seconds)) throw Error(ErrorKind::Argument, "a playable's time must be a number");
     previousTime_ = time_;
     time_ = seconds;
+    timeWasSet_ = true;
 }
 
 void Playable::SetDuration(double seconds) {
@@ -106,7 +107,8 @@ void Playable::Destroy(bool inputs) {
 void Playable::Prepare(float deltaTime, int frameId) {
     if (!graph_ || preparedIn_ == frameId) return;
     preparedIn_ = frameId;
-    previousTime_ = time_;
+    // A time set since the last frame is a jump that this frame's evaluation covers, unless it was set twice.
+    if (!std::exchange(timeWasSet_, false)) previousTime_ = time_;
     const bool playing = state_ == PlayState::Playing;
     const double step = playing ? deltaTime * speed_ : 0;
     time_ += step;
@@ -132,17 +134,18 @@ void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normaliz
         if (input.source && input.weight > 0) total += input.weight;
     }
     const float scale = normalize && total > 0 ? 1 / total : 1;
-    // The inputs come first: sampling them may bind further targets, which the sum must then hold.
-    std::vector<std::pair<Pose, float>> parts;
+    bindings.Reset(out);
+    ClearForSum(out);
+    float summed = 0;
     for (const Input& input : inputs_) {
         if (!input.source || input.weight <= 0) continue;
-        input.source->Evaluate(bindings, parts.emplace_back(bindings.NewPose(), input.weight * scale).first);
-    }
-    out = bindings.NewPose();
-    ClearForSum(out);
-    for (auto& [part, weight] : parts) {
-        bindings.Fit(part);
-        AddWeighted(out, part, weight);
+        const ScratchPose part(bindings);
+        input.source->Evaluate(bindings, *part);
+        // Sampling may have bound further targets, which the inputs before this one left at rest.
+        bindings.FitSum(out, summed);
+        bindings.Fit(*part);
+        AddWeighted(out, *part, input.weight * scale);
+        summed += input.weight * scale;
     }
     FinishSum(out, bindings.Defaults(), total * scale);
 }

@@ -55,7 +55,8 @@ public:
 
     double GetTime() const { return time_; }
     double GetPreviousTime() const { return previousTime_; }
-    /// The previous time becomes the present one, so setting the same time twice jumps without motion.
+    /// The previous time becomes the present one, so the next evaluation moves the root by the jump; setting
+    /// the same time twice jumps without motion.
     void SetTime(double seconds);
     double GetDuration() const { return duration_; }
     void SetDuration(double seconds);
@@ -106,6 +107,7 @@ private:
     PlayState state_ = PlayState::Playing;
     bool done_ = false;
     int preparedIn_ = -1;
+    bool timeWasSet_ = false;
 };
 
 /// A playable that carries a behaviour of the caller's.

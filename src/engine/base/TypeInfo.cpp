@@ -125,7 +125,8 @@ Value TypeInfo::Save(const void* instance) const {
 void TypeInfo::Load(void* instance, const Value& record, Resolver& resolver) const {
     for (const auto& [key, value] : record.AsRecord()) {
         const Member* member = FindMember(key);
-        if (!member && key == "type") continue;
+        // The entry "type" chose the class; a member of that name is given under another key in files.
+        if (key == "type" && (!member || (value.If<std::string>() && Find(value.AsText())))) continue;
         if (!member) throw Error(ErrorKind::Format, "{} has no field \"{}\"", name_, key);
         try {
             member->Write(instance, value, resolver);

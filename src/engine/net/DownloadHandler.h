@@ -14,6 +14,9 @@ public:
     /// False stops the transfer, which then fails.
     virtual bool ReceiveData(ByteView block);
 
+    /// The status of the response, before anything else of it.
+    virtual void ReceiveResponseCode(int /*status*/) {}
+
     /// Only when the response announces its length.
     virtual void ReceiveContentLength(int64_t contentLength);
 

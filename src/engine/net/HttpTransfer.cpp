@@ -33,6 +33,10 @@ private:
     void End(HttpTransfer& transfer, HttpTransferEnd end);
     void SendHead(HttpTransfer& transfer);
 
+    /// Ends the transfers whose head is late and goes on with those whose pause is over. Gives how many
+    /// milliseconds the next such moment is away, at most a second.
+    int CheckClocks();
+
     static size_t OnHeader(char* data, size_t size, size_t count, void* user);
     static size_t OnWrite(char* data, size_t size, size_t count, void* user);
 
@@ -135,7 +139,7 @@ void NetWorker::Loop() {
             }
             End(*transfer, std::move(end));
         }
-        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        curl_multi_poll(multi_, nullptr, 0, CheckClocks(), nullptr);
     }
     // What is still running at the end of the run is aborted.
     while (!running_.empty()) End(**running_.begin(), {HttpTransferEnd::Outcome::Aborted, "Request aborted"});
@@ -199,13 +203,45 @@ void NetWorker::Add(const std::shared_ptr<HttpTransfer>& transfer) {
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, transfer.get());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &NetWorker::OnWrite);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
+    if (request.headTimeoutMilliseconds > 0)
+        transfer->headDeadline_ =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(request.headTimeoutMilliseconds);
     running_.insert(transfer);
     curl_multi_add_handle(multi_, handle);
+}
+
+int NetWorker::CheckClocks() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
+    Clock::time_point next = now + std::chrono::seconds(1);
+    std::vector<std::shared_ptr<HttpTransfer>> late;
+    for (const auto& transfer : running_) {
+        if (transfer->resumeAt_ != Clock::time_point{}) {
+            if (transfer->resumeAt_ <= now) {
+                transfer->resumeAt_ = {};
+                if (std::exchange(transfer->paused_, false))
+                    curl_easy_pause(transfer->handle_, CURLPAUSE_CONT);
+            } else {
+                next = std::min(next, transfer->resumeAt_);
+            }
+        }
+        if (transfer->headSent_ || transfer->headDeadline_ == Clock::time_point{}) continue;
+        if (transfer->headDeadline_ <= now) {
+            late.push_back(transfer);
+        } else {
+            next = std::min(next, transfer->headDeadline_);
+        }
+    }
+    for (const auto& transfer : late)
+        End(*transfer, {HttpTransferEnd::Outcome::HeadTimedOut, "no response in time"});
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
+    return static_cast<int>(std::clamp<int64_t>(wait, 1, 1000));
 }
 
 void NetWorker::End(HttpTransfer& transfer, HttpTransferEnd end) {
     const auto held = transfer.shared_from_this();
     if (!running_.erase(held)) return;
+    end.headArrived = transfer.headSent_;
     if (end.outcome == HttpTransferEnd::Outcome::Completed) SendHead(transfer);
     curl_multi_remove_handle(multi_, transfer.handle_);
     curl_easy_cleanup(transfer.handle_);
@@ -276,11 +312,15 @@ void HttpTransfer::Abort() {
     });
 }
 
-void HttpTransfer::Resume() {
+void HttpTransfer::Resume(int afterMilliseconds) {
     if (!worker_) return;
-    worker_->Run([self = shared_from_this()] {
-        if (!self->handle_ || !std::exchange(self->paused_, false)) return;
-        curl_easy_pause(self->handle_, CURLPAUSE_CONT);
+    worker_->Run([self = shared_from_this(), afterMilliseconds] {
+        if (!self->handle_) return;
+        if (afterMilliseconds > 0) {
+            self->resumeAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMilliseconds);
+            return;
+        }
+        if (std::exchange(self->paused_, false)) curl_easy_pause(self->handle_, CURLPAUSE_CONT);
     });
 }
 
@@ -291,6 +331,11 @@ namespace Network {
 void SetCertificateAuthorities(std::string path) {
     const std::scoped_lock lock(settingsMutex);
     authorities = std::move(path);
+}
+
+std::string CertificateAuthorities() {
+    const std::scoped_lock lock(settingsMutex);
+    return authorities;
 }
 
 void Prepare() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,14 +28,17 @@ struct HttpTransferRequest {
     int timeoutMilliseconds = 0;         ///< The whole transfer; 0 = none.
     int connectTimeoutMilliseconds = 0;  ///< 0 = the library's own.
     int stallMilliseconds = 0;           ///< Ends the transfer when no byte moves for that long; 0 = never.
-    size_t blockSize = 0;                ///< The most bytes a block holds; 0 = the library's own.
+    int headTimeoutMilliseconds =
+        0;                 ///< Ends the transfer when no response head has come by then; 0 = never.
+    size_t blockSize = 0;  ///< The most bytes a block holds; 0 = the library's own.
 };
 
 /// How a transfer ended.
 struct HttpTransferEnd {
-    enum class Outcome { Completed, NetworkError, Aborted, Stopped, ShortBody };
+    enum class Outcome { Completed, NetworkError, Aborted, Stopped, ShortBody, HeadTimedOut };
     Outcome outcome = Outcome::Completed;
     std::string error;  ///< Empty when completed.
+    bool headArrived = false;
 };
 
 /// What a transfer tells its owner, on the network thread, in this order: the head of each response (more
@@ -63,8 +67,8 @@ public:
     /// Ends the transfer as aborted, unless it has ended already. It will call nothing after `onEnd`.
     void Abort();
 
-    /// Goes on after a paused block.
-    void Resume();
+    /// Goes on after a paused block, at once or after that many milliseconds.
+    void Resume(int afterMilliseconds = 0);
 
     bool HasEnded() const { return ended_.load(); }
 
@@ -83,6 +87,8 @@ private:
     bool paused_ = false;
     bool stopped_ = false;
     bool headSent_ = false;
+    std::chrono::steady_clock::time_point headDeadline_{};  ///< None when the default.
+    std::chrono::steady_clock::time_point resumeAt_{};
 };
 
 /// Settings of the network layer for this process.
@@ -90,6 +96,9 @@ namespace Network {
 
 /// Where the trusted certificate authorities are, in place of the system's. Empty gives the system's back.
 void SetCertificateAuthorities(std::string path);
+
+/// The file set by `SetCertificateAuthorities`; empty for the system's.
+std::string CertificateAuthorities();
 
 /// Makes the network thread of this run, if need be. Main thread only; the run stops it at its end.
 void Prepare();

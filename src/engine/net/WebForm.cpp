@@ -12,10 +12,13 @@ void CheckName(const std::string& name, std::string_view what) {
         throw Error(ErrorKind::Argument, "a form's {} may not hold a line break or a quote: {}", what, name);
 }
 
-std::string UrlEncoded(ByteView text) {
+}  // namespace
+
+std::string EscapeUrlText(std::string_view text) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string out;
-    for (const uint8_t c : text) {
+    for (const char letter : text) {
+        const auto c = static_cast<uint8_t>(letter);
         if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
             out += static_cast<char>(c);
         } else {
@@ -26,6 +29,8 @@ std::string UrlEncoded(ByteView text) {
     }
     return out;
 }
+
+namespace {
 
 void Append(Bytes& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
@@ -57,7 +62,7 @@ Bytes WebForm::Data() const {
     if (!IsMultipart()) {
         for (const Part& part : parts_) {
             if (!out.empty()) out.push_back('&');
-            Append(out, UrlEncoded(AsBytes(part.name)) + "=" + UrlEncoded(part.contents));
+            Append(out, EscapeUrlText(part.name) + "=" + EscapeUrlText(AsText(part.contents)));
         }
         return out;
     }

@@ -35,4 +35,7 @@ private:
     mutable std::string boundary_;  ///< Chosen when first asked for.
 };
 
+/// Percent-encoded, for a query field or a URL-encoded form: letters, digits and "-_.~" stay as they are.
+std::string EscapeUrlText(std::string_view text);
+
 }  // namespace zorb

@@ -174,6 +174,7 @@ bool WebRequest::Deliver(size_t& budget) {
         lock.unlock();
         responseCode_ = head.status;
         responseHeaders_ = std::move(head.headers);
+        if (downloadHandler) downloadHandler->ReceiveResponseCode(head.status);
         if (downloadHandler && head.contentLength >= 0)
             downloadHandler->ReceiveContentLength(head.contentLength);
         if (IsDone()) return true;

@@ -52,6 +52,14 @@ void AppendRoundShape(const Matrix4& matrix, const ColliderShape& shape, float r
 
 }  // namespace
 
+Ref<RigidBody> RaycastHit::RigidBodyOf() const {
+    return collider ? collider->AttachedRigidBody() : nullptr;
+}
+
+Ref<Transform> RaycastHit::TransformOf() const {
+    return collider ? &collider->GetTransform() : nullptr;
+}
+
 void Collider::Describe(Type<Collider>& type) {
     type.Field("isTrigger", &Collider::isTrigger);
 }

@@ -470,8 +470,10 @@ void PhysicsWorld::RefreshBody(BodyProxy& proxy) {
         proxy.mass = body.Mass();
     }
     rigid.setGravity(body.useGravity && !body.IsKinematic() ? ToBullet(gravity) : btVector3(0, 0, 0));
-    rigid.setDamping(Damping(body.drag), Damping(body.angularDrag));
-    const float threshold = std::sqrt(2 * std::max(body.sleepThreshold, 0.0f));
+    // Settings that are not numbers count as none, rather than spreading into the simulation.
+    const auto finite = [](float value) { return IsFinite(value) ? value : 0.0f; };
+    rigid.setDamping(Damping(finite(body.drag)), Damping(finite(body.angularDrag)));
+    const float threshold = std::sqrt(2 * std::max(finite(body.sleepThreshold), 0.0f));
     rigid.setSleepingThresholds(threshold, threshold);
 }
 

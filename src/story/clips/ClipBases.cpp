@@ -8,12 +8,6 @@ void TimedActorClip::Describe(Type<TimedActorClip>& type) {
         .Property("_blendOut", &TimedActorClip::blendOut, &TimedActorClip::setBlendOut);
 }
 
-void TimedDirectorClip::Describe(Type<TimedDirectorClip>& type) {
-    type.Property("_length", &TimedDirectorClip::length, &TimedDirectorClip::setLength)
-        .Property("_blendIn", &TimedDirectorClip::blendIn, &TimedDirectorClip::setBlendIn)
-        .Property("_blendOut", &TimedDirectorClip::blendOut, &TimedDirectorClip::setBlendOut);
-}
-
 void SwitchObjectsClip::Describe(Type<SwitchObjectsClip>& type) {
     type.Field("targetObjects", &SwitchObjectsClip::targetObjects);
 }

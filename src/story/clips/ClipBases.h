@@ -35,22 +35,13 @@ private:
 };
 
 /// A clip of the director with a length and blends of its own.
-class TimedDirectorClip : public DirectorActionClip {
+class TimedDirectorClip : public TimedActorClip {
 public:
-    static void Describe(Type<TimedDirectorClip>& type);
-
-    float length() const override { return timing_.length; }
-    void setLength(float length) override { timing_.length = std::max(0.0f, length); }
-    float blendIn() const override { return timing_.blendIn; }
-    void setBlendIn(float blend) override { timing_.blendIn = std::clamp(blend, 0.0f, length()); }
-    float blendOut() const override { return timing_.blendOut; }
-    void setBlendOut(float blend) override { timing_.blendOut = std::clamp(blend, 0.0f, length()); }
+    bool isValid() const override { return true; }
+    TransformSpace defaultTransformSpace() const override { return TransformSpace::WorldSpace; }
 
 protected:
     TimedDirectorClip() = default;
-
-private:
-    ClipTiming timing_;
 };
 
 /// Blends a value of the actor from what it was on entering toward a goal over the clip, along an ease, and
@@ -81,6 +72,23 @@ protected:
 
 private:
     V original_{};
+};
+
+/// Blends a vector of the actor by an amount over the clip, or moves it on by the amount every second.
+class BlendByClip : public BlendValueClip<Vector3> {
+public:
+    bool perSecond = false;
+
+    static void Describe(Type<BlendByClip>& type) { type.Field("perSecond", &BlendByClip::perSecond); }
+
+protected:
+    virtual Vector3 Amount() const = 0;
+
+    Vector3 Goal(const Vector3& original, float) const override { return original + Amount(); }
+    void OnUpdate(float time) override {
+        if (!perSecond) return BlendValueClip::OnUpdate(time);
+        Write(Actor(), Original() + Amount() * time);
+    }
 };
 
 /// Sets a state of the actor on entering and puts the old one back when time runs back. With a length of 0

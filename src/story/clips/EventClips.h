@@ -44,6 +44,8 @@ protected:
 /// Calls the described method `message` on the components of the actor.
 class SendMessage : public OneShotClip {
 public:
+    static constexpr std::string_view formName = "SendMessage";
+
     std::string message = "Message";
 
     static void Describe(Type<SendMessage>& type);
@@ -53,24 +55,11 @@ protected:
     virtual Value Argument() const { return {}; }
 };
 
-/// Sends the message with a value of type T.
-template <class T>
-class SendMessageOf final : public SendMessage {
-public:
-    T value{};
-
-    static void Describe(Type<SendMessageOf>& type) {
-        static const std::string name = "SendMessage" + std::string(MessageValue<T>::suffix);
-        type.Named(name).Field("value", &SendMessageOf::value);
-    }
-
-protected:
-    Value Argument() const override { return ToValue(value); }
-};
-
 /// Sends a message to every actor of the cutscene, to its own object and to the director camera.
 class SendGlobalMessage : public OneShotClip {
 public:
+    static constexpr std::string_view formName = "SendGlobalMessage";
+
     std::string message = "Message";
 
     static void Describe(Type<SendGlobalMessage>& type);
@@ -82,19 +71,26 @@ protected:
     virtual Value Argument() const { return {}; }
 };
 
-template <class T>
-class SendGlobalMessageOf final : public SendGlobalMessage {
+/// A message clip's form that carries a value of type T, named after its base and the value's kind, as
+/// "SendMessageFloat".
+template <class Base, class T>
+class WithValue final : public Base {
 public:
     T value{};
 
-    static void Describe(Type<SendGlobalMessageOf>& type) {
-        static const std::string name = "SendGlobalMessage" + std::string(MessageValue<T>::suffix);
-        type.Named(name).Field("value", &SendGlobalMessageOf::value);
+    static void Describe(Type<WithValue>& type) {
+        static const std::string name = fmt::format("{}{}", Base::formName, MessageValue<T>::suffix);
+        type.Named(name).Field("value", &WithValue::value);
     }
 
 protected:
     Value Argument() const override { return ToValue(value); }
 };
+
+template <class T>
+using SendMessageOf = WithValue<SendMessage, T>;
+template <class T>
+using SendGlobalMessageOf = WithValue<SendGlobalMessage, T>;
 
 /// Calls one method of the target (the cutscene's own object when none is set) when time passes the clip's
 /// start going forward, and another when it runs back over it.

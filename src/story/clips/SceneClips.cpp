@@ -1,6 +1,8 @@
 #include "story/clips/SceneClips.h"
 
+#include "engine/assets/SceneLoader.h"
 #include "engine/math/Scalar.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 
 namespace zorb::StoryEditor {
@@ -19,6 +21,22 @@ void AnimateTimeScale::OnUpdate(float time) {
 
 void AnimateTimeScale::OnReverse() {
     Time::SetTimeScale(original_);
+}
+
+void AnimateGravity::Describe(Type<AnimateGravity>& type) {
+    type.Attribute("Menu", "Environment").Field("gravity", &AnimateGravity::gravity);
+}
+
+void AnimateGravity::OnEnter() {
+    original_ = Physics::Gravity();
+}
+
+void AnimateGravity::OnUpdate(float time) {
+    Physics::SetGravity(Lerp(original_, gravity, GetClipWeight(time)));
+}
+
+void AnimateGravity::OnReverse() {
+    Physics::SetGravity(original_);
 }
 
 EasySlowMotion::EasySlowMotion() {
@@ -42,6 +60,53 @@ void SubCutscene::OnUpdate(float time, float) {
 
 void SubCutscene::OnReverse() {
     cutscene->Sample(0);
+}
+
+void AdditiveScene::Describe(Type<AdditiveScene>& type) {
+    type.Attribute("Menu", "Composition")
+        .Field("sceneName", &AdditiveScene::sceneName)
+        .Field("updateCutscenes", &AdditiveScene::updateCutscenes)
+        .Field("timeOffset", &AdditiveScene::timeOffset);
+}
+
+Ref<Scene> AdditiveScene::LoadedScene() const {
+    return loaded_ ? SceneManager::Find(sceneName) : nullptr;
+}
+
+void AdditiveScene::Load() {
+    if (loaded_) return;
+    loading_ = SceneLoader::LoadScene(sceneName, LoadSceneMode::Additive);
+    loaded_ = true;
+}
+
+void AdditiveScene::Unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    loading_ = nullptr;
+    if (const Ref<Scene> scene = SceneManager::Find(sceneName)) SceneManager::UnloadSceneAsync(*scene);
+}
+
+void AdditiveScene::OnEnter() {
+    Load();
+}
+
+void AdditiveScene::OnUpdate(float time) {
+    if (!updateCutscenes) return;
+    const Ref<Scene> scene = LoadedScene();
+    if (!scene) return;
+    for (Transform* rootObject : scene->Roots()) {
+        if (const auto cutscene = rootObject->GetSceneObject().GetComponent<Cutscene>()) {
+            cutscene->Sample(time + timeOffset);
+        }
+    }
+}
+
+void AdditiveScene::OnExit() {
+    if (length() > 0) Unload();
+}
+
+void AdditiveScene::OnReverseEnter() {
+    if (length() > 0) Load();
 }
 
 void FollowPath::Describe(Type<FollowPath>& type) {

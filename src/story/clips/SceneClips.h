@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneManager.h"
 #include "story/Cutscene.h"
 #include "story/StoryEditorPath.h"
 #include "story/clips/ClipBases.h"
@@ -26,6 +27,23 @@ private:
     float original_ = 1;
 };
 
+/// Blends the physics gravity to a vector over the blend-in and back over the blend-out.
+class AnimateGravity : public TimedDirectorClip {
+public:
+    Vector3 gravity{0, -9.81f, 0};
+
+    static void Describe(Type<AnimateGravity>& type);
+
+protected:
+    void OnEnter() override;
+    void OnUpdate(float time) override;
+    void OnExit() override { OnReverse(); }
+    void OnReverse() override;
+
+private:
+    Vector3 original_;
+};
+
 /// The older slow-motion clip: a short dip of the time scale with quick blends.
 class EasySlowMotion : public AnimateTimeScale {
 public:
@@ -45,6 +63,39 @@ public:
 protected:
     void OnUpdate(float time, float previousTime) override;
     void OnReverse() override;
+};
+
+/// Opens a scene beside the others as time passes the clip, and unloads it at the end, or keeps it for good
+/// with a length of 0. With `updateCutscenes`, the cutscenes at the roots of that scene follow this clip's
+/// time, shifted by `timeOffset`.
+class AdditiveScene : public TimedDirectorClip {
+public:
+    std::string sceneName;
+    bool updateCutscenes = false;
+    float timeOffset = 0;
+
+    static void Describe(Type<AdditiveScene>& type);
+
+    AdditiveScene() { setLength(0); }
+
+    bool isValid() const override { return !sceneName.empty(); }
+
+    /// The opened scene, once it has opened.
+    Ref<Scene> LoadedScene() const;
+
+protected:
+    void OnEnter() override;
+    void OnUpdate(float time) override;
+    void OnExit() override;
+    void OnReverseEnter() override;
+    void OnReverse() override { Unload(); }
+
+private:
+    void Load();
+    void Unload();
+
+    Ref<AsyncOperation> loading_;
+    bool loaded_ = false;
 };
 
 /// Moves the actor along a path from its start to its end over the clip, or at a speed in units a second.

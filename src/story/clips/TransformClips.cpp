@@ -1,20 +1,11 @@
 #include "story/clips/TransformClips.h"
 
+#include "engine/physics/Physics.h"
+
 namespace zorb::StoryEditor {
 
 void MoveBy::Describe(Type<MoveBy>& type) {
-    type.Attribute("Menu", "Transform")
-        .Field("moveAmount", &MoveBy::moveAmount)
-        .Field("perSecond", &MoveBy::perSecond);
-}
-
-Vector3 MoveBy::Goal(const Vector3& original, float) const {
-    return original + moveAmount;
-}
-
-void MoveBy::OnUpdate(float time) {
-    if (!perSecond) return BlendValueClip::OnUpdate(time);
-    Write(Actor(), Original() + moveAmount * time);
+    type.Attribute("Menu", "Transform").Field("moveAmount", &MoveBy::moveAmount);
 }
 
 void MoveTo::Describe(Type<MoveTo>& type) {
@@ -24,18 +15,7 @@ void MoveTo::Describe(Type<MoveTo>& type) {
 }
 
 void RotateBy::Describe(Type<RotateBy>& type) {
-    type.Attribute("Menu", "Transform")
-        .Field("rotation", &RotateBy::rotation)
-        .Field("perSecond", &RotateBy::perSecond);
-}
-
-Vector3 RotateBy::Goal(const Vector3& original, float) const {
-    return original + rotation;
-}
-
-void RotateBy::OnUpdate(float time) {
-    if (!perSecond) return BlendValueClip::OnUpdate(time);
-    Write(Actor(), Original() + rotation * time);
+    type.Attribute("Menu", "Transform").Field("rotation", &RotateBy::rotation);
 }
 
 void RotateTo::Describe(Type<RotateTo>& type) {
@@ -76,18 +56,7 @@ void RotateAround::OnReverse() {
 }
 
 void ScaleBy::Describe(Type<ScaleBy>& type) {
-    type.Attribute("Menu", "Transform")
-        .Field("scaleAmount", &ScaleBy::scaleAmount)
-        .Field("perSecond", &ScaleBy::perSecond);
-}
-
-Vector3 ScaleBy::Goal(const Vector3& original, float) const {
-    return original + scaleAmount;
-}
-
-void ScaleBy::OnUpdate(float time) {
-    if (!perSecond) return BlendValueClip::OnUpdate(time);
-    Write(Actor(), Original() + scaleAmount * time);
+    type.Attribute("Menu", "Transform").Field("scaleAmount", &ScaleBy::scaleAmount);
 }
 
 void ScaleTo::Describe(Type<ScaleTo>& type) {
@@ -240,6 +209,29 @@ void AttachObject::OnReverseEnter() {
 
 void AttachObject::OnReverse() {
     Detach();
+}
+
+}  // namespace zorb::StoryEditor
+
+namespace zorb::StoryEditor {
+
+void SimpleGrounder::Describe(Type<SimpleGrounder>& type) {
+    type.Attribute("Menu", "Transform")
+        .Field("maxDistance", &SimpleGrounder::maxDistance)
+        .Field("layers", &SimpleGrounder::layers);
+}
+
+void SimpleGrounder::OnEnter() {
+    Transform& transform = Actor().GetTransform();
+    original_ = transform.Position();
+    // The ray starts a little above the feet, so that an actor standing on the ground finds it.
+    const Ray down{original_ + Vector3(0, 0.5f, 0), Vector3(0, -1, 0)};
+    const auto hit = Physics::Raycast(down, maxDistance + 0.5f, layers, QueryTriggerInteraction::Ignore);
+    if (hit) transform.SetPosition(hit->point);
+}
+
+void SimpleGrounder::OnReverse() {
+    Actor().GetTransform().SetPosition(original_);
 }
 
 }  // namespace zorb::StoryEditor

@@ -9,18 +9,16 @@
 namespace zorb::StoryEditor {
 
 /// Moves the actor by an offset over the clip, or at that speed per second.
-class MoveBy : public BlendValueClip<Vector3> {
+class MoveBy : public BlendByClip {
 public:
     Vector3 moveAmount{0, 0, 1};
-    bool perSecond = false;
 
     static void Describe(Type<MoveBy>& type);
 
 protected:
     Vector3 Read(SceneObject& actor) const override { return actor.GetTransform().Position(); }
     void Write(SceneObject& actor, const Vector3& value) override { actor.GetTransform().SetPosition(value); }
-    Vector3 Goal(const Vector3& original, float time) const override;
-    void OnUpdate(float time) override;
+    Vector3 Amount() const override { return moveAmount; }
 };
 
 /// Moves the actor to a position over the clip.
@@ -39,10 +37,9 @@ protected:
 
 /// Turns the actor by Euler degrees in its own space over the clip, or at that speed per second. Turns of
 /// more than half a circle go the long way, as written.
-class RotateBy : public BlendValueClip<Vector3> {
+class RotateBy : public BlendByClip {
 public:
     Vector3 rotation{0, 90, 0};
-    bool perSecond = false;
 
     static void Describe(Type<RotateBy>& type);
 
@@ -51,8 +48,7 @@ protected:
     void Write(SceneObject& actor, const Vector3& value) override {
         actor.GetTransform().SetLocalEulerAngles(value);
     }
-    Vector3 Goal(const Vector3& original, float time) const override;
-    void OnUpdate(float time) override;
+    Vector3 Amount() const override { return rotation; }
 };
 
 /// Turns the actor to an orientation, given in Euler degrees, over the clip.
@@ -93,10 +89,9 @@ private:
 };
 
 /// Adds to the actor's local scale over the clip, or that much per second.
-class ScaleBy : public BlendValueClip<Vector3> {
+class ScaleBy : public BlendByClip {
 public:
     Vector3 scaleAmount{1, 1, 1};
-    bool perSecond = false;
 
     static void Describe(Type<ScaleBy>& type);
 
@@ -105,8 +100,7 @@ protected:
     void Write(SceneObject& actor, const Vector3& value) override {
         actor.GetTransform().SetLocalScale(value);
     }
-    Vector3 Goal(const Vector3& original, float time) const override;
-    void OnUpdate(float time) override;
+    Vector3 Amount() const override { return scaleAmount; }
 };
 
 /// Scales the actor to a local scale over the clip.
@@ -228,6 +222,29 @@ private:
     void Detach();
 
     ActorSnapshot saved_;
+};
+
+}  // namespace zorb::StoryEditor
+
+namespace zorb::StoryEditor {
+
+/// Puts the actor on the nearest collider below it, within `maxDistance`, as time passes the clip; time
+/// running back puts it where it was.
+class SimpleGrounder : public TimedActorClip {
+public:
+    float maxDistance = 100;
+    LayerMask layers = allLayers;
+
+    static void Describe(Type<SimpleGrounder>& type);
+
+    SimpleGrounder() { setLength(0); }
+
+protected:
+    void OnEnter() override;
+    void OnReverse() override;
+
+private:
+    Vector3 original_;
 };
 
 }  // namespace zorb::StoryEditor

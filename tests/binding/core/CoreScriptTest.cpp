@@ -31,7 +31,7 @@ TEST_F(CoreScriptTest, TheResourcePathsAreAStaticLibraryWithConstantsAndAWriteOn
         assert(AssetLoaderManager.UpdateAssetPath == "config/lua_core.asset")
         assert(AssetLoaderManager.NeedOffSetFile == "_nosf")
         AssetLoaderManager.WebAssetbundleBasePath = "https://cdn.example/ab/"
-        assert(AssetLoaderManager.GetBasePath(AssetSource.Online) == "https://cdn.example/ab/")
+        assert(AssetLoaderManager.GetBasePath("Online") == "https://cdn.example/ab/")
         AssetLoaderManager.IsNewApp = true
         assert(AssetLoaderManager.IsNewApp)
     )"));
@@ -53,12 +53,18 @@ TEST_F(CoreScriptTest, TheOffsetWritersUseTheCoreHeadByDefault) {
 
 TEST_F(CoreScriptTest, TheScriptSourcesTakeAnyNumberOfLogicBundles) {
     const TemporaryFolder first, second;
-    first.Write("Shop.lua", "return 'shop'");
+    first.Write("ui/Shop.lua", "return 'shop'");
     second.Write("Bag.lua", "return 'bag'");
-    SetGlobal("first", New<AssetBundle>(first.Root()));
-    SetGlobal("second", New<AssetBundle>(second.Root()));
+    AssetBundle::Pack(first.Root(), data / "first.bundle");
+    AssetBundle::Pack(second.Root(), data / "second.bundle", 1024);
+    SetGlobal("folder", data.Root());
     EXPECT_TRUE(Runs(R"(
+        local first = Engine.AssetBundle.LoadFromFile(folder .. "/first.bundle")
+        local second = Engine.AssetBundle.LoadFromFile(folder .. "/second.bundle", 1024)
+        assert(first:LoadAsset("Shop.lua", Engine.TextAsset).text == "return 'shop'")
         LuaManager.SetLogicAbList(first, second)
+        assert(#LuaManager.logicAB == 2)
+        assert(LuaManager.GetLuaData("Shop") == "return 'shop'")
         assert(LuaManager.GetLuaData("ui/Bag") == "return 'bag'")
         assert(LuaManager.GetLuaData("Nothing") == nil)
         assert(LuaManager.coreAB == nil)
@@ -77,6 +83,19 @@ TEST_F(CoreScriptTest, EncryptionDefaultsToTheBundleMode) {
     )"));
     EXPECT_TRUE(
         Raises("AESEncryptScript.EncryptStrToStr({}, 'k')", "bad argument #1: string expected, got table"));
+}
+
+TEST_F(CoreScriptTest, TheScriptLogCanBeSilencedButNotItsErrors) {
+    EXPECT_TRUE(Runs(R"(
+        ScriptLog.Log("first note")
+        ScriptLog.enabled = false
+        ScriptLog.Log("second note")
+        ScriptLog.LogError("a real problem")
+        ScriptLog.enabled = true
+    )"));
+    EXPECT_EQ(log.Count("first note"), 1);
+    EXPECT_EQ(log.Count("second note"), 0);
+    EXPECT_EQ(log.TakeErrors("a real problem"), 1);
 }
 
 }  // namespace

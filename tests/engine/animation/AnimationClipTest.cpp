@@ -19,6 +19,12 @@ public:
     }
 };
 
+/// Keeps numbered weights by name, as a renderer keeps those of its blend shapes.
+class Face : public Component {
+public:
+    std::vector<std::pair<std::string, float>> weights{{"Smile", 0}, {"Blink", 0}};
+};
+
 class AnimationClipTest : public EngineTest {
 protected:
     AnimationClipTest() { TypeOf<Lamp>().Register(); }
@@ -55,6 +61,32 @@ TEST_F(AnimationClipTest, AnimatesDescribedValuesAndTheirParts) {
     EXPECT_FLOAT_EQ(lamp->intensity, 2.5f);
     EXPECT_TRUE(IsNear(lamp->tint, {1, 1, 1, 0.75f}));
     EXPECT_TRUE(IsNear(lamp->offset, {0, 7, 0}));
+}
+
+TEST_F(AnimationClipTest, IndexedFamiliesAnimateByName) {
+    TypeOf<Face>().Register();
+    IndexedProperty::Add(
+        {"Face", "weight.",
+         [](Component& owner, std::string_view name) {
+             const auto& weights = static_cast<Face&>(owner).weights;
+             for (size_t i = 0; i < weights.size(); ++i) {
+                 if (weights[i].first == name) return static_cast<int>(i);
+             }
+             return -1;
+         },
+         [](Component& owner, int index) { return static_cast<Face&>(owner).weights[index].second; },
+         [](Component& owner, int index, float value) {
+             static_cast<Face&>(owner).weights[index].second = value;
+         }});
+    const auto face = rig.head->GetSceneObject().AddComponent<Face>();
+    auto clip = New<AnimationClip>();
+    clip->SetName("grin");
+    clip->SetCurve("Hips/Spine/Head", "Face", "weight.Blink", AnimationCurve::Linear(0, 0, 1, 100));
+    clip->SetCurve("Hips/Spine/Head", "Face", "weight.Frown", AnimationCurve::Constant(1));
+    clip->SampleAnimation(*rig.body, 0.5f);
+    EXPECT_FLOAT_EQ(face->weights[1].second, 50);
+    EXPECT_FLOAT_EQ(face->weights[0].second, 0);
+    EXPECT_EQ(log.Count("Face.weight.Frown"), 1) << "a name the family lacks is reported";
 }
 
 TEST_F(AnimationClipTest, WrapModesPlaceThePlayhead) {

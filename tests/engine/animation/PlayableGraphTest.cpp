@@ -191,6 +191,22 @@ TEST_F(PlayableGraphTest, AnimatorRootMotionMovesTheObjectTheWayItFaces) {
         << "without root motion the root is posed in place";
 }
 
+TEST_F(PlayableGraphTest, ASetTimeIsAJumpOfTheRootUnlessItIsSetTwice) {
+    auto walk = New<AnimationClip>();
+    walk->SetCurve("", "Transform", "localPosition.x", AnimationCurve::Linear(0, 0, 1, 1));
+    const auto clip = ClipPlayable(walk);
+    clip->Pause();
+    Output(clip);
+    animator->applyRootMotion = true;
+    clip->SetTime(0.5);
+    graph->Evaluate(0);
+    EXPECT_NEAR(rig.body->GetTransform().Position().x, 0.5f, 1e-4f);
+    clip->SetTime(0.25);
+    clip->SetTime(0.25);
+    graph->Evaluate(0);
+    EXPECT_NEAR(rig.body->GetTransform().Position().x, 0.5f, 1e-4f);
+}
+
 /// Takes the animator's root motion and applies half of it.
 class HalfStride : public Component, public AnimatorMoveListener {
 public:
@@ -221,6 +237,10 @@ TEST_F(PlayableGraphTest, AnimatorStatesPlayAndCrossFadeByName) {
     EXPECT_EQ(animator->CurrentStateName(), "Run");
     StepFor(0.5f);
     EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 4);
+    const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("Run"));
+    EXPECT_NEAR(info.normalizedTime, 0.75f, 0.04f);
+    EXPECT_TRUE(FailsWith([&] { animator->GetCurrentAnimatorStateInfo(1); }, "one layer"));
     EXPECT_FALSE(animator->Play("Jump"));
     EXPECT_EQ(log.Count("has no state Jump"), 1);
 

@@ -1,6 +1,9 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/graphics/Primitives.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Hull.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
 
@@ -358,6 +361,8 @@ TEST_F(ControllerTest, StepsTooHighAndSteepSlopesStopIt) {
     EXPECT_TRUE(HasFlag(jumper->Move({0, 1, 0}), CollisionFlags::Above));
     EXPECT_LT(jumper->GetTransform().Position().y, 1.08f + 0.4f);
     EXPECT_TRUE(FailsWith([&] { jumper->Move({0, NAN, 0}); }, "not finite"));
+    jumper->skinWidth = NAN;
+    EXPECT_TRUE(FailsWith([&] { jumper->Move({0, 1, 0}); }, "setting that is not finite"));
     jumper->SetEnabled(false);
     EXPECT_TRUE(FailsWith([&] { jumper->Move({0, 1, 0}); }, "not running"));
 }
@@ -370,6 +375,60 @@ TEST_F(ControllerTest, WalksIntoTriggers) {
     const auto walker = Walker({0, 0, 0});
     Walk(*walker, {0, 0, 3}, 3);
     EXPECT_EQ(probe->events, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+}
+
+}  // namespace
+}  // namespace zorb
+
+namespace zorb {
+namespace {
+
+class MeshColliderTest : public PhysicsTest {};
+
+TEST_F(MeshColliderTest, MeshesStandStillOrFallAsHulls) {
+    // The plane of the filter beside it, scaled to 20 by 20.
+    const auto ground = Primitives::Create(PrimitiveType::Plane);
+    ground->GetTransform().SetLocalScale({2, 1, 2});
+    const auto plane = ground->AddComponent<MeshCollider>();
+    EXPECT_EQ(plane->sharedMesh, Primitives::GetMesh(PrimitiveType::Plane));
+    const auto hit = Physics::Raycast({{9, 3, -9}, {0, -1, 0}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, plane);
+    EXPECT_NEAR(hit->distance, 3, 1e-3f);
+    EXPECT_GE(hit->triangleIndex, 0);
+
+    // Below a body a mesh is its hull: a sphere's rests a radius above the ground.
+    const auto ball = Primitives::Create(PrimitiveType::Sphere);
+    ball->GetTransform().SetPosition({0, 3, 0});
+    ball->AddComponent<MeshCollider>()->convex = true;
+    const auto body = ball->AddComponent<RigidBody>();
+    StepFor(3);
+    EXPECT_NEAR(body->Position().y, 0.5f, 0.05f);
+
+    // A mesh with no area is refused once, and leaves the others working.
+    const auto flat = New<Mesh>();
+    flat->SetVertices({{0, 1, 0}, {1, 1, 0}, {2, 1, 0}});
+    flat->SetTriangles({0, 1, 2});
+    New<SceneObject>("Sliver")->AddComponent<MeshCollider>()->sharedMesh = flat;
+    Step();
+    EXPECT_EQ(log.TakeErrors("has no triangle with an area"), 1);
+    New<SceneObject>("Empty")->AddComponent<MeshCollider>();
+    Step();
+    EXPECT_EQ(log.TakeErrors("has no triangle with an area"), 1);
+    EXPECT_EQ(Physics::Raycast({{9, 3, -9}, {0, -1, 0}})->collider, plane);
+}
+
+TEST_F(MeshColliderTest, HullsComeFromMeshesAndBecomeMeshes) {
+    const Hull cube = Hull::FromMesh(*Primitives::GetMesh(PrimitiveType::Cube));
+    ASSERT_TRUE(IsClosed(cube.Geometry()));
+    const auto [above, below] =
+        cube.Split({0, 0.1f, 0}, {0.3f, 1, 0.2f}, true,
+                   [](const Vector3& point, const Vector3&) { return Vector2(point.x, point.z); });
+    const Ref<Mesh> piece = above.ToMesh();
+    EXPECT_EQ(piece->VertexCount(), static_cast<int>(above.Geometry().vertices.size()));
+    EXPECT_EQ(piece->Normals().size(), above.Geometry().vertices.size());
+    EXPECT_LE(piece->GetBounds().Max().y, 0.5f + 1e-5f);
+    EXPECT_NEAR(Volume(above.Geometry()) + Volume(below.Geometry()), 1, 1e-4f);
 }
 
 }  // namespace

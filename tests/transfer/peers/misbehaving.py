@@ -28,6 +28,7 @@ def serve(connection):
         header, _, body = request.partition(b"\r\n\r\n")
         lines = header.decode("latin-1").split("\r\n")
         method, path, _ = lines[0].split(" ", 2)
+        path = path.split("?")[0]
         fields = {}
         for line in lines[1:]:
             name, _, value = line.partition(":")
@@ -40,6 +41,9 @@ def serve(connection):
             body += chunk
         if path.startswith("/stall"):
             connection.sendall(head("200 OK", 1000))
+            time.sleep(120)
+        elif path.startswith("/trickle"):
+            connection.sendall(head("200 OK", 100000) + pattern(30000))
             time.sleep(120)
         elif path.startswith("/silent"):
             time.sleep(120)

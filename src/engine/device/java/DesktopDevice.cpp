@@ -96,13 +96,12 @@ void DesktopDevice::On(std::string className, std::string member, Handler handle
 }
 
 void DesktopDevice::Restart() {
-    if (options_.restart) {
-        Log::Info("RestartApp: the program starts again after this frame");
-        Application::GetEvents().quitting.Add(*activity_, [restart = options_.restart] { restart(); });
-    } else {
-        Log::Warning("RestartApp: this run cannot start the program again, so it only quits");
-    }
     Application::Quit(0);
+    if (std::exchange(restartScheduled_, true)) return;
+    if (!options_.restart)
+        return Log::Warning("RestartApp: this run cannot start the program again, so it only quits");
+    Log::Info("RestartApp: the program starts again after this run");
+    Application::GetEvents().quitting.Add(*activity_, [restart = options_.restart] { restart(); });
 }
 
 void DesktopDevice::AddActivity() {

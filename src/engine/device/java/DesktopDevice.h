@@ -52,6 +52,7 @@ private:
     float brightness_ = -1;                    ///< As the phone has it: below 0 follows the system.
     std::string clipboard_;                    ///< Kept too, for a headless run with no clipboard.
     bool restartWhenFinished_ = false;
+    bool restartScheduled_ = false;
 };
 
 /// The class name of the desktop device's activity.

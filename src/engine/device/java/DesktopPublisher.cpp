@@ -30,7 +30,6 @@ constexpr std::string_view noPublisherText =
 struct Sandbox {
     bool initialised = false;
     std::string account;  ///< Empty while nobody is logged in.
-    int orders = 0;
 };
 
 void Answer(int action, Value::Record fields = {}) {
@@ -93,12 +92,14 @@ void AddSandbox(DesktopDevice& device) {
     });
     device.On(bridge, "pay", [sandbox](const JavaCall& call) -> Value {
         const Value order = RecordOf(call);
-        const std::string fault = sandbox->account.empty() ? "nobody is logged in" : OrderFault(order);
-        if (!fault.empty()) {
-            Fail(payAction, fault == "nobody is logged in" ? notReady : badRequest, fault);
+        if (sandbox->account.empty()) {
+            Fail(payAction, notReady, "nobody is logged in");
             return {};
         }
-        ++sandbox->orders;
+        if (const std::string fault = OrderFault(order); !fault.empty()) {
+            Fail(payAction, badRequest, fault);
+            return {};
+        }
         Log::Info("sandbox publisher: order {} for {} paid, nothing was charged", order["order_id"].AsText(),
                   order["amount"].AsInteger());
         Answer(payAction);

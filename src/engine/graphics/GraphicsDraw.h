@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/graphics/DrawCall.h"
+
+// What the parts of this folder share about drawing, beyond Graphics.h.
+namespace zorb {
+
+class Camera;
+
+/// Gives the values that only one draw sees, such as the lights and probes around it; may give null.
+using DrawValuesProvider = std::function<const ShaderValues*(const DrawCall& call)>;
+
+void SetDrawValuesProvider(DrawValuesProvider provider);
+
+struct ShaderTechnique;
+
+/// Draws with that technique of the material's shader, or of another shader, in place of the active one.
+void DrawWithTechnique(const DrawCall& call, ShaderTechnique& technique, int pass);
+
+/// Fills the active viewport with the texture, through the material (none: a plain copy).
+void DrawFullScreen(const Ref<Texture>& source, Material* material = nullptr, int pass = -1);
+
+/// Publishes the main light, the ambient light and the fog to the shaders. Each camera render calls it.
+void PrepareLighting();
+
+/// The meshes that `Graphics::DrawMesh` queued in this frame for that camera.
+void ForEachQueuedMesh(const Camera& camera, const std::function<void(const DrawCall&)>& visit);
+
+}  // namespace zorb

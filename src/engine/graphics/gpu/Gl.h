@@ -1,0 +1,4 @@
+#pragma once
+
+// The driver's interface. Only this folder includes it.
+#include <epoxy/gl.h>

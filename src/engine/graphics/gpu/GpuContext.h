@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/graphics/Graphics.h"
+
+namespace zorb {
+
+/// The driver's context of this run: OpenGL ES 3.0 through EGL, without a surface. The first call that needs
+/// the driver makes it current; it goes when the engine shuts down.
+class GpuContext {
+public:
+    /// Throws when no driver can give one.
+    static void Require();
+
+    /// The live context's number, or 0. Each run's context has a new one.
+    static int LiveId();
+
+    /// The largest side of a texture.
+    static int MaxTextureSide();
+
+    static GraphicsCounters& Counters();
+};
+
+}  // namespace zorb
