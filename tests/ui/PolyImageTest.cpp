@@ -4,6 +4,7 @@
 #include "engine/widgets/canvas/Canvas.h"
 #include "support/EngineTest.h"
 #include "ui/effects/UIVertexUtil.h"
+#include "ui/widgets/PolyColliderImage.h"
 
 namespace zorb {
 namespace {
@@ -59,6 +60,19 @@ TEST_F(PolyImageTest, SlicedKeepsItsBordersAndCanLeaveOutTheCentre) {
     const size_t rim = image->Triangles().Indexes().size();
     EXPECT_LT(rim, all);
     EXPECT_GT(rim, 0u) << "triangles that touch the border cells stay";
+}
+
+TEST_F(PolyImageTest, AColliderImageIsHitOnlyInsideItsPolygon) {
+    const Ref<SceneObject> object = New<SceneObject>("Irregular");
+    object->GetTransform().SetParent(&canvas->GetTransform(), false);
+    object->AddComponent<PolygonCollider2D>()->points = {{0, -50}, {50, 0}, {0, 50}, {-50, 0}};
+    const Ref<PolyColliderImage> irregular = object->AddComponent<PolyColliderImage>();
+    irregular->GetRectTransform().SetSizeDelta({100, 100});
+    Step();
+    const Vector2 centre(640, 360);
+    EXPECT_TRUE(irregular->IsHitBy({.screenPoint = centre}));
+    EXPECT_FALSE(irregular->IsHitBy({.screenPoint = centre + Vector2(45, 45)}))
+        << "inside the rectangle only";
 }
 
 TEST(PolyCut, PiecesKeepTheTriangleAndItsWinding) {
