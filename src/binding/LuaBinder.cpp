@@ -318,7 +318,7 @@ void BindWidgets(State& state) {
 
     // ImageWrap::Register(state);
 
-    // PolyImageWrap::Register(state);
+    PolyImageWrap::Register(state);
 
     // RawImageWrap::Register(state);
 
