@@ -79,7 +79,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // DrawLineWrap::Register(state);
 
-    // CompassWrap::Register(state);
+    CompassWrap::Register(state);
 
     LuaManagerWrap::Register(state);
 

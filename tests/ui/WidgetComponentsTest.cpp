@@ -1,3 +1,4 @@
+#include "engine/device/Sensors.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Texture2D.h"
@@ -6,6 +7,7 @@
 #include "support/EngineTest.h"
 #include "ui/list/UICenterOnChild.h"
 #include "ui/tabs/TabGroup.h"
+#include "ui/widgets/Compass.h"
 #include "ui/widgets/NestedScrollRect.h"
 #include "ui/widgets/UICustomAnimation.h"
 #include "ui/widgets/UIEffectSort.h"
@@ -165,6 +167,33 @@ TEST_F(WidgetComponents, ASoftMaskTouchesItsMaterialOnlyWhenItMoves) {
     EXPECT_EQ(sprite->ShownSprite(), atlas->spriteList[0]) << "the empty name keeps the sprite";
     sprite->SetSpriteName("moon");
     EXPECT_FALSE(sprite->ShownSprite()) << "a name the atlas lacks shows the image's own";
+}
+
+}  // namespace
+}  // namespace zorb
+
+namespace zorb {
+namespace {
+
+TEST_F(WidgetComponents, TheCompassFollowsTheHeadingOnlyWhereLocationIsAllowed) {
+    const Ref<Compass> compass = Spawn<Compass>();
+    EXPECT_FALSE(compass->Enabled()) << "it waits to be enabled";
+    compass->SetEnabled(true);
+    EXPECT_FALSE(compass->isLocationEnable) << "a desktop's user never allows location";
+    EXPECT_EQ(log.Count("Compass_OnEnable"), 1);
+
+    compass->SetEnabled(false);
+    Sensors::Inject(true, 90);
+    compass->SetEnabled(true);
+    ASSERT_TRUE(compass->isLocationEnable);
+    Step();
+    EXPECT_EQ(compass->dushu, 90);
+    Sensors::Inject(true, 0);
+    Step();
+    EXPECT_EQ(compass->dushu, 180);
+    EXPECT_GT(compass->GetTransform().LocalEulerAngles().z, 0);
+    compass->SetEnabled(false);
+    EXPECT_FALSE(Sensors::IsLocationRunning());
 }
 
 }  // namespace
