@@ -19,6 +19,7 @@
 #include "engine/device/java/DesktopDevice.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/imgui/Gui.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
@@ -165,10 +166,15 @@ int Play(const RunCommand& command, ApplicationSettings settings) {
     Engine engine(std::move(settings));
     RegisterEveryType();
     InstallDevice(command);
+    StartGui();
     ConnectUpwardCalls();
     Screen::SetResolution(command.width, command.height);
 
-    SceneLoader::LoadSceneNow(startScene);
+    try {
+        SceneLoader::LoadSceneNow(startScene);
+    } catch (const Error& error) {
+        BadGame(fmt::format("the start scene \"{}\" cannot be opened: {}", startScene, error.Message()));
+    }
     const Ref<Client_Main> host = Client_Main::Instance();
     if (!host) {
         Log::Error("The start scene {} has no start-up host, so nothing starts", startScene);

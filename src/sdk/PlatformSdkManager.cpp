@@ -4,6 +4,7 @@
 #include "engine/base/Type.h"
 #include "engine/device/java/Java.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "sdk/GameSdkCallback.h"
 #include "sdk/QuomaAssistSdkAgent.h"
@@ -35,6 +36,9 @@ Ref<T> AddReceiver(std::string_view name) {
 }  // namespace
 
 PlatformSdkManager& PlatformSdkManager::PFSM_GetInstance() {
+    // The receivers are scene objects, so the manager is made and used where they live.
+    if (!Engine::IsMainThread())
+        throw Error(ErrorKind::InvalidOperation, "the SDK manager belongs to the main thread");
     Ref<PlatformSdkManager>& manager = *instance;
     if (!manager) manager = New<PlatformSdkManager>();
     return *manager;

@@ -507,8 +507,9 @@ const Section* Cutscene::GetSection(std::string_view nameOrUID) const {
 
 const Section* Cutscene::NextSection(float time) const {
     const auto* sections = Sections();
+    if (!sections) return nullptr;
     const Section* next = nullptr;
-    for (const Section& section : sections ? *sections : std::vector<Section>()) {
+    for (const Section& section : *sections) {
         if (section._time > time && (!next || section._time < next->_time)) next = &section;
     }
     return next;
@@ -516,8 +517,9 @@ const Section* Cutscene::NextSection(float time) const {
 
 const Section* Cutscene::PreviousSection(float time) const {
     const auto* sections = Sections();
+    if (!sections) return nullptr;
     const Section* previous = nullptr;
-    for (const Section& section : sections ? *sections : std::vector<Section>()) {
+    for (const Section& section : *sections) {
         if (section._time < time && (!previous || section._time > previous->_time)) previous = &section;
     }
     return previous;

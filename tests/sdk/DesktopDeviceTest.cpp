@@ -197,7 +197,8 @@ TEST_F(DesktopDeviceTest, AnUnknownJavaCallIsAnError) {
 TEST_F(DesktopDeviceTest, WithoutABridgeTheManagerStillStartsAndCallsFail) {
     PlatformSdkManager& manager = Manager();
     EXPECT_TRUE(SceneObject::Find("TavroSdkCallback"));
-    EXPECT_TRUE(FailsWith([&] { manager.PFSM_GetCPUName(); }, "there is no Android activity on this platform"));
+    EXPECT_TRUE(
+        FailsWith([&] { manager.PFSM_GetCPUName(); }, "there is no Android activity on this platform"));
     EXPECT_TRUE(FailsWith([&] { manager.PFSM_Init(); }, "there is no Java bridge on this platform"));
     EXPECT_EQ(manager.PFSM_GetApplicationBrightness(), 0);
 }

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/base/Json.h"
 #include "sdk/QuomaSdkCallback.h"
 #include "sdk/SdkTest.h"
@@ -141,6 +143,10 @@ TEST_F(PublisherTest, StateChangesEvenWithoutAScriptFunction) {
     Answer(R"({"action_code":1})");
     EXPECT_EQ(manager.PFSM_InitState, 1);
     EXPECT_EQ(&PlatformSdkManager::PFSM_GetInstance(), &manager);
+
+    std::string failure;
+    std::thread([&] { failure = FailureOf([] { PlatformSdkManager::PFSM_GetInstance(); }); }).join();
+    EXPECT_EQ(failure, "the SDK manager belongs to the main thread");
 }
 
 TEST_F(PublisherTest, LogsMalformedAnswersAndRaisesNothing) {

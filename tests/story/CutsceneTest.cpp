@@ -200,6 +200,11 @@ TEST_F(CutsceneTest, SectionsAreReachedForwardAndPlayedAlone) {
     EXPECT_EQ(crossed, 3);
 
     cutscene->Sample(0);
+    for (const float next : {2.0f, 5.0f, 10.0f}) {
+        cutscene->Skip();
+        EXPECT_EQ(cutscene->currentTime(), next);
+    }
+    cutscene->Sample(0);
     cutscene->PlaySection("intro");
     EXPECT_EQ(cutscene->playTimeStart(), 2);
     EXPECT_EQ(cutscene->playTimeEnd(), 5);

@@ -30,6 +30,8 @@ TEST_P(BadCommandLineTest, EndsWithStatusTwoAndOneLineOfAdvice) {
     folder.game.Write("broken/gamesetting.json", R"({"lua_core": )");
     folder.game.Write("manifest/gamesetting.json", "{}");
     folder.game.Write("manifest/application.json", R"({"scenes": "Start"})");
+    folder.game.Write("elsewhere/gamesetting.json", "{}");
+    folder.game.Write("elsewhere/application.json", R"({"scenes": ["Nowhere"]})");
 
     const auto result = RunZorb(Fill(GetParam().arguments, folder));
     EXPECT_EQ(result.status, 2) << result.output;
@@ -47,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NoSettings", {"run", "DATA"}, "gamesetting.json"},
         BadLine{"BrokenSettings", {"run", "GAME/broken"}, "fix"},
         BadLine{"BadManifest", {"run", "GAME/manifest"}, "\"scenes\""},
+        BadLine{"NoStartScene", {"run", "GAME/elsewhere"}, "the start scene \"Nowhere\""},
         BadLine{"BadSize", {"run", "GAME", "--size", "1280"}, "--size is WIDTHxHEIGHT"},
         BadLine{"BadFrames", {"run", "GAME", "--frames", "many"}, "--frames takes a whole number"},
         BadLine{"BadPlatform", {"run", "GAME", "--platform", "amiga"}, "android, ios, windows or macos"},

@@ -64,7 +64,7 @@ TEST_F(StartUpTest, ANewerCacheCopyAndARestartRunTheNewScripts) {
                     R"(function Main() print("Main from the cache") Engine.Application.Quit(0) end)");
     folder.PackCore(R"(
         function StartUpdate()
-            local cache = AssetLoaderManager.GetBasePath(AssetSource.Cache) .. AssetLoaderManager.UpdateAssetPath
+            local cache = AssetLoaderManager.GetBasePath("Cache") .. AssetLoaderManager.UpdateAssetPath
             local from = assert(io.open(Engine.Application.streamingAssetsPath .. "/Patch/lua_core.asset", "rb"))
             local to = assert(io.open(cache, "wb"))
             to:write(from:read("*a"))

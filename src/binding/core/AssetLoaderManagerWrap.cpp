@@ -24,7 +24,6 @@ void AssetLoaderManagerWrap::Register(State& state) {
         .Constant("PlayerPrefs_RepairResources", PlayerPrefs_RepairResources)
         .Variable<&ResVersionMd5, &SetResVersionMd5>("ResVersionMd5")
         .WriteOnly<&SetWebAssetbundleBasePath>("WebAssetbundleBasePath");
-    state.Enum<AssetSource>("AssetSource");
 }
 
 }  // namespace zorb

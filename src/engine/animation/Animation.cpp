@@ -13,16 +13,18 @@ namespace {
 /// The enabled animation components, stepped in the order they were enabled.
 struct AnimationRunner {
     std::vector<Ref<Animation>> playing;
+    std::vector<Ref<Animation>> stepping;  ///< Reused, so that a steady frame allocates nothing.
 
     AnimationRunner() {
         Engine::Schedule(FramePhase::Animation, [this] { Step(); });
     }
 
     void Step() {
-        const auto now = playing;
-        for (const auto& animation : now) {
+        stepping.assign(playing.begin(), playing.end());
+        for (const auto& animation : stepping) {
             if (animation) Guarded([&] { animation->Step(Time::DeltaTime()); });
         }
+        stepping.clear();
     }
 };
 
@@ -361,14 +363,15 @@ bool Animation::IsPlaying(const std::string& name) const {
 
 void Animation::Step(float deltaTime) {
     const Ref<Animation> self = this;
-    std::vector<Ref<AnimationState>> ended;
+    ended_.clear();
     for (const auto& state : states_) {
-        if (!state->Advance(deltaTime)) ended.push_back(state);
+        if (!state->Advance(deltaTime)) ended_.push_back(state);
     }
     Evaluate();
-    for (const auto& state : ended) {
+    for (const auto& state : ended_) {
         if (state->Enabled()) state->Halt();
     }
+    ended_.clear();
     // A copy goes once it has played; one that still waits in the queue stays.
     std::erase_if(states_, [&](const auto& state) {
         return state->IsClone() && !state->Enabled() &&
@@ -383,7 +386,8 @@ void Animation::Sample() {
 
 void Animation::Evaluate() {
     if (!bindings_) bindings_.emplace(GetTransform());
-    std::vector<int> layers;
+    auto& layers = layers_;
+    layers.clear();
     for (const auto& state : states_) {
         if (state->Enabled() && state->Weight() > 0) layers.push_back(state->Layer());
     }
@@ -393,28 +397,29 @@ void Animation::Evaluate() {
 
     // From the lowest layer up, each overrides what it animates by its weight, so a higher one takes its
     // share first. What only one layer animates it poses whole, however small its weight.
-    Pose out = bindings_->NewPose(), sum;
-    std::vector<std::pair<Pose, float>> parts;
+    AnimationBindings& bindings = *bindings_;
+    const ScratchPose out(bindings);
     for (const int layer : layers) {
-        parts.clear();
         float layerWeight = 0;
         for (const auto& state : states_) {
+            if (state->Enabled() && state->Layer() == layer) layerWeight += state->Weight();
+        }
+        const ScratchPose sum(bindings);
+        ClearForSum(*sum);
+        float summed = 0;
+        for (const auto& state : states_) {
             if (!state->Enabled() || state->Layer() != layer || state->Weight() <= 0) continue;
-            bindings_->SampleLocal(*state->Clip(), state->LocalTime(), parts.emplace_back(Pose(), 0).first);
-            parts.back().second = state->Weight();
-            layerWeight += state->Weight();
+            const ScratchPose part(bindings);
+            bindings.SampleLocal(*state->Clip(), state->LocalTime(), *part);
+            bindings.FitSum(*sum, summed);
+            AddWeighted(*sum, *part, state->Weight() / layerWeight);
+            summed += state->Weight() / layerWeight;
         }
-        sum = bindings_->NewPose();
-        ClearForSum(sum);
-        for (auto& [part, weight] : parts) {
-            bindings_->Fit(part);
-            AddWeighted(sum, part, weight / layerWeight);
-        }
-        FinishSum(sum, bindings_->Defaults(), 1);
-        bindings_->Fit(out);
-        Override(out, sum, std::min(layerWeight, 1.0f), *bindings_, nullptr, true);
+        FinishSum(*sum, bindings.Defaults(), 1);
+        bindings.Fit(*out);
+        Override(*out, *sum, std::min(layerWeight, 1.0f), bindings, nullptr, true);
     }
-    bindings_->Apply(out, false);
+    bindings.Apply(*out, false);
 }
 
 }  // namespace zorb

@@ -148,6 +148,9 @@ private:
     std::vector<Ref<AnimationState>> states_;
     std::vector<Queued> queue_;
     std::optional<AnimationBindings> bindings_;
+    // Reused from frame to frame.
+    std::vector<Ref<AnimationState>> ended_;
+    std::vector<int> layers_;
 };
 
 }  // namespace zorb

@@ -107,6 +107,21 @@ AnimationBindings::AnimationBindings(Transform& root) : root_(&root) {
     TransformTarget("");
 }
 
+EvaluationDepth::EvaluationDepth(AnimationBindings& bindings) : bindings_(bindings) {
+    if (bindings.evaluationDepth_ >= limit) {
+        throw Error(ErrorKind::InvalidOperation, "a playable graph may not nest deeper than {} playables",
+                    limit);
+    }
+    ++bindings.evaluationDepth_;
+}
+
+ScratchPose::ScratchPose(AnimationBindings& bindings) : bindings_(bindings) {
+    auto& pool = bindings.scratch_;
+    if (bindings.scratchInUse_ == pool.size()) pool.push_back(std::make_unique<Pose>());
+    pose_ = pool[bindings.scratchInUse_++].get();
+    bindings.Reset(*pose_);
+}
+
 void AnimationBindings::Rebind() {
     targets_.clear();
     properties_.clear();
@@ -192,6 +207,18 @@ const AnimationBindings::ClipMap& AnimationBindings::MapOf(const AnimationClip& 
     return map;
 }
 
+void AnimationBindings::FitSum(Pose& sum, float weightSoFar) const {
+    for (size_t i = sum.transforms.size(); i < defaults_.transforms.size(); ++i) {
+        const TransformPose& rest = defaults_.transforms[i];
+        sum.transforms.push_back(
+            {weightSoFar * rest.position, weightSoFar * rest.rotation, weightSoFar * rest.scale, 0});
+    }
+    for (size_t i = sum.values.size(); i < defaults_.values.size(); ++i) {
+        sum.values.push_back(weightSoFar * defaults_.values[i]);
+        sum.valueParts.push_back(0);
+    }
+}
+
 void AnimationBindings::Fit(Pose& pose) const {
     // Targets found since the pose was made start at rest.
     for (size_t i = pose.transforms.size(); i < defaults_.transforms.size(); ++i) {
@@ -208,7 +235,8 @@ void AnimationBindings::SampleLocal(const AnimationClip& clip, float local, Pose
     pose = defaults_;
 
     // Euler angles are gathered whole before they become a rotation.
-    std::vector<std::pair<int, Vector3>> eulers;
+    auto& eulers = eulers_;
+    eulers.clear();
     const auto& curves = clip.Curves();
     for (size_t i = 0; i < curves.size(); ++i) {
         const CurveTarget& to = map.curves[i];

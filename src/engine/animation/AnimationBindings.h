@@ -67,6 +67,13 @@ public:
     /// Grows a pose made before further targets were bound; they start at rest.
     void Fit(Pose& pose) const;
 
+    /// Grows a weighted sum the same way: its new targets hold the resting pose times the weight summed so
+    /// far.
+    void FitSum(Pose& sum, float weightSoFar) const;
+
+    /// Makes the pose the resting one without giving up its memory.
+    void Reset(Pose& pose) const { pose = defaults_; }
+
     /// Makes the pose the clip's at that playhead time (wrapped by the clip), over the resting pose.
     void Sample(const AnimationClip& clip, float time, Pose& pose) {
         SampleLocal(clip, clip.WrapTime(time), pose);
@@ -88,6 +95,9 @@ public:
     void Rebind();
 
 private:
+    friend class ScratchPose;
+    friend class EvaluationDepth;
+
     struct Target {
         Ref<Transform> transform;
         std::string path;
@@ -125,6 +135,48 @@ private:
     std::vector<Property> properties_;
     Pose defaults_;
     std::unordered_map<int, ClipMap> clips_;  ///< By the clip's instance id.
+
+    // Reused from frame to frame, so that a steady animation allocates nothing.
+    std::vector<std::unique_ptr<Pose>> scratch_;
+    size_t scratchInUse_ = 0;
+    int evaluationDepth_ = 0;
+    int evaluationCount_ = 0;
+    std::vector<std::pair<int, Vector3>> eulers_;
+};
+
+/// Counts how deeply playables are being evaluated into these bindings, and how many in one evaluation, and
+/// refuses to go past the limits: a graph that shares its playables can otherwise take exponential time.
+class EvaluationDepth {
+public:
+    static constexpr int limit = 256;
+    static constexpr int countLimit = 100000;
+
+    /// Starts the count of one evaluation.
+    static void Begin(AnimationBindings& bindings) { bindings.evaluationCount_ = 0; }
+
+    explicit EvaluationDepth(AnimationBindings& bindings);
+    ~EvaluationDepth() { --bindings_.evaluationDepth_; }
+    EvaluationDepth(const EvaluationDepth&) = delete;
+    EvaluationDepth& operator=(const EvaluationDepth&) = delete;
+
+private:
+    AnimationBindings& bindings_;
+};
+
+/// A pose borrowed from the bindings for the length of a scope, at rest when it is handed out. Scopes nest.
+class ScratchPose {
+public:
+    explicit ScratchPose(AnimationBindings& bindings);
+    ~ScratchPose() { --bindings_.scratchInUse_; }
+    ScratchPose(const ScratchPose&) = delete;
+    ScratchPose& operator=(const ScratchPose&) = delete;
+
+    Pose& operator*() const { return *pose_; }
+    Pose* operator->() const { return pose_; }
+
+private:
+    AnimationBindings& bindings_;
+    Pose* pose_;
 };
 
 // Mixing, as free functions over poses of the same bindings.

@@ -59,9 +59,9 @@ float AnimationClip::WrapTime(float time) const {
 
 void AnimationClip::SampleAnimation(SceneObject& root, float time) {
     AnimationBindings bindings(root.GetTransform());
-    Pose pose = bindings.NewPose();
-    bindings.Sample(*this, time, pose);
-    bindings.Apply(pose, false);
+    const ScratchPose pose(bindings);
+    bindings.Sample(*this, time, *pose);
+    bindings.Apply(*pose, false);
 }
 
 Ref<EngineObject> AnimationClip::Duplicate() const {

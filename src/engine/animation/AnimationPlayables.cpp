@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationPlayables.h"
 
+#include "engine/animation/AnimationBindings.h"
 #include "engine/animation/AvatarMask.h"
 #include "engine/base/Error.h"
 
@@ -39,17 +40,17 @@ Ref<AvatarMask> AnimationLayerMixerPlayable::GetLayerMask(int layer) const {
 }
 
 void AnimationLayerMixerPlayable::Evaluate(AnimationBindings& bindings, Pose& out) {
-    out = bindings.NewPose();
-    Pose layer;
+    bindings.Reset(out);
     for (int i = 0; i < GetInputCount(); ++i) {
         const Ref<Playable> source = GetInput(i);
         const float weight = GetInputWeight(i);
         if (!source || weight <= 0) continue;
-        layer = bindings.NewPose();
-        source->Evaluate(bindings, layer);
+        const ScratchPose layer(bindings);
+        const EvaluationDepth deeper(bindings);
+        source->Evaluate(bindings, *layer);
         bindings.Fit(out);
-        bindings.Fit(layer);
-        Override(out, layer, weight, bindings, GetLayerMask(i).Get());
+        bindings.Fit(*layer);
+        Override(out, *layer, weight, bindings, GetLayerMask(i).Get());
     }
 }
 

@@ -55,37 +55,41 @@ Vector3 Animator::Velocity() const {
 void Animator::ApplyPlayable(Playable& source, float weight) {
     if (weight <= 0) return;
     AnimationBindings& bindings = Bindings();
-    Pose pose = bindings.NewPose();
-    source.Evaluate(bindings, pose);
-    bindings.Fit(pose);
-    ApplyPose(pose, weight);
-}
-
-void Animator::ApplyPose(const Pose& pose, float weight) {
-    std::vector<AnimatorMoveListener*> listeners;
-    for (const auto& component : GetSceneObject().Components()) {
-        if (auto* listener = dynamic_cast<AnimatorMoveListener*>(component.Get());
-            listener && component->Enabled()) {
-            listeners.push_back(listener);
-        }
-    }
-    const bool takesRoot = applyRootMotion || !listeners.empty();
-    Pose blended = pose;
+    const ScratchPose pose(bindings);
+    EvaluationDepth::Begin(bindings);
+    source.Evaluate(bindings, *pose);
+    bindings.Fit(*pose);
     if (weight < 1) {
         // A partial output moves the objects only part of the way from their resting pose.
-        Pose now = Bindings().NewPose();
-        Override(now, pose, weight, Bindings(), nullptr);
-        blended = std::move(now);
+        const ScratchPose partial(bindings);
+        Override(*partial, *pose, weight, bindings, nullptr);
+        return ApplyPose(*partial);
     }
-    Bindings().Apply(blended, takesRoot);
+    ApplyPose(*pose);
+}
+
+void Animator::ApplyPose(const Pose& pose) {
+    const auto listens = [](const Ref<Component>& component) {
+        return component->Enabled() && dynamic_cast<AnimatorMoveListener*>(component.Get());
+    };
+    const auto& siblings = GetSceneObject().Components();
+    const bool listened = std::ranges::any_of(siblings, listens);
+    const bool takesRoot = applyRootMotion || listened;
+    Bindings().Apply(pose, takesRoot);
 
     lastDeltaTime_ = Time::DeltaTime();
-    deltaPosition_ = GetTransform().TransformVector(blended.rootDeltaPosition);
-    deltaRotation_ = blended.rootDeltaRotation;
+    deltaPosition_ = GetTransform().TransformVector(pose.rootDeltaPosition);
+    deltaRotation_ = pose.rootDeltaRotation;
     if (!takesRoot) return;
-    if (listeners.empty()) return ApplyBuiltinRootMotion();
+    if (!listened) return ApplyBuiltinRootMotion();
     const Ref<Animator> self = this;
-    for (AnimatorMoveListener* listener : listeners) Guarded([&] { listener->OnAnimatorMove(); });
+    const Ref<SceneObject> object = &GetSceneObject();
+    // A listener may add or remove components, so they are counted anew each time.
+    for (size_t i = 0; i < object->Components().size(); ++i) {
+        const Ref<Component> component = object->Components()[i];
+        if (listens(component))
+            Guarded([&] { dynamic_cast<AnimatorMoveListener&>(*component).OnAnimatorMove(); });
+    }
 }
 
 void Animator::ApplyBuiltinRootMotion() {

@@ -90,7 +90,7 @@ private:
     struct State;
 
     void OnDestroyed() override;
-    void ApplyPose(const Pose& pose, float weight);
+    void ApplyPose(const Pose& pose);
     State* FindState(const std::string& name);
     const State* Strongest() const;
     void EnsureGraph();

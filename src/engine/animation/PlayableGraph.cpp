@@ -12,16 +12,18 @@ namespace {
 /// The playing graphs, stepped in the order they started.
 struct GraphRunner {
     std::vector<Ref<PlayableGraph>> graphs;
+    std::vector<Ref<PlayableGraph>> stepping;  ///< Reused, so that a steady frame allocates nothing.
 
     GraphRunner() {
         Engine::Schedule(FramePhase::Animation, [this] { Step(); });
     }
 
     void Step() {
-        const auto playing = graphs;  // A step may start or stop graphs.
-        for (const auto& graph : playing) {
+        stepping.assign(graphs.begin(), graphs.end());  // A step may start or stop graphs.
+        for (const auto& graph : stepping) {
             if (graph->IsPlaying()) Guarded([&] { graph->Update(); });
         }
+        stepping.clear();
     }
 };
 
@@ -127,11 +129,13 @@ void PlayableGraph::Evaluate(float deltaTime) {
     if (!IsFinite(deltaTime)) throw Error(ErrorKind::Argument, "a graph cannot step by {} s", deltaTime);
     const Ref<PlayableGraph> self = this;
     ++frameId_;
-    const auto outputs = outputs_;
-    for (const auto& output : outputs) {
-        if (const Ref<Playable> source = output->source_) source->Prepare(deltaTime, frameId_);
+    // By index: a behaviour may add outputs, and those wait for the next frame.
+    const size_t count = outputs_.size();
+    for (size_t i = 0; i < count && i < outputs_.size(); ++i) {
+        if (const Ref<Playable> source = outputs_[i]->source_) source->Prepare(deltaTime, frameId_);
     }
-    for (const auto& output : outputs) {
+    for (size_t i = 0; i < count && i < outputs_.size(); ++i) {
+        const Ref<AnimationPlayableOutput> output = outputs_[i];
         const Ref<Animator> target = output->target_;
         const Ref<Playable> source = output->source_;
         if (!target || !source || !source->IsValid() || !target->IsActiveAndEnabled()) continue;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include "engine/base/Delegate.h"
+
 #include "engine/device/Screen.h"
+#include "engine/math/Color.h"
 
 namespace zorb {
 
@@ -16,6 +19,9 @@ public:
 
     /// Raised when the screen's resolution or full-screen mode changes.
     static Action<>& Changed();
+
+    /// Shows the screen's picture, whose rows run from the bottom up.
+    virtual void Show(std::span<const Color32> pixels, int width, int height) = 0;
 
     virtual Resolution MonitorResolution() const = 0;
     virtual std::vector<Resolution> MonitorResolutions() const = 0;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/base/PerRun.h"
+#include "engine/device/Display.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsDraw.h"
@@ -36,10 +37,28 @@ struct GraphicsState {
     MaterialPropertyBlock blitValues;
     std::deque<QueuedMesh> queued;
     DrawValuesProvider drawValues;
+    std::vector<Color32> shown;  ///< Kept for its memory.
 
     GraphicsState() {
-        Engine::Schedule(FramePhase::Present, [this] { queued.clear(); });
+        Engine::Schedule(FramePhase::Present, [this] {
+            queued.clear();
+            Present();
+        });
     }
+
+    /// Hands the screen's picture to the window, when there is one.
+    void Present() {
+        Display* display = Display::Current();
+        if (!display || !screen) return;
+        const StateScope scope;
+        SetTarget({});
+        shown.resize(static_cast<size_t>(screen->Width()) * screen->Height());
+        glReadPixels(0, 0, screen->Width(), screen->Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        display->Show(shown, screen->Width(), screen->Height());
+    }
+
+    static void SetTarget(const RenderTarget& target) { Graphics::SetTarget(target); }
+    using StateScope = Graphics::StateScope;
 };
 
 PerRun<GraphicsState> state;
@@ -345,6 +364,12 @@ RenderTexture& Graphics::ScreenBuffer() {
         }
     }
     return *screen;
+}
+
+Picture Graphics::ReadScreen() {
+    Picture picture = ScreenBuffer().ReadPixels();
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
+    return picture;
 }
 
 const RenderTarget& Graphics::ActiveTarget() {

@@ -70,6 +70,9 @@ public:
     /// The texture that the screen shows. A new one takes its place when the resolution changes.
     static RenderTexture& ScreenBuffer();
 
+    /// What the player sees now, opaque, as a screenshot shows it.
+    static Picture ReadScreen();
+
     static const RenderTarget& ActiveTarget();
 
     /// The active target's texture, which may be the screen's.

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshWorld.h"
+#include "engine/navigation/OffMeshLink.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
@@ -73,9 +74,12 @@ NavMeshWorld::NavMeshWorld() {
 }
 
 void NavMeshWorld::Frame() {
+    preUpdate.Notify();
     const float frame = Time::DeltaTime();
     for (const Ref<NavMeshObstacle>& obstacle : std::vector(obstacles)) {
-        if (obstacle && obstacle->NeedsCarving(frame)) recarve = true;
+        Guarded([&] {
+            if (obstacle && obstacle->NeedsCarving(frame)) recarve = true;
+        });
     }
     if (std::exchange(recarve, false) && !sources.empty()) Guarded([this] { Build(); });
     for (const Ref<NavMeshAgent>& agent : std::vector(agents)) {
@@ -199,6 +203,29 @@ void NavMeshWorld::Build() {
     params.detailVertsCount = fields.detail->nverts;
     params.detailTris = fields.detail->tris;
     params.detailTriCount = fields.detail->ntris;
+    // Links whose ends are both set and finite join the mesh.
+    std::vector<float> linkEnds, linkRadii;
+    std::vector<unsigned short> linkFlags;
+    std::vector<unsigned char> linkAreas, linkDirections;
+    std::vector<unsigned int> linkIds;
+    for (const Ref<OffMeshLink>& link : links) {
+        if (!link || !link->activated || !link->startTransform || !link->endTransform) continue;
+        const Vector3 from = link->startTransform->Position(), to = link->endTransform->Position();
+        if (link->area < 0 || link->area >= NavMesh::areaCount || link->area == 1) continue;
+        linkEnds.insert(linkEnds.end(), {from.x, from.y, from.z, to.x, to.y, to.z});
+        linkRadii.push_back(std::max(settings.agentRadius, config.cs));
+        linkFlags.push_back(static_cast<unsigned short>(1u << link->area));
+        linkAreas.push_back(RecastArea(link->area));
+        linkDirections.push_back(link->biDirectional ? DT_OFFMESH_CON_BIDIR : 0);
+        linkIds.push_back(static_cast<unsigned int>(linkIds.size()));
+    }
+    params.offMeshConVerts = linkEnds.data();
+    params.offMeshConRad = linkRadii.data();
+    params.offMeshConFlags = linkFlags.data();
+    params.offMeshConAreas = linkAreas.data();
+    params.offMeshConDir = linkDirections.data();
+    params.offMeshConUserID = linkIds.data();
+    params.offMeshConCount = static_cast<int>(linkIds.size());
     params.walkableHeight = settings.agentHeight;
     params.walkableRadius = settings.agentRadius;
     params.walkableClimb = settings.agentClimb;
@@ -366,7 +393,7 @@ void NavMeshQueryFilter::SetAreaCost(int area, float cost) {
 }
 
 bool NavMeshWorld::FindPath(const Vector3& source, const Vector3& target, const dtQueryFilter& filter,
-                            NavMeshPath& path) const {
+                            NavMeshPath& path, std::vector<bool>* linkStarts) const {
     path.corners.clear();
     path.status = NavMeshPathStatus::PathInvalid;
     const NavMeshWorld& state = *this;
@@ -392,10 +419,16 @@ bool NavMeshWorld::FindPath(const Vector3& source, const Vector3& target, const 
         state.query->closestPointOnPoly(corridor[length - 1], Data(target), Data(end), nullptr);
     }
     std::array<Vector3, maxCorners> corners;
+    std::array<unsigned char, maxCorners> kinds;
     int count = 0;
-    state.query->findStraightPath(Data(start), Data(end), corridor.data(), length, Data(corners[0]), nullptr,
-                                  nullptr, &count, maxCorners);
+    state.query->findStraightPath(Data(start), Data(end), corridor.data(), length, Data(corners[0]),
+                                  kinds.data(), nullptr, &count, maxCorners);
     path.corners.assign(corners.begin(), corners.begin() + count);
+    if (linkStarts) {
+        linkStarts->clear();
+        for (int i = 0; i < count; ++i)
+            linkStarts->push_back((kinds[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0);
+    }
     path.status = reached ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
     return count > 0;
 }
@@ -467,12 +500,16 @@ int NavMesh::GetAreaFromName(std::string_view name) {
     return -1;
 }
 
+Action<>& NavMesh::OnPreUpdate() {
+    return NavMeshWorld::Get().preUpdate;
+}
+
 void NavMeshArea::Describe(Type<NavMeshArea>& type) {
     type.Field("area", &NavMeshArea::area).Field("ignoreFromBuild", &NavMeshArea::ignoreFromBuild);
 }
 
 void RegisterNavigationTypes() {
-    RegisterTypes<NavMeshArea, NavMeshAgent, NavMeshObstacle>();
+    RegisterTypes<NavMeshArea, NavMeshAgent, NavMeshObstacle, OffMeshLink>();
 }
 
 }  // namespace zorb

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/base/Delegate.h"
 #include "engine/math/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 
@@ -95,6 +96,9 @@ public:
 
     /// -1 for a name that no area has.
     static int GetAreaFromName(std::string_view name);
+
+    /// Heard each frame before the obstacles carve and the agents move.
+    static Action<>& OnPreUpdate();
 };
 
 /// The areas that a query may cross, and its own cost of each.

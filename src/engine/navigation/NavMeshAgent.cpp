@@ -69,6 +69,7 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
     ResetPath();
     if (path.corners.empty() || path.status == NavMeshPathStatus::PathInvalid) return false;
     corners_ = path.corners;
+    linkStarts_.assign(corners_.size(), false);
     corner_ = corners_.size() > 1 ? 1 : 0;
     status_ = path.status;
     destination_ = corners_.back();
@@ -84,6 +85,8 @@ Ref<NavMeshPath> NavMeshAgent::Path() const {
 
 void NavMeshAgent::ResetPath() {
     corners_.clear();
+    linkStarts_.clear();
+    onLink_ = false;
     corner_ = 0;
     destination_.reset();
     status_ = NavMeshPathStatus::PathInvalid;
@@ -165,7 +168,17 @@ void NavMeshAgent::OnDisabled() {
     velocity_ = desired_ = {};
 }
 
+void NavMeshAgent::RequireSettings() const {
+    for (const float value :
+         {speed, angularSpeed, acceleration, stoppingDistance, radius, height, baseOffset}) {
+        if (!IsFinite(value))
+            throw Error(ErrorKind::Argument, "the nav mesh agent of \"{}\" has a setting that is not finite",
+                        Name());
+    }
+}
+
 bool NavMeshAgent::Place(const Vector3& position, float reach) {
+    RequireSettings();
     const NavMeshWorld& world = NavMeshWorld::Get();
     meshVersion_ = world.version;
     Vector3 nearest;
@@ -182,8 +195,13 @@ bool NavMeshAgent::Place(const Vector3& position, float reach) {
 void NavMeshAgent::Replan() {
     NavMeshPath path;
     corners_.clear();
+    linkStarts_.clear();
     corner_ = 0;
-    if (!CalculatePath(*destination_, path)) {
+    onLink_ = false;
+    const NavMeshWorld& world = NavMeshWorld::Get();
+    if (!onMesh_ ||
+        !world.FindPath(position_, *destination_, world.Filter(areaMask, costs_ ? &*costs_ : nullptr), path,
+                        &linkStarts_)) {
         status_ = NavMeshPathStatus::PathInvalid;
         return;
     }
@@ -192,9 +210,41 @@ void NavMeshAgent::Replan() {
     status_ = path.status;
 }
 
+void NavMeshAgent::CompleteOffMeshLink() {
+    if (!onLink_ || corner_ + 1 >= corners_.size()) return;
+    onLink_ = false;
+    ++corner_;
+    Place(corners_[corner_], std::max(radius, 0.5f));
+    if (corner_ + 1 < corners_.size()) ++corner_;
+    if (updatePosition) {
+        GetTransform().SetPosition(position_ + Vector3(0, baseOffset, 0));
+        writtenVersion_ = GetTransform().Version();
+    }
+}
+
+bool NavMeshAgent::Cross(float deltaTime) {
+    const bool atLink = HasPath() && corner_ + 1 < corners_.size() && linkStarts_.size() == corners_.size() &&
+                        linkStarts_[corner_] && Flat(corners_[corner_] - position_) <= cornerReach;
+    if (!atLink && !onLink_) return false;
+    onLink_ = true;
+    if (!autoTraverseOffMeshLink || stopped_) {
+        velocity_ = desired_ = {};
+        return true;
+    }
+    // Straight over to the far end, at its speed, whatever lies between.
+    const Vector3 end = corners_[corner_ + 1];
+    const float pace = std::max(speed, 0.0f);
+    velocity_ = desired_ = Normalized(end - position_) * pace;
+    position_ = MoveTowards(position_, end, pace * deltaTime);
+    if (glm::length(end - position_) <= cornerReach) CompleteOffMeshLink();
+    return true;
+}
+
 void NavMeshAgent::Constrain(const Vector3& target) {
     const NavMeshWorld& world = NavMeshWorld::Get();
     if (!world.query) return;
+    // A polygon of a mesh since replaced could name a polygon of the new one.
+    if (meshVersion_ != world.version && !Place(position_, std::max(radius, 0.5f))) return;
     const dtQueryFilter filter = world.Filter(areaMask);
     std::array<dtPolyRef, maxVisited> visited;
     int count = 0;
@@ -251,6 +301,7 @@ Vector3 NavMeshAgent::Avoid(const Vector3& desired) const {
 }
 
 void NavMeshAgent::Advance(float deltaTime) {
+    RequireSettings();
     const NavMeshWorld& world = NavMeshWorld::Get();
     Transform& transform = GetTransform();
     const Vector3 lift(0, baseOffset, 0);
@@ -265,10 +316,17 @@ void NavMeshAgent::Advance(float deltaTime) {
         if (destination_) Replan();
     }
 
+    if (Cross(deltaTime)) {
+        if (updatePosition) transform.SetPosition(position_ + lift);
+        writtenVersion_ = transform.Version();
+        return;
+    }
     desired_ = {};
     const bool walking = HasPath() && !stopped_;
     if (walking) {
-        while (corner_ + 1 < corners_.size() && Flat(corners_[corner_] - position_) <= cornerReach) ++corner_;
+        while (corner_ + 1 < corners_.size() && Flat(corners_[corner_] - position_) <= cornerReach &&
+               !(corner_ < linkStarts_.size() && linkStarts_[corner_]))
+            ++corner_;
         const float remaining = RemainingDistance();
         const bool last = corner_ + 1 == corners_.size();
         float pace = std::max(speed, 0.0f);
@@ -296,7 +354,8 @@ void NavMeshAgent::Advance(float deltaTime) {
                 goal = corners_[corner_];
                 step -= toCorner;
                 Constrain(goal);
-                if (corner_ + 1 >= corners_.size()) break;
+                const bool link = corner_ < linkStarts_.size() && linkStarts_[corner_];
+                if (corner_ + 1 >= corners_.size() || link) break;
                 ++corner_;
                 Vector3 next = corners_[corner_] - position_;
                 next.y = 0;

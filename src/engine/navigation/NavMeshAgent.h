@@ -63,6 +63,11 @@ public:
 
     bool IsOnNavMesh() const { return onMesh_; }
 
+    /// At the start of an off-mesh link, or crossing one. Without `autoTraverseOffMeshLink` it waits at the
+    /// start until told to go on, and is then put at the link's end.
+    bool IsOnOffMeshLink() const { return onLink_; }
+    void CompleteOffMeshLink();
+
     /// Puts it on the mesh at the nearest point to the position; false when there is none near.
     bool Warp(const Vector3& position);
 
@@ -88,23 +93,29 @@ protected:
     void OnDisabled() override;
 
 private:
+    /// Throws for a setting that is not finite, which would lead the mesh's queries astray.
+    void RequireSettings() const;
     bool Place(const Vector3& position, float reach);
     void Replan();
     Vector3 Avoid(const Vector3& desired) const;
     void Constrain(const Vector3& target);
+    /// Crosses the link that starts at the corner it has reached; true while it does.
+    bool Cross(float deltaTime);
 
     Vector3 position_;  ///< On the mesh.
     Vector3 velocity_;
     Vector3 desired_;
     std::optional<Vector3> destination_;
     std::vector<Vector3> corners_;
-    size_t corner_ = 0;  ///< The one it heads for.
+    std::vector<bool> linkStarts_;  ///< By corner.
+    size_t corner_ = 0;             ///< The one it heads for.
     NavMeshPathStatus status_ = NavMeshPathStatus::PathInvalid;
     uint64_t polygon_ = 0;
     uint32_t meshVersion_ = 0;
     uint32_t writtenVersion_ = 0;  ///< The transform's, after the agent last moved it.
     std::optional<std::array<float, NavMesh::areaCount>> costs_;
     bool onMesh_ = false;
+    bool onLink_ = false;
     bool stopped_ = false;
 };
 

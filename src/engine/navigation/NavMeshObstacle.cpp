@@ -60,6 +60,12 @@ float NavMeshObstacle::Reach() const {
 }
 
 bool NavMeshObstacle::NeedsCarving(float deltaTime) {
+    for (const float value : {center.x, center.y, center.z, size.x, size.y, size.z, radius, height,
+                              carvingMoveThreshold, carvingTimeToStationary}) {
+        if (!IsFinite(value))
+            throw Error(ErrorKind::Argument, "the nav mesh obstacle of \"{}\" has a size that is not finite",
+                        Name());
+    }
     const Vector3 position = WorldCenter();
     const bool moved = glm::length(position - lastPosition_) > 1e-4f;
     lastPosition_ = position;

@@ -12,6 +12,7 @@ namespace zorb {
 
 class NavMeshAgent;
 class NavMeshObstacle;
+class OffMeshLink;
 
 /// Frees what Detour made.
 struct DetourDeleter {
@@ -41,7 +42,9 @@ public:
 
     std::vector<Ref<NavMeshAgent>> agents;
     std::vector<Ref<NavMeshObstacle>> obstacles;
+    std::vector<Ref<OffMeshLink>> links;
     bool recarve = false;
+    Action<> preUpdate;
 
     /// A filter for the areas of the mask, at the world's costs or at the given ones.
     dtQueryFilter Filter(int areaMask, const std::array<float, NavMesh::areaCount>* costs = nullptr) const;
@@ -54,8 +57,9 @@ public:
     int AreaOf(dtPolyRef polygon) const;
 
     /// A path over the polygons that the filter lets through; see `NavMesh::CalculatePath`.
+    /// `linkStarts`, when given, tells for each corner whether an off-mesh link starts there.
     bool FindPath(const Vector3& source, const Vector3& target, const dtQueryFilter& filter,
-                  NavMeshPath& path) const;
+                  NavMeshPath& path, std::vector<bool>* linkStarts = nullptr) const;
 
 private:
     void Frame();

@@ -36,10 +36,15 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                     Name());
     if (!IsActiveAndEnabled())
         throw Error(ErrorKind::InvalidOperation, "the character controller of \"{}\" is not running", Name());
+    for (const float value : {radius, height, slopeLimit, stepOffset, skinWidth, minMoveDistance}) {
+        if (!IsFinite(value))
+            throw Error(ErrorKind::Argument,
+                        "the character controller of \"{}\" has a setting that is not finite", Name());
+    }
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync();
     const PhysicsWorld::ColliderProxy* proxy = world.Find(*this);
-    if (!proxy || !proxy->built || !IsFinite(radius) || !IsFinite(height))
+    if (!proxy || !proxy->built)
         throw Error(ErrorKind::InvalidOperation, "the character controller of \"{}\" has no shape", Name());
     if (glm::length(motion) < minMoveDistance) {
         velocity_ = {};

@@ -31,7 +31,7 @@ TEST_F(CoreScriptTest, TheResourcePathsAreAStaticLibraryWithConstantsAndAWriteOn
         assert(AssetLoaderManager.UpdateAssetPath == "config/lua_core.asset")
         assert(AssetLoaderManager.NeedOffSetFile == "_nosf")
         AssetLoaderManager.WebAssetbundleBasePath = "https://cdn.example/ab/"
-        assert(AssetLoaderManager.GetBasePath(AssetSource.Online) == "https://cdn.example/ab/")
+        assert(AssetLoaderManager.GetBasePath("Online") == "https://cdn.example/ab/")
         AssetLoaderManager.IsNewApp = true
         assert(AssetLoaderManager.IsNewApp)
     )"));
@@ -83,6 +83,19 @@ TEST_F(CoreScriptTest, EncryptionDefaultsToTheBundleMode) {
     )"));
     EXPECT_TRUE(
         Raises("AESEncryptScript.EncryptStrToStr({}, 'k')", "bad argument #1: string expected, got table"));
+}
+
+TEST_F(CoreScriptTest, TheScriptLogCanBeSilencedButNotItsErrors) {
+    EXPECT_TRUE(Runs(R"(
+        ScriptLog.Log("first note")
+        ScriptLog.enabled = false
+        ScriptLog.Log("second note")
+        ScriptLog.LogError("a real problem")
+        ScriptLog.enabled = true
+    )"));
+    EXPECT_EQ(log.Count("first note"), 1);
+    EXPECT_EQ(log.Count("second note"), 0);
+    EXPECT_EQ(log.TakeErrors("a real problem"), 1);
 }
 
 }  // namespace

@@ -58,10 +58,13 @@ TEST_F(PhysicsScriptTest, ScriptsWalkAnAgentToItsDestination) {
         agent = walker:AddComponent(Navigation.NavMeshAgent)
         agent.speed = 5
         assert(agent.isOnNavMesh and agent:SetDestination(Vector3.New(5, 0, 0)))
+        updates = 0
+        Navigation.NavMesh.onPreUpdate = Navigation.NavMesh.onPreUpdate + function() updates = updates + 1 end
     )lua"));
     StepFor(3);
     EXPECT_TRUE(Runs(R"lua(
         assert(agent.remainingDistance < 0.05 and math.abs(walker.transform.position.x - 5) < 0.1)
+        assert(updates == 90, updates)
     )lua"));
     EXPECT_TRUE(Raises("agent:SetDestination(Vector3.New(0 / 0, 0, 0))", "not finite"));
 }

@@ -3,6 +3,7 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/OffMeshLink.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
@@ -180,6 +181,40 @@ TEST_F(NavMeshTest, AgentWalksAroundACarvedObstacleToItsDestination) {
     EXPECT_NEAR(agent->RemainingDistance(), 12, 0.1f);
 }
 
+TEST_F(NavMeshTest, AMovingObstacleCarvesWhereItComesToRest) {
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    NavMesh::Build();
+    const auto block = New<SceneObject>("Block");
+    block->GetTransform().SetPosition({-4, 1, 0});
+    const auto obstacle = block->AddComponent<NavMeshObstacle>();
+    obstacle->carving = true;
+    Step();
+    const auto open = [](float x) {
+        return NavMesh::SamplePosition({x, 0, 0}, 0.3f, NavMesh::AllAreas).has_value();
+    };
+    EXPECT_FALSE(open(-4));
+    const uint32_t carved = NavMesh::Version();
+
+    for (int i = 0; i < 16; ++i) {
+        block->GetTransform().Translate({0.5f, 0, 0});
+        Step();
+        EXPECT_TRUE(open(-4));
+        EXPECT_TRUE(open(block->GetTransform().Position().x));
+    }
+    // Moving, it carved nothing: the hole went once, and came back once it had rested.
+    EXPECT_EQ(NavMesh::Version(), carved + 1);
+    StepFor(0.6f);
+    EXPECT_FALSE(open(4));
+    EXPECT_EQ(NavMesh::Version(), carved + 2);
+
+    // One that carves on the move follows each step larger than its threshold.
+    obstacle->carveOnlyStationary = false;
+    block->GetTransform().Translate({-2, 0, 0});
+    Step();
+    EXPECT_FALSE(open(2));
+    EXPECT_TRUE(open(4));
+}
+
 TEST_F(NavMeshTest, AgentsKeepTheirSettings) {
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
     NavMesh::Build();
@@ -223,6 +258,39 @@ TEST_F(NavMeshTest, AgentsKeepTheirSettings) {
 
     agent->Move({0, 0, -100});
     EXPECT_NEAR(agent->NextPosition().z, -20 + 0.5f, 0.2f);
+}
+
+TEST_F(NavMeshTest, AgentsCrossGapsOverOffMeshLinks) {
+    NavMesh::Build({}, {Ground({-10, 0, -5}, {-1, 0, 5}), Ground({1, 0, -5}, {10, 0, 5})});
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+
+    const auto from = New<SceneObject>("From"), to = New<SceneObject>("To");
+    from->GetTransform().SetPosition({-1.8f, 0, 0});
+    to->GetTransform().SetPosition({1.8f, 0, 0});
+    const auto link = New<SceneObject>("Jump")->AddComponent<OffMeshLink>();
+    link->startTransform = &from->GetTransform();
+    link->endTransform = &to->GetTransform();
+    Step();
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+
+    const auto agent = Agent({-5, 0, 0});
+    agent->autoTraverseOffMeshLink = false;
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    ASSERT_TRUE(StepUntil([&] { return agent->IsOnOffMeshLink(); }, 200));
+    Step(10);
+    EXPECT_LT(agent->NextPosition().x, -1);
+    agent->CompleteOffMeshLink();
+    EXPECT_GT(agent->NextPosition().x, 1);
+    EXPECT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.05f; }, 200));
+
+    // Going back it crosses by itself.
+    agent->autoTraverseOffMeshLink = true;
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 0}));
+    EXPECT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.05f; }, 300));
+    EXPECT_TRUE(IsNear(agent->GetTransform().Position(), {-5, 0, 0}, 0.1f));
 }
 
 TEST_F(NavMeshTest, AvoidingAgentsPassEachOther) {
@@ -272,6 +340,19 @@ TEST_F(NavMeshTest, BadInputIsAnError) {
     const auto agent = Agent({0, 0, 0});
     EXPECT_TRUE(FailsWith([&] { agent->SetDestination({nan, 0, 0}); }, "not finite"));
     EXPECT_TRUE(FailsWith([&] { agent->Warp({0, nan, 0}); }, "not finite"));
+    // Settings that are not numbers stop the agent or the obstacle with an error, each frame, until mended.
+    agent->speed = nan;
+    Step();
+    EXPECT_EQ(log.TakeErrors("setting that is not finite"), 1);
+    agent->speed = 3;
+    const auto block = New<SceneObject>("Block")->AddComponent<NavMeshObstacle>();
+    block->carving = true;
+    block->size.x = infinity;
+    Step();
+    EXPECT_EQ(log.TakeErrors("size that is not finite"), 1);
+    EngineObject::DestroyImmediate(&block->GetSceneObject());
+    Step();
+
     const auto stray = Agent({0, 50, 0});
     EXPECT_FALSE(stray->IsOnNavMesh());
     EXPECT_FALSE(stray->SetDestination({1, 0, 1}));

@@ -1,6 +1,7 @@
 #include "binding/Wrappers.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/OffMeshLink.h"
 
 namespace zorb {
 namespace {
@@ -52,7 +53,9 @@ void NavMeshWrap::Register(State& state) {
         .Method<&NavMesh::SetAreaCost>("SetAreaCost")
         .Method<&NavMesh::GetAreaFromName>("GetAreaFromName")
         .Method<&NavMesh::RemoveAllNavMeshData>("RemoveAllNavMeshData")
-        .Constant("AllAreas", NavMesh::AllAreas);
+        .Constant("AllAreas", NavMesh::AllAreas)
+        .Event(
+            "onPreUpdate", []() -> auto& { return NavMesh::OnPreUpdate(); });
     state.Enum<NavMeshPathStatus>("NavMeshPathStatus");
 }
 
@@ -66,6 +69,7 @@ void NavMeshAgentWrap::Register(State& state) {
         .Method<&NavMeshAgent::Move>("Move")
         .Method<&NavMeshAgent::Stop>("Stop")
         .Method<&NavMeshAgent::Resume>("Resume")
+        .Method<&NavMeshAgent::CompleteOffMeshLink>("CompleteOffMeshLink")
         .Method<&NavMeshAgent::GetAreaCost>("GetAreaCost")
         .Method<&NavMeshAgent::SetAreaCost>("SetAreaCost")
         .Variable<&NavMeshAgent::Destination, &NavMeshAgent::SetDestinationProperty>("destination")
@@ -76,6 +80,7 @@ void NavMeshAgentWrap::Register(State& state) {
         .Variable<&NavMeshAgent::RemainingDistance>("remainingDistance")
         .Variable<&NavMeshAgent::IsStopped, &NavMeshAgent::SetStopped>("isStopped")
         .Variable<&NavMeshAgent::IsOnNavMesh>("isOnNavMesh")
+        .Variable<&NavMeshAgent::IsOnOffMeshLink>("isOnOffMeshLink")
         .Variable<&NavMeshAgent::Velocity, &NavMeshAgent::SetVelocity>("velocity")
         .Variable<&NavMeshAgent::DesiredVelocity>("desiredVelocity")
         .Variable<&NavMeshAgent::NextPosition, &NavMeshAgent::SetNextPosition>("nextPosition")
@@ -136,6 +141,15 @@ void NavMeshObstacleWrap::Register(State& state) {
         .Variable<&NavMeshObstacle::carvingMoveThreshold>("carvingMoveThreshold")
         .Variable<&NavMeshObstacle::carvingTimeToStationary>("carvingTimeToStationary");
     state.Enum<NavMeshObstacleShape>("NavMeshObstacleShape");
+}
+
+void OffMeshLinkWrap::Register(State& state) {
+    state.Class<OffMeshLink, Component>("OffMeshLink")
+        .Variable<&OffMeshLink::startTransform>("startTransform")
+        .Variable<&OffMeshLink::endTransform>("endTransform")
+        .Variable<&OffMeshLink::biDirectional>("biDirectional")
+        .Variable<&OffMeshLink::activated>("activated")
+        .Variable<&OffMeshLink::area>("area");
 }
 
 }  // namespace zorb

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "engine/base/File.h"
 #include "engine/base/Path.h"
 #include "engine/base/Strings.h"
@@ -104,15 +102,6 @@ void DesktopDevice::Restart() {
         return Log::Warning("RestartApp: this run cannot start the program again, so it only quits");
     Log::Info("RestartApp: the program starts again after this run");
     Application::GetEvents().quitting.Add(*activity_, [restart = options_.restart] { restart(); });
-}
-
-void DesktopDevice::StartAgain(const std::vector<std::string>& arguments) {
-    std::vector<char*> pointers;
-    for (const std::string& argument : arguments) pointers.push_back(const_cast<char*>(argument.c_str()));
-    pointers.push_back(nullptr);
-    execv("/proc/self/exe", pointers.data());
-    Log::Error("the program could not start again: {}", std::strerror(errno));
-    std::exit(1);
 }
 
 void DesktopDevice::AddActivity() {

@@ -38,10 +38,6 @@ public:
     /// Quits, and starts the program again afterwards when the options say how.
     void Restart();
 
-    /// Replaces this process by a new run of the same program with these arguments, the first being the
-    /// program's name. Call it once the engine has ended, so that nothing of this run is lost.
-    [[noreturn]] static void StartAgain(const std::vector<std::string>& arguments);
-
     // What the game has asked of the device, for the window and for tests.
     float Brightness() const { return brightness_; }
     const std::string& ClipboardText() const { return clipboard_; }

@@ -48,7 +48,8 @@ struct Context {
         }
         if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
             eglDestroyContext(display, context);
-            throw Error(ErrorKind::NotSupported, "the OpenGL ES context cannot be made current");
+            throw Error(ErrorKind::NotSupported,
+                        "the OpenGL ES context cannot be made current (EGL error {:#x})", eglGetError());
         }
         id = ++made;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide);
