@@ -231,6 +231,17 @@ TEST_F(HttpRequestTest, TheLegacyLoaderHandsOverItselfAndIsDisposedAfter) {
     EXPECT_EQ(log.Count("加载失败" + nginx.Url("none.txt") + "：HTTP/1.1 404 NotFound"), 1);
 }
 
+TEST_F(HttpRequestTest, WritingTheTickBeforeTheFirstRequestLeavesItAsItWas) {
+    MisbehavingPeer bad;
+    SetGlobal("url", bad.Url("stall"));
+    SetGlobal("path", data / "tick.bin");
+    ASSERT_TRUE(Runs("HttpRequest.WaitDuration = 0.9; HttpRequest.UpdateRes(url, path, Record, true, '')"));
+    StepFor(0.55f);
+    // A report a tick, the first at once: ticks of 0.9 s would have given one.
+    EXPECT_GE(Eval<int>("#calls"), 5);
+    ASSERT_TRUE(Runs("HttpRequest.WaitDuration = 0.1"));
+}
+
 TEST_F(HttpRequestTest, TheSharedSettingsReadAndWrite) {
     EXPECT_TRUE(Runs(R"(
         assert(HttpRequest.TIMEOUT == 10 and HttpRequest.BufferSize == 1048576 and not HttpRequest.isStopBreakPoint)
