@@ -117,6 +117,26 @@ TEST_F(HttpRequestTest, NoMoreThanTenConnectionsGoToOneHost) {
     EXPECT_EQ(FinalText(), "10");
 }
 
+TEST_F(HttpRequestTest, UpdateResDownloadsStallOnlyWhenAllOfThemDo) {
+    MisbehavingPeer bad;
+    SetGlobal("stall", bad.Url("stall"));
+    SetGlobal("drip", bad.Url("drip"));
+    SetGlobal("folder", data.Root());
+    ASSERT_TRUE(Runs(R"(
+        HttpRequest.UpdateRes(stall, folder .. "/a.bin", Record, false, "")
+        HttpRequest.UpdateRes(drip, folder .. "/b.bin", function() end, false, "")
+        HttpRequest.Get(stall, function(code) plain = code end)
+    )"));
+    // Frames of half a second, each after a byte of the dripping download has come.
+    for (int frame = 0; frame < 30; ++frame) {
+        Network::WaitForActivity(200);
+        Step(1, 0.5f);
+    }
+    EXPECT_EQ(Eval<int>("#calls"), 0);  // 15 s without a byte of its own, but not without any
+    EXPECT_EQ(Eval<int>("plain"), 3);   // a plain request has a clock of its own
+    EXPECT_EQ(log.TakeErrors("下载超时"), 1);
+}
+
 TEST_F(HttpRequestTest, PostSendsTheFormAndTheHeaders) {
     MisbehavingPeer bad;
     SetGlobal("url", bad.Url("echo"));
