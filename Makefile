@@ -8,7 +8,7 @@ BUILD := build/$(PRESET)
 run: build
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
 	$(BUILD)/zorb run $(BUILD)/sample --sandbox-publisher --headless --fixed-step --frames 150 --screenshot build/sample.png
-	@echo "There is no display, so a picture of the sample was saved as build/sample.png"
+	@test ! -f build/sample.png || echo "There is no display, so a picture of the sample was saved as build/sample.png"
 else
 	$(BUILD)/zorb run $(BUILD)/sample --sandbox-publisher
 endif

@@ -14,6 +14,10 @@ set(ZORB_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize tak
 if(ZORB_SANITIZERS)
     add_compile_options(-fsanitize=${ZORB_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZORB_SANITIZERS})
+    # The thread sanitizer does not model Asio's fences, and g++ warns of that in every file that includes it.
+    if(ZORB_SANITIZERS MATCHES "thread")
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(MOLD mold)

@@ -8,8 +8,10 @@ target_precompile_headers(precompiled PRIVATE
     <span> <string> <unordered_map> <unordered_set> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# A folder's Main.cpp is the entry of a program, and stays out of the folder's library.
 function(zorb_add_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
     target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
@@ -37,4 +39,13 @@ function(zorb_embed_folder target source folder)
         WORKING_DIRECTORY ${folder} DEPENDS ${paths} COMMENT "Packing the built-in resources" VERBATIM)
     set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS ${archive} SKIP_PRECOMPILE_HEADERS ON
         COMPILE_DEFINITIONS ZORB_EMBEDDED_ARCHIVE="${archive}")
+endfunction()
+
+# zorb_program(<name> <folder>)
+# The program of the folder's Main.cpp, on the folder's library. It is written to the top of the build folder.
+function(zorb_program name folder)
+    cmake_path(GET folder FILENAME library)
+    add_executable(${name} ${folder}/Main.cpp)
+    target_link_libraries(${name} PRIVATE zorb_${library})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

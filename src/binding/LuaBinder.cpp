@@ -23,31 +23,31 @@ void AddDelegateModules(State& state, Names modules) {
 }
 
 void BindGlobalClasses([[maybe_unused]] State& state) {
-    // ScriptLogWrap::Register(state);
+    ScriptLogWrap::Register(state);
 
-    // PlayerPrefsWrap::Register(state);
+    PlayerPrefsWrap::Register(state);
 
     // ScriptProfilerWrap::Register(state);
 
-    // UITextGradientWrap::Register(state);
+    UITextGradientWrap::Register(state);
 
     // DrawLineByKeyboardWrap::Register(state);
 
-    // PlatformSdkManagerWrap::Register(state);
+    PlatformSdkManagerWrap::Register(state);
 
-    // JsonAgentWrap::Register(state);
+    JsonAgentWrap::Register(state);
 
-    // LuaUIEventListenerWrap::Register(state);
+    LuaUIEventListenerWrap::Register(state);
 
-    // EmojiTextWrap::Register(state);
+    EmojiTextWrap::Register(state);
 
-    // RichTextWrap::Register(state);
+    RichTextWrap::Register(state);
 
-    // UITabBarWrap::Register(state);
+    UITabBarWrap::Register(state);
 
-    // UIWrapContentWrap::Register(state);
+    UIWrapContentWrap::Register(state);
 
-    // UICenterOnChildWrap::Register(state);
+    UICenterOnChildWrap::Register(state);
 
     // ScriptDebuggerWrap::Register(state);
 
@@ -65,35 +65,35 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // EffectBuffStackWrap::Register(state);
 
-    // VeltraComponentWrap::Register(state);
+    VeltraComponentWrap::Register(state);
 
-    // HttpRequestWrap::Register(state);
+    HttpRequestWrap::Register(state);
 
-    // HttpDownloadWrap::Register(state);
+    HttpDownloadWrap::Register(state);
 
-    // TweenDescriptorWrap::Register(state);
+    TweenDescriptorWrap::Register(state);
 
-    // TweenWrap::Register(state);
+    TweenWrap::Register(state);
 
-    // FingerScaleTouchWrap::Register(state);
+    FingerScaleTouchWrap::Register(state);
 
     // DrawLineWrap::Register(state);
 
-    // CompassWrap::Register(state);
+    CompassWrap::Register(state);
 
-    // LuaManagerWrap::Register(state);
+    LuaManagerWrap::Register(state);
 
-    // LuaCheckEnumWrap::Register(state);
+    LuaCheckEnumWrap::Register(state);
 
-    // AESEncryptScriptWrap::Register(state);
+    AESEncryptScriptWrap::Register(state);
 
     // BoneArrayWrap::Register(state);
 
-    // AssetLoaderManagerWrap::Register(state);
+    AssetLoaderManagerWrap::Register(state);
 
-    // HttpDownloadHandlerWrap::Register(state);
+    HttpDownloadHandlerWrap::Register(state);
 
-    // VeskVoiceEngineWrap::Register(state);
+    VeskVoiceEngineWrap::Register(state);
 
     // SunOcclusionWrap::Register(state);
 
@@ -103,7 +103,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // LuaBehaviourWrap::Register(state);
 
-    // ZlibCompressWrap::Register(state);
+    ZlibCompressWrap::Register(state);
 
     // CrashReporterWrap::Register(state);
 
@@ -129,15 +129,15 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ImageEffectWrap::Register(state);
 
-    // BootstrapWrap::Register(state);
+    BootstrapWrap::Register(state);
 
-    // ZipHelperWrap::Register(state);
+    ZipHelperWrap::Register(state);
 
     // TestHotCodeWrap::Register(state);
 
     // OstrelAnimationWrap::Register(state);
 
-    // TcpSocketWrap::Register(state);
+    TcpSocketWrap::Register(state);
 }
 
 void BindEngineClasses(State& state) {
@@ -161,9 +161,9 @@ void BindEngineClasses(State& state) {
 
     ApplicationWrap::Register(state);
 
-    // PhysicsWrap::Register(state);
+    PhysicsWrap::Register(state);
 
-    // ColliderWrap::Register(state);
+    ColliderWrap::Register(state);
 
     TimeWrap::Register(state);
 
@@ -179,11 +179,11 @@ void BindEngineClasses(State& state) {
 
     // FontWrap::Register(state);
 
-    // WebFormWrap::Register(state);
+    WebFormWrap::Register(state);
 
     ScreenWrap::Register(state);
 
-    // AssetBundleWrap::Register(state);
+    AssetBundleWrap::Register(state);
 
     // BundleRecompressOperationWrap::Register(state);
 
@@ -191,13 +191,13 @@ void BindEngineClasses(State& state) {
 
     // BundleManifestWrap::Register(state);
 
-    // TextAssetWrap::Register(state);
+    TextAssetWrap::Register(state);
 
     ParticleSystemWrap::Register(state);
 
     AsyncOperationWrap::Register(state);
 
-    // AnimatorWrap::Register(state);
+    AnimatorWrap::Register(state);
 
     SkinnedMeshRendererWrap::Register(state);
 
@@ -209,13 +209,13 @@ void BindEngineClasses(State& state) {
 
     InputWrap::Register(state);
 
-    // AnimatorStateInfoWrap::Register(state);
+    AnimatorStateInfoWrap::Register(state);
 
     // QualitySettingsWrap::Register(state);
 
     RenderSettingsWrap::Register(state);
 
-    // ResourcesWrap::Register(state);
+    ResourcesWrap::Register(state);
 
     // RectTransformWrap::Register(state);
 
@@ -318,7 +318,7 @@ void BindWidgets(State& state) {
 
     // ImageWrap::Register(state);
 
-    // PolyImageWrap::Register(state);
+    PolyImageWrap::Register(state);
 
     // RawImageWrap::Register(state);
 
@@ -358,19 +358,19 @@ void BindWidgets(State& state) {
 void BindNavigation(State& state) {
     const ModuleScope module = state.Module("Navigation");
 
-    // NavMeshWrap::Register(state);
+    NavMeshWrap::Register(state);
 
-    // NavMeshAgentWrap::Register(state);
+    NavMeshAgentWrap::Register(state);
 
-    // NavMeshHitWrap::Register(state);
+    NavMeshHitWrap::Register(state);
 
-    // NavMeshPathWrap::Register(state);
+    NavMeshPathWrap::Register(state);
 
-    // NavMeshQueryFilterWrap::Register(state);
+    NavMeshQueryFilterWrap::Register(state);
 
-    // NavMeshObstacleWrap::Register(state);
+    NavMeshObstacleWrap::Register(state);
 
-    // OffMeshLinkWrap::Register(state);
+    OffMeshLinkWrap::Register(state);
 
     AddDelegateModules(state, {"NavMesh"});
 }
@@ -454,7 +454,7 @@ void BindSkeletalAnimation(State& state) {
 void BindTweenItems(State& state) {
     const ModuleScope module = state.Module("VeltraComponent");
 
-    // VeltraComponent_VeltraItemWrap::Register(state);
+    VeltraComponent_VeltraItemWrap::Register(state);
 }
 
 void BindJson(State& state) {
@@ -480,31 +480,31 @@ void BindZip(State& state) {
 void BindWebSockets(State& state) {
     const ModuleScope module = state.Module("WebSockets");
 
-    // LuaWebSocketWrap::Register(state);
+    LuaWebSocketWrap::Register(state);
 }
 
 void AddPreloads([[maybe_unused]] State& state) {
     state.Preload("Engine.MeshRenderer", &MeshRendererWrap::Register);
 
-    // state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
+    state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
 
-    // state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
+    state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);
 
-    // state.Preload("Engine.SphereCollider", &SphereColliderWrap::Register);
+    state.Preload("Engine.SphereCollider", &SphereColliderWrap::Register);
 
-    // state.Preload("Engine.CharacterController", &CharacterControllerWrap::Register);
+    state.Preload("Engine.CharacterController", &CharacterControllerWrap::Register);
 
-    // state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
+    state.Preload("Engine.CapsuleCollider", &CapsuleColliderWrap::Register);
 
-    // state.Preload("Engine.Animation", &AnimationWrap::Register);
+    state.Preload("Engine.Animation", &AnimationWrap::Register);
 
-    // state.Preload("Engine.AnimationClip", &AnimationClipWrap::Register);
+    state.Preload("Engine.AnimationClip", &AnimationClipWrap::Register);
 
-    // state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
+    state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
 
     state.Preload("Engine.RenderTexture", &RenderTextureWrap::Register);
 
-    // state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);
+    state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);
 }
 
 }  // namespace

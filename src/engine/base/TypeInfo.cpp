@@ -96,6 +96,13 @@ const Method* TypeInfo::FindMethod(std::string_view name) const {
     return FindLast(methods_, name);
 }
 
+const Method* TypeInfo::FindMethod(std::string_view name, size_t parameterCount) const {
+    for (auto method = methods_.rbegin(); method != methods_.rend(); ++method) {
+        if ((*method)->name == name && (*method)->parameterCount == parameterCount) return method->get();
+    }
+    return nullptr;
+}
+
 const Value* TypeInfo::FindAttribute(std::string_view key, bool inherited) const {
     if (const Value* attribute = attributes_.Find(key)) return attribute;
     return inherited && Base() ? Base()->FindAttribute(key) : nullptr;
@@ -118,7 +125,8 @@ Value TypeInfo::Save(const void* instance) const {
 void TypeInfo::Load(void* instance, const Value& record, Resolver& resolver) const {
     for (const auto& [key, value] : record.AsRecord()) {
         const Member* member = FindMember(key);
-        if (!member && key == "type") continue;
+        // The entry "type" chose the class; a member of that name is given under another key in files.
+        if (key == "type" && (!member || (value.If<std::string>() && Find(value.AsText())))) continue;
         if (!member) throw Error(ErrorKind::Format, "{} has no field \"{}\"", name_, key);
         try {
             member->Write(instance, value, resolver);

@@ -92,6 +92,8 @@ public:
     std::span<const std::shared_ptr<Method>> Methods() const { return methods_; }
     const Member* FindMember(std::string_view name) const;
     const Method* FindMethod(std::string_view name) const;
+    /// Among methods of one name, the one that takes that many arguments.
+    const Method* FindMethod(std::string_view name, size_t parameterCount) const;
 
     /// Null when the class (and with `inherited`, every base) lacks it.
     const Value* FindAttribute(std::string_view key, bool inherited = true) const;

@@ -130,4 +130,12 @@ void ReportException(std::string_view name, std::string_view message, std::strin
     reporter->writer->Write(name, message, trace, Extras());
 }
 
+void ReportTestCrash(int kind) {
+    static constexpr std::string_view names[] = {"access violation", "fatal error", "abort",
+                                                 "pure virtual call"};
+    if (!HasIndex(names, kind)) throw Error(ErrorKind::Argument, "there is no crash of kind {}", kind);
+    ReportException("TestCrash", fmt::format("a test crash of kind {} ({})", kind, names[kind]),
+                    Error(ErrorKind::InvalidOperation, "").Trace());
+}
+
 }  // namespace zorb::CrashReporter

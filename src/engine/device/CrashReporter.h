@@ -38,4 +38,9 @@ void SetExtrasHandler(ExtrasHandler handler);
 /// Works with or without `Init`. Throws when the file cannot be written.
 void ReportException(std::string_view name, std::string_view message, std::string_view trace);
 
+/// Reports a fatal error of a kind (0 access violation, 1 fatal error, 2 abort, 3 pure virtual call) without
+/// having one, to check that reports arrive. The caller then ends the program in an orderly way. An unknown
+/// kind is an error.
+void ReportTestCrash(int kind);
+
 }  // namespace zorb::CrashReporter

@@ -230,12 +230,16 @@ int MemberLookup::CallDescribed(lua_State* lua) {
     const auto& method = Upvalue<const Method>(lua, 2);
     LuaStack stack(lua, self.machine_);
     return ScriptBoundary(lua, [&] {
-        stack.ExpectCount(static_cast<int>(method.parameterCount) + 1);
+        // A described method may have overloads that differ in their number of parameters.
+        const auto count = static_cast<size_t>(std::max(stack.Count() - 1, 0));
+        const Method* overload = self.type_->FindMethod(method.name, count);
+        const Method& chosen = overload ? *overload : method;
+        stack.ExpectCount(static_cast<int>(chosen.parameterCount) + 1);
         Object& object = stack.CheckLiveObject(1, *self.type_);
         Value::List arguments;
         for (int index = 2; index <= stack.Count(); ++index)
             arguments.push_back(Convert<Value>::GetData(stack, index));
-        return stack.Return(method.Call(object, arguments));
+        return stack.Return(chosen.Call(object, arguments));
     });
 }
 

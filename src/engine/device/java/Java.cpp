@@ -28,6 +28,10 @@ Ref<JavaObject> Java::CurrentActivity() {
     return Bridge().CurrentActivity();
 }
 
+std::string Java::SharedStoragePath() {
+    return Bridge().SharedStoragePath();
+}
+
 bool Java::HasPermission(const std::string& permission) {
     return CurrentActivity()->Call<int>("checkSelfPermission", {permission}) == permissionGranted;
 }

@@ -28,6 +28,9 @@ public:
 
     /// A Java exception, or a member that does not exist, is an Error.
     virtual Value Invoke(const JavaCall& call) = 0;
+
+    /// The phone's shared storage, where the gallery's pictures are.
+    virtual std::string SharedStoragePath() { return "/sdcard"; }
 };
 
 /// Main thread only. Every call throws when there is no bridge.
@@ -37,6 +40,7 @@ namespace Java {
 void SetBridge(std::unique_ptr<JavaBridge> bridge);
 Value Invoke(const JavaCall& call);
 Ref<JavaObject> CurrentActivity();
+std::string SharedStoragePath();
 
 // The system's own query and request of a run-time permission.
 bool HasPermission(const std::string& permission);

@@ -1,0 +1,213 @@
+#include "app/Program.h"
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "app/UpwardWiring.h"
+#include "core/CoreTypes.h"
+#include "core/startup/Client_Main.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetImporter.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/base/File.h"
+#include "engine/base/Json.h"
+#include "engine/base/Path.h"
+#include "engine/device/Screen.h"
+#include "engine/device/java/DesktopDevice.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/imgui/Gui.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/WidgetTypes.h"
+#include "story/StoryTypes.h"
+
+namespace zorb {
+namespace {
+
+constexpr std::string_view settingsFile = "gamesetting.json";
+constexpr std::string_view manifestFile = "application.json";
+
+std::atomic<int> stopSignal = 0;
+bool restartRequested = false;
+
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+std::string Absolute(const std::string& path) {
+    std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
+    while (absolute.size() > 1 && absolute.ends_with('/')) absolute.pop_back();
+    return absolute;
+}
+
+/// A game folder that cannot be run is a usage error.
+[[noreturn]] void BadGame(const std::string& message) {
+    throw UsageError("zorb run: " + message);
+}
+
+Value ReadJson(const std::string& path, bool required) {
+    if (!File::Exists(path)) {
+        if (required)
+            BadGame(
+                fmt::format("the game folder must have {} at its top; {} is missing", settingsFile, path));
+        return {};
+    }
+    try {
+        Value value = Json::Parse(File::ReadAllText(path));
+        if (!value.If<Value::Record>()) throw Error(ErrorKind::Format, "it holds no JSON object");
+        return value;
+    } catch (const Error& error) {
+        BadGame(fmt::format("fix {}: {}", path, error.Message()));
+    }
+}
+
+template <class T>
+void TakeFromManifest(const Value& manifest, std::string_view key, T& target) {
+    const Value* value = manifest.Find(key);
+    if (!value) return;
+    try {
+        target = FromValue<T>(*value);
+    } catch (const Error& error) {
+        BadGame(fmt::format("fix \"{}\" in {}: {}", key, manifestFile, error.Message()));
+    }
+}
+
+std::string DefaultDataFolder(const std::string& productName) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string base = xdg && *xdg ? xdg : fmt::format("{}/.local/share", home && *home ? home : ".");
+    return fmt::format("{}/zorb/{}", base, productName);
+}
+
+ApplicationSettings SettingsFor(const RunCommand& command) {
+    ApplicationSettings settings;
+    settings.streamingAssetsPath = Absolute(command.game);
+    if (!Directory::Exists(settings.streamingAssetsPath))
+        BadGame(fmt::format("the game folder {} does not exist", settings.streamingAssetsPath));
+    ReadJson(Path::Combine(settings.streamingAssetsPath, settingsFile), true);
+
+    settings.manifest = ReadJson(Path::Combine(settings.streamingAssetsPath, manifestFile), false);
+    TakeFromManifest(settings.manifest, "productName", settings.productName);
+    TakeFromManifest(settings.manifest, "version", settings.version);
+    TakeFromManifest(settings.manifest, "scenes", settings.scenes);
+    TakeFromManifest(settings.manifest, "layers", settings.layers);
+    if (settings.scenes.empty())
+        BadGame(fmt::format("\"scenes\" in {} needs the start scene first", manifestFile));
+
+    if (command.input && !File::Exists(*command.input))
+        throw UsageError(fmt::format("zorb run: the input file {} does not exist", *command.input));
+
+    settings.persistentDataPath = Absolute(command.data.value_or(DefaultDataFolder(settings.productName)));
+    Directory::Create(settings.persistentDataPath);
+    settings.platform = command.platform;
+    settings.headless = command.headless;
+    settings.steppedClock = command.fixedStep;
+    if (command.sandboxPublisher) settings.commandLine.push_back("--sandbox-publisher");
+    return settings;
+}
+
+/// Frames a second that the game asked for, or the device's default.
+int FrameRate() {
+    const int rate = Application::TargetFrameRate();
+    return rate > 0 ? rate : 60;
+}
+
+/// Steps frames until the game quits, a signal arrives or the count is reached.
+void RunFrames(Engine& engine, const RunCommand& command) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; !command.frames || frame < *command.frames; ++frame) {
+        if (Application::RequestedExitCode() || stopSignal) return;
+        if (command.fixedStep) {
+            engine.Step(1.0f / FrameRate());
+            continue;
+        }
+        const auto due = last + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(1.0 / FrameRate()));
+        std::this_thread::sleep_until(due);
+        const auto now = Clock::now();
+        engine.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+    }
+}
+
+void RegisterEveryType() {
+    RegisterAssetTypes();
+    RegisterGraphicsTypes();
+    RegisterWidgetTypes();
+    RegisterAudioTypes();
+    RegisterAnimationTypes();
+    RegisterPhysicsTypes();
+    RegisterCoreTypes();
+    StoryEditor::RegisterStoryTypes();
+}
+
+/// The phone's side of the Java calls, as a desktop answers them.
+void InstallDevice(const RunCommand& command) {
+    DesktopDevice::Options options{.sandboxPublisher = command.sandboxPublisher,
+                                   .restart = [] { restartRequested = true; }};
+    Java::SetBridge(std::make_unique<DesktopDevice>(std::move(options)));
+}
+
+/// The last frame as the screen shows it.
+void SaveScreenshot(const std::string& path) {
+    const Bytes png = Graphics::ScreenBuffer().ReadPixels().EncodePng();
+    if (const std::string folder(Path::Parent(path)); !folder.empty()) Directory::Create(folder);
+    File::WriteAllBytes(path, png);
+    Log::Info("zorb run: saved the last frame to {}", path);
+}
+
+int Play(const RunCommand& command, ApplicationSettings settings) {
+    const std::string startScene = settings.scenes.front();
+    Engine engine(std::move(settings));
+    RegisterEveryType();
+    InstallDevice(command);
+    StartGui();
+    ConnectUpwardCalls();
+    Screen::SetResolution(command.width, command.height);
+
+    try {
+        SceneLoader::LoadSceneNow(startScene);
+    } catch (const Error& error) {
+        BadGame(fmt::format("the start scene \"{}\" cannot be opened: {}", startScene, error.Message()));
+    }
+    const Ref<Client_Main> host = Client_Main::Instance();
+    if (!host) {
+        Log::Error("The start scene {} has no start-up host, so nothing starts", startScene);
+        return exitFatalAlert;
+    }
+    if (command.loose) host->LoadByResource = true;
+
+    RunFrames(engine, command);
+    if (command.screenshot) Guarded([&] { SaveScreenshot(*command.screenshot); });
+    const Ref<Client_Main> last = Client_Main::Instance();
+    if (last && last->ShownAlert()) return exitFatalAlert;
+    if (stopSignal) return 128 + stopSignal;
+    return Application::RequestedExitCode().value_or(0);
+}
+
+}  // namespace
+
+int RunGame(const RunCommand& command) {
+    ApplicationSettings settings = SettingsFor(command);
+    std::signal(SIGINT, &OnStopSignal);
+    std::signal(SIGTERM, &OnStopSignal);
+    return Play(command, std::move(settings));
+}
+
+bool RestartRequested() {
+    return restartRequested;
+}
+
+int PackBundle(const PackCommand& command) {
+    if (!Directory::Exists(command.folder))
+        throw UsageError(fmt::format("zorb pack: the folder {} does not exist", command.folder));
+    AssetBundle::Pack(command.folder, command.bundle, command.offset);
+    return 0;
+}
+
+}  // namespace zorb

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace zorb {
+
+/// Exit codes of the program, beside the code that a script gives to `Quit`.
+inline constexpr int exitBadUsage = 2;
+inline constexpr int exitFatalAlert = 3;
+
+/// Runs the game until it quits, or for the frames asked for. Gives the exit code.
+int RunGame(const RunCommand& command);
+
+/// Whether the game asked to be started again once this run has ended.
+bool RestartRequested();
+
+/// Writes the folder as a bundle. Gives the exit code.
+int PackBundle(const PackCommand& command);
+
+}  // namespace zorb

@@ -1,0 +1,15 @@
+#include "app/UpwardWiring.h"
+
+#include "binding/CustomLuaBinder.h"
+#include "core/UpwardCalls.h"
+#include "sdk/SdkCalls.h"
+
+namespace zorb {
+
+void ConnectUpwardCalls() {
+    UpwardCalls& calls = Upward();
+    calls.bind = &BindScriptState;
+    ConnectSdkManager(calls);
+}
+
+}  // namespace zorb

@@ -1,0 +1,29 @@
+#include "binding/Wrappers.h"
+#include "core/resources/AssetLoaderManager.h"
+#include "core/settings/GameSetting.h"
+
+namespace zorb {
+
+void AssetLoaderManagerWrap::Register(State& state) {
+    using namespace AssetLoaderManager;
+    constexpr int offset = GameSetting::AB_Offset;
+    state.Library("AssetLoaderManager")
+        .Method<&ResetResVersionMd5>("ResetResVersionMd5", {false})
+        .Method<&WriteResVersionMd5>("WriteResVersionMd5")
+        .Method<&CheckIsNewApp>("CheckIsNewApp")
+        .Method<&GetBasePath>("GetBasePath")
+        .Method<&LoadFromMemory>("LoadFromMemory", {std::nullopt})
+        .Method<&AddOffsetAssetBunlde>("AddOffsetAssetBunlde", {offset})
+        .Method<&RemoveOffsetAssetBundle>("RemoveOffsetAssetBundle", {offset})
+        .Method<&GetStreamingAssetsPath>("GetStreamingAssetsPath")
+        .Method<&GetPlatformName>("GetPlatformName")
+        .Constant("NeedOffSetFile", NeedOffSetFile)
+        .Constant("UpdateAssetPath", UpdateAssetPath)
+        .Variable<&IsNewApp, &SetIsNewApp>("IsNewApp")
+        .Constant("PlayerPrefs_ResVersionMd5", PlayerPrefs_ResVersionMd5)
+        .Constant("PlayerPrefs_RepairResources", PlayerPrefs_RepairResources)
+        .Variable<&ResVersionMd5, &SetResVersionMd5>("ResVersionMd5")
+        .WriteOnly<&SetWebAssetbundleBasePath>("WebAssetbundleBasePath");
+}
+
+}  // namespace zorb

@@ -1,0 +1,23 @@
+#include "binding/Wrappers.h"
+#include "core/host/LuaManager.h"
+
+namespace zorb {
+
+void LuaManagerWrap::Register(State& state) {
+    state.Class<LuaManager>("LuaManager")
+        .Method("SetLogicAbList",
+                [](Rest<Ref<AssetBundle>> bundles) { LuaManager::SetLogicAbList(std::move(bundles)); })
+        .Method<&LuaManager::Dispose>("Dispose")
+        .Method<&LuaManager::LoadLuaCore>("LoadLuaCore")
+        .Method<&LuaManager::CloseLuaCore>("CloseLuaCore")
+        .Method<&LuaManager::GetCoreAsset>("GetCoreAsset")
+        .Method<&LuaManager::GetLuaData>("GetLuaData")
+        .Method<&LuaManager::GetLuaDir>("GetLuaDir")
+        .Constructor<>()
+        .Field(
+            "logicAB", []() -> auto& { return LuaManager::logicAB(); })
+        .Field(
+            "coreAB", []() -> auto& { return LuaManager::coreAB(); });
+}
+
+}  // namespace zorb

@@ -1,0 +1,70 @@
+#include "binding/Wrappers.h"
+#include "engine/animation/Animation.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zorb {
+
+void AnimationWrap::Register(State& state) {
+    using Self = Animation;
+    state.Class<Animation, Component>("Animation")
+        .Method<Overload<PlayMode>(&Self::Play)>("Play", {PlayMode::StopSameLayer})
+        .Method<Overload<const std::string&, PlayMode>(&Self::Play)>("Play", {PlayMode::StopSameLayer})
+        .Method<&Self::CrossFade>("CrossFade", {0.3f, PlayMode::StopSameLayer})
+        .Method<&Self::Blend>("Blend", {1.0f, 0.3f})
+        .Method<&Self::PlayQueued>("PlayQueued", {QueueMode::CompleteOthers, PlayMode::StopSameLayer})
+        .Method<&Self::CrossFadeQueued>("CrossFadeQueued",
+                                        {0.3f, QueueMode::CompleteOthers, PlayMode::StopSameLayer})
+        .Method<Overload<>(&Self::Stop)>("Stop")
+        .Method<Overload<const std::string&>(&Self::Stop)>("Stop")
+        .Method<Overload<>(&Self::Rewind)>("Rewind")
+        .Method<Overload<const std::string&>(&Self::Rewind)>("Rewind")
+        .Method<&Self::Sample>("Sample")
+        .Method<Overload<const std::string&>(&Self::IsPlaying)>("IsPlaying")
+        .Method<&Self::AddClip>("AddClip")
+        .Method<Overload<const std::string&>(&Self::RemoveClip)>("RemoveClip")
+        .Method<Overload<const Ref<AnimationClip>&>(&Self::RemoveClip)>("RemoveClip")
+        .Method<&Self::GetClipCount>("GetClipCount")
+        .Method<&Self::GetState>("GetState")
+        .Indexer<&Self::GetState>("get_Item")
+        .Variable<Overload<>(&Self::IsPlaying)>("isPlaying")
+        .Variable<&Self::clip>("clip")
+        .Variable<&Self::playAutomatically>("playAutomatically")
+        .Variable<&Self::wrapMode>("wrapMode")
+        .Variable<&Self::animatePhysics>("animatePhysics")
+        .Variable<&Self::cullingType>("cullingType");
+    state.Enum<PlayMode>("PlayMode");
+    state.Enum<QueueMode>("QueueMode");
+    state.Enum<WrapMode>("WrapMode");
+    state.Enum<AnimationCullingType>("AnimationCullingType");
+}
+
+void AnimationClipWrap::Register(State& state) {
+    state.Class<AnimationClip, EngineObject>("AnimationClip")
+        .Constructor<>()
+        .Method<&AnimationClip::SetCurve>("SetCurve")
+        .Method<&AnimationClip::ClearCurves>("ClearCurves")
+        .Method<&AnimationClip::SampleAnimation>("SampleAnimation")
+        .Variable<&AnimationClip::Length>("length")
+        .Variable<&AnimationClip::frameRate>("frameRate")
+        .Variable<&AnimationClip::wrapMode>("wrapMode")
+        .Variable<&AnimationClip::legacy>("legacy")
+        .Variable<&AnimationClip::IsLooping>("isLooping")
+        .Variable<&AnimationClip::Empty>("empty");
+}
+
+void AnimationStateWrap::Register(State& state) {
+    using Self = AnimationState;
+    state.Class<AnimationState, Object>("AnimationState")
+        .Variable<&Self::Enabled, &Self::SetEnabled>("enabled")
+        .Variable<&Self::Weight, &Self::SetWeight>("weight")
+        .Variable<&Self::Speed, &Self::SetSpeed>("speed")
+        .Variable<&Self::Time, &Self::SetTime>("time")
+        .Variable<&Self::NormalizedTime, &Self::SetNormalizedTime>("normalizedTime")
+        .Variable<&Self::Length>("length")
+        .Variable<&Self::GetWrapMode, &Self::SetWrapMode>("wrapMode")
+        .Variable<&Self::Layer, &Self::SetLayer>("layer")
+        .Variable<&Self::Name>("name")
+        .Variable<&Self::Clip>("clip");
+}
+
+}  // namespace zorb

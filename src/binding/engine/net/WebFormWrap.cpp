@@ -1,0 +1,15 @@
+#include "binding/Wrappers.h"
+#include "engine/net/WebForm.h"
+
+namespace zorb {
+
+void WebFormWrap::Register(State& state) {
+    state.Class<WebForm>("WebForm")
+        .Method<&WebForm::AddField>("AddField")
+        .Method<&WebForm::AddBinaryData>("AddBinaryData", {"", ""})
+        .Variable("data", [](WebForm& self) { return self.Data(); })
+        .Variable("contentType", [](WebForm& self) { return self.ContentType(); })
+        .Constructor<>();
+}
+
+}  // namespace zorb

@@ -1,0 +1,73 @@
+#include "binding/Wrappers.h"
+#include "ui/list/UICenterOnChild.h"
+#include "ui/list/UIWrapContent.h"
+#include "ui/tabs/UITabBar.h"
+
+namespace zorb {
+
+void UIWrapContentWrap::Register(State& state) {
+    using W = UIWrapContent;
+    using Template = std::optional<std::vector<Ref<SceneObject>>> (W::*)(const Ref<SceneObject>&);
+    state.Class<W, Component>("UIWrapContent")
+        .Method<Overload<const LuaFunction&>(&W::SetOnInitializeItem)>("SetOnInitializeItem")
+        .Method<Overload<const Ref<SceneObject>&, const LuaFunction&>(&W::SetOnInitializeItem)>(
+            "SetOnInitializeItem")
+        .Method<&W::InitScrollDirection>("InitScrollDirection")
+        .Method<Overload<>(&W::InitRenderList)>("InitRenderList")
+        .Method<static_cast<Template>(&W::InitRenderList)>("InitRenderList")
+        .Method<&W::SetMaxIndex>("SetMaxIndex")
+        .Method<&W::AddItem>("AddItem")
+        .Method<&W::RemoveItem>("RemoveItem")
+        .Method<&W::UpdateRender>("UpdateRender")
+        .Method<&W::GetBlockSizeX>("GetBlockSizeX")
+        .Method<&W::GetBlockSizeY>("GetBlockSizeY")
+        .Method<&W::SetCellSize>("SetCellSize")
+        .Method<&W::SetSpacingSize>("SetSpacingSize")
+        .Method<&W::UpdateRenderItemPos>("UpdateRenderItemPos")
+        .Method<&W::LocateRenderItemAtIndex>("LocateRenderItemAtIndex")
+        .Variable<&W::mCellSize>("mCellSize")
+        .Variable<&W::mSpacingSize>("mSpacingSize")
+        .Variable<&W::mRenderItem>("mRenderItem")
+        .Variable<&W::onInitializeItem>("onInitializeItem")
+        .Variable<&W::mHorizontal>("mHorizontal")
+        .Variable<&W::minIndex>("minIndex")
+        .Variable<&W::maxIndex>("maxIndex");
+}
+
+void UICenterOnChildWrap::Register(State& state) {
+    using C = UICenterOnChild;
+    state.Class<C, Component>("UICenterOnChild")
+        .Method<&C::SetOnCenter>("SetOnCenter")
+        .Method<&C::SetOnScrollFinish>("SetOnScrollFinish")
+        .Method<&C::SetOnScroll>("SetOnScroll")
+        .Method<&C::ReSet>("ReSet")
+        .Method<&C::SetLocateAtIndex>("SetLocateAtIndex")
+        .Method<&C::GetChildrenPosList>("GetChildrenPosList")
+        .Method<&C::OnEndDrag>("OnEndDrag")
+        .Method<&C::OnDrag>("OnDrag")
+        .DelegateConstructor<C::OnCenterHandler>("OnCenterHandler")
+        .Variable<&C::m_AxisType>("m_AxisType")
+        .Variable<&C::centerSpeed>("centerSpeed")
+        .Variable<&C::OnCenter>("OnCenter")
+        .Variable<&C::OnScrollFinish>("OnScrollFinish")
+        .Variable<&C::OnScroll>("OnScroll")
+        .Variable<&C::_scrollView>("_scrollView")
+        .Variable<&C::_container>("_container")
+        .Event<&C::onCenter>("onCenter");
+    state.Enum<C::AxisType>("AxisType");
+}
+
+void UITabBarWrap::Register(State& state) {
+    using T = UITabBar;
+    state.Class<T, ToggleGroup>("UITabBar")
+        .Method<&T::addTabBtn>("addTabBtn")
+        .Method<&T::addEvent>("addEvent")
+        .Method<&T::setIndex>("setIndex")
+        .Method<&T::getIndex>("getIndex")
+        .Method<&T::getBtnLen>("getBtnLen")
+        .Method<&T::SetEnable>("SetEnable")
+        .Variable<&T::btnlist>("btnlist")
+        .Variable<&T::index>("index");
+}
+
+}  // namespace zorb

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorb {
+
+/// Lets scene files name the components of core.
+void RegisterCoreTypes();
+
+}  // namespace zorb

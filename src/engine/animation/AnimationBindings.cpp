@@ -1,0 +1,422 @@
+#include "engine/animation/AnimationBindings.h"
+
+#include "engine/animation/AvatarMask.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zorb {
+namespace {
+
+enum Slot { PositionSlot = 0, RotationSlot = 3, ScaleSlot = 7, EulerSlot = 10 };
+
+/// The pose properties of a transform and where each goes.
+constexpr std::pair<std::string_view, int> poseProperties[] = {
+    {"localPosition.x", PositionSlot},     {"localPosition.y", PositionSlot + 1},
+    {"localPosition.z", PositionSlot + 2}, {"localRotation.x", RotationSlot},
+    {"localRotation.y", RotationSlot + 1}, {"localRotation.z", RotationSlot + 2},
+    {"localRotation.w", RotationSlot + 3}, {"localScale.x", ScaleSlot},
+    {"localScale.y", ScaleSlot + 1},       {"localScale.z", ScaleSlot + 2},
+    {"localEulerAngles.x", EulerSlot},     {"localEulerAngles.y", EulerSlot + 1},
+    {"localEulerAngles.z", EulerSlot + 2},
+};
+
+int PoseSlot(std::string_view property) {
+    for (const auto& [name, slot] : poseProperties) {
+        if (name == property) return slot;
+    }
+    return -1;
+}
+
+/// glm keeps x, y, z, w in that order in memory, which is the order of the slots.
+float& QuaternionPart(Quaternion& rotation, int index) {
+    return rotation[index];
+}
+
+void Write(TransformPose& pose, int slot, float value) {
+    if (slot < RotationSlot) {
+        pose.position[slot - PositionSlot] = value;
+        pose.parts |= TransformPose::Position;
+    } else if (slot < ScaleSlot) {
+        QuaternionPart(pose.rotation, slot - RotationSlot) = value;
+        pose.parts |= TransformPose::Rotation;
+    } else if (slot < EulerSlot) {
+        pose.scale[slot - ScaleSlot] = value;
+        pose.parts |= TransformPose::Scale;
+    }
+}
+
+Quaternion SafeNormalized(const Quaternion& rotation, const Quaternion& fallback) {
+    const float length = glm::length(rotation);
+    return length > 1e-6f && IsFinite(length) ? rotation / length : fallback;
+}
+
+int PartIndex(std::string_view name) {
+    if (name == "x" || name == "r") return 0;
+    if (name == "y" || name == "g") return 1;
+    if (name == "z" || name == "b") return 2;
+    if (name == "w" || name == "a") return 3;
+    return -1;
+}
+
+float ReadPart(const Value& value, int part) {
+    if (part < 0) return static_cast<float>(value.AsNumber());
+    if (const auto* v = value.If<Vector2>(); v && part < 2) return (*v)[part];
+    if (const auto* v = value.If<Vector3>(); v && part < 3) return (*v)[part];
+    if (const auto* v = value.If<Vector4>()) return (*v)[part];
+    if (const auto* v = value.If<Color>()) return v->ToVector()[part];
+    value.ThrowNot("a vector or a colour with that part");
+}
+
+Value WithPart(const Value& value, int part, float number) {
+    if (part < 0) return number;
+    if (auto v = value.If<Vector2>()) {
+        Vector2 changed = *v;
+        changed[part] = number;
+        return changed;
+    }
+    if (auto v = value.If<Vector3>()) {
+        Vector3 changed = *v;
+        changed[part] = number;
+        return changed;
+    }
+    if (auto v = value.If<Vector4>()) {
+        Vector4 changed = *v;
+        changed[part] = number;
+        return changed;
+    }
+    Vector4 changed = value.If<Color>()->ToVector();
+    changed[part] = number;
+    return Color(changed);
+}
+
+PerRun<std::vector<IndexedProperty>> indexedProperties;
+
+}  // namespace
+
+void IndexedProperty::Add(IndexedProperty property) {
+    indexedProperties->push_back(std::move(property));
+}
+
+bool IsPoseProperty(std::string_view property) {
+    return PoseSlot(property) >= 0;
+}
+
+AnimationBindings::AnimationBindings(Transform& root) : root_(&root) {
+    TransformTarget("");
+}
+
+EvaluationDepth::EvaluationDepth(AnimationBindings& bindings) : bindings_(bindings) {
+    if (bindings.evaluationDepth_ >= limit) {
+        throw Error(ErrorKind::InvalidOperation, "a playable graph may not nest deeper than {} playables",
+                    limit);
+    }
+    ++bindings.evaluationDepth_;
+}
+
+ScratchPose::ScratchPose(AnimationBindings& bindings) : bindings_(bindings) {
+    auto& pool = bindings.scratch_;
+    if (bindings.scratchInUse_ == pool.size()) pool.push_back(std::make_unique<Pose>());
+    pose_ = pool[bindings.scratchInUse_++].get();
+    bindings.Reset(*pose_);
+}
+
+void AnimationBindings::Rebind() {
+    targets_.clear();
+    properties_.clear();
+    clips_.clear();
+    defaults_ = {};
+    TransformTarget("");
+}
+
+int AnimationBindings::TransformTarget(const std::string& path) {
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        if (targets_[i].path == path) return static_cast<int>(i);
+    }
+    const Ref<Transform> found = root_->Find(path);
+    if (!found) return -1;
+    targets_.push_back({found, path});
+    defaults_.transforms.push_back({found->LocalPosition(), found->LocalRotation(), found->LocalScale(), 0});
+    return static_cast<int>(targets_.size() - 1);
+}
+
+int AnimationBindings::PropertyTarget(Transform& transform, const CurveBinding& binding) {
+    const std::string key = binding.path + ":" + binding.type + "." + binding.property;
+    for (size_t i = 0; i < properties_.size(); ++i) {
+        if (properties_[i].key == key) return static_cast<int>(i);
+    }
+    const TypeInfo* type = TypeInfo::Find(binding.type);
+    const Ref<Component> owner = type ? transform.GetSceneObject().GetComponent(*type) : nullptr;
+    if (!owner) return -1;
+
+    for (const IndexedProperty& family : *indexedProperties) {
+        if (family.type != binding.type || !binding.property.starts_with(family.prefix)) continue;
+        const int index =
+            family.find(*owner, std::string_view(binding.property).substr(family.prefix.size()));
+        if (index < 0) return -1;
+        properties_.push_back({owner, nullptr, index, &family, key});
+        defaults_.values.push_back(family.get(*owner, index));
+        defaults_.valueParts.push_back(0);
+        return static_cast<int>(properties_.size() - 1);
+    }
+
+    const size_t dot = binding.property.rfind('.');
+    const Member* member = owner->GetType().FindMember(binding.property);
+    int part = -1;
+    if (!member && dot != std::string::npos) {
+        member = owner->GetType().FindMember(std::string_view(binding.property).substr(0, dot));
+        part = PartIndex(std::string_view(binding.property).substr(dot + 1));
+        if (part < 0) member = nullptr;
+    }
+    if (!member || !member->writable) return -1;
+
+    const float resting = ReadPart(member->Get(*owner), part);
+    properties_.push_back({owner, member, part, nullptr, key});
+    defaults_.values.push_back(resting);
+    defaults_.valueParts.push_back(0);
+    return static_cast<int>(properties_.size() - 1);
+}
+
+AnimationBindings::CurveTarget AnimationBindings::Bind(const AnimationClip& clip,
+                                                       const CurveBinding& binding) {
+    const int target = TransformTarget(binding.path);
+    if (target < 0) {
+        Log::Warning("clip {} animates \"{}\", which {} does not have", clip.Name(), binding.path,
+                     root_->Name());
+        return {};
+    }
+    if (binding.type == "Transform") return {target, PoseSlot(binding.property)};
+    const int property = PropertyTarget(*targets_[target].transform, binding);
+    if (property < 0) {
+        Log::Warning("clip {} animates {}.{} on \"{}\", which has no such value", clip.Name(), binding.type,
+                     binding.property, binding.path);
+        return {};
+    }
+    return {property, -1};
+}
+
+const AnimationBindings::ClipMap& AnimationBindings::MapOf(const AnimationClip& clip) {
+    ClipMap& map = clips_[clip.InstanceId()];
+    if (map.version == clip.Version()) return map;
+    map = {clip.Version(), {}, false};
+    for (const auto& curve : clip.Curves()) {
+        map.curves.push_back(Bind(clip, curve.binding));
+        map.hasEuler |= map.curves.back().slot >= EulerSlot;
+    }
+    return map;
+}
+
+void AnimationBindings::FitSum(Pose& sum, float weightSoFar) const {
+    for (size_t i = sum.transforms.size(); i < defaults_.transforms.size(); ++i) {
+        const TransformPose& rest = defaults_.transforms[i];
+        sum.transforms.push_back(
+            {weightSoFar * rest.position, weightSoFar * rest.rotation, weightSoFar * rest.scale, 0});
+    }
+    for (size_t i = sum.values.size(); i < defaults_.values.size(); ++i) {
+        sum.values.push_back(weightSoFar * defaults_.values[i]);
+        sum.valueParts.push_back(0);
+    }
+}
+
+void AnimationBindings::Fit(Pose& pose) const {
+    // Targets found since the pose was made start at rest.
+    for (size_t i = pose.transforms.size(); i < defaults_.transforms.size(); ++i) {
+        pose.transforms.push_back(defaults_.transforms[i]);
+    }
+    for (size_t i = pose.values.size(); i < defaults_.values.size(); ++i) {
+        pose.values.push_back(defaults_.values[i]);
+        pose.valueParts.push_back(0);
+    }
+}
+
+void AnimationBindings::SampleLocal(const AnimationClip& clip, float local, Pose& pose) {
+    const ClipMap& map = MapOf(clip);
+    pose = defaults_;
+
+    // Euler angles are gathered whole before they become a rotation.
+    auto& eulers = eulers_;
+    eulers.clear();
+    const auto& curves = clip.Curves();
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const CurveTarget& to = map.curves[i];
+        if (to.target < 0) continue;
+        const float value = curves[i].curve.Evaluate(local);
+        if (to.slot < 0) {
+            pose.values[to.target] = value;
+            pose.valueParts[to.target] = 1;
+        } else if (to.slot < EulerSlot) {
+            Write(pose.transforms[to.target], to.slot, value);
+        } else {
+            auto found = std::ranges::find(eulers, to.target, &std::pair<int, Vector3>::first);
+            if (found == eulers.end()) {
+                eulers.emplace_back(to.target, ToEuler(pose.transforms[to.target].rotation));
+                found = eulers.end() - 1;
+            }
+            found->second[to.slot - EulerSlot] = value;
+        }
+    }
+    for (const auto& [target, angles] : eulers) {
+        pose.transforms[target].rotation = FromEuler(angles);
+        pose.transforms[target].parts |= TransformPose::Rotation;
+    }
+    for (size_t i = 0; i < pose.transforms.size(); ++i) {
+        TransformPose& part = pose.transforms[i];
+        if (part.parts & TransformPose::Rotation) {
+            part.rotation = SafeNormalized(part.rotation, defaults_.transforms[i].rotation);
+        }
+    }
+}
+
+void AnimationBindings::SampleRoot(const AnimationClip& clip, float local, Vector3& position,
+                                   Quaternion& rotation) {
+    // Motion is measured in the clip's own frame, whatever the object's resting pose.
+    TransformPose root;
+    Vector3 angles{};
+    bool euler = false;
+    for (const auto& curve : clip.Curves()) {
+        if (!curve.binding.path.empty() || curve.binding.type != "Transform") continue;
+        const int slot = PoseSlot(curve.binding.property);
+        if (slot >= EulerSlot) {
+            if (!euler) angles = ToEuler(root.rotation);
+            euler = true;
+            angles[slot - EulerSlot] = curve.curve.Evaluate(local);
+        } else if (slot < ScaleSlot) {
+            Write(root, slot, curve.curve.Evaluate(local));
+        }
+    }
+    position = root.position;
+    rotation = euler ? FromEuler(angles) : SafeNormalized(root.rotation, Quaternion(1, 0, 0, 0));
+}
+
+void AnimationBindings::SampleRootMotion(const AnimationClip& clip, float from, float to, Pose& pose) {
+    pose.rootDeltaPosition = Vector3(0);
+    pose.rootDeltaRotation = Quaternion(1, 0, 0, 0);
+    const float length = clip.Length();
+    if (!clip.HasRootCurves() || length <= 0 || from == to) return;
+
+    // Loops are counted from the same numbers that place the playhead, so a step that ends exactly on a
+    // loop's end is neither counted twice nor lost.
+    const bool looping = clip.wrapMode == WrapMode::Loop;
+    const float loopsBefore = looping ? std::floor(from / length) : 0;
+    const float loopsAfter = looping ? std::floor(to / length) : 0;
+    const auto local = [&](float time, float loops) {
+        return looping ? Clamp(time - loops * length, 0, length) : clip.WrapTime(time);
+    };
+    Vector3 start, end;
+    Quaternion startRotation, endRotation;
+    SampleRoot(clip, local(from, loopsBefore), start, startRotation);
+    SampleRoot(clip, local(to, loopsAfter), end, endRotation);
+    Vector3 moved = end - start;
+    Quaternion turned = glm::inverse(startRotation) * endRotation;
+
+    // Each whole loop that was crossed adds the path from the clip's first frame to its last.
+    if (const int loops = static_cast<int>(loopsAfter - loopsBefore); loops != 0) {
+        Vector3 first, last;
+        Quaternion firstRotation, lastRotation;
+        SampleRoot(clip, 0, first, firstRotation);
+        SampleRoot(clip, length, last, lastRotation);
+        moved += static_cast<float>(loops) * (last - first);
+        const Quaternion lap = glm::inverse(firstRotation) * lastRotation;
+        for (int i = 0; i < std::abs(loops); ++i) turned = (loops > 0 ? lap : glm::inverse(lap)) * turned;
+    }
+    pose.rootDeltaPosition = glm::inverse(startRotation) * moved;
+    pose.rootDeltaRotation = SafeNormalized(turned, Quaternion(1, 0, 0, 0));
+}
+
+void AnimationBindings::Apply(const Pose& pose, bool rootMotion) {
+    for (size_t i = 0; i < targets_.size() && i < pose.transforms.size(); ++i) {
+        Transform* transform = targets_[i].transform.Get();
+        const TransformPose& part = pose.transforms[i];
+        if (!transform || !part.parts) continue;
+        const bool root = i == 0 && rootMotion;
+        if ((part.parts & TransformPose::Position) && !root) transform->SetLocalPosition(part.position);
+        if ((part.parts & TransformPose::Rotation) && !root) transform->SetLocalRotation(part.rotation);
+        if (part.parts & TransformPose::Scale) transform->SetLocalScale(part.scale);
+    }
+    for (size_t i = 0; i < properties_.size() && i < pose.values.size(); ++i) {
+        const Property& property = properties_[i];
+        if (!pose.valueParts[i] || !property.owner) continue;
+        Guarded([&] {
+            Component& owner = *property.owner;
+            if (property.indexed) return property.indexed->set(owner, property.part, pose.values[i]);
+            const Value now = property.part < 0 ? Value() : property.member->Get(owner);
+            property.member->Set(owner, WithPart(now, property.part, pose.values[i]));
+        });
+    }
+}
+
+bool AnimationBindings::Admits(const AvatarMask* mask, int target) const {
+    return !mask || mask->Admits(targets_[target].path);
+}
+
+void ClearForSum(Pose& pose) {
+    for (TransformPose& part : pose.transforms) part = {Vector3(0), Quaternion(0, 0, 0, 0), Vector3(0), 0};
+    std::ranges::fill(pose.values, 0.0f);
+    std::ranges::fill(pose.valueParts, 0);
+    pose.rootDeltaPosition = Vector3(0);
+    pose.rootDeltaRotation = Quaternion(0, 0, 0, 0);
+}
+
+void AddWeighted(Pose& sum, const Pose& pose, float weight) {
+    if (weight <= 0) return;
+    for (size_t i = 0; i < sum.transforms.size() && i < pose.transforms.size(); ++i) {
+        TransformPose& into = sum.transforms[i];
+        const TransformPose& from = pose.transforms[i];
+        into.position += weight * from.position;
+        const float side = glm::dot(into.rotation, from.rotation) < 0 ? -1.0f : 1.0f;
+        into.rotation = into.rotation + (side * weight) * from.rotation;
+        into.scale += weight * from.scale;
+        into.parts |= from.parts;
+    }
+    for (size_t i = 0; i < sum.values.size() && i < pose.values.size(); ++i) {
+        sum.values[i] += weight * pose.values[i];
+        sum.valueParts[i] |= pose.valueParts[i];
+    }
+    sum.rootDeltaPosition += weight * pose.rootDeltaPosition;
+    const float side = glm::dot(sum.rootDeltaRotation, pose.rootDeltaRotation) < 0 ? -1.0f : 1.0f;
+    sum.rootDeltaRotation = sum.rootDeltaRotation + (side * weight) * pose.rootDeltaRotation;
+}
+
+void FinishSum(Pose& sum, const Pose& defaults, float total) {
+    // The resting pose marks nothing as animated, so only the values change.
+    if (total < 1) AddWeighted(sum, defaults, 1 - total);
+    for (size_t i = 0; i < sum.transforms.size(); ++i) {
+        TransformPose& part = sum.transforms[i];
+        part.rotation = SafeNormalized(part.rotation, defaults.transforms[i].rotation);
+    }
+    sum.rootDeltaRotation = SafeNormalized(sum.rootDeltaRotation, Quaternion(1, 0, 0, 0));
+}
+
+void Override(Pose& base, const Pose& layer, float weight, const AnimationBindings& bindings,
+              const AvatarMask* mask, bool takeUnanimated) {
+    if (weight <= 0) return;
+    weight = std::min(weight, 1.0f);
+    const auto share = [&](bool animated) { return takeUnanimated && !animated ? 1 : weight; };
+    for (size_t i = 0; i < base.transforms.size() && i < layer.transforms.size(); ++i) {
+        const TransformPose& over = layer.transforms[i];
+        if (!over.parts || !bindings.Admits(mask, static_cast<int>(i))) continue;
+        TransformPose& into = base.transforms[i];
+        if (over.parts & TransformPose::Position) {
+            into.position = Lerp(into.position, over.position, share(into.parts & TransformPose::Position));
+        }
+        if (over.parts & TransformPose::Rotation) {
+            into.rotation = Slerp(into.rotation, over.rotation, share(into.parts & TransformPose::Rotation));
+        }
+        if (over.parts & TransformPose::Scale) {
+            into.scale = Lerp(into.scale, over.scale, share(into.parts & TransformPose::Scale));
+        }
+        into.parts |= over.parts;
+    }
+    for (size_t i = 0; i < base.values.size() && i < layer.values.size(); ++i) {
+        if (!layer.valueParts[i]) continue;
+        base.values[i] = LerpUnclamped(base.values[i], layer.values[i], share(base.valueParts[i]));
+        base.valueParts[i] = 1;
+    }
+    if (!layer.transforms.empty() && layer.transforms[0].parts && bindings.Admits(mask, 0)) {
+        base.rootDeltaPosition = Lerp(base.rootDeltaPosition, layer.rootDeltaPosition, weight);
+        base.rootDeltaRotation = Slerp(base.rootDeltaRotation, layer.rootDeltaRotation, weight);
+    }
+}
+
+}  // namespace zorb

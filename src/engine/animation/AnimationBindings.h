@@ -1,0 +1,198 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Transform.h"
+
+namespace zorb {
+
+class AvatarMask;
+class Member;
+
+/// Whether a transform property of a clip exists, such as `localPosition.x`.
+bool IsPoseProperty(std::string_view property);
+
+/// A family of animated numbers that no class description lists, such as the weights of a renderer's blend
+/// shapes: the properties of that class that start with the prefix, the rest naming one of them.
+struct IndexedProperty {
+    std::string type;
+    std::string prefix;                                                ///< Such as "blendShape.".
+    std::function<int(Component& owner, std::string_view name)> find;  ///< -1 when there is none.
+    std::function<float(Component& owner, int index)> get;
+    std::function<void(Component& owner, int index, float value)> set;
+
+    /// For this run.
+    static void Add(IndexedProperty property);
+};
+
+/// One object's local pose as animation sees it, and which of its parts a clip moves.
+struct TransformPose {
+    enum Part : uint8_t { Position = 1, Rotation = 2, Scale = 4 };
+
+    Vector3 position{0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1};
+    uint8_t parts = 0;
+};
+
+/// What clips, mixers and graphs give for every target of one set of bindings. Parts that nothing animates
+/// hold the targets' resting values, so poses can be mixed without asking who moves what.
+struct Pose {
+    std::vector<TransformPose> transforms;  ///< By target; the first is the animated root.
+    std::vector<float> values;              ///< By property target.
+    std::vector<uint8_t> valueParts;        ///< 1 where a clip moves the value.
+
+    /// How the root moved since the last evaluation, in its own space at the start of the step.
+    Vector3 rootDeltaPosition{0};
+    Quaternion rootDeltaRotation{1, 0, 0, 0};
+};
+
+/// The objects and values that clips move below one root, found by path once and reused: a clip's curves
+/// are matched to them the first time the clip is sampled, and again when the clip changes. Paths that are
+/// missing are reported once and then ignored.
+class AnimationBindings {
+public:
+    explicit AnimationBindings(Transform& root);
+
+    Transform& Root() const { return *root_; }
+    int TransformCount() const { return static_cast<int>(targets_.size()); }
+    const std::string& PathOf(int target) const { return targets_[target].path; }
+
+    /// The resting pose, taken when each target was first bound, with no part marked as animated.
+    const Pose& Defaults() const { return defaults_; }
+    Pose NewPose() const { return defaults_; }
+
+    /// Grows a pose made before further targets were bound; they start at rest.
+    void Fit(Pose& pose) const;
+
+    /// Grows a weighted sum the same way: its new targets hold the resting pose times the weight summed so
+    /// far.
+    void FitSum(Pose& sum, float weightSoFar) const;
+
+    /// Makes the pose the resting one without giving up its memory.
+    void Reset(Pose& pose) const { pose = defaults_; }
+
+    /// Makes the pose the clip's at that playhead time (wrapped by the clip), over the resting pose.
+    void Sample(const AnimationClip& clip, float time, Pose& pose) {
+        SampleLocal(clip, clip.WrapTime(time), pose);
+    }
+
+    /// The same at a time within the clip, wrapped already by the caller.
+    void SampleLocal(const AnimationClip& clip, float localTime, Pose& pose);
+
+    /// The root's motion as the playhead runs from one time to another, counting whole loops.
+    void SampleRootMotion(const AnimationClip& clip, float from, float to, Pose& pose);
+
+    /// Writes the animated parts. With `rootMotion` the root's position and rotation are left to the caller.
+    void Apply(const Pose& pose, bool rootMotion);
+
+    /// Whether the mask lets a layer move that target; without a mask it moves all.
+    bool Admits(const AvatarMask* mask, int target) const;
+
+    /// Forgets every target and clip, so that the next sample finds them again in the present hierarchy.
+    void Rebind();
+
+private:
+    friend class ScratchPose;
+    friend class EvaluationDepth;
+
+    struct Target {
+        Ref<Transform> transform;
+        std::string path;
+    };
+
+    /// A described member of a component, or a part of it, or one of an indexed family.
+    struct Property {
+        Ref<Component> owner;
+        const Member* member = nullptr;
+        int part = -1;
+        const IndexedProperty* indexed = nullptr;
+        std::string key;
+    };
+
+    /// Where each curve of a clip goes: a part of a target's pose or a property. -1 for nowhere.
+    struct CurveTarget {
+        int target = -1;
+        int slot = 0;  ///< 0-2 position, 3-6 rotation x y z w, 7-9 scale, 10-12 Euler angles; the property.
+    };
+
+    struct ClipMap {
+        uint32_t version = 0;
+        std::vector<CurveTarget> curves;
+        bool hasEuler = false;
+    };
+
+    const ClipMap& MapOf(const AnimationClip& clip);
+    CurveTarget Bind(const AnimationClip& clip, const CurveBinding& binding);
+    int TransformTarget(const std::string& path);
+    int PropertyTarget(Transform& transform, const CurveBinding& binding);
+    void SampleRoot(const AnimationClip& clip, float time, Vector3& position, Quaternion& rotation);
+
+    Ref<Transform> root_;
+    std::vector<Target> targets_;
+    std::vector<Property> properties_;
+    Pose defaults_;
+    std::unordered_map<int, ClipMap> clips_;  ///< By the clip's instance id.
+
+    // Reused from frame to frame, so that a steady animation allocates nothing.
+    std::vector<std::unique_ptr<Pose>> scratch_;
+    size_t scratchInUse_ = 0;
+    int evaluationDepth_ = 0;
+    int evaluationCount_ = 0;
+    std::vector<std::pair<int, Vector3>> eulers_;
+};
+
+/// Counts how deeply playables are being evaluated into these bindings, and how many in one evaluation, and
+/// refuses to go past the limits: a graph that shares its playables can otherwise take exponential time.
+class EvaluationDepth {
+public:
+    static constexpr int limit = 256;
+    static constexpr int countLimit = 100000;
+
+    /// Starts the count of one evaluation.
+    static void Begin(AnimationBindings& bindings) { bindings.evaluationCount_ = 0; }
+
+    explicit EvaluationDepth(AnimationBindings& bindings);
+    ~EvaluationDepth() { --bindings_.evaluationDepth_; }
+    EvaluationDepth(const EvaluationDepth&) = delete;
+    EvaluationDepth& operator=(const EvaluationDepth&) = delete;
+
+private:
+    AnimationBindings& bindings_;
+};
+
+/// A pose borrowed from the bindings for the length of a scope, at rest when it is handed out. Scopes nest.
+class ScratchPose {
+public:
+    explicit ScratchPose(AnimationBindings& bindings);
+    ~ScratchPose() { --bindings_.scratchInUse_; }
+    ScratchPose(const ScratchPose&) = delete;
+    ScratchPose& operator=(const ScratchPose&) = delete;
+
+    Pose& operator*() const { return *pose_; }
+    Pose* operator->() const { return pose_; }
+
+private:
+    AnimationBindings& bindings_;
+    Pose* pose_;
+};
+
+// Mixing, as free functions over poses of the same bindings.
+
+/// Every part zero, for a weighted sum.
+void ClearForSum(Pose& pose);
+
+/// Adds the pose, scaled by the weight. Rotations are taken on the same side as the sum so far.
+void AddWeighted(Pose& sum, const Pose& pose, float weight);
+
+/// Ends a weighted sum whose weights came to `total`: what is missing to 1 is the resting pose.
+void FinishSum(Pose& sum, const Pose& defaults, float total);
+
+/// Moves the parts that the layer animates and the mask admits toward the layer by the weight. With
+/// `takeUnanimated`, parts that nothing in the base animates become the layer's whole.
+void Override(Pose& base, const Pose& layer, float weight, const AnimationBindings& bindings,
+              const AvatarMask* mask, bool takeUnanimated = false);
+
+}  // namespace zorb

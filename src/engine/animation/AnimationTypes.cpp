@@ -1,0 +1,56 @@
+#include "engine/animation/AnimationTypes.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AvatarMask.h"
+#include "engine/animation/ModelInstance.h"
+#include "engine/assets/AssetImporter.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneManager.h"
+
+namespace zorb {
+namespace {
+
+/// "hero.glb#Run" is the clip Run; without a part, the file's first clip.
+Ref<EngineObject> ImportClip(AssetFile& file) {
+    const auto clips = MakeModelClips(ReadModel(file.bytes, file.path));
+    for (const auto& clip : clips) {
+        if (file.part.empty() || clip->Name() == file.part) return clip;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ClipNames(AssetFile& file) {
+    std::vector<std::string> names;
+    for (const auto& animation : ReadModel(file.bytes, file.path).animations) names.push_back(animation.name);
+    return names;
+}
+
+/// A model file as a template of its objects.
+Ref<EngineObject> ImportModel(AssetFile& file) {
+    const Ref<SceneObject> root = InstantiateModel(ReadModel(file.bytes, file.path), "");
+    root->MoveToScene(SceneManager::Workshop());
+    return root;
+}
+
+int ShapeIndex(Component& owner, std::string_view name) {
+    const auto& renderer = static_cast<SkinnedMeshRenderer&>(owner);
+    return renderer.sharedMesh ? renderer.sharedMesh->BlendShapeIndex(name) : -1;
+}
+
+}  // namespace
+
+void RegisterAnimationTypes() {
+    RegisterTypes<AnimationClip, AvatarMask, Animator, Animation, AnimationState>();
+    AssetImporter::Add({{".gltf", ".glb"}, TypeOf<SceneObject>(), ImportModel});
+    AssetImporter::Add({{".gltf", ".glb"}, TypeOf<AnimationClip>(), ImportClip, ClipNames});
+    IndexedProperty::Add({"SkinnedMeshRenderer", "blendShape.", ShapeIndex,
+                          [](Component& owner, int index) {
+                              return static_cast<SkinnedMeshRenderer&>(owner).GetBlendShapeWeight(index);
+                          },
+                          [](Component& owner, int index, float weight) {
+                              static_cast<SkinnedMeshRenderer&>(owner).SetBlendShapeWeight(index, weight);
+                          }});
+}
+
+}  // namespace zorb

@@ -1,0 +1,224 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationPlayables.h"
+#include "engine/animation/PlayableGraph.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+namespace zorb {
+
+/// Runs the fades of an animator's own states while its graph prepares a frame.
+class AnimatorStates final : public PlayableBehaviour {
+public:
+    explicit AnimatorStates(Animator& animator) : animator_(&animator) {}
+
+    void PrepareFrame(Playable& playable, const FrameData& info) override {
+        if (!animator_) return;
+        playable.SetSpeed(animator_->speed);
+        animator_->StepStates(info.deltaTime);
+    }
+
+private:
+    Ref<Animator> animator_;
+};
+
+void Animator::Describe(Type<Animator>& type) {
+    type.Field("applyRootMotion", &Animator::applyRootMotion)
+        .Field("cullingMode", &Animator::cullingMode)
+        .Field("updateMode", &Animator::updateMode)
+        .Field("speed", &Animator::speed)
+        .Field("clips", &Animator::clips)
+        .Method("Rebind", &Animator::Rebind)
+        .Method("Play", &Animator::Play)
+        .Method("CrossFade", &Animator::CrossFade)
+        .Method("SetFloat", &Animator::SetFloat)
+        .Method("SetBool", &Animator::SetBool)
+        .Method("SetInteger", &Animator::SetInteger)
+        .Method("SetTrigger", &Animator::SetTrigger);
+}
+
+AnimationBindings& Animator::Bindings() {
+    if (!bindings_) bindings_.emplace(GetTransform());
+    return *bindings_;
+}
+
+void Animator::Rebind() {
+    bindings_.reset();
+}
+
+Vector3 Animator::Velocity() const {
+    return lastDeltaTime_ > 0 ? deltaPosition_ / lastDeltaTime_ : Vector3(0);
+}
+
+void Animator::ApplyPlayable(Playable& source, float weight) {
+    if (weight <= 0) return;
+    AnimationBindings& bindings = Bindings();
+    const ScratchPose pose(bindings);
+    EvaluationDepth::Begin(bindings);
+    source.Evaluate(bindings, *pose);
+    bindings.Fit(*pose);
+    if (weight < 1) {
+        // A partial output moves the objects only part of the way from their resting pose.
+        const ScratchPose partial(bindings);
+        Override(*partial, *pose, weight, bindings, nullptr);
+        return ApplyPose(*partial);
+    }
+    ApplyPose(*pose);
+}
+
+void Animator::ApplyPose(const Pose& pose) {
+    const auto listens = [](const Ref<Component>& component) {
+        return component->Enabled() && dynamic_cast<AnimatorMoveListener*>(component.Get());
+    };
+    const auto& siblings = GetSceneObject().Components();
+    const bool listened = std::ranges::any_of(siblings, listens);
+    const bool takesRoot = applyRootMotion || listened;
+    Bindings().Apply(pose, takesRoot);
+
+    lastDeltaTime_ = Time::DeltaTime();
+    deltaPosition_ = GetTransform().TransformVector(pose.rootDeltaPosition);
+    deltaRotation_ = pose.rootDeltaRotation;
+    if (!takesRoot) return;
+    if (!listened) return ApplyBuiltinRootMotion();
+    const Ref<Animator> self = this;
+    const Ref<SceneObject> object = &GetSceneObject();
+    // A listener may add or remove components, so they are counted anew each time.
+    for (size_t i = 0; i < object->Components().size(); ++i) {
+        const Ref<Component> component = object->Components()[i];
+        if (listens(component))
+            Guarded([&] { dynamic_cast<AnimatorMoveListener&>(*component).OnAnimatorMove(); });
+    }
+}
+
+void Animator::ApplyBuiltinRootMotion() {
+    Transform& transform = GetTransform();
+    transform.SetPosition(transform.Position() + deltaPosition_);
+    transform.SetRotation(Normalized(transform.Rotation() * deltaRotation_));
+}
+
+bool Animator::HasState(const std::string& name) const {
+    return std::ranges::any_of(clips, [&](const auto& clip) { return clip && clip->Name() == name; });
+}
+
+Animator::State* Animator::FindState(const std::string& name) {
+    for (auto& [stateName, state] : states_) {
+        if (stateName == name) return &state;
+    }
+    const auto clip =
+        std::ranges::find_if(clips, [&](const auto& held) { return held && held->Name() == name; });
+    if (clip == clips.end()) return nullptr;
+    EnsureGraph();
+    State state;
+    state.playable = graph_->Create<AnimationClipPlayable>(*clip);
+    mixer_->AddInput(state.playable, 0);
+    return &states_.emplace_back(name, std::move(state)).second;
+}
+
+void Animator::EnsureGraph() {
+    if (graph_ && graph_->IsValid()) return;
+    states_.clear();
+    graph_ = PlayableGraph::Create(GetSceneObject().Name() + " Animator");
+    graph_->SetTimeUpdateMode(updateMode == AnimatorUpdateMode::UnscaledTime
+                                  ? DirectorUpdateMode::UnscaledGameTime
+                                  : DirectorUpdateMode::GameTime);
+    const auto top = ScriptPlayable::Create<AnimatorStates>(*graph_, 1, *this);
+    mixer_ = graph_->Create<AnimationMixerPlayable>(0, true);
+    top->ConnectInput(0, mixer_, 1);
+    graph_->CreateAnimationOutput("Animation", this)->SetSourcePlayable(top);
+    graph_->Play();
+}
+
+bool Animator::Play(const std::string& name, float normalizedTime) {
+    return CrossFade(name, 0, normalizedTime);
+}
+
+bool Animator::CrossFade(const std::string& name, float seconds, float normalizedTime) {
+    if (!IsFinite(seconds) || !IsFinite(normalizedTime)) {
+        throw Error(ErrorKind::Argument, "a fade of {} s from {} of the state is not a number", seconds,
+                    normalizedTime);
+    }
+    State* chosen = FindState(name);
+    if (!chosen) {
+        Log::Warning("Animator on {} has no state {}", GetSceneObject().Name(), name);
+        return false;
+    }
+    const auto& clip = static_cast<AnimationClipPlayable&>(*chosen->playable).GetAnimationClip();
+    if (seconds <= 0 || chosen->weight == 0) chosen->playable->SetTime(normalizedTime * clip->Length());
+    chosen->playable->SetTime(chosen->playable->GetTime());
+    for (auto& [stateName, state] : states_) {
+        state.target = &state == chosen ? 1.0f : 0.0f;
+        state.fadeSpeed = seconds > 0 ? 1 / seconds : infinity;
+    }
+    StepStates(0);
+    return true;
+}
+
+void Animator::StepStates(float deltaTime) {
+    for (size_t i = 0; i < states_.size(); ++i) {
+        State& state = states_[i].second;
+        state.weight = std::isinf(state.fadeSpeed)
+                           ? state.target
+                           : MoveTowards(state.weight, state.target, state.fadeSpeed * deltaTime);
+        if (state.weight > 0) {
+            state.playable->Play();
+        } else {
+            state.playable->Pause();
+        }
+        mixer_->SetInputWeight(static_cast<int>(i), state.weight);
+    }
+}
+
+const Animator::State* Animator::Strongest() const {
+    // The state that is fading in counts before those fading out, however far it has come.
+    const State* best = nullptr;
+    for (const auto& [name, state] : states_) {
+        if (state.weight <= 0) continue;
+        if (!best || std::pair(state.target, state.weight) > std::pair(best->target, best->weight))
+            best = &state;
+    }
+    return best;
+}
+
+std::string Animator::CurrentStateName() const {
+    const State* best = Strongest();
+    for (const auto& [name, state] : states_) {
+        if (&state == best) return name;
+    }
+    return "";
+}
+
+float Animator::CurrentNormalizedTime() const {
+    const State* best = Strongest();
+    if (!best) return 0;
+    const float length = static_cast<AnimationClipPlayable&>(*best->playable).GetAnimationClip()->Length();
+    return length > 0 ? static_cast<float>(best->playable->GetTime()) / length : 0;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer != 0) throw Error(ErrorKind::OutOfRange, "the animator has one layer, not a layer {}", layer);
+    AnimatorStateInfo info;
+    const State* best = Strongest();
+    if (!best) return info;
+    const auto& clip = static_cast<AnimationClipPlayable&>(*best->playable).GetAnimationClip();
+    info.name = CurrentStateName();
+    info.normalizedTime = CurrentNormalizedTime();
+    info.length = clip->Length();
+    info.speed = speed;
+    info.loop = clip->IsLooping();
+    return info;
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    const auto found = floats_.find(name);
+    return found == floats_.end() ? 0 : found->second;
+}
+
+void Animator::OnDestroyed() {
+    if (graph_) graph_->Destroy();
+    states_.clear();
+    bindings_.reset();
+}
+
+}  // namespace zorb

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/AnimationBindings.h"
+#include "engine/scene/Component.h"
+
+namespace zorb {
+
+class AnimationMixerPlayable;
+class Playable;
+class PlayableGraph;
+
+/// Implemented by a component that takes over the root motion of the animator beside it: it is called
+/// in place of the animator moving its object.
+class AnimatorMoveListener {
+public:
+    virtual ~AnimatorMoveListener() = default;
+    virtual void OnAnimatorMove() = 0;
+};
+
+/// What scripts see of the state that plays most strongly on a layer of an animator.
+struct AnimatorStateInfo {
+    std::string name;
+    float normalizedTime = 0;  ///< Counts on past 1 for a looping state.
+    float length = 0;          ///< Seconds.
+    float speed = 1;
+    bool loop = false;
+
+    bool IsName(const std::string& stateName) const { return stateName == name; }
+};
+
+enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
+enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
+
+/// Poses its object and those below it from the playable graphs whose outputs name it, and from its own
+/// states: a clip each, played and cross-faded by name. With root motion, what the clips do to the root
+/// moves the object instead, in the direction it faces; a component that implements `AnimatorMoveListener`
+/// is given that motion to apply itself.
+class Animator final : public Component {
+public:
+    bool applyRootMotion = false;
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    float speed = 1;  ///< Of its own states.
+
+    /// The states of its own, by clip name.
+    std::vector<Ref<AnimationClip>> clips;
+
+    static void Describe(Type<Animator>& type);
+
+    /// How the last evaluation moved the root, in the world, and how fast.
+    const Vector3& DeltaPosition() const { return deltaPosition_; }
+    const Quaternion& DeltaRotation() const { return deltaRotation_; }
+    Vector3 Velocity() const;
+
+    /// Moves the object by the last root motion: for a listener that wants the animator's own behaviour.
+    void ApplyBuiltinRootMotion();
+
+    /// Finds the animated objects again, after the hierarchy below changed.
+    void Rebind();
+
+    bool HasState(const std::string& name) const;
+    /// Plays a state at once from that share of its length. False for an unknown state.
+    bool Play(const std::string& name, float normalizedTime = 0);
+    /// Fades to a state over the seconds; the others fade out.
+    bool CrossFade(const std::string& name, float seconds, float normalizedTime = 0);
+    /// The state whose weight is greatest, or "" when none plays.
+    std::string CurrentStateName() const;
+    float CurrentNormalizedTime() const;
+    /// Its states all play on layer 0; another layer is an error.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+
+    // Values that scripts and sequencers keep on the animator, by name.
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    float GetFloat(const std::string& name) const;
+    void SetBool(const std::string& name, bool value) { floats_[name] = value ? 1.0f : 0.0f; }
+    bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
+    void SetInteger(const std::string& name, int value) { floats_[name] = static_cast<float>(value); }
+    int GetInteger(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
+    void SetTrigger(const std::string& name) { SetBool(name, true); }
+    void ResetTrigger(const std::string& name) { SetBool(name, false); }
+
+    /// Poses the objects from the playable, as the graph of an output does.
+    void ApplyPlayable(Playable& source, float weight);
+
+    AnimationBindings& Bindings();
+
+private:
+    struct State;
+
+    void OnDestroyed() override;
+    void ApplyPose(const Pose& pose);
+    State* FindState(const std::string& name);
+    const State* Strongest() const;
+    void EnsureGraph();
+    void StepStates(float deltaTime);
+
+    std::optional<AnimationBindings> bindings_;
+    Vector3 deltaPosition_{0};
+    Quaternion deltaRotation_{1, 0, 0, 0};
+    float lastDeltaTime_ = 0;
+    std::map<std::string, float, std::less<>> floats_;
+
+    struct State {
+        Ref<Playable> playable;
+        float weight = 0;
+        float target = 0;
+        float fadeSpeed = 0;
+    };
+    Ref<PlayableGraph> graph_;
+    Ref<AnimationMixerPlayable> mixer_;
+    std::vector<std::pair<std::string, State>> states_;
+    friend class AnimatorStates;
+};
+
+}  // namespace zorb

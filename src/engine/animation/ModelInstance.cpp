@@ -1,0 +1,164 @@
+#include "engine/animation/ModelInstance.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/base/Error.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+
+namespace zorb {
+namespace {
+
+/// The parts of one node's mesh joined over one list of vertices, one sub-mesh a part.
+Ref<Mesh> JoinParts(const ModelMesh& mesh, const ModelSkin* skin) {
+    std::vector<Vector3> positions, normals;
+    std::vector<Vector4> tangents;
+    std::vector<Vector2> uv0, uv1;
+    std::vector<Color> colors;
+    std::vector<BoneWeight> weights;
+    std::vector<std::vector<int>> triangles;
+    std::vector<BlendShape> shapes;
+
+    const auto append = [](auto& into, const auto& part, size_t before, size_t count, auto missing) {
+        // A list that one part has and another lacks is filled in for the other.
+        if (part.empty() && into.empty()) return;
+        into.resize(before, missing);
+        if (part.empty()) {
+            into.resize(before + count, missing);
+        } else {
+            into.insert(into.end(), part.begin(), part.end());
+        }
+    };
+    for (const ModelPrimitive& part : mesh.primitives) {
+        const size_t before = positions.size(), count = part.positions.size();
+        positions.insert(positions.end(), part.positions.begin(), part.positions.end());
+        append(normals, part.normals, before, count, Vector3(0, 1, 0));
+        append(tangents, part.tangents, before, count, Vector4(1, 0, 0, 1));
+        append(uv0, part.uv0, before, count, Vector2(0));
+        append(uv1, part.uv1, before, count, Vector2(0));
+        append(colors, part.colors, before, count, Color(1, 1, 1, 1));
+        std::vector<BoneWeight> partWeights;
+        for (size_t i = 0; i < part.joints.size(); ++i) {
+            BoneWeight weight;
+            float total = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int bone = part.joints[i][k];
+                const float share = part.weights[i][k];
+                if (share <= 0) continue;
+                if (!skin || bone < 0 || bone >= std::ssize(skin->joints)) {
+                    throw Error(ErrorKind::Format,
+                                "mesh {} moves a vertex with bone {}, which skin {} does not have", mesh.name,
+                                bone, skin ? skin->name : "(none)");
+                }
+                weight.bones[k] = bone;
+                weight.weights[k] = share;
+                total += share;
+            }
+            for (float& share : weight.weights) share = total > 0 ? share / total : 0;
+            if (total <= 0) weight.weights[0] = 1;
+            partWeights.push_back(weight);
+        }
+        append(weights, partWeights, before, count, BoneWeight{{}, {1, 0, 0, 0}});
+        std::vector<int> indices;
+        for (const int index : part.indices) indices.push_back(static_cast<int>(before) + index);
+        triangles.push_back(std::move(indices));
+        for (const ModelMorphTarget& target : part.targets) {
+            auto shape = std::ranges::find(shapes, target.name, &BlendShape::name);
+            if (shape == shapes.end()) shape = shapes.insert(shapes.end(), BlendShape{target.name, {}, {}});
+            shape->vertexDeltas.resize(before, Vector3(0));
+            shape->vertexDeltas.insert(shape->vertexDeltas.end(), target.positions.begin(),
+                                       target.positions.end());
+            if (!target.normals.empty()) {
+                shape->normalDeltas.resize(before, Vector3(0));
+                shape->normalDeltas.insert(shape->normalDeltas.end(), target.normals.begin(),
+                                           target.normals.end());
+            }
+        }
+    }
+
+    auto joined = New<Mesh>();
+    joined->SetName(mesh.name);
+    joined->SetVertices(positions);
+    if (!normals.empty()) joined->SetNormals(normals);
+    if (!tangents.empty()) joined->SetTangents(tangents);
+    if (!uv0.empty()) joined->SetUVs(0, uv0);
+    if (!uv1.empty()) joined->SetUVs(1, uv1);
+    if (!colors.empty()) joined->SetColors(colors);
+    if (!weights.empty()) {
+        weights.resize(positions.size(), BoneWeight{{}, {1, 0, 0, 0}});
+        joined->SetBoneWeights(weights);
+    }
+    joined->SetSubMeshCount(static_cast<int>(triangles.size()));
+    for (size_t i = 0; i < triangles.size(); ++i)
+        joined->SetSubMeshTriangles(static_cast<int>(i), triangles[i]);
+    for (BlendShape& shape : shapes) {
+        shape.vertexDeltas.resize(positions.size(), Vector3(0));
+        if (!shape.normalDeltas.empty()) shape.normalDeltas.resize(positions.size(), Vector3(0));
+        joined->AddBlendShape(std::move(shape));
+    }
+    if (normals.empty()) joined->RecalculateNormals();
+    return joined;
+}
+
+std::vector<Ref<Material>> MaterialsOf(const ModelData& model) {
+    std::vector<Ref<Material>> materials;
+    for (const ModelMaterial& material : model.materials) {
+        auto made = New<Material>(Shader::Get("Lit"));
+        made->SetName(material.name);
+        made->SetMainColor(material.baseColor);
+        materials.push_back(std::move(made));
+    }
+    return materials;
+}
+
+}  // namespace
+
+Ref<SceneObject> InstantiateModel(const ModelData& model, std::string name, const Ref<Transform>& parent) {
+    ModelObjects made = MakeModelObjects(model, std::move(name), parent);
+    const auto materials = MaterialsOf(model);
+    for (size_t i = 0; i < model.nodes.size(); ++i) {
+        const ModelNode& node = model.nodes[i];
+        if (node.mesh < 0) continue;
+        const ModelMesh& source = model.meshes[node.mesh];
+        const ModelSkin* skin = node.skin >= 0 ? &model.skins[node.skin] : nullptr;
+        const Ref<Mesh> mesh = JoinParts(source, skin);
+
+        std::vector<Ref<Material>> partMaterials;
+        for (const ModelPrimitive& part : source.primitives) {
+            partMaterials.push_back(part.material >= 0 ? materials[part.material]
+                                                       : Ref<Material>(&Material::Default()));
+        }
+        SceneObject& object = *made.nodes[i];
+        if (!skin && mesh->BlendShapes().empty()) {
+            object.AddComponent<MeshFilter>()->sharedMesh = mesh;
+            object.AddComponent<MeshRenderer>()->SetSharedMaterials(partMaterials);
+            continue;
+        }
+        const auto renderer = object.AddComponent<SkinnedMeshRenderer>();
+        renderer->SetSharedMaterials(partMaterials);
+        if (skin) {
+            // A bind pose goes from the renderer's space to the bone's, as the model was made.
+            const Matrix4 meshToWorld = object.GetTransform().LocalToWorld();
+            std::vector<Matrix4> bindPoses;
+            for (size_t joint = 0; joint < skin->joints.size(); ++joint) {
+                renderer->bones.push_back(&made.nodes[skin->joints[joint]]->GetTransform());
+                bindPoses.push_back(skin->inverseBindMatrices[joint] * meshToWorld);
+            }
+            mesh->SetBindPoses(bindPoses);
+            const int top =
+                skin->skeleton >= 0 ? skin->skeleton : (skin->joints.empty() ? -1 : skin->joints.front());
+            if (top >= 0) renderer->rootBone = &made.nodes[top]->GetTransform();
+        }
+        renderer->sharedMesh = mesh;
+        for (size_t shape = 0; shape < source.weights.size() && shape < mesh->BlendShapes().size(); ++shape) {
+            renderer->SetBlendShapeWeight(static_cast<int>(shape), source.weights[shape] * 100);
+        }
+    }
+    const auto animation = made.root->AddComponent<Animation>();
+    animation->playAutomatically = false;
+    for (const auto& clip : MakeModelClips(model)) animation->AddClip(clip, clip->Name());
+    return made.root;
+}
+
+}  // namespace zorb

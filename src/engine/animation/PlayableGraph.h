@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/animation/Playable.h"
+
+namespace zorb {
+
+class Animator;
+
+/// How a graph's time runs: with the game's scaled time, with real time, or only when asked to evaluate.
+enum class DirectorUpdateMode { GameTime = 1, UnscaledGameTime = 2, Manual = 3 };
+
+/// Where a graph's pose goes: the animator whose objects it moves.
+class AnimationPlayableOutput final : public Object {
+public:
+    const std::string& Name() const { return name_; }
+    Ref<Animator> GetTarget() const { return target_; }
+    void SetTarget(const Ref<Animator>& animator) { target_ = animator; }
+    Ref<Playable> GetSourcePlayable() const { return source_; }
+    void SetSourcePlayable(const Ref<Playable>& source);
+    float GetWeight() const { return weight_; }
+    void SetWeight(float weight);
+
+    /// Made by `PlayableGraph::CreateAnimationOutput`.
+    AnimationPlayableOutput(std::string name, const Ref<Animator>& target)
+        : name_(std::move(name)), target_(target) {}
+
+private:
+    friend class PlayableGraph;
+
+    std::string name_;
+    Ref<Animator> target_;
+    Ref<Playable> source_;
+    float weight_ = 1;
+};
+
+/// Playables and the outputs they feed. A playing graph is prepared and evaluated once a frame, in the
+/// animation phase, in the order the graphs were started. It owns its playables; `Destroy` ends them all.
+class PlayableGraph final : public Object {
+public:
+    static Ref<PlayableGraph> Create(std::string name = "");
+    /// Use `Create`.
+    explicit PlayableGraph(std::string name) : name_(std::move(name)) {}
+    ~PlayableGraph() override;
+
+    const std::string& GetEditorName() const { return name_; }
+    bool IsValid() const { return valid_; }
+
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return playing_; }
+    void Destroy();
+
+    DirectorUpdateMode GetTimeUpdateMode() const { return updateMode_; }
+    void SetTimeUpdateMode(DirectorUpdateMode mode) { updateMode_ = mode; }
+
+    /// Makes a playable of the graph: `Create<AnimationMixerPlayable>(2)`.
+    template <class P, class... Args>
+    Ref<P> Create(Args&&... args) {
+        RequireValid();
+        Ref<P> playable = New<P>(*this, std::forward<Args>(args)...);
+        playables_.push_back(playable);
+        return playable;
+    }
+
+    Ref<AnimationPlayableOutput> CreateAnimationOutput(std::string name, const Ref<Animator>& target);
+    int GetOutputCount() const { return static_cast<int>(outputs_.size()); }
+    Ref<AnimationPlayableOutput> GetOutput(int index) const;
+    int GetPlayableCount() const;
+    /// Playables that feed nothing, not counting outputs.
+    int GetRootPlayableCount() const;
+
+    /// Advances every playable reached from an output by the time, and poses the targets. Works on a graph
+    /// that is not playing, too.
+    void Evaluate(float deltaTime = 0);
+
+    /// The frame's step of a playing graph. The animation phase calls it.
+    void Update();
+
+private:
+    friend class Playable;
+
+    void RequireValid() const;
+    void Forget(Playable& playable);
+
+    std::string name_;
+    std::vector<Ref<Playable>> playables_;
+    std::vector<Ref<AnimationPlayableOutput>> outputs_;
+    DirectorUpdateMode updateMode_ = DirectorUpdateMode::GameTime;
+    bool playing_ = false;
+    bool valid_ = true;
+    int frameId_ = 0;
+};
+
+template <class B, class... Args>
+Ref<ScriptPlayable> ScriptPlayable::Create(PlayableGraph& graph, int inputCount, Args&&... args) {
+    Ref<ScriptPlayable> playable =
+        graph.Create<ScriptPlayable>(inputCount, New<B>(std::forward<Args>(args)...));
+    Guarded([&] { playable->GetBehaviour().OnPlayableCreate(*playable); });
+    return playable;
+}
+
+}  // namespace zorb

@@ -1,0 +1,466 @@
+#include "engine/assets/ModelReader.h"
+
+#define TINYGLTF_IMPLEMENTATION
+#define TINYGLTF_NO_STB_IMAGE
+#define TINYGLTF_NO_STB_IMAGE_WRITE
+#define TINYGLTF_NO_EXTERNAL_IMAGE
+#include <tiny_gltf.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/base/Error.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/math/Scalar.h"
+
+namespace zorb {
+namespace {
+
+/// Reads lists out of one parsed file, checking every index and length against what is really there.
+class Reader {
+public:
+    Reader(const tinygltf::Model& model, std::string_view fileName) : model_(model), file_(fileName) {}
+
+    const tinygltf::Model& Model() const { return model_; }
+
+    template <class... Args>
+    [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) const {
+        throw Error(ErrorKind::Format, "model {}: {}", file_,
+                    fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    template <class List>
+    const auto& Item(const List& list, int index, std::string_view what) const {
+        if (index < 0 || static_cast<size_t>(index) >= list.size()) Fail("{} {} does not exist", what, index);
+        return list[index];
+    }
+
+    /// Every element of the accessor as `width` numbers, normalised where the file asks.
+    std::vector<float> Numbers(int index, int width, std::string_view what) const {
+        const auto& accessor = Item(model_.accessors, index, "accessor");
+        if (accessor.sparse.isSparse) Fail("{} uses a sparse accessor, which is not read", what);
+        const int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
+        if (components != width) Fail("{} has {} numbers an element, not {}", what, components, width);
+        const int size = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(accessor.componentType));
+        if (size <= 0) Fail("{} has an unknown kind of number", what);
+        const auto& view = Item(model_.bufferViews, accessor.bufferView, "buffer view");
+        const auto& buffer = Item(model_.buffers, view.buffer, "buffer");
+
+        const size_t element = static_cast<size_t>(size) * components;
+        const size_t stride = view.byteStride ? view.byteStride : element;
+        const size_t count = accessor.count;
+        const size_t start = view.byteOffset + accessor.byteOffset;
+        // Each bound is tested by subtraction, so that no sum of the file's numbers can wrap around.
+        const bool fits =
+            view.byteLength <= buffer.data.size() &&
+            view.byteOffset <= buffer.data.size() - view.byteLength && stride >= element &&
+            accessor.byteOffset <= view.byteLength && element <= view.byteLength - accessor.byteOffset &&
+            (count == 0 || (count - 1) <= (view.byteLength - accessor.byteOffset - element) / stride);
+        if (!fits) Fail("{} reaches past the end of its buffer", what);
+
+        std::vector<float> numbers;
+        numbers.reserve(count * components);
+        for (size_t i = 0; i < count; ++i) {
+            const uint8_t* at = buffer.data.data() + start + i * stride;
+            for (int c = 0; c < components; ++c) {
+                const float value = Decode(at + c * size, accessor.componentType, accessor.normalized);
+                if (!IsFinite(value)) Fail("{} holds a number that is not finite", what);
+                numbers.push_back(value);
+            }
+        }
+        return numbers;
+    }
+
+    std::vector<int> Integers(int index, int width, std::string_view what) const {
+        const auto& accessor = Item(model_.accessors, index, "accessor");
+        if (accessor.normalized || accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT) {
+            Fail("{} must hold whole numbers", what);
+        }
+        std::vector<int> integers;
+        for (const float number : Numbers(index, width, what)) integers.push_back(static_cast<int>(number));
+        return integers;
+    }
+
+private:
+    float Decode(const uint8_t* at, int type, bool normalized) const {
+        const auto read = [&]<class T>(T) {
+            T value;
+            std::memcpy(&value, at, sizeof value);
+            return value;
+        };
+        switch (type) {
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: return read(float());
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Scale(read(uint8_t()), 255, normalized);
+            case TINYGLTF_COMPONENT_TYPE_BYTE: return std::max(Scale(read(int8_t()), 127, normalized), -1.0f);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Scale(read(uint16_t()), 65535, normalized);
+            case TINYGLTF_COMPONENT_TYPE_SHORT:
+                return std::max(Scale(read(int16_t()), 32767, normalized), -1.0f);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return static_cast<float>(read(uint32_t()));
+            default: Fail("an accessor has an unknown kind of number");
+        }
+    }
+
+    static float Scale(float value, float most, bool normalized) { return normalized ? value / most : value; }
+
+    const tinygltf::Model& model_;
+    std::string_view file_;
+};
+
+// The file's space is right-handed; ours is its mirror image along x.
+Vector3 Mirrored(const Vector3& v) {
+    return {-v.x, v.y, v.z};
+}
+
+Quaternion Mirrored(const Quaternion& q) {
+    return Quaternion(q.w, q.x, -q.y, -q.z);
+}
+
+Matrix4 Mirrored(const Matrix4& m) {
+    const Matrix4 flip = glm::scale(Matrix4(1), Vector3(-1, 1, 1));
+    return flip * m * flip;
+}
+
+template <class T, int N>
+std::vector<T> Group(const std::vector<float>& numbers) {
+    std::vector<T> items(numbers.size() / N);
+    for (size_t i = 0; i < items.size(); ++i) {
+        for (int c = 0; c < N; ++c) items[i][c] = numbers[i * N + c];
+    }
+    return items;
+}
+
+std::vector<Vector3> Points(const Reader& reader, int accessor, std::string_view what) {
+    auto points = Group<Vector3, 3>(reader.Numbers(accessor, 3, what));
+    for (auto& point : points) point = Mirrored(point);
+    return points;
+}
+
+ModelNode ReadNode(const Reader& reader, const tinygltf::Node& node, int index) {
+    ModelNode read;
+    read.name = node.name.empty() ? fmt::format("Node {}", index) : node.name;
+    read.mesh = node.mesh;
+    read.skin = node.skin;
+    const auto finite = [&](const std::vector<double>& numbers, size_t count, std::string_view what) {
+        if (!numbers.empty() && numbers.size() != count)
+            reader.Fail("node {} has a {} of {} numbers", read.name, what, numbers.size());
+        for (const double number : numbers) {
+            if (!std::isfinite(number)) reader.Fail("the {} of node {} is not finite", what, read.name);
+        }
+        return !numbers.empty();
+    };
+    if (finite(node.matrix, 16, "matrix")) {
+        Matrix4 matrix;
+        for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = static_cast<float>(node.matrix[i]);
+        matrix = Mirrored(matrix);
+        read.position = matrix[3];
+        for (int axis = 0; axis < 3; ++axis) read.scale[axis] = glm::length(Vector3(matrix[axis]));
+        glm::mat3 turn(matrix);
+        for (int axis = 0; axis < 3; ++axis) turn[axis] /= read.scale[axis] == 0 ? 1 : read.scale[axis];
+        read.rotation = Normalized(glm::quat_cast(turn));
+    }
+    if (finite(node.translation, 3, "translation")) {
+        read.position = Mirrored(Vector3(node.translation[0], node.translation[1], node.translation[2]));
+    }
+    if (finite(node.rotation, 4, "rotation")) {
+        read.rotation = Normalized(
+            Mirrored(Quaternion(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                                static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2]))));
+    }
+    if (finite(node.scale, 3, "scale")) read.scale = Vector3(node.scale[0], node.scale[1], node.scale[2]);
+    return read;
+}
+
+std::vector<std::string> TargetNames(const tinygltf::Mesh& mesh) {
+    std::vector<std::string> names;
+    if (!mesh.extras.IsObject() || !mesh.extras.Has("targetNames")) return names;
+    const auto& list = mesh.extras.Get("targetNames");
+    for (size_t i = 0; list.IsArray() && i < list.ArrayLen(); ++i) {
+        names.push_back(
+            list.Get(static_cast<int>(i)).IsString() ? list.Get(static_cast<int>(i)).Get<std::string>() : "");
+    }
+    return names;
+}
+
+ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& primitive,
+                             const std::vector<std::string>& targetNames, const std::string& meshName) {
+    ModelPrimitive read;
+    read.material = primitive.material;
+    const auto attribute = [&](const char* name) {
+        const auto found = primitive.attributes.find(name);
+        return found == primitive.attributes.end() ? -1 : found->second;
+    };
+    const std::string where = "mesh " + meshName;
+    if (attribute("POSITION") < 0) reader.Fail("{} has a part without positions", where);
+    read.positions = Points(reader, attribute("POSITION"), where + " positions");
+    const size_t count = read.positions.size();
+    const auto requireLength = [&](size_t length, std::string_view what) {
+        if (length != count) reader.Fail("{} has {} {} for {} vertices", where, length, what, count);
+    };
+    if (const int at = attribute("NORMAL"); at >= 0) {
+        read.normals = Points(reader, at, where + " normals");
+        requireLength(read.normals.size(), "normals");
+    }
+    if (const int at = attribute("TANGENT"); at >= 0) {
+        read.tangents = Group<Vector4, 4>(reader.Numbers(at, 4, where + " tangents"));
+        for (auto& tangent : read.tangents) tangent = {-tangent.x, tangent.y, tangent.z, -tangent.w};
+        requireLength(read.tangents.size(), "tangents");
+    }
+    for (auto [name, uvs] : {std::pair{"TEXCOORD_0", &read.uv0}, std::pair{"TEXCOORD_1", &read.uv1}}) {
+        if (const int at = attribute(name); at >= 0) {
+            *uvs = Group<Vector2, 2>(reader.Numbers(at, 2, where + " texture coordinates"));
+            requireLength(uvs->size(), "texture coordinates");
+        }
+    }
+    if (const int at = attribute("COLOR_0"); at >= 0) {
+        const auto& accessor = reader.Item(reader.Model().accessors, at, "accessor");
+        const int width = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
+        const auto numbers = reader.Numbers(at, width == 3 ? 3 : 4, where + " colours");
+        for (size_t i = 0; i + width <= numbers.size(); i += width) {
+            read.colors.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2],
+                                     width == 4 ? numbers[i + 3] : 1);
+        }
+        requireLength(read.colors.size(), "colours");
+    }
+    if (const int at = attribute("JOINTS_0"); at >= 0) {
+        const auto joints = reader.Integers(at, 4, where + " joints");
+        for (size_t i = 0; i + 4 <= joints.size(); i += 4)
+            read.joints.push_back({joints[i], joints[i + 1], joints[i + 2], joints[i + 3]});
+        requireLength(read.joints.size(), "joint sets");
+        const int weights = attribute("WEIGHTS_0");
+        if (weights < 0) reader.Fail("{} has joints without weights", where);
+        read.weights = Group<Vector4, 4>(reader.Numbers(weights, 4, where + " weights"));
+        requireLength(read.weights.size(), "weight sets");
+    }
+    if (primitive.indices >= 0) {
+        read.indices = reader.Integers(primitive.indices, 1, where + " indices");
+    } else {
+        for (size_t i = 0; i < count; ++i) read.indices.push_back(static_cast<int>(i));
+    }
+    if (read.indices.size() % 3 != 0)
+        reader.Fail("{} has {} indices, which is no whole number of triangles", where, read.indices.size());
+    for (const int index : read.indices) {
+        if (index < 0 || static_cast<size_t>(index) >= count)
+            reader.Fail("{} has an index {} past its {} vertices", where, index, count);
+    }
+    for (size_t t = 0; t < primitive.targets.size(); ++t) {
+        ModelMorphTarget target;
+        target.name =
+            t < targetNames.size() && !targetNames[t].empty() ? targetNames[t] : fmt::format("Shape {}", t);
+        const auto& attributes = primitive.targets[t];
+        if (const auto found = attributes.find("POSITION"); found != attributes.end()) {
+            target.positions = Points(reader, found->second, where + " shape " + target.name);
+        } else {
+            target.positions.assign(count, Vector3(0));
+        }
+        requireLength(target.positions.size(), "shape positions");
+        if (const auto found = attributes.find("NORMAL"); found != attributes.end()) {
+            target.normals = Points(reader, found->second, where + " shape normals");
+            requireLength(target.normals.size(), "shape normals");
+        }
+        read.targets.push_back(std::move(target));
+    }
+    return read;
+}
+
+ModelChannel ReadChannel(const Reader& reader, const tinygltf::Animation& animation,
+                         const tinygltf::AnimationChannel& channel, const ModelData& model) {
+    ModelChannel read;
+    const std::string where = "animation " + animation.name;
+    reader.Item(model.nodes, channel.target_node, "node");
+    read.node = channel.target_node;
+    const auto& sampler = reader.Item(animation.samplers, channel.sampler, "sampler");
+    if (channel.target_path == "translation") {
+        read.property = ModelChannel::Property::Translation;
+    } else if (channel.target_path == "rotation") {
+        read.property = ModelChannel::Property::Rotation;
+        read.width = 4;
+    } else if (channel.target_path == "scale") {
+        read.property = ModelChannel::Property::Scale;
+    } else if (channel.target_path == "weights") {
+        read.property = ModelChannel::Property::Weights;
+        read.width = 1;
+    } else {
+        reader.Fail("{} animates \"{}\", which is not a property of a node", where, channel.target_path);
+    }
+    if (sampler.interpolation == "STEP") read.interpolation = ModelChannel::Interpolation::Step;
+    if (sampler.interpolation == "CUBICSPLINE") read.interpolation = ModelChannel::Interpolation::CubicSpline;
+
+    read.times = reader.Numbers(sampler.input, 1, where + " times");
+    if (!std::ranges::is_sorted(read.times)) reader.Fail("{} has times out of order", where);
+    read.values = reader.Numbers(sampler.output, read.width, where + " values");
+    if (read.property == ModelChannel::Property::Weights) {
+        // A weight for each shape of the node's mesh, for each key.
+        const size_t keys = std::max<size_t>(read.times.size(), 1);
+        read.width =
+            static_cast<int>(read.values.size() / keys /
+                             (read.interpolation == ModelChannel::Interpolation::CubicSpline ? 3 : 1));
+        if (read.width == 0) reader.Fail("{} has no weights", where);
+    }
+    const size_t perKey =
+        read.width * (read.interpolation == ModelChannel::Interpolation::CubicSpline ? 3 : 1);
+    if (read.values.size() != read.times.size() * perKey) {
+        reader.Fail("{} has {} values for {} keys", where, read.values.size(), read.times.size());
+    }
+    for (size_t i = 0; i + read.width <= read.values.size(); i += read.width) {
+        if (read.property == ModelChannel::Property::Translation) read.values[i] = -read.values[i];
+        if (read.property == ModelChannel::Property::Rotation) {
+            read.values[i + 1] = -read.values[i + 1];
+            read.values[i + 2] = -read.values[i + 2];
+        }
+    }
+    return read;
+}
+
+/// Only the data of the file itself is read; a model that names other files is refused.
+bool RefuseFiles(std::vector<unsigned char>*, std::string* error, const std::string& path, void*) {
+    *error = "the buffer \"" + path + "\" is in another file, which is not read";
+    return false;
+}
+
+/// How deeply the lists and records of a JSON text nest, strings skipped.
+size_t Nesting(std::string_view text) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+/// The JSON of a text file, or the JSON chunk of a binary one.
+std::string_view JsonOf(ByteView bytes, bool binary) {
+    if (!binary) return AsText(bytes);
+    if (bytes.size() < 20) return {};
+    uint32_t length;
+    std::memcpy(&length, bytes.data() + 12, sizeof length);
+    return AsText(bytes.subspan(20, std::min<size_t>(length, bytes.size() - 20)));
+}
+
+}  // namespace
+
+ModelData ReadModel(ByteView bytes, std::string_view fileName) {
+    const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
+    // The parser below walks nested values by recursion, so a file may not nest deeper than our own JSON.
+    if (Nesting(JsonOf(bytes, binary)) > Json::maxDepth) {
+        throw Error(ErrorKind::Format, "model {} nests its values deeper than {}", fileName, Json::maxDepth);
+    }
+    tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks(
+        {[](const std::string&, void*) { return false; }, [](const std::string& path, void*) { return path; },
+         RefuseFiles,
+         [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; },
+         nullptr});
+    loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int,
+                             const unsigned char*, int, void*) { return true; },
+                          nullptr);
+    tinygltf::Model model;
+    std::string error, warning;
+    const bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(),
+                                                             static_cast<unsigned>(bytes.size()))
+                               : loader.LoadASCIIFromString(&model, &error, &warning,
+                                                            reinterpret_cast<const char*>(bytes.data()),
+                                                            static_cast<unsigned>(bytes.size()), "");
+    if (!loaded)
+        throw Error(ErrorKind::Format, "model {} cannot be read: {}", fileName,
+                    Trim(error.empty() ? warning : error));
+    if (!warning.empty()) Log::Warning("model {}: {}", fileName, Trim(warning));
+
+    const Reader reader(model, fileName);
+    ModelData read;
+    for (size_t i = 0; i < model.nodes.size(); ++i)
+        read.nodes.push_back(ReadNode(reader, model.nodes[i], static_cast<int>(i)));
+    for (size_t i = 0; i < model.nodes.size(); ++i) {
+        for (const int child : model.nodes[i].children) {
+            ModelNode& node = const_cast<ModelNode&>(reader.Item(read.nodes, child, "node"));
+            if (node.parent >= 0 || child == static_cast<int>(i))
+                reader.Fail("node {} has two parents", node.name);
+            node.parent = static_cast<int>(i);
+            read.nodes[i].children.push_back(child);
+        }
+    }
+    // With one parent each, the nodes form trees unless some lie on a loop, which no root reaches.
+    std::vector<int> reached;
+    for (size_t i = 0; i < read.nodes.size(); ++i) {
+        if (read.nodes[i].parent < 0) reached.push_back(static_cast<int>(i));
+    }
+    for (size_t next = 0; next < reached.size(); ++next) {
+        for (const int child : read.nodes[reached[next]].children) reached.push_back(child);
+    }
+    if (reached.size() != read.nodes.size()) reader.Fail("the nodes' parents form a loop");
+    if (model.defaultScene >= 0 || !model.scenes.empty()) {
+        const auto& scene = reader.Item(model.scenes, std::max(model.defaultScene, 0), "scene");
+        for (const int node : scene.nodes) {
+            if (reader.Item(read.nodes, node, "node").parent >= 0)
+                reader.Fail("scene node {} is not a root", node);
+            read.roots.push_back(node);
+        }
+    } else {
+        for (size_t i = 0; i < read.nodes.size(); ++i) {
+            if (read.nodes[i].parent < 0) read.roots.push_back(static_cast<int>(i));
+        }
+    }
+
+    for (const auto& material : model.materials) {
+        ModelMaterial item{material.name};
+        const auto& factor = material.pbrMetallicRoughness.baseColorFactor;
+        if (factor.size() == 4) item.baseColor = Color(factor[0], factor[1], factor[2], factor[3]);
+        read.materials.push_back(item);
+    }
+    for (const auto& mesh : model.meshes) {
+        ModelMesh item{mesh.name};
+        const auto names = TargetNames(mesh);
+        for (const auto& primitive : mesh.primitives) {
+            if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
+                Log::Warning("model {}: a part of mesh {} is not made of triangles and is left out", fileName,
+                             mesh.name);
+                continue;
+            }
+            item.primitives.push_back(ReadPrimitive(reader, primitive, names, mesh.name));
+            if (primitive.material >= 0) reader.Item(read.materials, primitive.material, "material");
+        }
+        for (const double weight : mesh.weights) item.weights.push_back(static_cast<float>(weight));
+        read.meshes.push_back(std::move(item));
+    }
+    for (const auto& skin : model.skins) {
+        ModelSkin item{skin.name, skin.joints, {}, skin.skeleton};
+        for (const int joint : skin.joints) reader.Item(read.nodes, joint, "joint node");
+        if (skin.inverseBindMatrices >= 0) {
+            const auto numbers =
+                reader.Numbers(skin.inverseBindMatrices, 16, "skin " + skin.name + " bind matrices");
+            for (size_t i = 0; i + 16 <= numbers.size(); i += 16)
+                item.inverseBindMatrices.push_back(Mirrored(glm::make_mat4(&numbers[i])));
+        }
+        if (item.inverseBindMatrices.empty()) item.inverseBindMatrices.assign(skin.joints.size(), Matrix4(1));
+        if (item.inverseBindMatrices.size() != skin.joints.size()) {
+            reader.Fail("skin {} has {} bind matrices for {} joints", skin.name,
+                        item.inverseBindMatrices.size(), skin.joints.size());
+        }
+        read.skins.push_back(std::move(item));
+    }
+    for (ModelNode& node : read.nodes) {
+        if (node.mesh >= 0) reader.Item(read.meshes, node.mesh, "mesh");
+        if (node.skin >= 0) reader.Item(read.skins, node.skin, "skin");
+    }
+    for (const auto& animation : model.animations) {
+        ModelAnimation item{animation.name.empty() ? fmt::format("Animation {}", read.animations.size())
+                                                   : animation.name};
+        for (const auto& channel : animation.channels)
+            item.channels.push_back(ReadChannel(reader, animation, channel, read));
+        read.animations.push_back(std::move(item));
+    }
+    return read;
+}
+
+}  // namespace zorb

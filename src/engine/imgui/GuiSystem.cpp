@@ -1,0 +1,175 @@
+#include "engine/imgui/GuiSystem.h"
+
+#include "engine/base/File.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Strings.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+
+namespace zorb {
+namespace {
+
+constexpr const char* systemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+PerRun<GuiSystem> gui;
+
+/// What the GUI reads of the keyboard, by the GUI's own key names.
+constexpr std::pair<ImGuiKey, Key> mappedKeys[] = {
+    {ImGuiKey_Tab, Key::Tab},
+    {ImGuiKey_LeftArrow, Key::LeftArrow},
+    {ImGuiKey_RightArrow, Key::RightArrow},
+    {ImGuiKey_UpArrow, Key::UpArrow},
+    {ImGuiKey_DownArrow, Key::DownArrow},
+    {ImGuiKey_PageUp, Key::PageUp},
+    {ImGuiKey_PageDown, Key::PageDown},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Insert, Key::Insert},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Space, Key::Space},
+    {ImGuiKey_Enter, Key::Return},
+    {ImGuiKey_Escape, Key::Escape},
+    {ImGuiKey_A, Key::A},
+    {ImGuiKey_C, Key::C},
+    {ImGuiKey_V, Key::V},
+    {ImGuiKey_X, Key::X},
+    {ImGuiKey_Y, Key::Y},
+    {ImGuiKey_Z, Key::Z},
+};
+
+constexpr ImGuiWindowFlags screenFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                         ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                         ImGuiWindowFlags_NoFocusOnAppearing;
+
+}  // namespace
+
+GuiSystem::GuiSystem() : context_(ImGui::CreateContext()) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.ConfigWindowsMoveFromTitleBarOnly = false;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // Long texts need more than 16-bit indices.
+    io.ConfigInputTextCursorBlink = false;  // A steady picture from one frame to the next.
+    for (const auto& [key, ours] : mappedKeys) io.KeyMap[key] = static_cast<int>(ours);
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().WindowRounding = 6;
+    ImGui::GetStyle().FrameRounding = 4;
+
+    for (ImWchar glyph = 0x20; glyph < 0x7F; ++glyph) glyphs_.insert(glyph);
+    glyphs_.insert(0xFFFD);
+    material_ = New<Material>(Shader::Get("UI/Default"));
+    mesh_ = New<Mesh>();
+    Engine::Schedule(FramePhase::Gui, [this] { Frame(); });
+}
+
+GuiSystem::~GuiSystem() {
+    ImGui::DestroyContext(context_);
+}
+
+GuiSystem& GuiSystem::Get() {
+    return *gui;
+}
+
+ImFont* GuiSystem::FontFor(std::string_view text) {
+    for (const char32_t glyph : ToUtf32(text)) {
+        if (glyph >= 0x10000 || glyphs_.size() >= maxGlyphs) continue;
+        if (glyphs_.insert(static_cast<ImWchar>(glyph)).second) fontsStale_ = true;
+    }
+    return ImGui::GetFont();
+}
+
+void GuiSystem::Frame() {
+    ImGui::SetCurrentContext(context_);
+    if (fontsStale_) BuildFonts();
+
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    io.DeltaTime = std::max(Time::UnscaledDeltaTime(), 1e-4f);
+    FeedInput();
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("##screen", nullptr, screenFlags);
+
+    origins_ = {Vector2()};
+    areaFloors_.clear();
+    nextControl_ = 0;
+    drawing_ = true;
+    Component::Dispatch(Callback::GUI);
+    drawing_ = false;
+    // A failure may have left a scroll area open; closing it lets the frame end.
+    if (CloseAreas(0) > 0) Log::Warning("GUI: a scroll area was begun and not ended");
+
+    ImGui::End();
+    ImGui::Render();
+    Draw(*ImGui::GetDrawData());
+}
+
+int GuiSystem::CloseAreas(size_t keep) {
+    int closed = 0;
+    for (; openAreas_ > keep; --openAreas_, ++closed) {
+        ImGui::EndChild();
+        PopOrigin();
+    }
+    return closed;
+}
+
+void GuiSystem::FeedInput() {
+    ImGuiIO& io = ImGui::GetIO();
+    const Vector2 mouse = Input::MousePosition();
+    io.MousePos = ImVec2(mouse.x, io.DisplaySize.y - mouse.y);
+    for (int button = 0; button < Input::mouseButtonCount; ++button)
+        io.MouseDown[button] = Input::GetMouseButton(button);
+    io.MouseWheel = Input::MouseScrollDelta().y;
+    io.MouseWheelH = Input::MouseScrollDelta().x;
+    for (const auto& [key, ours] : mappedKeys) io.KeysDown[static_cast<int>(ours)] = Input::GetKey(ours);
+    io.KeyCtrl = Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl);
+    io.KeyShift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
+    io.KeyAlt = Input::GetKey(Key::LeftAlt) || Input::GetKey(Key::RightAlt);
+    if (!Input::TypedText().empty()) io.AddInputCharactersUTF8(Input::TypedText().c_str());
+}
+
+void GuiSystem::BuildFonts() {
+    fontsStale_ = false;
+    ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    fonts.Clear();
+
+    // Runs of neighbouring glyphs, as pairs of first and last, ended by 0.
+    ranges_.clear();
+    for (const ImWchar glyph : glyphs_) {
+        if (!ranges_.empty() && ranges_.back() + 1 == glyph) {
+            ranges_.back() = glyph;
+        } else {
+            ranges_.push_back(glyph);
+            ranges_.push_back(glyph);
+        }
+    }
+    ranges_.push_back(0);
+
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.PixelSnapH = true;
+    if (!File::Exists(systemFont) ||
+        !fonts.AddFontFromFileTTF(systemFont, bakedFontSize, &config, ranges_.Data)) {
+        Log::Warning("the GUI has no font with Chinese: install fonts-wqy-microhei");
+        fonts.AddFontDefault();
+    }
+
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    fonts.GetTexDataAsRGBA32(&pixels, &width, &height);
+    // The rows go in as the GUI counts them, so that its texture coordinates need no turning over.
+    Picture picture(width, height);
+    std::memcpy(picture.pixels.data(), pixels, picture.pixels.size() * sizeof(Color32));
+    atlas_ = New<Texture2D>(std::move(picture));
+    atlas_->SetName("GUI font atlas");
+    fonts.SetTexID(static_cast<Texture*>(atlas_.Get()));  // The renderer reads every id as a Texture.
+}
+
+}  // namespace zorb

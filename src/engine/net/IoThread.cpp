@@ -1,0 +1,51 @@
+#include "engine/net/IoThread.h"
+
+#include <boost/asio.hpp>
+#include <thread>
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+
+namespace zorb::IoThread {
+namespace {
+
+namespace asio = boost::asio;
+
+struct Runner {
+    // Kept for the life of the process: a socket may outlive the run that made it, and still needs it.
+    asio::io_context& context = *new asio::io_context;
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
+    std::thread thread{[this] {
+        for (;;) {
+            try {
+                context.run();
+                return;
+            } catch (const std::exception& failure) {
+                Log::Exception(failure);
+            }
+        }
+    }};
+
+    ~Runner() {
+        work.reset();
+        context.stop();
+        thread.join();
+    }
+};
+
+PerRun<Runner> runner;
+
+}  // namespace
+
+void Prepare() {
+    *runner;
+}
+
+asio::io_context& Context() {
+    Runner* made = runner.IfMade();
+    if (!made) throw Error(ErrorKind::InvalidOperation, "the network is not running");
+    return made->context;
+}
+
+}  // namespace zorb::IoThread

@@ -1,0 +1,88 @@
+#include "story/RuntimeTools.h"
+
+#include <map>
+
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+
+namespace zorb::StoryEditor::RuntimeTools {
+namespace {
+
+PerRun<std::map<std::string, const TypeInfo*, std::less<>>> typeMap;
+
+/// The last word of "StoryEditor.Cutscene" or "zorb::StoryEditor::Cutscene".
+std::string_view ShortNameOf(std::string_view name) {
+    const size_t dot = name.find_last_of(".:");
+    return dot == std::string_view::npos ? name : name.substr(dot + 1);
+}
+
+const TypeInfo* Search(std::string_view typeName) {
+    if (const TypeInfo* type = TypeInfo::Find(typeName)) return type;
+    const std::string_view shortName = ShortNameOf(typeName);
+    if (const TypeInfo* type = TypeInfo::Find(shortName)) return type;
+    for (const TypeInfo* type : TypeInfo::All()) {
+        if (ShortNameOf(type->Name()) == shortName) return type;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const TypeInfo* GetType(std::string_view typeName) {
+    if (const auto known = typeMap->find(typeName); known != typeMap->end()) return known->second;
+    const TypeInfo* type = Search(typeName);
+    if (!type) {
+        Log::Error("Requested Type with name '{}', could not be loaded", typeName);
+        return nullptr;
+    }
+    typeMap->emplace(std::string(typeName), type);
+    return type;
+}
+
+std::vector<const TypeInfo*> GetAllTypes() {
+    return TypeInfo::All();
+}
+
+std::vector<const TypeInfo*> GetDerivedTypesOf(const TypeInfo& baseType) {
+    std::vector<const TypeInfo*> derived;
+    for (const TypeInfo* type : TypeInfo::All()) {
+        if (RTIsSubclassOf(*type, baseType) && !type->IsAbstract()) derived.push_back(type);
+    }
+    return derived;
+}
+
+std::vector<const TypeInfo*> RTGetExportedTypes() {
+    return TypeInfo::All();
+}
+
+const Method* RTGetMethod(const TypeInfo& type, std::string_view name) {
+    return type.FindMethod(name);
+}
+
+bool RTIsAbstract(const TypeInfo& type) {
+    return type.IsAbstract();
+}
+
+bool RTIsSubclassOf(const TypeInfo& type, const TypeInfo& baseType) {
+    return &type != &baseType && type.IsA(baseType);
+}
+
+bool RTIsAssignableFrom(const TypeInfo& type, const TypeInfo& from) {
+    return from.IsA(type);
+}
+
+const Member* RTGetField(const TypeInfo& type, std::string_view name) {
+    return type.FindMember(name);
+}
+
+std::vector<const Member*> RTGetPropsAndFields(const TypeInfo& type) {
+    std::vector<const Member*> members;
+    for (const auto& member : type.Members()) members.push_back(member.get());
+    return members;
+}
+
+const Value* RTGetAttribute(const TypeInfo& type, std::string_view key, bool inherited) {
+    return type.FindAttribute(key, inherited);
+}
+
+}  // namespace zorb::StoryEditor::RuntimeTools

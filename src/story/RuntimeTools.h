@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Type.h"
+
+namespace zorb::StoryEditor {
+
+/// A class note that carries a record, read back as a C++ value. `A` names its key with `static constexpr
+/// std::string_view key` and builds itself with `static A From(const Value&)`.
+template <class A>
+concept ClassAttribute = requires(const Value& value) {
+    { A::key } -> std::convertible_to<std::string_view>;
+    { A::From(value) } -> std::same_as<A>;
+};
+
+/// Finds classes by name, walks the subclasses of a class and reads class notes, all over the engine's class
+/// descriptions: the registered classes stand for the loaded code.
+namespace RuntimeTools {
+
+/// A registered class by its name, or by the last word of a dotted or scoped name. Logs an error and gives
+/// null when there is none. Hits are remembered for the run.
+const TypeInfo* GetType(std::string_view typeName);
+
+/// Every registered class, in the order of registration.
+std::vector<const TypeInfo*> GetAllTypes();
+
+/// The registered classes below `baseType` that can be made.
+std::vector<const TypeInfo*> GetDerivedTypesOf(const TypeInfo& baseType);
+
+bool RTIsAbstract(const TypeInfo& type);
+/// True for a class strictly below `baseType`.
+bool RTIsSubclassOf(const TypeInfo& type, const TypeInfo& baseType);
+/// True when a `from` may be used where a `type` is wanted.
+bool RTIsAssignableFrom(const TypeInfo& type, const TypeInfo& from);
+
+/// Members (fields and properties) of a class, its own and inherited ones.
+const Member* RTGetField(const TypeInfo& type, std::string_view name);
+std::vector<const Member*> RTGetPropsAndFields(const TypeInfo& type);
+
+/// The registered classes, as the loaded code offers them.
+std::vector<const TypeInfo*> RTGetExportedTypes();
+
+/// A described method of the class or its bases, or null.
+const Method* RTGetMethod(const TypeInfo& type, std::string_view name);
+
+/// A function that calls the described method on the instance, or none when the method takes another number
+/// of arguments. It holds the instance weakly: once that is destroyed, calling it throws.
+template <class Result, class... Args>
+std::function<Result(Args...)> RTCreateDelegate(const Method& method, Object& instance) {
+    if (method.parameterCount != sizeof...(Args)) return {};
+    return [&method, target = Weak<Object>(&instance)](Args... args) -> Result {
+        const Ref<Object> object = target.Lock();
+        if (!object) ThrowNullReference(typeid(Object), true);
+        const Value::List arguments = {ToValue(args)...};
+        if constexpr (std::is_void_v<Result>) {
+            method.Call(*object, arguments);
+        } else {
+            return FromValue<Result>(method.Call(*object, arguments));
+        }
+    };
+}
+
+/// The class note stored under `key`; with `inherited`, the bases are searched too.
+const Value* RTGetAttribute(const TypeInfo& type, std::string_view key, bool inherited);
+
+template <ClassAttribute A>
+std::optional<A> RTGetAttribute(const TypeInfo& type, bool inherited) {
+    const Value* note = RTGetAttribute(type, A::key, inherited);
+    if (!note) return std::nullopt;
+    return A::From(*note);
+}
+
+}  // namespace RuntimeTools
+}  // namespace zorb::StoryEditor

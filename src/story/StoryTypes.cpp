@@ -1,0 +1,40 @@
+#include "story/StoryTypes.h"
+
+#include "story/Cutscene.h"
+#include "story/CutsceneLaunchers.h"
+#include "story/StoryEditorPath.h"
+#include "story/clips/AnimationClips.h"
+#include "story/clips/AudioClips.h"
+#include "story/clips/EventClips.h"
+#include "story/clips/ObjectClips.h"
+#include "story/clips/SceneClips.h"
+#include "story/clips/TransformClips.h"
+#include "story/game/StoryActionClip.h"
+
+namespace zorb::StoryEditor {
+
+void RegisterStoryTypes() {
+    RegisterTypes<Cutscene, CutsceneGroup, ActorGroup, DirectorGroup, CutsceneTrack, ActionTrack,
+                  PropertiesTrack, ActorActionTrack, DirectorActionTrack, ActorPropertiesTrack,
+                  DirectorPropertiesTrack, AnimationTrack, AnimatorTrack, AlembicTrack, AudioTrack,
+                  ActorAudioTrack, DirectorAudioTrack, ActionClip, ActorActionClip, DirectorActionClip,
+                  StoryEditorPath, BezierPath, BezierPoint, CutsceneLauncher, PlayCutsceneOnStart,
+                  PlayCutsceneOnClick, PlayCutsceneOnTrigger, CutsceneSequencePlayer>();
+    RegisterTypes<TimedActorClip, TimedDirectorClip, MoveBy, MoveTo, RotateBy, RotateTo, RotateAround,
+                  ScaleBy, ScaleTo, LookAt, MatchTransformsToTarget, SetTransformParent, SetParentTemporary,
+                  SetTransformValues, AttachObject>();
+    RegisterTypes<SetActorActiveState, SetBehavioursActiveState, DestroyGameObjects,
+                  DirectorDisableGameObjects, DirectorEnableGameObjects, InstantiateObject>();
+    RegisterTypes<SendMessage, SendMessageOf<bool>, SendMessageOf<float>, SendMessageOf<int>,
+                  SendMessageOf<Ref<EngineObject>>, SendMessageOf<std::string>, SendGlobalMessage,
+                  SendGlobalMessageOf<bool>, SendGlobalMessageOf<float>, SendGlobalMessageOf<int>,
+                  SendGlobalMessageOf<Ref<EngineObject>>, SendGlobalMessageOf<std::string>, RaiseRavelEvent,
+                  DebugLog, PauseCutscene>();
+    RegisterTypes<AnimateTimeScale, EasySlowMotion, SubCutscene, FollowPath, AnimateOnPath, AnimateProperties,
+                  PlayAudio, AnimateGravity, SimpleGrounder, AdditiveScene>();
+    RegisterTypes<PlayAnimationClip, AnimateBoolParameter, AnimateIntegerParameter, AnimateFloatParameter,
+                  AnimateTrigger, CrossFadeState>();
+    RegisterStoryActionClips();
+}
+
+}  // namespace zorb::StoryEditor

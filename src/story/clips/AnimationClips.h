@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "story/clips/ClipBases.h"
+
+// The clips that animate the actor: a clip sampled by the timeline's time, and the parameters and states of
+// its animator. Each puts back what it changed when time runs back before it.
+
+namespace zorb::StoryEditor {
+
+/// Poses the actor from an animation clip at the timeline's time, so that scrubbing and rewinding show the
+/// right frame. A timeline clip longer than the animation loops it when `loop` is set and holds its last
+/// frame otherwise; the blends fade it in over and out of the pose the actor had.
+class PlayAnimationClip : public TimedActorClip {
+public:
+    Ref<AnimationClip> animationClip;
+    float clipOffset = 0;  ///< Seconds into the animation at the clip's start.
+    float playbackSpeed = 1;
+    bool loop = false;
+
+    static void Describe(Type<PlayAnimationClip>& type);
+
+    bool isValid() const override { return ActionClip::isValid() && animationClip; }
+
+protected:
+    void OnEnter() override;
+    void OnUpdate(float time) override;
+    void OnReverse() override;
+
+private:
+    struct BonePose {
+        Transform* bone;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
+    void Restore() const;
+
+    std::vector<Ref<Transform>> bones_;  ///< Keeps the bones for the raw pointers below.
+    std::vector<BonePose> poses_;
+};
+
+/// The actor's animator, or null.
+Animator* AnimatorOf(const ActionClip& clip);
+
+/// Sets an animator parameter for the clip's length (for good with a length of 0), and puts the old value
+/// back.
+template <class T>
+class AnimatorParameterClip : public TimedActorClip {
+public:
+    std::string parameterName;
+    T value{};
+
+    static void Describe(Type<AnimatorParameterClip>& type) {
+        type.Field("parameterName", &AnimatorParameterClip::parameterName)
+            .Field("value", &AnimatorParameterClip::value);
+    }
+
+    bool isValid() const override { return AnimatorOf(*this) != nullptr; }
+
+protected:
+    AnimatorParameterClip() { setLength(0); }
+
+    virtual T Get(const Animator& animator) const = 0;
+    virtual void Set(Animator& animator, T parameter) = 0;
+
+    void OnEnter() override {
+        saved_ = Get(*AnimatorOf(*this));
+        Set(*AnimatorOf(*this), value);
+    }
+    void OnExit() override {
+        if (length() > 0) Set(*AnimatorOf(*this), saved_);
+    }
+    void OnReverseEnter() override {
+        if (length() > 0) Set(*AnimatorOf(*this), value);
+    }
+    void OnReverse() override { Set(*AnimatorOf(*this), saved_); }
+
+    const T& Saved() const { return saved_; }
+
+private:
+    T saved_{};
+};
+
+class AnimateBoolParameter : public AnimatorParameterClip<bool> {
+protected:
+    bool Get(const Animator& animator) const override { return animator.GetBool(parameterName); }
+    void Set(Animator& animator, bool parameter) override { animator.SetBool(parameterName, parameter); }
+};
+
+class AnimateIntegerParameter : public AnimatorParameterClip<int> {
+protected:
+    int Get(const Animator& animator) const override { return animator.GetInteger(parameterName); }
+    void Set(Animator& animator, int parameter) override { animator.SetInteger(parameterName, parameter); }
+};
+
+/// Blends a float parameter to the value over the blend-in and back over the blend-out.
+class AnimateFloatParameter : public AnimatorParameterClip<float> {
+public:
+    AnimateFloatParameter() { setLength(1); }
+
+protected:
+    float Get(const Animator& animator) const override { return animator.GetFloat(parameterName); }
+    void Set(Animator& animator, float parameter) override { animator.SetFloat(parameterName, parameter); }
+    void OnUpdate(float time) override;
+};
+
+/// Sets off a trigger of the animator as time passes the clip going forward.
+class AnimateTrigger : public TimedActorClip {
+public:
+    std::string parameterName;
+
+    static void Describe(Type<AnimateTrigger>& type);
+
+    AnimateTrigger() { setLength(0); }
+
+    bool isValid() const override { return AnimatorOf(*this) != nullptr; }
+
+protected:
+    void OnEnter() override;
+};
+
+/// Cross-fades the animator to a state over the blend-in, and back to the state it was in when time runs
+/// back.
+class CrossFadeState : public TimedActorClip {
+public:
+    std::string stateName;
+
+    static void Describe(Type<CrossFadeState>& type);
+
+    bool isValid() const override { return AnimatorOf(*this) != nullptr; }
+
+protected:
+    void OnEnter() override;
+    void OnReverse() override;
+
+private:
+    std::string previousState_;
+    float previousTime_ = 0;
+};
+
+}  // namespace zorb::StoryEditor

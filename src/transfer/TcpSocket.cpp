@@ -1,0 +1,123 @@
+#include "transfer/TcpSocket.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+
+namespace zorb {
+
+TcpSocket::TcpSocket() {
+    Log::Info("TcpSocket new socket");
+}
+
+TcpSocket::~TcpSocket() {
+    if (m_client) m_client->Close();
+}
+
+void TcpSocket::Add(Inbox& inbox, std::function<void(TcpSocket&)> action) {
+    const std::scoped_lock lock(inbox.mutex);
+    inbox.runInMain.push_back(std::move(action));
+}
+
+void TcpSocket::ConnectServer(const std::string& host, int port) {
+    Close();
+    const bool ipv6 = TcpConnection::ResolvesToIpv6(host, port);
+    Log::Info("TcpSocket ConnectServer host:{},port:{}", host, port);
+    uint64_t generation = 0;
+    {
+        const std::scoped_lock lock(inbox_->mutex);
+        generation = ++inbox_->generation;
+    }
+    TcpConnection::Events events;
+    events.onConnected = [inbox = inbox_](const std::string& error) {
+        if (!error.empty()) {
+            Log::Error("TcpSocket ConnectServer：Exception={}", error);
+            return Add(*inbox,
+                       [](TcpSocket& socket) { socket.callbackConnect(SocketEventType::ConnectFailed); });
+        }
+        Log::Info("TcpSocket ConnectSuccess");
+        Add(*inbox, [](TcpSocket& socket) { socket.callbackConnect(SocketEventType::ConnectSuccess); });
+    };
+    events.onReceived = [inbox = inbox_, generation](ByteView block) {
+        Log::Info("TcpSocket Receive:{}", block.size());
+        const std::scoped_lock lock(inbox->mutex);
+        if (inbox->generation == generation) inbox->messageList.emplace_back(block.begin(), block.end());
+    };
+    events.onStopped = [inbox = inbox_](const std::string& error) {
+        if (error.empty()) {
+            return Add(*inbox,
+                       [](TcpSocket& socket) { socket.callbackConnect(SocketEventType::ConnectClose); });
+        }
+        Add(*inbox, [error](TcpSocket& socket) {
+            Log::Error("TcpSocket Receive：Exception={}", error);
+            socket.callbackConnect(SocketEventType::ConnectException);
+        });
+    };
+    try {
+        m_client = TcpConnection::Connect(host, port, ipv6, std::move(events));
+    } catch (const std::exception& failure) {
+        Log::Error("TcpSocket ConnectServer：Exception={}", failure.what());
+        Close();
+        callbackConnect(SocketEventType::ConnectFailed);
+    }
+}
+
+void TcpSocket::SendMessage(const Bytes& data) {
+    if (!m_client) return;
+    Log::Info("TcpSocket SendMessage:{}", data.size());
+    size_t sent = 0;
+    try {
+        sent = m_client->Send(data, sendTimeOut);
+    } catch (const std::exception& failure) {
+        Log::Error("{}", FullText(failure));
+        return;
+    }
+    if (sent == data.size()) return;
+    Log::Error("TcpSocket SendMessage not same len, data_len{},sendLen:{}", data.size(), sent);
+    // What went out is part of a message: the stream cannot be trusted any further.
+    Close();
+    Add(*inbox_, [](TcpSocket& socket) { socket.callbackConnect(SocketEventType::ConnectException); });
+}
+
+const Bytes& TcpSocket::GetBuffer() {
+    const std::scoped_lock lock(inbox_->mutex);
+    std::deque<Bytes>& queue = inbox_->messageList;
+    if (queue.empty()) return _empty;
+    if (queue.size() == 1) {
+        handedOut_ = std::move(queue.front());
+        queue.pop_front();
+        return handedOut_;
+    }
+    handedOut_.clear();
+    for (const Bytes& chunk : queue) handedOut_.insert(handedOut_.end(), chunk.begin(), chunk.end());
+    queue.clear();
+    Log::Info("TcpSocket GetBuffer:{}", handedOut_.size());
+    return handedOut_;
+}
+
+bool TcpSocket::CallRunInMainFunc() {
+    std::vector<std::function<void(TcpSocket&)>> actions;
+    {
+        const std::scoped_lock lock(inbox_->mutex);
+        if (inbox_->runInMain.empty()) return false;
+        actions = std::exchange(inbox_->runInMain, {});
+    }
+    // The object stays while its own actions run, even if one lets go of the last reference.
+    const Ref<TcpSocket> keep(this);
+    for (const auto& action : actions) action(*this);
+    return true;
+}
+
+void TcpSocket::Close() {
+    if (!m_client) return;
+    Log::Info("TcpSocket Close");
+    std::exchange(m_client, nullptr)->Close();
+    const std::scoped_lock lock(inbox_->mutex);
+    ++inbox_->generation;
+    inbox_->messageList.clear();
+}
+
+void TcpSocket::callbackConnect(SocketEventType code) {
+    if (onConnected) onConnected(static_cast<int>(code));
+}
+
+}  // namespace zorb

@@ -1,0 +1,281 @@
+#include "Skeleton.h"
+#include "engine/animation/AnimationPlayables.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AvatarMask.h"
+#include "engine/animation/PlayableGraph.h"
+#include "engine/scene/Time.h"
+#include "support/EngineTest.h"
+
+namespace zorb {
+namespace {
+
+/// Notes what its playable hears, and fades its first input in over one second.
+class FadeIn : public PlayableBehaviour {
+public:
+    std::string diary;
+    float lastDelta = -1;
+
+    void OnPlayableCreate(Playable&) override { diary += "create "; }
+    void OnGraphStart(Playable&) override { diary += "start "; }
+    void OnGraphStop(Playable&) override { diary += "stop "; }
+    void OnPlayableDestroy(Playable&) override { diary += "destroy "; }
+    void PrepareFrame(Playable& playable, const FrameData& info) override {
+        lastDelta = info.deltaTime;
+        playable.SetInputWeight(0, std::min(1.0f, playable.GetInputWeight(0) + info.deltaTime));
+    }
+};
+
+class PlayableGraphTest : public EngineTest {
+protected:
+    Skeleton rig;
+    Ref<Animator> animator = rig.body->AddComponent<Animator>();
+    Ref<PlayableGraph> graph = PlayableGraph::Create("Test");
+
+    Ref<AnimationClipPlayable> ClipPlayable(const Ref<AnimationClip>& clip) {
+        return graph->Create<AnimationClipPlayable>(clip);
+    }
+
+    void Output(const Ref<Playable>& source) {
+        graph->CreateAnimationOutput("Animation", animator)->SetSourcePlayable(source);
+    }
+};
+
+TEST_F(PlayableGraphTest, AClipPlaysThroughFramesAtItsSpeed) {
+    const auto clip = ClipPlayable(SlideX("slide", "Hips", 0, 3, 3));
+    clip->SetSpeed(2);
+    Output(clip);
+    graph->Play();
+    Step(15);  // Half a second at twice the speed.
+    EXPECT_NEAR(clip->GetTime(), 1, 1e-4);
+    EXPECT_NEAR(rig.hips->LocalPosition().x, 1, 1e-3f);
+
+    clip->Pause();
+    Step(5);
+    EXPECT_NEAR(clip->GetTime(), 1, 1e-4) << "a paused playable keeps its time";
+    graph->Stop();
+    clip->Play();
+    Step(5);
+    EXPECT_NEAR(clip->GetTime(), 1, 1e-4) << "a stopped graph is not stepped";
+
+    graph->SetTimeUpdateMode(DirectorUpdateMode::Manual);
+    graph->Play();
+    Step(5);
+    graph->Evaluate(0.5f);
+    EXPECT_NEAR(clip->GetTime(), 2, 1e-4) << "a manual graph moves only when evaluated";
+    EXPECT_NEAR(rig.hips->LocalPosition().x, 2, 1e-3f);
+}
+
+TEST_F(PlayableGraphTest, ClipsWithADurationBecomeDone) {
+    const auto clip = ClipPlayable(SlideX("slide", "Hips", 0, 1));
+    clip->SetDuration(0.5);
+    Output(clip);
+    graph->Play();
+    Step(14);
+    EXPECT_FALSE(clip->IsDone());
+    Step(2);
+    EXPECT_TRUE(clip->IsDone());
+}
+
+TEST_F(PlayableGraphTest, MixersWeighInputsAndNormaliseWhenAsked) {
+    struct Case {
+        bool normalize;
+        float weightA, weightB;
+        float x;
+    };
+    // A moves Hips to x = 4, B to x = 8; the resting x is 0.
+    for (const Case& c : {Case{false, 0.25f, 0.5f, 5}, Case{true, 0.25f, 0.75f, 7}, Case{true, 1, 1, 6},
+                          Case{false, 0, 0, 0}}) {
+        graph = PlayableGraph::Create();
+        const auto mixer = graph->Create<AnimationMixerPlayable>(2, c.normalize);
+        mixer->ConnectInput(0, ClipPlayable(SlideX("a", "Hips", 4, 4)), c.weightA);
+        mixer->ConnectInput(1, ClipPlayable(SlideX("b", "Hips", 8, 8)), c.weightB);
+        Output(mixer);
+        rig.hips->SetLocalPosition({0, 1, 0});
+        graph->Evaluate(0);
+        EXPECT_NEAR(rig.hips->LocalPosition().x, c.x, 1e-3f)
+            << c.normalize << " " << c.weightA << " " << c.weightB;
+        graph->Destroy();
+    }
+}
+
+TEST_F(PlayableGraphTest, RotationsMixTheShortWay) {
+    auto turnA = New<AnimationClip>(), turnB = New<AnimationClip>();
+    turnA->SetCurve("Hips", "Transform", "localEulerAngles.y", AnimationCurve::Constant(170));
+    turnB->SetCurve("Hips", "Transform", "localEulerAngles.y", AnimationCurve::Constant(-170));
+    const auto mixer = graph->Create<AnimationMixerPlayable>(2, true);
+    mixer->ConnectInput(0, ClipPlayable(turnA), 1);
+    mixer->ConnectInput(1, ClipPlayable(turnB), 1);
+    Output(mixer);
+    graph->Evaluate(0);
+    EXPECT_NEAR(Angle(rig.hips->LocalRotation(), FromEuler(0, 180, 0)), 0, 0.1f);
+}
+
+TEST_F(PlayableGraphTest, LayersOverrideOnlyWhatTheirMaskAdmits) {
+    const auto layers = graph->Create<AnimationLayerMixerPlayable>(2);
+    auto base = New<AnimationClip>(), wave = New<AnimationClip>();
+    for (const char* bone : {"Hips", "Hips/Spine", "Hips/Spine/Head", "Hips/Leg"}) {
+        base->SetCurve(bone, "Transform", "localPosition.z", AnimationCurve::Constant(1));
+        wave->SetCurve(bone, "Transform", "localPosition.z", AnimationCurve::Constant(3));
+    }
+    layers->ConnectInput(0, ClipPlayable(base), 1);
+    layers->ConnectInput(1, ClipPlayable(wave), 0.5f);
+    auto upperBody = New<AvatarMask>();
+    upperBody->AddTransformPath("Hips", false);
+    upperBody->AddTransformPath("Hips/Spine", true);
+    layers->SetLayerMaskFromAvatarMask(1, upperBody);
+    Output(layers);
+    graph->Evaluate(0);
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().z, 1);
+    EXPECT_FLOAT_EQ(rig.leg->LocalPosition().z, 1);
+    EXPECT_FLOAT_EQ(rig.spine->LocalPosition().z, 2);
+    EXPECT_FLOAT_EQ(rig.head->LocalPosition().z, 2) << "a child goes as its listed ancestor";
+
+    layers->SetInputWeight(1, 0);
+    graph->Evaluate(0);
+    EXPECT_FLOAT_EQ(rig.head->LocalPosition().z, 1);
+    EXPECT_TRUE(FailsWith([&] { layers->SetLayerMaskFromAvatarMask(2, upperBody); }, "no layer 2"));
+}
+
+TEST_F(PlayableGraphTest, ScriptBehavioursPrepareEachFrameAndHearTheGraph) {
+    const auto script = ScriptPlayable::Create<FadeIn>(*graph, 1);
+    auto& behaviour = script->GetBehaviour<FadeIn>();
+    script->ConnectInput(0, ClipPlayable(SlideX("a", "Hips", 6, 6)), 0);
+    Output(script);
+    graph->Play();
+    StepFor(0.5f);
+    EXPECT_NEAR(behaviour.lastDelta, frameTime, 1e-5f);
+    EXPECT_NEAR(rig.hips->LocalPosition().x, 3, 0.01f) << "the weight the behaviour set is the one evaluated";
+    graph->Destroy();
+    EXPECT_EQ(behaviour.diary, "create start stop destroy ");
+    EXPECT_FALSE(script->IsValid());
+    EXPECT_TRUE(FailsWith([&] { script->SetInputCount(2); }, "destroyed"));
+}
+
+TEST_F(PlayableGraphTest, BadConnectionsAndNumbersAreErrors) {
+    const auto mixer = graph->Create<AnimationMixerPlayable>(1);
+    const auto clip = ClipPlayable(SlideX("a", "Hips", 0, 1));
+    const auto other = PlayableGraph::Create("Other");
+    const auto stranger = other->Create<AnimationMixerPlayable>(0);
+    EXPECT_TRUE(FailsWith([&] { mixer->ConnectInput(0, stranger); }, "two graphs"));
+    EXPECT_TRUE(FailsWith([&] { mixer->ConnectInput(0, mixer); }, "feed itself"));
+    const auto below = graph->Create<AnimationMixerPlayable>(1);
+    mixer->ConnectInput(0, below, 1);
+    EXPECT_TRUE(FailsWith([&] { below->ConnectInput(0, mixer); }, "nor one that feeds it"));
+    EXPECT_TRUE(FailsWith([&] { mixer->ConnectInput(3, clip); }, ""));
+    EXPECT_TRUE(FailsWith([&] { mixer->SetInputWeight(0, std::nanf("")); }, "must be a number"));
+    EXPECT_TRUE(FailsWith([&] { clip->SetTime(INFINITY); }, "must be a number"));
+    EXPECT_EQ(mixer->GetInput(5), nullptr);
+
+    mixer->ConnectInput(0, clip, 1);
+    EXPECT_EQ(clip->GetOutputCount(), 1);
+    mixer->Destroy(true);
+    EXPECT_FALSE(clip->IsValid()) << "what fed only the destroyed playable goes with it";
+    EXPECT_EQ(graph->GetPlayableCount(), 1) << "the one that fed it before stays";
+    other->Destroy();
+}
+
+TEST_F(PlayableGraphTest, AGraphTooDeepToWalkIsAnErrorNotACrash) {
+    Ref<Playable> top = ClipPlayable(SlideX("a", "Hips", 1, 1));
+    for (int i = 0; i < 300; ++i) {
+        const auto mixer = graph->Create<AnimationMixerPlayable>(1);
+        mixer->ConnectInput(0, top, 1);
+        top = mixer;
+    }
+    Output(top);
+    EXPECT_TRUE(FailsWith([&] { graph->Evaluate(0); }, "deeper than 256"));
+    graph->Play();
+    Step();
+    EXPECT_EQ(log.TakeErrors("deeper than 256"), 1)
+        << "a playing graph's failure is logged and the frame goes on";
+}
+
+TEST_F(PlayableGraphTest, AnimatorRootMotionMovesTheObjectTheWayItFaces) {
+    auto walk = New<AnimationClip>();
+    walk->wrapMode = WrapMode::Loop;
+    walk->SetCurve("", "Transform", "localPosition.z", AnimationCurve::Linear(0, 0, 1, 2));
+    const auto clip = ClipPlayable(walk);
+    Output(clip);
+    rig.body->GetTransform().SetEulerAngles({0, 90, 0});
+    animator->applyRootMotion = true;
+    graph->Play();
+    StepFor(1.5f);  // Through one loop and a half.
+    EXPECT_TRUE(IsNear(rig.body->GetTransform().Position(), {3, 0, 0}, 0.01f));
+    EXPECT_TRUE(IsNear(animator->Velocity(), {2, 0, 0}, 0.01f));
+
+    animator->applyRootMotion = false;
+    Step();
+    EXPECT_NEAR(rig.body->GetTransform().LocalPosition().z,
+                walk->WrapTime(static_cast<float>(clip->GetTime())) * 2, 1e-3f)
+        << "without root motion the root is posed in place";
+}
+
+TEST_F(PlayableGraphTest, ASetTimeIsAJumpOfTheRootUnlessItIsSetTwice) {
+    auto walk = New<AnimationClip>();
+    walk->SetCurve("", "Transform", "localPosition.x", AnimationCurve::Linear(0, 0, 1, 1));
+    const auto clip = ClipPlayable(walk);
+    clip->Pause();
+    Output(clip);
+    animator->applyRootMotion = true;
+    clip->SetTime(0.5);
+    graph->Evaluate(0);
+    EXPECT_NEAR(rig.body->GetTransform().Position().x, 0.5f, 1e-4f);
+    clip->SetTime(0.25);
+    clip->SetTime(0.25);
+    graph->Evaluate(0);
+    EXPECT_NEAR(rig.body->GetTransform().Position().x, 0.5f, 1e-4f);
+}
+
+/// Takes the animator's root motion and applies half of it.
+class HalfStride : public Component, public AnimatorMoveListener {
+public:
+    void OnAnimatorMove() override {
+        const auto animator = GetComponent<Animator>();
+        GetTransform().SetPosition(GetTransform().Position() + animator->DeltaPosition() / 2.0f);
+    }
+};
+
+TEST_F(PlayableGraphTest, AMoveListenerTakesOverTheRootMotion) {
+    auto walk = New<AnimationClip>();
+    walk->SetCurve("", "Transform", "localPosition.x", AnimationCurve::Linear(0, 0, 1, 2));
+    Output(ClipPlayable(walk));
+    rig.body->AddComponent<HalfStride>();
+    graph->Play();
+    StepFor(0.5f);
+    EXPECT_TRUE(IsNear(rig.body->GetTransform().Position(), {0.5f, 0, 0}, 0.01f));
+}
+
+TEST_F(PlayableGraphTest, AnimatorStatesPlayAndCrossFadeByName) {
+    animator->clips = {SlideX("Idle", "Hips", 0, 0), SlideX("Run", "Hips", 4, 4)};
+    EXPECT_TRUE(animator->Play("Idle"));
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_TRUE(animator->CrossFade("Run", 0.5f));
+    StepFor(0.25f);
+    EXPECT_NEAR(rig.hips->LocalPosition().x, 2, 0.15f);
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    StepFor(0.5f);
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 4);
+    const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("Run"));
+    EXPECT_NEAR(info.normalizedTime, 0.75f, 0.04f);
+    EXPECT_TRUE(FailsWith([&] { animator->GetCurrentAnimatorStateInfo(1); }, "one layer"));
+    EXPECT_FALSE(animator->Play("Jump"));
+    EXPECT_EQ(log.Count("has no state Jump"), 1);
+
+    animator->SetBool("grounded", true);
+    animator->SetFloat("speed", 2.5f);
+    EXPECT_TRUE(animator->GetBool("grounded"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 2.5f);
+}
+
+TEST_F(PlayableGraphTest, RebindFollowsAChangedHierarchy) {
+    Output(ClipPlayable(SlideX("tail", "Hips/Tail", 5, 5)));
+    graph->Evaluate(0);
+    const auto tail = Skeleton::Add(*rig.hips, "Tail");
+    animator->Rebind();
+    graph->Evaluate(0);
+    EXPECT_FLOAT_EQ(tail->LocalPosition().x, 5);
+}
+
+}  // namespace
+}  // namespace zorb

@@ -1,0 +1,217 @@
+#include "engine/base/File.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/imgui/Gui.h"
+#include "support/EngineTest.h"
+
+namespace zorb {
+namespace {
+
+/// Draws what the test gives it, and remembers what the controls answered.
+class Panel : public Component {
+public:
+    std::function<void()> draw;
+
+protected:
+    void OnGUI() override {
+        if (draw) draw();
+    }
+};
+
+class GuiTest : public EngineTest {
+protected:
+    Ref<Panel> panel = Spawn<Panel>();
+
+    GuiTest() { StartGui(); }
+
+    /// A point given from the upper left corner, as the GUI counts it, for the input that counts from below.
+    static Vector2 FromTop(float x, float y) { return {x, static_cast<float>(Screen::Height()) - y}; }
+
+    void Click(float x, float y) {
+        Input::InjectClick(FromTop(x, y));
+        Step(3);
+    }
+
+    /// The screen as it stands, written as a PNG where ZORB_TEST_PICTURES says.
+    Picture Screenshot(std::string_view name) {
+        Graphics::SetTarget({});
+        Texture2D shot(Screen::Width(), Screen::Height());
+        shot.ReadPixels({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+        Picture picture = shot.Pixels();
+        if (const char* folder = std::getenv("ZORB_TEST_PICTURES"))
+            File::WriteAllBytes(fmt::format("{}/{}.png", folder, name), picture.EncodePng());
+        return picture;
+    }
+};
+
+TEST_F(GuiTest, ButtonsAndTogglesAnswerClicks) {
+    int clicks = 0;
+    bool on = false;
+    panel->draw = [&] {
+        if (Gui::Button({100, 100, 200, 60}, "确定")) ++clicks;
+        on = Gui::Toggle({100, 200, 300, 50}, on, "锁定测试服cdn");
+    };
+    Step(2);
+    Click(150, 130);
+    EXPECT_EQ(clicks, 1);
+    Click(120, 225);
+    EXPECT_TRUE(on);
+    Click(600, 600);
+    EXPECT_EQ(clicks, 1) << "a click beside it is none";
+    Click(120, 225);
+    EXPECT_FALSE(on);
+}
+
+TEST_F(GuiTest, WindowsMoveWhenDraggedAndKeepTheirControls) {
+    Rect window{100, 100, 400, 400};
+    int shown = 0;
+    panel->draw = [&] {
+        window = Gui::Window(
+            0, window,
+            [&](int) {
+                if (Gui::Button({0, 100, 150, 150}, "日志")) ++shown;
+            },
+            "Reporter");
+    };
+    Step(2);
+    Click(170, 270);
+    EXPECT_EQ(shown, 1) << "a button's place counts from the window's corner";
+
+    // Dragged by its empty part.
+    Input::InjectMouseMove(FromTop(400, 150));
+    Step();
+    Input::InjectMouseButton(0, true);
+    Step();
+    Input::InjectMouseMove(FromTop(500, 250));
+    Step();
+    Input::InjectMouseButton(0, false);
+    Step(2);
+    EXPECT_EQ(window.Min(), Vector2(200, 200));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(GuiTest, TextFieldsTakeTypedChinese) {
+    std::string channel = "dev";
+    panel->draw = [&] { channel = Gui::TextField({100, 100, 300, 40}, channel); };
+    Step(2);
+    Click(390, 120);
+    EXPECT_TRUE(Gui::HasKeyboardFocus());
+    Input::InjectText("渠道");
+    Step(2);
+    EXPECT_EQ(channel, "dev渠道");
+}
+
+TEST_F(GuiTest, ScrollAreasClipAndScroll) {
+    Vector2 scroll;
+    panel->draw = [&] {
+        scroll = Gui::BeginScrollView({100, 100, 300, 200}, scroll, {0, 0, 280, 1000});
+        for (int row = 0; row < 20; ++row)
+            Gui::Label({0, row * 50.0f, 280, 50}, fmt::format("行 {}", row),
+                       {.fontSize = 28,
+                        .background = row % 2 ? Color(0.2f, 0.3f, 0.5f, 1) : Color(0.1f, 0.1f, 0.1f, 1)});
+        Gui::EndScrollView();
+    };
+    Step(2);
+    Input::InjectMouseMove(FromTop(200, 200));
+    Step();
+    Input::InjectWheel({0, -3});
+    Step(2);
+    EXPECT_GT(scroll.y, 0);
+    EXPECT_LE(scroll.y, 800);
+
+    // The rows outside the area are cut away.
+    const Picture picture = Screenshot("gui-scroll");
+    EXPECT_EQ(picture.At(200, Screen::Height() - 350), picture.At(200, Screen::Height() - 650));
+    EXPECT_NE(picture.At(200, Screen::Height() - 200), picture.At(200, Screen::Height() - 650));
+}
+
+TEST_F(GuiTest, AMistakeInsideOnGuiEndsOnlyThatComponentsDrawing) {
+    panel->draw = [] {
+        Gui::BeginScrollView({0, 0, 100, 100}, {}, {0, 0, 100, 300});
+        throw Error(ErrorKind::InvalidOperation, "drawing failed");
+    };
+    Step(2);
+    EXPECT_EQ(log.TakeErrors("drawing failed"), 2);
+    EXPECT_EQ(log.Count("a scroll area was begun and not ended"), 2);
+    EXPECT_TRUE(FailsWith([] { Gui::Button({0, 0, 10, 10}, "x"); }, "GUI controls work only inside OnGUI"));
+    panel->draw = [] { Gui::EndScrollView(); };
+    Step();
+    EXPECT_EQ(log.TakeErrors("EndScrollView without BeginScrollView"), 1);
+
+    // What the GUI itself would end the process for is refused.
+    panel->draw = [] { Gui::HorizontalSlider({0, 0, 100, 20}, 0, -FLT_MAX, FLT_MAX); };
+    Step();
+    EXPECT_EQ(log.TakeErrors("a slider needs a finite value"), 1);
+    panel->draw = [] { Gui::Button({NAN, 0, 100, 20}, "x"); };
+    Step();
+    EXPECT_EQ(log.TakeErrors("a GUI rectangle must have finite sides"), 1);
+
+    // A window ends only the areas begun inside it.
+    panel->draw = [] {
+        Gui::BeginScrollView({0, 0, 100, 100}, {}, {0, 0, 100, 300});
+        Gui::Window(
+            1, {200, 200, 100, 100}, [](int) { Gui::EndScrollView(); }, "w");
+        Gui::EndScrollView();
+    };
+    Step();
+    EXPECT_EQ(log.TakeErrors("EndScrollView without BeginScrollView"), 1);
+    EXPECT_EQ(log.Count("a scroll area was begun and not ended"), 3);
+}
+
+TEST_F(GuiTest, DrawsTextsLongerThanSixteenBitIndicesReach) {
+    // A screenful of small glyphs makes more than 65536 vertices.
+    std::string line;
+    for (int word = 0; word < 40; ++word) line += "字abcdefg";
+    std::string text;
+    for (int row = 0; row < 100; ++row) text += line + "\n";
+    panel->draw = [&] { Gui::Label({0, 0, 1280, 720}, text, {.fontSize = 7, .textColor = Color::black}); };
+    Step(3);
+    const Picture picture = Screenshot("gui-long");
+    int inked = 0;
+    for (int y = 0; y < 720; y += 4) inked += picture.At(300, y) != picture.At(1279, 0);
+    EXPECT_GT(inked, 40) << "the lower half is drawn too";
+}
+
+TEST_F(GuiTest, DrawsChineseTextAtTheGivenSizes) {
+    float volume = 0.5f;
+    bool locked = true;
+    std::string notes = "第一行\n第二行";
+    Rect window{380, 120, 520, 480};
+    // Red at the bottom and blue at the top, as a texture counts its rows.
+    const auto stripes = New<Texture2D>(2, 2);
+    stripes->SetPixels({Color(1, 0, 0, 1), Color(1, 0, 0, 1), Color(0, 0, 1, 1), Color(0, 0, 1, 1)});
+    stripes->Apply();
+    panel->draw = [&] {
+        window = Gui::Window(
+            7, window,
+            [&](int) {
+                Gui::Label({20, 50, 480, 40}, "渠道名字：测试服",
+                           {.fontSize = 30, .alignment = GuiStyle::Alignment::MiddleCenter});
+                locked = Gui::Toggle({20, 110, 240, 40}, locked, "锁定内网cdn", {.fontSize = 24});
+                volume = Gui::HorizontalSlider({20, 170, 480, 30}, volume, 0, 1);
+                notes = Gui::TextArea({20, 220, 480, 120}, notes, {.fontSize = 20});
+                Gui::Button(
+                    {20, 360, 230, 90}, "替换渠道",
+                    {.fontSize = 24, .wordWrap = true, .alignment = GuiStyle::Alignment::MiddleCenter});
+                Gui::DrawTexture({400, 40, 100, 60}, *stripes);
+                Gui::Button({270, 360, 230, 90}, "本次隐藏",
+                            {.fontSize = 18, .alignment = GuiStyle::Alignment::MiddleCenter});
+            },
+            "Reporter");
+    };
+    Step(3);
+    const Picture picture = Screenshot("gui-window");
+    // The window is drawn where it was placed, and nothing is drawn beside it.
+    const Color32 inside = picture.At(640, Screen::Height() - 300);
+    const Color32 outside = picture.At(100, Screen::Height() - 600);
+    EXPECT_NE(inside, outside);
+    const Color32 top = picture.At(830, Screen::Height() - 175);
+    const Color32 bottom = picture.At(830, Screen::Height() - 205);
+    EXPECT_GT(top.b, top.r + 100) << "textures stand the right way up";
+    EXPECT_GT(bottom.r, bottom.b + 100);
+}
+
+}  // namespace
+}  // namespace zorb

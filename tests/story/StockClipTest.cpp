@@ -1,0 +1,294 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
+#include "story/StoryTest.h"
+#include "story/clips/AnimationClips.h"
+#include "story/clips/AudioClips.h"
+#include "story/clips/EventClips.h"
+#include "story/clips/ObjectClips.h"
+#include "story/clips/SceneClips.h"
+#include "story/clips/TransformClips.h"
+
+namespace zorb::StoryEditor {
+namespace {
+
+/// Counts the messages it hears.
+class Listener : public Component {
+public:
+    std::vector<std::string> heard;
+
+    static void Describe(Type<Listener>& type) {
+        type.Method("Hello", &Listener::Hello)
+            .Method("Number", &Listener::Number)
+            .Field("level", &Listener::level);
+    }
+
+    float level = 0;
+
+    void Hello() { heard.push_back("hello"); }
+    void Number(float value) { heard.push_back(fmt::format("{}", value)); }
+};
+
+/// What a test compares of the scene before and after a timeline: every object's pose, activity and parent.
+std::string SceneState() {
+    std::string state;
+    for (const auto& object : EngineObject::All<SceneObject>()) {
+        if (object->IsTemplate()) continue;
+        const Transform& transform = object->GetTransform();
+        const Vector3 position = transform.Position(), euler = transform.EulerAngles(),
+                      scale = transform.LocalScale();
+        state += fmt::format(
+            "{} {} ({:.3f},{:.3f},{:.3f}) ({:.2f},{:.2f},{:.2f}) ({:.3f},{:.3f},{:.3f}) {}\n", object->Name(),
+            object->ActiveSelf(), position.x, position.y, position.z, euler.x, euler.y, euler.z, scale.x,
+            scale.y, scale.z, transform.Parent() ? transform.Parent()->Name() : "-");
+    }
+    return state + fmt::format("timeScale {}", Time::TimeScale());
+}
+
+class StockClipTest : public StoryTest {
+protected:
+    StockClipTest() { RegisterTypes<Listener>(); }
+
+    template <class C>
+    Ref<C> Clip(float start, float length, float blendIn = 0, float blendOut = 0) {
+        auto clip = AddClip<C>(start);
+        clip->setLength(length);
+        clip->setBlendIn(blendIn);
+        clip->setBlendOut(blendOut);
+        return clip;
+    }
+};
+
+TEST_F(StockClipTest, TransformClipsReachTheirGoalsAndRewindPutsTheActorBack) {
+    actor->GetTransform().SetPosition({1, 0, 0});
+    const auto moveTo = Clip<MoveTo>(0, 1);
+    moveTo->targetPosition = {0, 0, 5};
+    moveTo->space = TransformSpace::WorldSpace;
+    Clip<ScaleTo>(1, 1)->targetScale = {2, 2, 2};
+    Clip<RotateBy>(2, 1)->rotation = {0, 270, 0};
+    const auto moveBy = Clip<MoveBy>(3, 1);
+    moveBy->moveAmount = {0, 1, 0};
+    moveBy->perSecond = true;
+
+    cutscene->Sample(2);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {0, 0, 5}));
+    EXPECT_TRUE(IsNear(actor->GetTransform().LocalScale(), {2, 2, 2}));
+    cutscene->Sample(3.5f);
+    EXPECT_NEAR(actor->GetTransform().LocalEulerAngles().y, 270, 1e-2);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {0, 0.5f, 5}));
+    cutscene->Sample(0.5f);
+    EXPECT_GT(actor->GetTransform().Position().z, 0.1f);
+    EXPECT_TRUE(IsNear(actor->GetTransform().LocalScale(), {1, 1, 1}));
+    cutscene->Sample(0);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {1, 0, 0}));
+}
+
+TEST_F(StockClipTest, PlayingForwardAndRewindingGivesTheStartingSceneBack) {
+    const auto target = New<SceneObject>("Target");
+    target->GetTransform().SetPosition({3, 1, 4});
+    const auto prop = New<SceneObject>("Prop");
+    const auto lamp = New<SceneObject>("Lamp");
+    const auto hanger = New<SceneObject>("Hanger");
+    const auto path = Spawn<BezierPath>();
+    for (const Vector3& where : {Vector3(0, 0, 0), Vector3(4, 0, 4), Vector3(8, 0, 0)}) {
+        Spawn<BezierPoint>(&path->GetTransform())->GetTransform().SetPosition(where);
+    }
+    actor->GetTransform().SetPosition({-1, 0, 2});
+    actor->AddComponent<Listener>();
+
+    Clip<MoveTo>(0, 1)->targetPosition = {2, 0, 2};
+    Clip<RotateTo>(0.5f, 1)->targetRotation = {0, 45, 0};
+    const auto around = Clip<RotateAround>(1, 1);
+    around->degrees = 90;
+    Clip<ScaleBy>(1.5f, 1)->scaleAmount = {0.5f, 0.5f, 0.5f};
+    Clip<LookAt>(2, 1, 0.2f, 0)->targetObject = target;
+    const auto match = Clip<MatchTransformsToTarget>(3, 1, 0.3f, 0);
+    match->targetObject = target;
+    match->matchScale = true;
+    Clip<SetTransformParent>(4, 0)->newParent = hanger;
+    Clip<SetTransformValues>(4.5f, 0)->position = {0, 3, 0};
+    const auto attach = Clip<AttachObject>(5, 1);
+    attach->targetObject = prop;
+    Clip<FollowPath>(5, 1)->path = path;
+    Clip<AnimateOnPath>(6, 1)->path = path;
+    Clip<SetActorActiveState>(7, 0.5f);
+    Clip<DirectorDisableGameObjects>(6, 0)->targetObjects = {lamp};
+    const auto spawned = Clip<InstantiateObject>(6, 2, 0.5f, 0.5f);
+    spawned->targetObject = prop;
+    Clip<AnimateTimeScale>(8, 1, 0.2f, 0.2f)->timeScale = 0.25f;
+
+    const std::string before = SceneState();
+    cutscene->Play();
+    StepFor(7.2f);
+    EXPECT_FALSE(actor->ActiveSelf()) << "inside the activity clip";
+    EXPECT_FALSE(lamp->ActiveSelf());
+    ASSERT_TRUE(spawned->Instance());
+    EXPECT_NE(SceneState(), before);
+    StepFor(5);
+    EXPECT_FALSE(cutscene->isActive);
+    EXPECT_EQ(actor->GetTransform().Parent(), &hanger->GetTransform()) << "re-parented for good";
+    EXPECT_FALSE(spawned->Instance()) << "the copy went at the end of its clip";
+
+    cutscene->Rewind();
+    Step();
+    EXPECT_EQ(SceneState(), before);
+}
+
+TEST_F(StockClipTest, TemporaryStatesHoldOnlyForTheClip) {
+    Clip<SetActorActiveState>(1, 1);
+    const auto prop = New<SceneObject>("Prop");
+    const auto attach = Clip<AttachObject>(1, 1);
+    attach->targetObject = prop;
+    cutscene->Sample(1.5f);
+    EXPECT_FALSE(actor->ActiveSelf());
+    EXPECT_EQ(prop->GetTransform().Parent(), &actor->GetTransform());
+    cutscene->Sample(3);
+    EXPECT_TRUE(actor->ActiveSelf());
+    EXPECT_EQ(prop->GetTransform().Parent(), nullptr);
+    cutscene->Sample(1.5f);
+    EXPECT_FALSE(actor->ActiveSelf()) << "entered again from the end";
+}
+
+TEST_F(StockClipTest, MessagesGoForwardOnce) {
+    const auto listener = actor->AddComponent<Listener>();
+    AddClip<SendMessage>(1)->message = "Hello";
+    const auto number = AddClip<SendMessageOf<float>>(2);
+    number->message = "Number";
+    number->value = 2.5f;
+    AddClip<SendGlobalMessage>(3)->message = "Hello";
+    const auto raise = AddClip<RaiseRavelEvent>(4);
+    raise->target = actor;
+    raise->forwardMessage = "Hello";
+    raise->backwardMessage = "Hello";
+    AddClip<DebugLog>(4)->log = "the story goes on";
+
+    cutscene->Sample(5);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"hello", "2.5", "hello", "hello"}));
+    EXPECT_EQ(log.Count("the story goes on"), 1);
+    listener->heard.clear();
+    cutscene->Sample(0);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"hello"})) << "only the backward event";
+    EXPECT_EQ(TypeOf<SendMessageOf<float>>().Name(), "SendMessageFloat");
+}
+
+TEST_F(StockClipTest, PauseCutsceneStopsTheClockUntilResumed) {
+    AddClip<PauseCutscene>(0.5f);
+    cutscene->Play();
+    StepFor(2);
+    EXPECT_TRUE(cutscene->isPaused);
+    EXPECT_NEAR(cutscene->currentTime(), 0.5f, 0.05f);
+    cutscene->Resume();
+    StepFor(1);
+    EXPECT_GT(cutscene->currentTime(), 1);
+}
+
+TEST_F(StockClipTest, AnimatedParametersDriveMembersAndAreRestored) {
+    const auto listener = actor->AddComponent<Listener>();
+    const auto clip = Clip<AnimateProperties>(1, 2);
+    clip->_animationData.animatedParameters = {
+        {"Listener", "level", {AnimationCurve::Linear(0, 0, 2, 10)}},
+        {"Transform",
+         "localPosition",
+         {AnimationCurve::Constant(1), AnimationCurve::Linear(0, 0, 2, 4), AnimationCurve::Constant(0)}}};
+    cutscene->Sample(2);
+    EXPECT_NEAR(listener->level, 5, 1e-3);
+    EXPECT_TRUE(IsNear(actor->GetTransform().LocalPosition(), {1, 2, 0}));
+    cutscene->Sample(0);
+    EXPECT_EQ(listener->level, 0);
+    EXPECT_TRUE(IsNear(actor->GetTransform().LocalPosition(), {0, 0, 0}));
+}
+
+TEST_F(StockClipTest, AMalformedParameterLeavesItsClipOutAndTheTimelineGoesOn) {
+    const auto broken = Clip<AnimateProperties>(0, 2);
+    broken->_animationData.animatedParameters = {{"Listener", "level", {AnimationCurve::Constant(1)}}};
+    const auto move = Clip<MoveTo>(0, 1);
+    move->targetPosition = {0, 0, 3};
+    move->space = TransformSpace::WorldSpace;
+    cutscene->Sample(1.5f);
+    EXPECT_EQ(log.TakeErrors("the actor has no Listener"), 1);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {0, 0, 3}));
+}
+
+TEST_F(StockClipTest, SubCutsceneFollowsThisOnesTime) {
+    const auto inner = Spawn<Cutscene>();
+    inner->GetSceneObject().SetName("Inner");
+    inner->setLength(3);
+    const auto clip = AddClip<SubCutscene>(2);
+    clip->cutscene = inner;
+    EXPECT_EQ(clip->length(), 3);
+    cutscene->Sample(3.5f);
+    EXPECT_EQ(inner->currentTime(), 1.5f);
+    cutscene->Sample(0);
+    EXPECT_EQ(inner->currentTime(), 0);
+}
+
+TEST_F(StockClipTest, PlayAudioSoundsInStepWithTheTimeline) {
+    const auto clip = Clip<PlayAudio>(1, 3);
+    clip->audioClip = AudioClip::Create("tone", 44100 * 2, 1, 44100);
+    clip->volume = 0.5f;
+    cutscene->Sample(1.2f);
+    cutscene->Sample(1.5f);
+    ASSERT_TRUE(clip->Source());
+    EXPECT_TRUE(clip->Source()->IsPlaying());
+    EXPECT_NEAR(clip->Source()->PlaybackTime(), 0.5f, 0.1f);
+    EXPECT_FLOAT_EQ(clip->Source()->Volume(), 0.5f);
+    cutscene->Sample(3.5f);
+    EXPECT_FALSE(clip->Source()->IsPlaying()) << "the sound has ended before the clip";
+    cutscene->Sample(0);
+    EXPECT_FALSE(clip->Source()->IsPlaying());
+}
+
+TEST_F(StockClipTest, AnimationClipsPoseTheActorByTheTimelinesTime) {
+    const auto arm = New<SceneObject>("Arm");
+    arm->GetTransform().SetParent(&actor->GetTransform(), false);
+    const auto animation = New<AnimationClip>();
+    animation->SetCurve("Arm", "Transform", "localPosition.y", AnimationCurve::Linear(0, 0, 1, 2));
+    const auto clip = Clip<PlayAnimationClip>(1, 2);
+    clip->animationClip = animation;
+    clip->loop = true;
+    cutscene->Sample(1.5f);
+    EXPECT_NEAR(arm->GetTransform().LocalPosition().y, 1, 1e-3);
+    cutscene->Sample(2.5f);
+    EXPECT_NEAR(arm->GetTransform().LocalPosition().y, 1, 1e-3) << "looped";
+    cutscene->Sample(0);
+    EXPECT_EQ(arm->GetTransform().LocalPosition().y, 0);
+}
+
+TEST_F(StockClipTest, AnimatorParametersAreSetAndGivenBack) {
+    const auto animator = actor->AddComponent<Animator>();
+    animator->SetFloat("speed", 1);
+    const auto flag = Clip<AnimateBoolParameter>(1, 1);
+    flag->parameterName = "armed";
+    flag->value = true;
+    const auto speed = Clip<AnimateFloatParameter>(1, 2, 1, 0);
+    speed->parameterName = "speed";
+    speed->value = 3;
+    AddClip<AnimateTrigger>(1)->parameterName = "jump";
+    cutscene->Sample(1.5f);
+    EXPECT_TRUE(animator->GetBool("armed"));
+    EXPECT_TRUE(animator->GetBool("jump"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 2);
+    cutscene->Sample(2.5f);
+    EXPECT_FALSE(animator->GetBool("armed")) << "for the clip's length only";
+    cutscene->Sample(0);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 1);
+}
+
+TEST_F(StockClipTest, GrounderAndGravity) {
+    const auto floor = New<SceneObject>("Floor");
+    floor->GetTransform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    actor->GetTransform().SetPosition({1, 5, 1});
+    AddClip<SimpleGrounder>(1);
+    Clip<AnimateGravity>(1, 1)->gravity = {0, -1, 0};
+    cutscene->Sample(1.5f);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {1, 0, 1}));
+    EXPECT_TRUE(IsNear(Physics::Gravity(), {0, -1, 0}));
+    cutscene->Sample(0);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {1, 5, 1}));
+    EXPECT_NEAR(Physics::Gravity().y, -9.81f, 1e-3);
+}
+
+}  // namespace
+}  // namespace zorb::StoryEditor

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "system/GameFolder.h"
+
+namespace zorb {
+namespace {
+
+struct BadLine {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* advice;  ///< What the one line must say.
+};
+
+class BadCommandLineTest : public testing::TestWithParam<BadLine> {
+protected:
+    GameFolder folder;
+};
+
+/// "GAME" and "DATA" stand for the folders of the test's game.
+std::vector<std::string> Fill(std::vector<std::string> arguments, const GameFolder& folder) {
+    for (std::string& argument : arguments) {
+        if (argument == "GAME") argument = folder.game.Root();
+        if (argument == "DATA") argument = folder.data.Root();
+        if (argument.starts_with("GAME/")) argument = folder.game / argument.substr(5);
+    }
+    return arguments;
+}
+
+TEST_P(BadCommandLineTest, EndsWithStatusTwoAndOneLineOfAdvice) {
+    folder.game.Write("broken/gamesetting.json", R"({"lua_core": )");
+    folder.game.Write("manifest/gamesetting.json", "{}");
+    folder.game.Write("manifest/application.json", R"({"scenes": "Start"})");
+    folder.game.Write("elsewhere/gamesetting.json", "{}");
+    folder.game.Write("elsewhere/application.json", R"({"scenes": ["Nowhere"]})");
+
+    const auto result = RunZorb(Fill(GetParam().arguments, folder));
+    EXPECT_EQ(result.status, 2) << result.output;
+    EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    EXPECT_NE(result.output.find(GetParam().advice), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadCommandLineTest,
+    testing::Values(
+        BadLine{"NoCommand", {}, "give a command"},
+        BadLine{"UnknownCommand", {"fly"}, "the commands are run and pack"},
+        BadLine{"NoGame", {"run", "--headless"}, "name the game folder"},
+        BadLine{"MissingGame", {"run", "GAME/nowhere"}, "does not exist"},
+        BadLine{"NoSettings", {"run", "DATA"}, "gamesetting.json"},
+        BadLine{"BrokenSettings", {"run", "GAME/broken"}, "fix"},
+        BadLine{"BadManifest", {"run", "GAME/manifest"}, "\"scenes\""},
+        BadLine{"NoStartScene", {"run", "GAME/elsewhere"}, "the start scene \"Nowhere\""},
+        BadLine{"BadSize", {"run", "GAME", "--size", "1280"}, "--size is WIDTHxHEIGHT"},
+        BadLine{"BadFrames", {"run", "GAME", "--frames", "many"}, "--frames takes a whole number"},
+        BadLine{"BadPlatform", {"run", "GAME", "--platform", "amiga"}, "android, ios, windows or macos"},
+        BadLine{"UnknownOption", {"run", "GAME", "--fast"}, "there is no option --fast"},
+        BadLine{"MissingInput", {"run", "GAME", "--input", "GAME/none.txt"}, "does not exist"},
+        BadLine{"PackNothing", {"pack", "GAME/nowhere", "GAME/out.bundle"}, "does not exist"},
+        BadLine{"PackOnePath", {"pack", "GAME"}, "the folder to pack and the bundle"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zorb

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "core/common/CommonTools.h"
+#include "engine/base/File.h"
+#include "transfer/TransferTest.h"
+#include "transfer/peers/Peers.h"
+
+namespace zorb {
+namespace {
+
+class HttpDownloadTest : public TransferTest {
+public:
+    NginxPeer nginx;
+    MisbehavingPeer bad;
+    Bytes body = Bytes(300'000, 7);
+
+    HttpDownloadTest() {
+        for (size_t i = 0; i < body.size(); ++i) body[i] = MisbehavingPeer::PatternAt(i);
+        File::WriteAllBytes(nginx.site / "big.bin", body);
+        SetGlobal("big", nginx.Url("big.bin"));
+        SetGlobal("md5", CommonTools::GetMd5(body));
+        SetGlobal("root", data.Root());
+        EXPECT_TRUE(Runs(R"(
+            function Start(url, path, fields)
+                d = HttpDownload.New(url, root .. "/" .. path)
+                for k, v in pairs(fields or {}) do d[k] = v end
+                d:SendWebRequest()
+                return d
+            end
+        )"));
+    }
+
+    bool Done() { return StepUntilLua("d.isDone"); }
+};
+
+TEST_F(HttpDownloadTest, ADownloadFillsTheFileAndReportsItsDigest) {
+    for (const std::string pool : {"true", "false"}) {
+        ASSERT_TRUE(Runs("Start(big, 'got.bin', {bKeeyBytes = true, useThreadPool = " + pool +
+                         ", writeAsync = " + pool + "})"));
+        EXPECT_EQ(Eval<int>("d.errorCode"), -1);
+        EXPECT_EQ(Eval<std::string>("d.errorMsg"), "Unknow error, Not Finish");
+        ASSERT_TRUE(Done());
+        EXPECT_TRUE(Runs(R"(
+            assert(d.errorCode == 0 and not d.error and d.errorMsg == nil, d.errorMsg)
+            assert(d.md5 == md5 and #d.data == 300000 and d.totalSize == 300000 and d.progress == 1)
+            assert(d.downSpeed == 0)
+            d:Dispose(); d:Dispose()
+            assert(d.md5 == nil)
+        )"));
+        EXPECT_EQ(File::ReadAllBytes(data / "got.bin"), body);
+    }
+    EXPECT_TRUE(Raises("HttpDownload.New('only one')", "invalid arguments to ctor method: HttpDownload.New"));
+}
+
+TEST_F(HttpDownloadTest, FailuresGiveTheirCodesAndLeaveNoPartialFile) {
+    SetGlobal("missing", nginx.Url("missing.bin"));
+    SetGlobal("short", bad.Url("short"));
+    SetGlobal("reset", bad.Url("reset"));
+    SetGlobal("silent", bad.Url("silent"));
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"missing", 404, "NotFound"},
+        {"short", -3, "Http ReadData Exception:"},
+        {"reset", -3, "Http ReadData Exception:"},
+        {"silent", -5, "BeginGetResponse TimeOut"},
+        {"'http://127.0.0.1:1/x'", -2, "Http Response Exception:"},
+    };
+    for (const auto& [url, code, message] : cases) {
+        ASSERT_TRUE(Runs("Start(" + url + ", 'failed.bin', {responseTimeOut = 300})"));
+        ASSERT_TRUE(Done()) << url;
+        EXPECT_EQ(Eval<int>("d.errorCode"), code) << url;
+        EXPECT_THAT(Eval<std::string>("d.errorMsg"), testing::StartsWith(message)) << url;
+        EXPECT_TRUE(Eval<bool>("d.error"));
+        EXPECT_TRUE(StepWithNetwork([&] { return !File::Exists(data / "failed.bin"); }, 50)) << url;
+    }
+}
+
+TEST_F(HttpDownloadTest, ATemporaryFileReplacesTheOldOneOnlyWhenWhole) {
+    data.Write("kept.bin", "old");
+    ASSERT_TRUE(
+        Runs("Start(" + std::string("'") + bad.Url("short") + "', 'kept.bin', {createTempFile = true})"));
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(Eval<int>("d.errorCode"), -3);
+    EXPECT_EQ(File::ReadAllText(data / "kept.bin"), "old");
+
+    ASSERT_TRUE(Runs("Start(big, 'kept.bin', {createTempFile = true, flushToDisk = false})"));
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(Eval<int>("d.errorCode"), 0);
+    EXPECT_EQ(File::ReadAllBytes(data / "kept.bin"), body);
+    EXPECT_FALSE(File::Exists(data / "kept.bin_tmpfile"));
+}
+
+TEST_F(HttpDownloadTest, ACappedDownloadStillArrivesWhole) {
+    ASSERT_TRUE(Runs("Start(big, 'slow.bin', {limitSpeed = 3000, buffSize = 16384})"));
+    ASSERT_TRUE(Done());
+    EXPECT_TRUE(Eval<bool>("d.errorCode == 0 and d.md5 == md5"));
+}
+
+TEST_F(HttpDownloadTest, DisposingInTheMiddleStopsAndDeletes) {
+    ASSERT_TRUE(Runs("Start('" + bad.Url("trickle") + "', 'mid.bin', {responseTimeOut = 60000})"));
+    ASSERT_TRUE(StepWithNetwork([&] { return Eval<int>("d.downloadSize") > 0; }));
+    ASSERT_TRUE(Runs("d:Dispose()"));
+    StepWithNetwork([] { return false; }, 5);
+    EXPECT_EQ(Eval<std::string>("tostring(d.isDone) .. d.errorCode .. tostring(d.errorMsg)"), "false-1nil");
+    EXPECT_TRUE(StepWithNetwork([&] { return !File::Exists(data / "mid.bin"); }, 50));
+}
+
+TEST_F(HttpDownloadTest, AFullDiskIsAReadFailure) {
+    {
+        const FileSizeLimit full(100'000);
+        ASSERT_TRUE(Runs("Start(big, 'full.bin', {})"));
+        ASSERT_TRUE(Done());
+    }
+    EXPECT_EQ(Eval<int>("d.errorCode"), -3);
+    EXPECT_TRUE(StepWithNetwork([&] { return !File::Exists(data / "full.bin"); }, 50));
+}
+
+TEST_F(HttpDownloadTest, AScriptRestartInTheMiddleReleasesTheDownload) {
+    ASSERT_TRUE(Runs("Start('" + bad.Url("stall") + "', 'restart.bin', {responseTimeOut = 60000})"));
+    StepWithNetwork([] { return false; }, 3);
+    state->Close();
+    state = New<State>();
+    EXPECT_TRUE(StepWithNetwork([&] { return !File::Exists(data / "restart.bin"); }, 100));
+}
+
+}  // namespace
+}  // namespace zorb
