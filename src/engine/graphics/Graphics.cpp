@@ -17,12 +17,6 @@
 namespace zorb {
 namespace {
 
-struct QueuedMesh {
-    DrawCall call;
-    Ref<Camera> camera;
-    std::optional<MaterialPropertyBlock> properties;
-};
-
 struct GraphicsState {
     RenderTarget target;
     Rect viewport;
@@ -284,12 +278,8 @@ void SetDrawValuesProvider(DrawValuesProvider provider) {
     state->drawValues = std::move(provider);
 }
 
-void ForEachQueuedMesh(const Camera& camera, const std::function<void(const DrawCall&)>& visit) {
-    for (const QueuedMesh& queued : state->queued) {
-        if (queued.camera && queued.camera != &camera) continue;
-        if (!queued.call.mesh || !queued.call.material) continue;
-        visit(queued.call);
-    }
+const std::deque<QueuedMesh>& QueuedMeshes() {
+    return state->queued;
 }
 
 Graphics::StateScope::StateScope()
