@@ -315,6 +315,24 @@ void Graphics::DrawNow(const DrawCall& call, int pass) {
     Draw(call, pass, false);
 }
 
+void Graphics::DrawTexture(const Rect& area, const Ref<Texture>& texture, Material* material) {
+    static const ShaderId mainTexture = "_MainTex";
+    if (!material) {
+        if (!state->copy) state->copy = New<Material>(Shader::Get("Hidden/Copy"));
+        material = state->copy.Get();
+    }
+    // The quad spans -1 to 1; this puts it on the rectangle.
+    const Matrix4 matrix = Compose({area.Center(), 0}, {}, {area.width / 2, area.height / 2, 1});
+    MaterialPropertyBlock& values = state->blitValues;
+    values.Clear();
+    if (texture) values.SetTexture(mainTexture, texture);
+    Guarded([&] {
+        Draw({.mesh = &FullScreenQuad(), .material = material, .matrix = matrix, .properties = &values},
+             allPasses, true);
+    });
+    values.Clear();
+}
+
 void Graphics::BeginOverlay() {
     SetTarget({});
     Clear(true, false);
