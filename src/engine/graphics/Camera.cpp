@@ -8,6 +8,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/ShaderDefinition.h"
+#include "engine/graphics/gpu/GpuContext.h"
 #include "engine/scene/Engine.h"
 
 namespace zorb {
@@ -92,14 +93,10 @@ public:
             }
         } restore{system, camera_, previous};
         Draw(system);
-        ++GpuContextCounters().cameraRenders;
+        ++GpuContext::Counters().cameraRenders;
     }
 
 private:
-    static GraphicsCounters& GpuContextCounters() {
-        return const_cast<GraphicsCounters&>(Graphics::Counters());
-    }
-
     void Cull() {
         auto& visible = camera_.visible_;
         DrawList& list = camera_.drawList_;
