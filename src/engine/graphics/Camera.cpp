@@ -28,6 +28,8 @@ struct CameraSystem {
     }
 
     void RenderAll() {
+        // Without a driver there is nothing to draw with; that was logged once already.
+        if (GpuContext::HasFailed()) return;
         order = running;
         // By depth, keeping the order of enabling among equals; in place, since a frame allocates nothing.
         const auto depthOf = [](const Ref<Camera>& camera) { return camera ? camera->depth : 0; };
