@@ -317,6 +317,25 @@ TEST_F(NavMeshTest, AgentsCrossGapsOverOffMeshLinks) {
     EXPECT_TRUE(IsNear(agent->GetTransform().Position(), {-5, 0, 0}, 0.1f));
 }
 
+TEST_F(NavMeshTest, AFastAgentKeepsToItsCorners) {
+    FloorWithWall();
+    const auto agent = Agent({-5, 0, 0});
+    agent->obstacleAvoidanceType = ObstacleAvoidanceType::NoObstacleAvoidance;
+    agent->speed = 100;
+    agent->acceleration = 100000;
+    agent->angularSpeed = 100000;
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    // Over 3 metres a frame, it still goes round the wall's end rather than through the wall.
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        const Vector3 at = agent->NextPosition();
+        EXPECT_FALSE(std::abs(at.x) < 0.9f && std::abs(at.z) < 6.4f) << at.x << " " << at.z;
+    }
+    EXPECT_TRUE(IsNear(agent->NextPosition(), {5, 0, 0}, 0.15f));
+    Step();
+    EXPECT_EQ(agent->Velocity(), Vector3());
+}
+
 TEST_F(NavMeshTest, AvoidingAgentsPassEachOther) {
     Box("Floor", {0, -0.5f, 0}, {30, 1, 30});
     NavMesh::Build();
