@@ -353,6 +353,7 @@ TEST_F(ControllerTest, ClimbsAStepAndStopsAtAWall) {
 
     Walk(*walker, {0, 0, 0}, 0.2f);
     EXPECT_TRUE(walker->IsGrounded());
+    EXPECT_EQ(walker->Move({}), CollisionFlags::Below);
     EXPECT_NEAR(walker->GetTransform().Position().y, 1.08f, 0.02f);
 
     Walk(*walker, {0, 0, 2}, 1.6f);
