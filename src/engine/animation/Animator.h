@@ -34,7 +34,8 @@ enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, Cu
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
 /// Poses its object and those below it from the playable graphs whose outputs name it, and from its own
-/// states: a clip each, played and cross-faded by name. With root motion, what the clips do to the root
+/// states: a clip each, played and cross-faded by name. With `AnimatePhysics` those graphs step once a fixed
+/// step instead of once a frame. With root motion, what the clips do to the root
 /// moves the object instead, in the direction it faces; a component that implements `AnimatorMoveListener`
 /// is given that motion to apply itself.
 class Animator final : public Component {

@@ -65,6 +65,20 @@ TEST_F(PlayableGraphTest, AClipPlaysThroughFramesAtItsSpeed) {
     EXPECT_NEAR(rig.hips->LocalPosition().x, 2, 1e-3f);
 }
 
+TEST_F(PlayableGraphTest, AnAnimatorInStepWithPhysicsStepsItsGraphsWithTheFixedSteps) {
+    const auto clip = ClipPlayable(SlideX("slide", "Hips", 0, 1, 1));
+    Output(clip);
+    animator->updateMode = AnimatorUpdateMode::AnimatePhysics;
+    Time::SetFixedDeltaTime(0.02f);
+    graph->Play();
+    Step(3, 0.01f);  // One fixed step in three frames.
+    EXPECT_NEAR(clip->GetTime(), 0.02, 1e-4);
+    Step(1, 0.05f);  // Two or three fixed steps in one frame.
+    EXPECT_NEAR(clip->GetTime() / 0.02, std::round(clip->GetTime() / 0.02), 1e-3);
+    EXPECT_GE(clip->GetTime(), 0.06 - 1e-4);
+    EXPECT_NEAR(rig.hips->LocalPosition().x, clip->GetTime(), 1e-3);
+}
+
 TEST_F(PlayableGraphTest, ClipsWithADurationBecomeDone) {
     const auto clip = ClipPlayable(SlideX("slide", "Hips", 0, 1));
     clip->SetDuration(0.5);
