@@ -76,8 +76,8 @@ const Figure animatedCrowd([] {
         }
     }
     ReportRatio("A frame of 1,000 animated characters", seconds[1], "one of 100", seconds[0], 12);
-    ReportAtMost("Allocations a frame of 1,000 animated characters", static_cast<double>(allocations) / frames,
-                 0, "allocations");
+    ReportAtMost("Allocations a frame of 1,000 animated characters",
+                 static_cast<double>(allocations) / frames, 0, "allocations");
 });
 
 }  // namespace
