@@ -3,6 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AvatarMask.h"
 #include "engine/animation/PlayableGraph.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -77,6 +80,30 @@ TEST_F(PlayableGraphTest, AnAnimatorInStepWithPhysicsStepsItsGraphsWithTheFixedS
     EXPECT_NEAR(clip->GetTime() / 0.02, std::round(clip->GetTime() / 0.02), 1e-3);
     EXPECT_GE(clip->GetTime(), 0.06 - 1e-4);
     EXPECT_NEAR(rig.hips->LocalPosition().x, clip->GetTime(), 1e-3);
+}
+
+TEST_F(PlayableGraphTest, CullingAnimatorsPoseOnlyWhatACameraSees) {
+    auto walk = SlideX("walk", "Hips", 0, 1, 1, WrapMode::Loop);
+    walk->SetCurve("", "Transform", "localPosition.z", AnimationCurve::Linear(0, 0, 1, 1));
+    Output(ClipPlayable(walk));
+    const auto cube = Primitives::Create(PrimitiveType::Cube);
+    cube->GetTransform().SetParent(rig.hips, false);
+    animator->applyRootMotion = true;
+    animator->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+    graph->Play();
+    Step(15);
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 0) << "no camera sees the cube";
+    EXPECT_NEAR(rig.body->GetTransform().Position().z, 0.5f, 0.01f) << "the root still moves";
+
+    animator->cullingMode = AnimatorCullingMode::CullCompletely;
+    Step(15);
+    EXPECT_NEAR(rig.body->GetTransform().Position().z, 0.5f, 0.01f);
+
+    const auto camera = Spawn<Camera>();
+    camera->GetTransform().SetPosition({0, 1, -6});
+    camera->targetTexture = New<RenderTexture>(16, 16, 24);
+    Step(2);  // One frame to be seen, one to be posed.
+    EXPECT_GT(rig.hips->LocalPosition().x, 0);
 }
 
 TEST_F(PlayableGraphTest, ClipsWithADurationBecomeDone) {
