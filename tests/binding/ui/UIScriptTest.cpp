@@ -237,3 +237,32 @@ TEST_F(PointerScriptTest, AWrappedLinkReportsItsNameFromEitherLine) {
 
 }  // namespace
 }  // namespace zorb
+
+namespace zorb {
+namespace {
+
+using UIClassesScriptTest = BindingTest;
+
+TEST_F(UIClassesScriptTest, TweenItemsAndTheirComponentFromLua) {
+    ASSERT_TRUE(Runs(R"lua(
+        local object = Engine.SceneObject.New("Tweened")
+        local tweens = VeltraComponent.Get(object)
+        assert(VeltraComponent.Get(object) == tweens)
+        local item = VeltraComponent.VeltraItem.New()
+        assert(item._fTime > 0.19 and item._fTime < 0.21)
+        item._sceneobject = object
+        item._veType = VeltraComponent.VeTweenType.Scale
+        item._vtFromValue = Vector3.New(2, 2, 2)
+        tweens:AddTweenItem(item)
+        assert(tweens:GetCount() == 1)
+        local info = tweens:RunTween(0)
+        assert(info ~= nil and tweens:IsTweening() and tweens:IsTweening(0))
+        assert(tweens:RunTween(0) == nil)
+        tweens:CancelAllTween(false)
+        assert(not tweens:IsTweening())
+    )lua"));
+    EXPECT_TRUE(Raises("VeltraComponent.VeltraItem.New(1)", "invalid arguments to ctor method"));
+}
+
+}  // namespace
+}  // namespace zorb
