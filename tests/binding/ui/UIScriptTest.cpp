@@ -129,6 +129,23 @@ TEST_F(ListScriptTest, AListScrollsRecyclesAndSnapsToCentre) {
     EXPECT_TRUE(Raises("list:SetOnInitializeItem(3, nil)", "invalid arguments to method"));
 }
 
+TEST_F(ListScriptTest, ScriptsThatChangeTheListWhileItBindsDoNoHarm) {
+    ASSERT_TRUE(Runs(R"lua(
+        list:SetCellSize(100, 50)
+        list:InitRenderList(cell)
+        calls = 0
+        list:SetOnInitializeItem(function(object, row, index)
+            calls = calls + 1
+            if calls == 1 then list:SetMaxIndex(1) end
+            if calls == 2 then Engine.SceneObject.Destroy(object) end
+        end)
+        list:SetMaxIndex(50)
+    )lua"));
+    Step(3);
+    EXPECT_GE(Eval<int>("calls"), 2);
+    EXPECT_EQ(list->maxIndex, 1);
+}
+
 class PointerScriptTest : public UIScriptTest {
 public:
     Ref<Image> button = Add<Image>({200, 500}, {120, 60});
