@@ -110,12 +110,15 @@ TEST_F(ListScriptTest, AListScrollsRecyclesAndSnapsToCentre) {
         centred, finished = nil, false
         snap:SetOnCenter(function(index) centred = index end)
         snap:SetOnScrollFinish(function() finished = true end)
+        raised = false
+        snap.onCenter = snap.onCenter + UICenterOnChild.OnCenterHandler(function(child) raised = true end)
     )lua"));
     Step();
     Drag({640, 360}, {0, 130});
     Step();
     EXPECT_EQ(Eval<int>("centred"), 4) << "the drag ended nearest the fifth snap position";
     EXPECT_FALSE(Eval<bool>("finished"));
+    EXPECT_FALSE(Eval<bool>("raised")) << "over a recycling list only the index is reported";
     ASSERT_TRUE(StepUntil([&] { return Eval<bool>("finished"); }, 120));
     // At rest the fifth row is in the middle of the view.
     EXPECT_NEAR(list->GetTransform().LocalPosition().y, snap->GetChildrenPosList()[4], 0.01f);
