@@ -27,6 +27,16 @@ using Code = HttpDownload::DownloadErrorCode;
 
 std::atomic<int> identities = 0;
 
+/// Takes the lock if it comes free within the time: a release must not wait for ever on a read step.
+bool TryLockFor(std::unique_lock<std::recursive_mutex>& held, int milliseconds) {
+    const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!held.try_lock()) {
+        if (Clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
 /// A thread's niceness for a priority from 0 (lowest) to 4 (highest).
 void SetOwnPriority(int priority) {
     static constexpr int niceness[] = {19, 10, 0, -5, -10};
@@ -70,7 +80,7 @@ struct HttpDownload::Shared {
 
     std::mutex transferMutex;  ///< Guards `transfer` alone.
     std::shared_ptr<HttpTransfer> transfer;
-    std::recursive_timed_mutex lock;
+    std::recursive_mutex lock;
     std::optional<FileStream> file;
     Bytes writeBuffer;
     std::optional<Md5> hasher;
@@ -274,8 +284,8 @@ Intake HttpDownload::Shared::Read(ByteView block) {
         return Intake::Paused;
     }
     const Settings& given = settings;
-    std::unique_lock held(lock, std::defer_lock);
-    if (given.useThreadLock) (void)held.try_lock_for(std::chrono::milliseconds(500));
+    std::unique_lock<std::recursive_mutex> held(lock, std::defer_lock);
+    if (given.useThreadLock) (void)TryLockFor(held, 500);
     if (!file || disposed) return Intake::Stop;
     try {
         downloadSize += static_cast<int>(block.size());
@@ -314,8 +324,8 @@ void HttpDownload::Shared::Finish(const HttpTransferEnd& end) {
             return Fail(Code::ReadDataException, "Http ReadData Exception:" + end.error);
     }
     const Settings& given = settings;
-    std::unique_lock held(lock, std::defer_lock);
-    if (given.useThreadLock) (void)held.try_lock_for(std::chrono::milliseconds(500));
+    std::unique_lock<std::recursive_mutex> held(lock, std::defer_lock);
+    if (given.useThreadLock) (void)TryLockFor(held, 500);
     if (!file) return;
     try {
         std::optional<std::string> digest;
@@ -378,8 +388,8 @@ void HttpDownload::Shared::Release() {
     const auto running = Transfer();
     if (running) running->Abort();
     // Without the lock a read step may still be under way; the transfer's end cleans up after it then.
-    std::unique_lock held(lock, std::defer_lock);
-    if (settings.useThreadLock && held.try_lock_for(std::chrono::milliseconds(500))) CleanUp();
+    std::unique_lock<std::recursive_mutex> held(lock, std::defer_lock);
+    if (settings.useThreadLock && TryLockFor(held, 500)) CleanUp();
     if (!running && !held.owns_lock() && held.try_lock()) CleanUp();  // nothing reads what never started
     if (settings.showDebugLog) Log::Info("HttpDownload({}) Dispose end", identity);
 }

@@ -56,6 +56,7 @@ void Animator::ApplyPlayable(Playable& source, float weight) {
     if (weight <= 0) return;
     AnimationBindings& bindings = Bindings();
     const ScratchPose pose(bindings);
+    EvaluationDepth::Begin(bindings);
     source.Evaluate(bindings, *pose);
     bindings.Fit(*pose);
     if (weight < 1) {

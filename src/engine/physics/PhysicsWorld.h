@@ -93,6 +93,7 @@ public:
 
     BodyProxy* Find(const RigidBody& body);
     ColliderProxy* Find(const Collider& collider);
+    const ColliderProxy* Find(const Collider& collider) const;
 
     /// The collider behind what Bullet reports: an object and, for a compound, the index of its child.
     Collider* Resolve(const btCollisionObject* object, int childOrTriangle) const;

@@ -158,6 +158,9 @@ TEST_F(PlayableGraphTest, BadConnectionsAndNumbersAreErrors) {
     const auto stranger = other->Create<AnimationMixerPlayable>(0);
     EXPECT_TRUE(FailsWith([&] { mixer->ConnectInput(0, stranger); }, "two graphs"));
     EXPECT_TRUE(FailsWith([&] { mixer->ConnectInput(0, mixer); }, "feed itself"));
+    const auto below = graph->Create<AnimationMixerPlayable>(1);
+    mixer->ConnectInput(0, below, 1);
+    EXPECT_TRUE(FailsWith([&] { below->ConnectInput(0, mixer); }, "nor one that feeds it"));
     EXPECT_TRUE(FailsWith([&] { mixer->ConnectInput(3, clip); }, ""));
     EXPECT_TRUE(FailsWith([&] { mixer->SetInputWeight(0, std::nanf("")); }, "must be a number"));
     EXPECT_TRUE(FailsWith([&] { clip->SetTime(INFINITY); }, "must be a number"));
@@ -167,8 +170,23 @@ TEST_F(PlayableGraphTest, BadConnectionsAndNumbersAreErrors) {
     EXPECT_EQ(clip->GetOutputCount(), 1);
     mixer->Destroy(true);
     EXPECT_FALSE(clip->IsValid()) << "what fed only the destroyed playable goes with it";
-    EXPECT_EQ(graph->GetPlayableCount(), 0);
+    EXPECT_EQ(graph->GetPlayableCount(), 1) << "the one that fed it before stays";
     other->Destroy();
+}
+
+TEST_F(PlayableGraphTest, AGraphTooDeepToWalkIsAnErrorNotACrash) {
+    Ref<Playable> top = ClipPlayable(SlideX("a", "Hips", 1, 1));
+    for (int i = 0; i < 300; ++i) {
+        const auto mixer = graph->Create<AnimationMixerPlayable>(1);
+        mixer->ConnectInput(0, top, 1);
+        top = mixer;
+    }
+    Output(top);
+    EXPECT_TRUE(FailsWith([&] { graph->Evaluate(0); }, "deeper than 256"));
+    graph->Play();
+    Step();
+    EXPECT_EQ(log.TakeErrors("deeper than 256"), 1)
+        << "a playing graph's failure is logged and the frame goes on";
 }
 
 TEST_F(PlayableGraphTest, AnimatorRootMotionMovesTheObjectTheWayItFaces) {

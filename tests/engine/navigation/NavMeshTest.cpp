@@ -181,6 +181,40 @@ TEST_F(NavMeshTest, AgentWalksAroundACarvedObstacleToItsDestination) {
     EXPECT_NEAR(agent->RemainingDistance(), 12, 0.1f);
 }
 
+TEST_F(NavMeshTest, AMovingObstacleCarvesWhereItComesToRest) {
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    NavMesh::Build();
+    const auto block = New<SceneObject>("Block");
+    block->GetTransform().SetPosition({-4, 1, 0});
+    const auto obstacle = block->AddComponent<NavMeshObstacle>();
+    obstacle->carving = true;
+    Step();
+    const auto open = [](float x) {
+        return NavMesh::SamplePosition({x, 0, 0}, 0.3f, NavMesh::AllAreas).has_value();
+    };
+    EXPECT_FALSE(open(-4));
+    const uint32_t carved = NavMesh::Version();
+
+    for (int i = 0; i < 16; ++i) {
+        block->GetTransform().Translate({0.5f, 0, 0});
+        Step();
+        EXPECT_TRUE(open(-4));
+        EXPECT_TRUE(open(block->GetTransform().Position().x));
+    }
+    // Moving, it carved nothing: the hole went once, and came back once it had rested.
+    EXPECT_EQ(NavMesh::Version(), carved + 1);
+    StepFor(0.6f);
+    EXPECT_FALSE(open(4));
+    EXPECT_EQ(NavMesh::Version(), carved + 2);
+
+    // One that carves on the move follows each step larger than its threshold.
+    obstacle->carveOnlyStationary = false;
+    block->GetTransform().Translate({-2, 0, 0});
+    Step();
+    EXPECT_FALSE(open(2));
+    EXPECT_TRUE(open(4));
+}
+
 TEST_F(NavMeshTest, AgentsKeepTheirSettings) {
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
     NavMesh::Build();

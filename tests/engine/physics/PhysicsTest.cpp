@@ -43,6 +43,13 @@ public:
     }
 };
 
+/// Destroys what enters its trigger, and itself when a body hits it.
+class Crusher : public Component, public TriggerListener, public CollisionListener {
+public:
+    void OnTriggerEnter(Collider& other) override { EngineObject::DestroyImmediate(&other.GetSceneObject()); }
+    void OnCollisionEnter(const Collision&) override { EngineObject::DestroyImmediate(&GetSceneObject()); }
+};
+
 class PhysicsTest : public EngineTest {
 protected:
     static Ref<BoxCollider> Box(std::string name, const Vector3& position, const Vector3& size,
@@ -200,6 +207,21 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExit) {
     EXPECT_EQ(probe->events.size(), 4u);
 }
 
+TEST_F(PhysicsTest, CallbacksMayDestroyWhatTheyHear) {
+    const auto zone = Box("Zone", {0, 1, 0}, Vector3(2));
+    zone->isTrigger = true;
+    zone->GetSceneObject().AddComponent<Crusher>();
+    const auto victim = FallingBox({0, 4, 0});
+    const auto floor = Floor();
+    floor->GetSceneObject().AddComponent<Crusher>();
+    const auto survivor = FallingBox({5, 2, 0});
+    StepFor(2);
+    EXPECT_FALSE(victim);
+    EXPECT_FALSE(floor);
+    EXPECT_LT(survivor->Position().y, -5);
+    EXPECT_FALSE(Physics::Raycast({{0, 5, 0}, {0, -1, 0}}, 10, allLayers, QueryTriggerInteraction::Ignore));
+}
+
 TEST_F(PhysicsTest, LayerMatrixLetsLayersPassThrough) {
     const auto floor = Floor();
     floor->GetSceneObject().SetLayer(9);
@@ -259,6 +281,16 @@ TEST_F(PhysicsTest, MeshCollidersHitTrianglesAndRefuseDegenerateMeshes) {
     Physics::SyncTransforms();
     EXPECT_EQ(log.TakeErrors("not finite"), 1);
     EXPECT_EQ(Physics::Raycast({{3, 2, 3}, {0, -1, 0}})->collider, ramp);
+
+    // A mesh that goes bad leaves the world until it is mended.
+    const auto good = ramp->vertices;
+    ramp->vertices = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    ramp->version = 4;
+    EXPECT_FALSE(Physics::Raycast({{3, 2, 3}, {0, -1, 0}}));
+    EXPECT_EQ(log.TakeErrors("has no triangle with an area"), 1);
+    ramp->vertices = good;
+    ramp->version = 5;
+    EXPECT_TRUE(Physics::Raycast({{3, 2, 3}, {0, -1, 0}}));
 }
 
 TEST_F(PhysicsTest, BadInputIsAnError) {
