@@ -211,7 +211,7 @@ void BindEngineClasses(State& state) {
 
     AnimatorStateInfoWrap::Register(state);
 
-    // QualitySettingsWrap::Register(state);
+    QualitySettingsWrap::Register(state);
 
     RenderSettingsWrap::Register(state);
 
@@ -227,7 +227,7 @@ void BindEngineClasses(State& state) {
 
     // RectTransformUtilityWrap::Register(state);
 
-    // SystemInfoWrap::Register(state);
+    SystemInfoWrap::Register(state);
 
     RectWrap::Register(state);
 
