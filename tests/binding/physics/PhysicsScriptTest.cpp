@@ -33,6 +33,18 @@ TEST_F(PhysicsScriptTest, ScriptsDropABoxAndCastRays) {
     StepFor(3);
     EXPECT_TRUE(
         Runs("assert(math.abs(crate.transform.position.y - 0.5) < 0.05, crate.transform.position.y)"));
+    EXPECT_TRUE(Runs(R"lua(
+        local Controller = require "Engine.CharacterController"
+        local walker = Engine.SceneObject.New("Walker")
+        walker.transform.position = Vector3.New(5, 1.2, 5)
+        local controller = walker:AddComponent(Controller)
+        local flags = controller:Move(Vector3.New(0, -1, 0))
+        assert(flags == Engine.CollisionFlags.Below and controller.isGrounded)
+        local MeshCollider = require "Engine.MeshCollider"
+        assert(Engine.SceneObject.New("Rock"):AddComponent(MeshCollider).convex == false)
+    )lua"));
+    Step();
+    EXPECT_EQ(log.TakeErrors("has no triangle with an area"), 1);
     EXPECT_TRUE(Raises("body.mass = 0 / 0", "mass"));
     EXPECT_TRUE(Raises("Engine.Physics.Raycast(Vector3.New(0 / 0, 0, 0), Vector3.up)", "not finite"));
 }
