@@ -397,6 +397,13 @@ TEST_F(ControllerTest, StepsTooHighAndSteepSlopesStopIt) {
     EXPECT_GT(climber->GetTransform().Position().y, 1.08f + 1.1f);
     EXPECT_TRUE(climber->IsGrounded());
 
+    // One too steep is not, however long it tries.
+    const auto cliff = Box("Cliff", {-10, 0, 3}, {2, 0.2f, 8});
+    cliff->GetTransform().SetEulerAngles({-60, 0, 0});
+    const auto stuck = Walker({-10, 0, 0});
+    Walk(*stuck, {0, 0, 1.5f}, 2);
+    EXPECT_LT(stuck->GetTransform().Position().y, 1.08f + 0.35f);
+
     Box("Ceiling", {5, 2.5f, 0}, {2, 0.2f, 2});
     const auto jumper = Walker({5, 0, 0});
     EXPECT_TRUE(HasFlag(jumper->Move({0, 1, 0}), CollisionFlags::Above));
