@@ -107,17 +107,11 @@ TEST_F(HttpDownloadTest, DisposingInTheMiddleStopsAndDeletes) {
 }
 
 TEST_F(HttpDownloadTest, AFullDiskIsAReadFailure) {
-    // A file-size limit stands in for a full disk: writes past it fail.
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tight = old;
-    tight.rlim_cur = 100'000;
-    setrlimit(RLIMIT_FSIZE, &tight);
-    ASSERT_TRUE(Runs("Start(big, 'full.bin', {})"));
-    const bool done = Done();
-    setrlimit(RLIMIT_FSIZE, &old);
-    ASSERT_TRUE(done);
+    {
+        const FileSizeLimit full(100'000);
+        ASSERT_TRUE(Runs("Start(big, 'full.bin', {})"));
+        ASSERT_TRUE(Done());
+    }
     EXPECT_EQ(Eval<int>("d.errorCode"), -3);
     EXPECT_TRUE(StepWithNetwork([&] { return !File::Exists(data / "full.bin"); }, 50));
 }

@@ -98,5 +98,14 @@ TEST_F(VeskVoiceEngineTest, PlaybackEndsAfterTheClipUnlessStopped) {
     EXPECT_NEAR(Eval<double>("voice:GetSpeakerLevel()"), 0.1, 1e-6);
 }
 
+TEST_F(VeskVoiceEngineTest, AScriptRestartInTheMiddleOfAnUploadCallsNobody) {
+    ASSERT_TRUE(Runs("voice:StartRecording()"));
+    Step(3);
+    ASSERT_TRUE(Runs("voice:StopRecording(root .. '/r.wav'); voice:UploadRecordedFile('', 10, 'v1')"));
+    state->Close();
+    state = New<State>();
+    StepWithNetwork([] { return false; }, 20);
+}
+
 }  // namespace
 }  // namespace zorb

@@ -107,7 +107,7 @@ void Client_Main::OnStarted() {
 
     const bool choosing = Develop == GameDevelop::Dev || GameSetting::isShowClientSelect();
     if (choosing && !isRestartGame()) {
-        // The developer channel picker is not part of this client, so a developer build starts the game too.
+        // A developer build chooses its channel first; with no picker to ask, it keeps that of the settings.
         Log::Warning("Client_Main: there is no channel picker, so the game starts with the channel \"{}\"",
                      GameSetting::channel());
     }

@@ -69,11 +69,10 @@ TEST_F(ModelTest, ClipsKeepTheFilesKeysAndInterpolation) {
     Clip("Idle")->SampleAnimation(*character.root, 0.5f);
     EXPECT_LT(TurnFrom("Character/Hips/Spine", {0, 0, -5}), 0.1f) << "a turn about z comes mirrored";
 
-    // Rotations run part by part between keys and are then normalised, which is off by a quarter of a
-    // degree in the middle of this 60-degree swing.
+    // Between keys far apart a rotation follows the arc, at an even pace.
     Clip("Walk")->SampleAnimation(*character.root, 0.25f);
-    EXPECT_LT(TurnFrom("Character/Hips/LegL", {15, 0, 0}), 0.3f) << "a turn about x keeps its sense";
-    EXPECT_LT(TurnFrom("Character/Hips/LegR", {-15, 0, 0}), 0.3f);
+    EXPECT_LT(TurnFrom("Character/Hips/LegL", {15, 0, 0}), 0.02f) << "a turn about x keeps its sense";
+    EXPECT_LT(TurnFrom("Character/Hips/LegR", {-15, 0, 0}), 0.02f);
     EXPECT_NEAR(Bone("Character/Hips").LocalPosition().y, 1.05f, 1e-3f) << "halfway up a flat spline";
 
     Clip("Wave")->SampleAnimation(*character.root, 0.24f);
@@ -84,6 +83,24 @@ TEST_F(ModelTest, ClipsKeepTheFilesKeysAndInterpolation) {
     const auto& smile = Clip("Smile")->Curves().at(0);
     EXPECT_EQ(smile.binding, (CurveBinding{"Character/Body", "SkinnedMeshRenderer", "blendShape.Smile"}));
     EXPECT_FLOAT_EQ(smile.curve.Evaluate(0.5f), 50) << "shape weights run to 100";
+}
+
+TEST_F(ModelTest, RotationKeysOnOppositeSidesTurnTheShortWay) {
+    ModelData turning;
+    turning.nodes.push_back({"Top"});
+    turning.roots = {0};
+    // 0 and 40 degrees about y, the second written with every sign flipped, as files may.
+    const Quaternion end = FromEuler(0, 40, 0);
+    turning.animations.push_back({"Turn",
+                                  {{0,
+                                    ModelChannel::Property::Rotation,
+                                    ModelChannel::Interpolation::Linear,
+                                    {0, 1},
+                                    {0, 0, 0, 1, -end.x, -end.y, -end.z, -end.w},
+                                    4}}});
+    const ModelObjects objects = MakeModelObjects(turning, "turning");
+    MakeModelClips(turning).at(0)->SampleAnimation(*objects.root, 0.5f);
+    EXPECT_LT(Angle(objects.nodes[0]->GetTransform().LocalRotation(), FromEuler(0, 20, 0)), 0.01f);
 }
 
 TEST_F(ModelTest, TheCharacterPlaysCrossFadesAndQueuesThroughFrames) {
@@ -156,6 +173,10 @@ TEST_F(ModelTest, BrokenFilesAreClearErrors) {
         {spoil("\"translation\":[0.0,1.0,0.0]", "\"translation\":[0.0,1.0]"), "translation of 2 numbers"},
         {spoil("\"uri\":\"data:", "\"uri\":\"../secret.bin\",\"x\":\""), "secret.bin"},
         {spoil("base64,", "base64,AAAA"), ""},
+        {spoil("\"count\":16,", "\"count\":4611686018427387904,"), ""},
+        {spoil("\"asset\":{",
+               "\"asset\":{\"extras\":" + std::string(100000, '[') + std::string(100000, ']') + ","),
+         "deeper than 256"},
     };
     for (const Case& c : cases) {
         const std::string failure = FailureOf(read(c.file));
