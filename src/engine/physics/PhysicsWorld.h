@@ -110,6 +110,7 @@ public:
         const btCollisionObject* ignore = nullptr;  ///< Not this one.
         /// Passes over hits whose surface faces along the direction, as a mover leaving a wall would.
         bool onlyFacing = false;
+        std::vector<Ref<Collider>> passOver;  ///< Not these.
     };
 
     // Each runs `Sync` first. Distances are finite and the direction has unit length.

@@ -157,6 +157,16 @@ TEST_F(PhysicsTest, RaycastsHonourLayersDistanceAndTriggers) {
     EXPECT_EQ(Physics::Raycast(ray)->collider, near);
     EXPECT_EQ(far->Raycast(ray, 100)->collider, far);
 
+    // From inside a collider the ray does not meet it.
+    const auto inside =
+        Physics::Raycast({{0, 0, 5}, {0, 0, 1}}, 100, allLayers, QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->collider, far);
+    const auto swept =
+        Physics::SphereCast({{0, 0, 5}, {0, 0, 1}}, 0.2f, 100, allLayers, QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->collider, far);
+
     // Moving a collider is seen by the next query, without a step.
     near->GetTransform().SetPosition({5, 0, 5});
     EXPECT_EQ(Physics::Raycast(ray)->collider, far);
@@ -182,7 +192,13 @@ TEST_F(PhysicsTest, SweepsAndOverlaps) {
     ASSERT_TRUE(capsule);
     EXPECT_EQ(capsule->collider, post);
     EXPECT_NEAR(capsule->distance, 2, 0.02f);
-    EXPECT_EQ(Physics::SphereCastAll({{0, 0, 0}, {1, 0, 1}}, 5, 10).size(), 2u);
+    const auto narrow = Physics::SphereCastAll({{0, 0, 0}, {1, 0, 1}}, 2, 10);
+    ASSERT_EQ(narrow.size(), 1u);
+    EXPECT_EQ(narrow[0].collider, post);
+    // A ball that already overlaps the post where it starts meets only the other.
+    const auto wide = Physics::SphereCastAll({{0, 0, 0}, {1, 0, 1}}, 5, 10);
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(wide[0].collider, ball);
 
     EXPECT_EQ(Physics::OverlapSphere({3, 1.2f, 0}, 0.3f), (std::vector<Ref<Collider>>{post}));
     EXPECT_TRUE(Physics::OverlapSphere({3, 1.6f, 0}, 0.05f).empty());
