@@ -29,6 +29,9 @@ TEST_F(PhysicsScriptTest, ScriptsDropABoxAndCastRays) {
         assert(not hit and info.collider == nil)
         assert(#Engine.Physics.RaycastAll(down) == 2)
         assert(#Engine.Physics.OverlapSphere(Vector3.New(0, 3, 0), 0.2) == 1)
+        assert(#Engine.Physics.OverlapCapsule(Vector3.New(0, 3, 0), Vector3.New(0, -3, 0), 0.2) == 2)
+        hit, info = Engine.Physics.SphereCast(Ray.New(Vector3.New(0.9, 10, 0), Vector3.New(0, -1, 0)), 0.5)
+        assert(hit and info.collider.sceneObject == crate)
     )lua"));
     StepFor(3);
     EXPECT_TRUE(
