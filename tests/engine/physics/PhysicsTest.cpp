@@ -431,6 +431,19 @@ TEST_F(ControllerTest, StepsTooHighAndSteepSlopesStopIt) {
     EXPECT_TRUE(FailsWith([&] { jumper->Move({0, 1, 0}); }, "not running"));
 }
 
+TEST_F(ControllerTest, PassesThroughLayersTheMatrixKeepsApart) {
+    Floor();
+    Box("Curtain", {0, 1, 3}, {4, 2, 0.2f}, 9);
+    const auto ghost = Walker({0, 0, 0});
+    ghost->GetSceneObject().SetLayer(8);
+    Physics::IgnoreLayerCollision(8, 9);
+    Walk(*ghost, {0, 0, 3}, 2);
+    EXPECT_GT(ghost->GetTransform().Position().z, 5);
+    Physics::IgnoreLayerCollision(8, 9, false);
+    Walk(*ghost, {0, 0, -3}, 2);
+    EXPECT_NEAR(ghost->GetTransform().Position().z, 3.1f + 0.5f + 0.08f, 0.05f);
+}
+
 TEST_F(ControllerTest, WalksIntoTriggers) {
     Floor();
     const auto zone = Box("Zone", {0, 1, 3}, Vector3(2));
