@@ -21,6 +21,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/imgui/Gui.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
@@ -118,6 +119,7 @@ void RegisterEveryType() {
     RegisterAudioTypes();
     RegisterAnimationTypes();
     RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
 }
