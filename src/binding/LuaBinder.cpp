@@ -193,7 +193,7 @@ void BindEngineClasses(State& state) {
 
     TextAssetWrap::Register(state);
 
-    // ParticleSystemWrap::Register(state);
+    ParticleSystemWrap::Register(state);
 
     AsyncOperationWrap::Register(state);
 
@@ -235,7 +235,7 @@ void BindEngineClasses(State& state) {
 
     ScreenCaptureWrap::Register(state);
 
-    // LineRendererWrap::Register(state);
+    LineRendererWrap::Register(state);
 
     GraphicsWrap::Register(state);
 

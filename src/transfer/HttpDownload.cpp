@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -42,6 +44,76 @@ void SetOwnPriority(int priority) {
     static constexpr int niceness[] = {19, 10, 0, -5, -10};
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), niceness[std::clamp(priority, 0, 4)]);
 }
+
+/// Hashes on a thread of its own, so that the network thread only receives and writes. At most 16 MiB wait
+/// to be hashed; a faster network waits for it.
+class HashPipe {
+public:
+    HashPipe() : thread_([this] { Run(); }) {}
+
+    ~HashPipe() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+        thread_.join();
+    }
+
+    void Add(ByteView block) {
+        std::unique_lock lock(mutex_);
+        space_.wait(lock, [&] { return queued_ < limit; });
+        blocks_.emplace_back(block.begin(), block.end());
+        queued_ += block.size();
+        ready_.notify_one();
+    }
+
+    /// The digest of all that was added, as lower-case hexadecimal.
+    std::string Finish() {
+        std::unique_lock lock(mutex_);
+        ending_ = true;
+        ready_.notify_one();
+        space_.wait(lock, [&] { return finished_; });
+        return CommonTools::TransformHashByte(digest_);
+    }
+
+private:
+    static constexpr size_t limit = 16 << 20;
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ready_.wait(lock, [&] { return stopping_ || ending_ || !blocks_.empty(); });
+            if (stopping_) return;
+            if (blocks_.empty()) {
+                digest_ = md5_.Finish();
+                finished_ = true;
+                space_.notify_all();
+                ready_.wait(lock, [&] { return stopping_; });
+                return;
+            }
+            const Bytes block = std::move(blocks_.front());
+            blocks_.pop_front();
+            lock.unlock();
+            md5_.Add(block);
+            lock.lock();
+            queued_ -= block.size();
+            space_.notify_all();
+        }
+    }
+
+    Md5 md5_;
+    Md5::Digest digest_{};
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::condition_variable space_;
+    std::deque<Bytes> blocks_;
+    size_t queued_ = 0;
+    bool ending_ = false;
+    bool finished_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -83,7 +155,7 @@ struct HttpDownload::Shared {
     std::recursive_mutex lock;
     std::optional<FileStream> file;
     Bytes writeBuffer;
-    std::optional<Md5> hasher;
+    std::unique_ptr<HashPipe> hasher;
     std::optional<Bytes> copy;
     std::string tempPath;
     bool cleanedUp = false;
@@ -219,7 +291,7 @@ void HttpDownload::Shared::SetUp(const std::shared_ptr<Shared>& self) {
     if (disposed) return;
     const Settings& given = settings;
     try {
-        if (given.dynamicCheckMD5) hasher.emplace();
+        if (given.dynamicCheckMD5) hasher = std::make_unique<HashPipe>();
         if (given.bKeeyBytes) copy.emplace();
         const std::string folder(Path::Parent(given.savePath));
         if (!folder.empty()) Directory::Create(folder);
@@ -329,7 +401,7 @@ void HttpDownload::Shared::Finish(const HttpTransferEnd& end) {
     if (!file) return;
     try {
         std::optional<std::string> digest;
-        if (hasher) digest = CommonTools::TransformHashByte(hasher->Finish());
+        if (hasher) digest = hasher->Finish();
         hasher.reset();
         FlushBuffer();
         if (given.flushToDisk) file->Sync();

@@ -278,10 +278,6 @@ Task HttpRequest::WWWLoadHandler(std::string url, LuaFunction func, Ref<WebForm>
     if (func) func.Call(RetCode::Failed, loader);
 }
 
-}  // namespace zorb
-
-namespace zorb {
-
 Task HttpRequest::StartBreakPoint(std::string url, std::string filePath, std::string md5str,
                                   LuaFunction callBack) {
     isStopBreakPoint = false;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 
 #include "engine/base/Delegate.h"
 #include "engine/net/WebSocketClient.h"
+#include "transfer/ReceivedChunks.h"
 
 namespace zorb {
 
@@ -46,9 +46,7 @@ private:
     void OnMessage(bool binary, Bytes data);
 
     std::unique_ptr<WebSocketClient> m_client;
-    std::deque<Bytes> messageList;
-    const Bytes _empty;
-    Bytes handedOut_;
+    ReceivedChunks messageList;
 };
 
 }  // namespace zorb

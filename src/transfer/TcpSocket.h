@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -8,6 +7,7 @@
 
 #include "engine/base/Delegate.h"
 #include "engine/net/TcpConnection.h"
+#include "transfer/ReceivedChunks.h"
 
 namespace zorb {
 
@@ -54,7 +54,7 @@ private:
     struct Inbox {
         std::mutex mutex;
         uint64_t generation = 0;  ///< Of the current connection; bytes of older ones are dropped.
-        std::deque<Bytes> messageList;
+        ReceivedChunks messageList;
         std::vector<std::function<void(TcpSocket&)>> runInMain;
     };
 
@@ -63,8 +63,6 @@ private:
 
     std::shared_ptr<TcpConnection> m_client;
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
-    const Bytes _empty;
-    Bytes handedOut_;  ///< What the last call gave, kept until the next.
 };
 
 }  // namespace zorb

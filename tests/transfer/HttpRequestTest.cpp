@@ -106,6 +106,17 @@ TEST_F(HttpRequestTest, AStalledRequestTimesOutAfterTenSecondsWithoutABytes) {
     EXPECT_EQ(log.TakeErrors("超时"), 2);
 }
 
+TEST_F(HttpRequestTest, NoMoreThanTenConnectionsGoToOneHost) {
+    MisbehavingPeer bad;
+    SetGlobal("url", bad.Url("stall"));
+    SetGlobal("count", "http://localhost:" + std::to_string(bad.Port()) + "/count");  // another host name
+    ASSERT_TRUE(Runs("for i = 1, 14 do HttpRequest.Get(url .. '?' .. i, function() end) end"));
+    StepWithNetwork([] { return false; }, 25);
+    ASSERT_TRUE(Runs("HttpRequest.Get(count, Record)"));
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(FinalText(), "10");
+}
+
 TEST_F(HttpRequestTest, PostSendsTheFormAndTheHeaders) {
     MisbehavingPeer bad;
     SetGlobal("url", bad.Url("echo"));
@@ -218,6 +229,20 @@ TEST_F(HttpRequestTest, TheLegacyLoaderHandsOverItselfAndIsDisposedAfter) {
     EXPECT_EQ(Eval<std::string>("calls[1].code .. calls[1].text"), "1hello from nginx");
     EXPECT_EQ(Eval<std::string>("calls[2].code .. calls[2].text"), "2HTTP/1.1 404 NotFound");
     EXPECT_EQ(log.Count("加载失败" + nginx.Url("none.txt") + "：HTTP/1.1 404 NotFound"), 1);
+}
+
+TEST_F(HttpRequestTest, TheSharedSettingsReadAndWrite) {
+    EXPECT_TRUE(Runs(R"(
+        assert(HttpRequest.TIMEOUT == 10 and HttpRequest.BufferSize == 1048576 and not HttpRequest.isStopBreakPoint)
+        assert(math.abs(HttpRequest.WaitDuration - 0.1) < 1e-6)
+        local priority = HttpRequest.compressPriority
+        assert(priority ~= nil)
+        HttpRequest.compressPriority = priority
+        HttpRequest.TIMEOUT = 20
+        assert(HttpRequest.TIMEOUT == 20)
+        HttpRequest.TIMEOUT = 10
+    )"));
+    EXPECT_TRUE(Raises("HttpRequest.compressPriority = 2", ""));
 }
 
 TEST_F(HttpRequestTest, AScriptRestartInTheMiddleEndsTheTaskWithoutACall) {

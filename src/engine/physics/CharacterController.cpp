@@ -47,8 +47,9 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!proxy || !proxy->built)
         throw Error(ErrorKind::InvalidOperation, "the character controller of \"{}\" has no shape", Name());
     if (glm::length(motion) < minMoveDistance) {
+        // Standing still, it still stands where it stood.
         velocity_ = {};
-        return flags_ = CollisionFlags::None;
+        return flags_;
     }
 
     Transform& transform = GetTransform();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Type.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
@@ -59,6 +61,24 @@ TEST_F(WebRequestTest, ALocalFileLoadsAndAClosedPortFails) {
     EXPECT_EQ(static_cast<BufferDownloadHandler&>(*local->downloadHandler).Text(), "from disk");
     EXPECT_EQ(closed->GetResult(), WebRequest::Result::ConnectionError);
     EXPECT_FALSE(closed->GetError().empty());
+}
+
+class ThrowingHandler : public DownloadHandler {
+public:
+    bool ReceiveData(ByteView) override { throw Error(ErrorKind::IO, "the handler broke"); }
+};
+
+TEST_F(WebRequestTest, AHandlerThatThrowsEndsItsRequest) {
+    const auto request = New<WebRequest>("file://" + data.Write("some.txt", "text"), "GET");
+    request->downloadHandler = New<ThrowingHandler>();
+    request->SendWebRequest();
+    for (int frame = 0; frame < 500 && !request->IsDone(); ++frame) {
+        Network::WaitForActivity(20);
+        Step();
+    }
+    EXPECT_EQ(request->GetResult(), WebRequest::Result::DataProcessingError);
+    EXPECT_EQ(request->GetError(), "the handler broke");
+    EXPECT_EQ(log.TakeErrors("the handler broke"), 1);
 }
 
 TEST_F(WebRequestTest, StatusNamesAreUpperCamelCase) {

@@ -102,6 +102,14 @@ TEST_F(PhysicsTest, ForcesKinematicBodiesAndGravity) {
     Step(30);
     EXPECT_TRUE(IsNear(body->Position(), {3, 0, 2}, 0.05f));
 
+    // A unit cube turns about its middle as its mass and size say: a sixth of the mass about each axis.
+    const auto spinner = FallingBox({0, 10, 0});
+    spinner->SetMass(10);
+    spinner->AddTorque({0, 1, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(spinner->AngularVelocity().y, 0.6f, 0.1f);
+    spinner->AddTorque({0, 2, 0}, ForceMode::VelocityChange);
+    EXPECT_NEAR(spinner->AngularVelocity().y, 2.6f, 0.1f);
+
     // A kinematic body is moved by its transform alone, and pushes the dynamic one out of its way.
     Physics::SetGravity({0, -9.81f, 0});
     const auto pusher = FallingBox({-3, 0.5f, 0});
@@ -353,6 +361,7 @@ TEST_F(ControllerTest, ClimbsAStepAndStopsAtAWall) {
 
     Walk(*walker, {0, 0, 0}, 0.2f);
     EXPECT_TRUE(walker->IsGrounded());
+    EXPECT_EQ(walker->Move({}), CollisionFlags::Below);
     EXPECT_NEAR(walker->GetTransform().Position().y, 1.08f, 0.02f);
 
     Walk(*walker, {0, 0, 2}, 1.6f);
