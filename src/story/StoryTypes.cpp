@@ -47,7 +47,7 @@ void RegisterStoryTypes() {
     RegisterTypes<AnimateMaterialColor, AnimateMaterialFloat, AnimateMaterialTexture, ScrollMaterialTexture,
                   SetMaterial, SetMaterialTexture, AnimateActorVisibility, SetActorVisibilityTemporary,
                   AnimateBlendShape, Character, CharacterExpression, CharacterLookAt, AnimateAmbientLighting,
-                  AnimateFog, SetSprite, SpriteFlipbook>();
+                  AnimateFog, SetSprite, SpriteFlipbook, SampleParticleSystem>();
     RegisterStoryActionClips();
 }
 

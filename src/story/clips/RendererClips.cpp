@@ -1,6 +1,7 @@
 #include "story/clips/RendererClips.h"
 
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "story/RuntimeTools.h"
 
 namespace zorb::StoryEditor {
@@ -106,6 +107,46 @@ void AnimateBlendShape::OnUpdate(float time) {
 
 void AnimateBlendShape::OnReverse() {
     if (renderer_) renderer_->SetBlendShapeWeight(index_, original_);
+}
+
+void SampleParticleSystem::Describe(Type<SampleParticleSystem>& type) {
+    type.Attribute("Menu", "Control");
+}
+
+ParticleSystem* SampleParticleSystem::System() const {
+    const Ref<SceneObject> target = actor();
+    return target ? target->GetComponentInChildren<ParticleSystem>(true).Get() : nullptr;
+}
+
+bool SampleParticleSystem::isValid() const {
+    return System() != nullptr;
+}
+
+void SampleParticleSystem::OnEnter() {
+    ParticleSystem& system = *System();
+    system.Stop(true);
+    system.Play();
+    system.Pause();
+    simulated_ = 0;
+}
+
+void SampleParticleSystem::OnUpdate(float time) {
+    ParticleSystem& system = *System();
+    // Going back means starting over: particles cannot be run backward.
+    if (time < simulated_) {
+        system.Stop(true);
+        simulated_ = 0;
+    }
+    // Paused between updates, so that the frames leave it to the timeline.
+    system.Play();
+    system.Simulate(time - simulated_);
+    system.Pause();
+    simulated_ = time;
+}
+
+void SampleParticleSystem::Clear() {
+    if (ParticleSystem* system = System()) system->Stop(true);
+    simulated_ = 0;
 }
 
 }  // namespace zorb::StoryEditor

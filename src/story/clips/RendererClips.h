@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Material.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "story/clips/ClipBases.h"
@@ -180,6 +181,27 @@ private:
     Ref<SkinnedMeshRenderer> renderer_;
     int index_ = -1;
     float original_ = 0;
+};
+
+/// Runs the actor's particle system by the timeline's time instead of the frames', so that scrubbing and
+/// rewinding show the particles of that moment. It is cleared when time leaves the clip.
+class SampleParticleSystem : public TimedActorClip {
+public:
+    static void Describe(Type<SampleParticleSystem>& type);
+
+    bool isValid() const override;
+
+protected:
+    void OnEnter() override;
+    void OnUpdate(float time) override;
+    void OnExit() override { Clear(); }
+    void OnReverse() override { Clear(); }
+
+private:
+    ParticleSystem* System() const;
+    void Clear();
+
+    float simulated_ = 0;
 };
 
 }  // namespace zorb::StoryEditor
