@@ -39,7 +39,7 @@ void RegisterStoryTypes() {
                   SendGlobalMessageOf<Ref<EngineObject>>, SendGlobalMessageOf<std::string>, RaiseRavelEvent,
                   DebugLog, PauseCutscene>();
     RegisterTypes<AnimateTimeScale, EasySlowMotion, SubCutscene, FollowPath, AnimateOnPath, AnimateProperties,
-                  PlayAudio, AnimateGravity, SimpleGrounder, AdditiveScene>();
+                  PlayAudio, AnimateGravity, SimpleGrounder, AdditiveScene, PathfindTo>();
     RegisterTypes<PlayAnimationClip, AnimateBoolParameter, AnimateIntegerParameter, AnimateFloatParameter,
                   AnimateTrigger, CrossFadeState>();
     RegisterTypes<ShotCamera, GameCamera, DirectorCamera, DirectorGUI, CameraTrack, CameraShot, OverlayClip,
