@@ -23,6 +23,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
+#include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
 
 namespace zorb {
@@ -144,6 +145,7 @@ void RegisterEveryType() {
     RegisterPhysicsTypes();
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
+    RegisterRenderTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.

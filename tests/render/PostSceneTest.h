@@ -23,17 +23,17 @@ public:
     PostSceneTest() {
         camera = Spawn<Camera>();
         camera->GetSceneObject().tag = "MainCamera";
-        camera->GetTransform().SetPosition({0, 1.5f, -6});
-        camera->GetTransform().SetEulerAngles({10, 0, 0});
+        camera->GetTransform().SetPosition({0, 1.6f, -4.5f});
+        camera->GetTransform().SetEulerAngles({12, 0, 0});
         camera->clearMode = CameraClearMode::SolidColor;
         camera->backgroundColor = {0.35f, 0.5f, 0.75f, 1};
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->depthTextureMode = DepthTextureMode::Depth;
-        Shape(PrimitiveType::Plane, {0.3f, 0.45f, 0.25f}, {0, 0, 4}, {3, 1, 3});
-        Shape(PrimitiveType::Cube, {0.85f, 0.2f, 0.15f}, {-1.6f, 0.5f, 0}, {1, 1, 1});
-        Shape(PrimitiveType::Cube, {0.9f, 0.75f, 0.2f}, {1.2f, 0.75f, 4}, {1.5f, 1.5f, 1.5f});
-        Shape(PrimitiveType::Cube, {0.25f, 0.3f, 0.8f}, {3, 1, 14}, {2, 2, 2});
-        Shape(PrimitiveType::Sphere, {1, 1, 1}, {0.2f, 1.1f, 0.5f}, {0.35f, 0.35f, 0.35f});
+        Shape(PrimitiveType::Cube, {0.3f, 0.45f, 0.25f}, {0, -0.05f, 6}, {12, 0.1f, 16});
+        Shape(PrimitiveType::Cube, {0.85f, 0.2f, 0.15f}, {-1.5f, 0.5f, 0}, {1, 1, 1});
+        Shape(PrimitiveType::Cube, {0.9f, 0.75f, 0.2f}, {1.4f, 0.75f, 3}, {1.5f, 1.5f, 1.5f});
+        Shape(PrimitiveType::Cube, {0.25f, 0.3f, 0.8f}, {-0.5f, 1.5f, 12}, {3, 3, 3});
+        Shape(PrimitiveType::Sphere, {1, 1, 1}, {0.1f, 1.2f, 0.5f}, {0.5f, 0.5f, 0.5f});
     }
 
     static void Shape(PrimitiveType type, const Color& color, Vector3 position, Vector3 scale) {
