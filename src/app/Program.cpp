@@ -25,6 +25,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
+#include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
 
 namespace zorb {
@@ -122,6 +123,7 @@ void RegisterEveryType() {
     RegisterNavigationTypes();
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
+    RegisterRenderTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.
