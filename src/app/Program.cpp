@@ -157,7 +157,7 @@ FrameLoopSettings LoopSettings(const RunCommand& command) {
 
 /// The last frame as the screen shows it.
 void SaveScreenshot(const std::string& path) {
-    const Bytes png = Graphics::ScreenBuffer().ReadPixels().EncodePng();
+    const Bytes png = Graphics::ReadScreen().EncodePng();
     if (const std::string folder(Path::Parent(path)); !folder.empty()) Directory::Create(folder);
     File::WriteAllBytes(path, png);
     Log::Info("zorb run: saved the last frame to {}", path);
