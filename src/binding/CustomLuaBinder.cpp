@@ -13,7 +13,7 @@ void CustomLuaBinder::Bind(State& state) {
         // ProfilerWrap::Register(state);
     }
     const ModuleScope text = state.Module("System.Text");
-    // EncodingWrap::Register(state);
+    EncodingWrap::Register(state);
 }
 
 void BindScriptState(State& state) {

@@ -1,14 +1,18 @@
+#include "engine/device/Input.h"
 #include "engine/device/Sensors.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/layout/GridLayoutGroup.h"
+#include "engine/widgets/visuals/Image.h"
 #include "support/EngineTest.h"
 #include "ui/list/UICenterOnChild.h"
 #include "ui/tabs/TabGroup.h"
 #include "ui/widgets/Compass.h"
+#include "ui/widgets/FingerScaleTouch.h"
 #include "ui/widgets/NestedScrollRect.h"
+#include "ui/widgets/UIButtonScale.h"
 #include "ui/widgets/UICustomAnimation.h"
 #include "ui/widgets/UIEffectSort.h"
 #include "ui/widgets/UISoftMask.h"
@@ -169,12 +173,6 @@ TEST_F(WidgetComponents, ASoftMaskTouchesItsMaterialOnlyWhenItMoves) {
     EXPECT_FALSE(sprite->ShownSprite()) << "a name the atlas lacks shows the image's own";
 }
 
-}  // namespace
-}  // namespace zorb
-
-namespace zorb {
-namespace {
-
 TEST_F(WidgetComponents, TheCompassFollowsTheHeadingOnlyWhereLocationIsAllowed) {
     const Ref<Compass> compass = Spawn<Compass>();
     EXPECT_FALSE(compass->Enabled()) << "it waits to be enabled";
@@ -194,6 +192,49 @@ TEST_F(WidgetComponents, TheCompassFollowsTheHeadingOnlyWhereLocationIsAllowed) 
     EXPECT_GT(compass->GetTransform().LocalEulerAngles().z, 0);
     compass->SetEnabled(false);
     EXPECT_FALSE(Sensors::IsLocationRunning());
+}
+
+TEST_F(WidgetComponents, PinchingScalesTheTargetAndHoldsTheScrollView) {
+    const Ref<Canvas> canvas = Spawn<Canvas>();
+    const Ref<Image> area = Spawn<Image>(&canvas->GetTransform());
+    area->GetRectTransform().SetSizeDelta({400, 400});
+    const Ref<Image> target = Spawn<Image>(&canvas->GetTransform());
+    const Ref<ScrollRect> scroll = Spawn<ScrollRect>(&canvas->GetTransform());
+    const Ref<FingerScaleTouch> pinch = Spawn<FingerScaleTouch>();
+    pinch->InitData(&area->GetRectTransform(), &target->GetRectTransform(), nullptr, 0.5f, 3, 1,
+                    &scroll->GetSceneObject());
+    Step();
+    Input::InjectTouch(0, {600, 360});
+    Input::InjectTouch(1, {700, 360});
+    Step();
+    EXPECT_TRUE(pinch->IsTwoTouch());
+    EXPECT_FALSE(scroll->Enabled());
+    Input::InjectTouch(1, {800, 360});
+    Step();
+    EXPECT_TRUE(IsNear(target->GetTransform().LocalScale(), {2, 2, 1})) << "100 pixels wider adds 1";
+    Input::InjectTouchEnd(1);
+    Input::InjectTouchEnd(0);
+    Step(2);
+    EXPECT_TRUE(scroll->Enabled());
+
+    // A second finger outside the area changes nothing.
+    Input::InjectTouch(0, {600, 360});
+    Input::InjectTouch(1, {1200, 700});
+    Step();
+    EXPECT_FALSE(pinch->IsTwoTouch());
+    EXPECT_TRUE(scroll->Enabled());
+}
+
+TEST_F(WidgetComponents, AReleasedButtonGoesBackToUnitScale) {
+    const Ref<UIButtonScale> button = Spawn<UIButtonScale>();
+    const Ref<SceneObject> icon = New<SceneObject>("Icon");
+    button->list = {icon, nullptr};
+    PointerEvent event;
+    button->OnPointerDown(event);
+    EXPECT_EQ(icon->GetTransform().LocalScale(), Vector3(1.2f));
+    icon->GetTransform().SetLocalScale(Vector3(5));
+    button->OnPointerUp(event);
+    EXPECT_EQ(icon->GetTransform().LocalScale(), Vector3(1));
 }
 
 }  // namespace

@@ -508,8 +508,43 @@ void NavMeshArea::Describe(Type<NavMeshArea>& type) {
     type.Field("area", &NavMeshArea::area).Field("ignoreFromBuild", &NavMeshArea::ignoreFromBuild);
 }
 
+void NavMeshSurface::Describe(Type<NavMeshSurface>& type) {
+    type.Property(
+            "agentRadius", [](NavMeshSurface& self) { return self.settings.agentRadius; },
+            [](NavMeshSurface& self, float value) { self.settings.agentRadius = value; })
+        .Property(
+            "agentHeight", [](NavMeshSurface& self) { return self.settings.agentHeight; },
+            [](NavMeshSurface& self, float value) { self.settings.agentHeight = value; })
+        .Property(
+            "agentSlope", [](NavMeshSurface& self) { return self.settings.agentSlope; },
+            [](NavMeshSurface& self, float value) { self.settings.agentSlope = value; })
+        .Property(
+            "agentClimb", [](NavMeshSurface& self) { return self.settings.agentClimb; },
+            [](NavMeshSurface& self, float value) { self.settings.agentClimb = value; })
+        .Property(
+            "voxelSize", [](NavMeshSurface& self) { return self.settings.voxelSize; },
+            [](NavMeshSurface& self, float value) { self.settings.voxelSize = value; })
+        .Property(
+            "minRegionArea", [](NavMeshSurface& self) { return self.settings.minRegionArea; },
+            [](NavMeshSurface& self, float value) { self.settings.minRegionArea = value; })
+        .Field("layerMask", &NavMeshSurface::layerMask)
+        .Field("collectGeometry", &NavMeshSurface::collectGeometry)
+        .Method("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
+}
+
+void NavMeshSurface::BuildNavMesh() {
+    NavMesh::Build(settings, layerMask, collectGeometry);
+}
+
+void NavMeshSurface::OnDestroyed() {
+    if (NavMeshWorld* state = NavMeshWorld::IfMade(); state && !Engine::IsShuttingDown()) {
+        state->sources.clear();
+        Guarded([&] { state->Build(); });
+    }
+}
+
 void RegisterNavigationTypes() {
-    RegisterTypes<NavMeshArea, NavMeshAgent, NavMeshObstacle, OffMeshLink>();
+    RegisterTypes<NavMeshArea, NavMeshAgent, NavMeshObstacle, OffMeshLink, NavMeshSurface>();
 }
 
 }  // namespace zorb

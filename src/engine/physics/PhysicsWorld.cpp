@@ -64,6 +64,13 @@ bool Same(const ColliderShape& a, const ColliderShape& b) {
            a.meshIdentity == b.meshIdentity && a.meshVersion == b.meshVersion && bits(a) == bits(b);
 }
 
+/// Of the compound about its origin; a body without colliders turns like a small ball.
+btVector3 InertiaOf(const btCompoundShape& compound, btScalar mass) {
+    btVector3 inertia = btVector3(1, 1, 1) * mass * 0.1f;
+    if (compound.getNumChildShapes() > 0 && mass > 0) compound.calculateLocalInertia(mass, inertia);
+    return inertia;
+}
+
 /// Converts drag, the share of the speed lost per second for each unit of drag, to Bullet's damping.
 float Damping(float drag) {
     const float step = std::max(Time::FixedDeltaTime(), 1e-4f);
@@ -86,9 +93,9 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<LayerFilter>(this)),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
-      filter_(std::make_unique<LayerFilter>(this)) {
+                                                       configuration_.get())) {
     matrix_.fill(~0u);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBullet(gravity));
@@ -422,10 +429,9 @@ void PhysicsWorld::RebuildBody(BodyProxy& proxy) {
         world_->removeRigidBody(proxy.rigid.get());
     }
     const btScalar mass = body.IsKinematic() ? 0 : body.Mass();
-    btVector3 inertia(1, 1, 1);
-    if (compound->getNumChildShapes() > 0 && mass > 0) compound->calculateLocalInertia(mass, inertia);
+    const btVector3 inertia = InertiaOf(*compound, mass);
     if (!proxy.rigid) {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia * mass);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
         info.m_startWorldTransform = bodyPose;
         proxy.rigid = std::make_unique<btRigidBody>(info);
         proxy.rigid->setUserPointer(&proxy);
@@ -474,10 +480,7 @@ void PhysicsWorld::RefreshBody(BodyProxy& proxy) {
         child->transformVersion = version;
     }
     if (!body.IsKinematic() && body.Mass() != proxy.mass) {
-        btVector3 inertia(1, 1, 1);
-        if (proxy.compound->getNumChildShapes() > 0)
-            proxy.compound->calculateLocalInertia(body.Mass(), inertia);
-        rigid.setMassProps(body.Mass(), inertia);
+        rigid.setMassProps(body.Mass(), InertiaOf(*proxy.compound, body.Mass()));
         rigid.updateInertiaTensor();
         proxy.mass = body.Mass();
     }

@@ -1,10 +1,12 @@
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/assets/SceneLoader.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/OffMeshLink.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "support/EngineTest.h"
 
 namespace zorb {
@@ -82,6 +84,28 @@ TEST_F(NavMeshTest, BuildsFromDrawnMeshesByLayerAndArea) {
     EXPECT_EQ(hit->mask, 1);
     EXPECT_FALSE(NavMesh::SamplePosition({20, 0, 0}, 1, NavMesh::AllAreas));
     EXPECT_EQ(NavMesh::SamplePosition({-20, 0, 0}, 1, NavMesh::AllAreas)->mask, 1 << 4);
+}
+
+TEST_F(NavMeshTest, AScenesSurfaceBuildsItsMeshWhenItStarts) {
+    RegisterPhysicsTypes();
+    RegisterNavigationTypes();
+    game.Write("Resources/Yard.scene", R"({"objects": [
+        {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+        {"name": "Pond", "layer": 4, "components": [{"type": "BoxCollider", "size": [4, 1, 4]}]},
+        {"name": "Surface", "components": [{"type": "NavMeshSurface", "agentRadius": 0.25, "layerMask": -17}]},
+        {"name": "Walker", "position": [-4, 0, -4], "components": [{"type": "NavMeshAgent", "speed": 20}]}
+    ]})");
+    SceneLoader::LoadSceneNow("Yard");
+    Step();
+    ASSERT_TRUE(NavMesh::HasData());
+    EXPECT_NEAR(NavMesh::SamplePosition({4.6f, 0, 0}, 0.2f, NavMesh::AllAreas)->position.x, 4.6f, 0.1f);
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 0.2f, NavMesh::AllAreas));  // the pond's layer is left out
+    const auto walker = SceneObject::Find("Walker")->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(walker->SetDestination({4, 0, 4}));
+    EXPECT_TRUE(StepUntil([&] { return walker->RemainingDistance() < 0.05f; }, 200));
+
+    EngineObject::DestroyImmediate(SceneObject::Find("Surface"));
+    EXPECT_FALSE(NavMesh::HasData());
 }
 
 TEST_F(NavMeshTest, PathsGoRoundWallsAndEndPartWayWhenCutOff) {
@@ -291,6 +315,25 @@ TEST_F(NavMeshTest, AgentsCrossGapsOverOffMeshLinks) {
     ASSERT_TRUE(agent->SetDestination({-5, 0, 0}));
     EXPECT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.05f; }, 300));
     EXPECT_TRUE(IsNear(agent->GetTransform().Position(), {-5, 0, 0}, 0.1f));
+}
+
+TEST_F(NavMeshTest, AFastAgentKeepsToItsCorners) {
+    FloorWithWall();
+    const auto agent = Agent({-5, 0, 0});
+    agent->obstacleAvoidanceType = ObstacleAvoidanceType::NoObstacleAvoidance;
+    agent->speed = 100;
+    agent->acceleration = 100000;
+    agent->angularSpeed = 100000;
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    // Over 3 metres a frame, it still goes round the wall's end rather than through the wall.
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        const Vector3 at = agent->NextPosition();
+        EXPECT_FALSE(std::abs(at.x) < 0.9f && std::abs(at.z) < 6.4f) << at.x << " " << at.z;
+    }
+    EXPECT_TRUE(IsNear(agent->NextPosition(), {5, 0, 0}, 0.15f));
+    Step();
+    EXPECT_EQ(agent->Velocity(), Vector3());
 }
 
 TEST_F(NavMeshTest, AvoidingAgentsPassEachOther) {
