@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "script/LuaFunction.h"
+#include "story/camera/DirectorCamera.h"
 
 namespace zorb::StoryEditor {
 namespace {
@@ -486,6 +487,8 @@ void Cutscene::SendGlobalMessage(const std::string& message, const Value& value)
     for (const auto& actor : GetAffectedActors()) {
         if (actor) actor->SendMessage(message, value);
     }
+    if (DirectorCamera* director = DirectorCamera::IfMade())
+        director->GetSceneObject().SendMessage(message, value);
     if (OnGlobalMessageSend) OnGlobalMessageSend(message, value);
 }
 
