@@ -2,11 +2,12 @@
 
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/PostProcessingBehaviour.h"
+#include "render/sky/SkyManager.h"
 
 namespace zorb {
 
 void RegisterRenderTypes() {
-    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction>();
+    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, SkyManager>();
 }
 
 }  // namespace zorb
