@@ -1,6 +1,6 @@
 // The standard scene surface. On top of the lit surface it reads what the environment publishes: the sky's
 // fog ("GLOBALFOG_ON"), a wet look in rain ("RAIN_ON"), snow on what faces up ("SNOW_ON"), cloud or planar
-// shadows passing over ("CLOUD_ON"), the managed point lights ("POINT_LIGHTS") and the probe coefficients.
+// shadows passing over ("CLOUD_ON") and the managed point lights.
 shader "Environment/Standard"
 property _Color color 1 1 1 1
 property _MainTex texture white
@@ -34,11 +34,11 @@ uniform float _Snow;
 uniform vec4 _SnowColor;
 uniform sampler2D _PlanarShadowTex;
 uniform vec4 _PlanarShadowParams;  // Scale, strength, scroll x, scroll z.
-uniform vec4 _LightColor[4];   // Managed point lights: colour times intensity.
-uniform vec4 _LightPosX;
-uniform vec4 _LightPosY;
-uniform vec4 _LightPosZ;
-uniform vec4 _LightAttenSq;
+uniform vec4 _PointColorArray[4];  // The managed point lights: linear colour times intensity.
+uniform vec4 _PointLightPosX;      // One light a component.
+uniform vec4 _PointLightPosY;
+uniform vec4 _PointLightPosZ;
+uniform vec4 _PointLightAttenSq;   // 1 / range²; 0 for an empty slot.
 
 void main() {
     vec4 surface = texture(_MainTex, v_uv) * _Color;
@@ -50,13 +50,12 @@ void main() {
     shade = 1.0 - texture(_PlanarShadowTex, cloudUV).r * clamp(abs(_PlanarShadowParams.y), 0.0, 1.0);
 #endif
     vec3 light = v_ambient + MainLight(normal) * shade + LocalLights(v_position, normal);
-#ifdef POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
-        vec3 toLight = vec3(_LightPosX[i], _LightPosY[i], _LightPosZ[i]) - v_position;
-        float reach = max(1.0 - dot(toLight, toLight) * _LightAttenSq[i], 0.0);
-        light += _LightColor[i].rgb * reach * reach * max(dot(normal, normalize(toLight)), 0.0);
+        if (_PointLightAttenSq[i] <= 0.0) continue;
+        vec3 toLight = vec3(_PointLightPosX[i], _PointLightPosY[i], _PointLightPosZ[i]) - v_position;
+        float reach = max(1.0 - dot(toLight, toLight) * _PointLightAttenSq[i], 0.0);
+        light += _PointColorArray[i].rgb * reach * reach * max(dot(normal, normalize(toLight)), 0.0);
     }
-#endif
     vec3 albedo = surface.rgb;
     float smoothness = _Smoothness;
 #ifdef RAIN_ON
