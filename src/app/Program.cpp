@@ -25,6 +25,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
+#include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
 
 namespace zorb {
@@ -122,6 +123,7 @@ void RegisterEveryType() {
     RegisterNavigationTypes();
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
+    RegisterRenderTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.
@@ -155,7 +157,7 @@ FrameLoopSettings LoopSettings(const RunCommand& command) {
 
 /// The last frame as the screen shows it.
 void SaveScreenshot(const std::string& path) {
-    const Bytes png = Graphics::ScreenBuffer().ReadPixels().EncodePng();
+    const Bytes png = Graphics::ReadScreen().EncodePng();
     if (const std::string folder(Path::Parent(path)); !folder.empty()) Directory::Create(folder);
     File::WriteAllBytes(path, png);
     Log::Info("zorb run: saved the last frame to {}", path);

@@ -1,12 +1,13 @@
 #include "core/CoreTypes.h"
 
 #include "core/host/LuaClient.h"
+#include "core/startup/Client_IOSAppStart.h"
 #include "core/startup/Client_Main.h"
 
 namespace zorb {
 
 void RegisterCoreTypes() {
-    RegisterTypes<Client_Main, LuaClient>();
+    RegisterTypes<Client_IOSAppStart, Client_Main, LuaClient>();
 }
 
 }  // namespace zorb

@@ -2,11 +2,13 @@
 
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/PostProcessingBehaviour.h"
+#include "render/light/LightManager.h"
+#include "render/sky/SkyManager.h"
 
 namespace zorb {
 
 void RegisterRenderTypes() {
-    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction>();
+    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, SkyManager, LightManager, CustomPointLight, SinglePointLight>();
 }
 
 }  // namespace zorb

@@ -144,7 +144,10 @@ private:
     float _playTimeEnd = 0;
     bool _isReSampleFrame = false;
 
-    std::vector<std::unique_ptr<IDirectableTimePointer>> pointerStore_;
+    // The pointers themselves, side by side for a quick walk. Reserved before they are built, so that the
+    // lists below can point into them.
+    std::vector<TimeInPointer> inPointers_;
+    std::vector<TimeOutPointer> outPointers_;
     std::vector<IDirectableTimePointer*> timePointers_;
     std::vector<IDirectableTimePointer*> trackOrderedTimePointers_;
     std::vector<std::pair<Ref<SceneObject>, bool>> affectedLayerGOStates_;

@@ -97,7 +97,7 @@ public:
     float lastTargetStartTime;
     IDirectable* target;
 
-    TimeInPointer(IDirectable& target, Ref<Object> holder);
+    TimeInPointer(IDirectable& target, const IDirector& director, Ref<Object> holder);
 
     float time() const override;
     void TriggerForward(float currentTime, float previousTime) override;
@@ -107,6 +107,7 @@ public:
 private:
     bool Alive() const { return static_cast<bool>(holder_); }
 
+    const IDirector* director_;
     Ref<Object> holder_;
 };
 
@@ -116,7 +117,7 @@ public:
     bool triggered = false;
     IDirectable* target;
 
-    TimeOutPointer(IDirectable& target, Ref<Object> holder);
+    TimeOutPointer(IDirectable& target, const IDirector& director, Ref<Object> holder);
 
     float time() const override;
     void TriggerForward(float currentTime, float previousTime) override;
@@ -126,6 +127,7 @@ public:
 private:
     bool Alive() const { return static_cast<bool>(holder_); }
 
+    const IDirector* director_;
     Ref<Object> holder_;
 };
 
