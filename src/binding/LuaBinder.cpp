@@ -113,11 +113,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     PostProcessingBehaviourWrap::Register(state);
 
-    // SkyDemoWrap::Register(state);
+    SkyDemoWrap::Register(state);
 
     CommandBufferRefractionWrap::Register(state);
 
-    // LightManagerWrap::Register(state);
+    LightManagerWrap::Register(state);
 
     // UpdateSoundWrap::Register(state);
 
