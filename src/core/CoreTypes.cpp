@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/components/ScriptComponents.h"
 #include "core/host/LuaClient.h"
 #include "core/startup/Client_IOSAppStart.h"
 #include "core/startup/Client_Main.h"
@@ -9,7 +10,8 @@
 namespace zorb {
 
 void RegisterCoreTypes() {
-    RegisterTypes<Client_IOSAppStart, Client_Main, Client_RestartGame, Client_SelectChannel, LuaClient>();
+    RegisterTypes<Client_IOSAppStart, Client_Main, Client_RestartGame, Client_SelectChannel, LuaClient, LuaBehaviour,
+                  AttachComponent, UpdateSound>();
 }
 
 }  // namespace zorb
