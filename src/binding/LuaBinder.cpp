@@ -55,7 +55,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // FollowBoneUpdateWrap::Register(state);
 
-    // PostProcessingAgentWrap::Register(state);
+    PostProcessingAgentWrap::Register(state);
 
     // FaceControllerWrap::Register(state);
 
@@ -111,13 +111,13 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ChangeMaterialWrap::Register(state);
 
-    // PostProcessingBehaviourWrap::Register(state);
+    PostProcessingBehaviourWrap::Register(state);
 
-    // SkyDemoWrap::Register(state);
+    SkyDemoWrap::Register(state);
 
-    // CommandBufferRefractionWrap::Register(state);
+    CommandBufferRefractionWrap::Register(state);
 
-    // LightManagerWrap::Register(state);
+    LightManagerWrap::Register(state);
 
     // UpdateSoundWrap::Register(state);
 
@@ -211,7 +211,7 @@ void BindEngineClasses(State& state) {
 
     AnimatorStateInfoWrap::Register(state);
 
-    // QualitySettingsWrap::Register(state);
+    QualitySettingsWrap::Register(state);
 
     RenderSettingsWrap::Register(state);
 
@@ -227,7 +227,7 @@ void BindEngineClasses(State& state) {
 
     // RectTransformUtilityWrap::Register(state);
 
-    // SystemInfoWrap::Register(state);
+    SystemInfoWrap::Register(state);
 
     RectWrap::Register(state);
 

@@ -1,12 +1,16 @@
 #include "render/RenderTypes.h"
 
+#include "render/light/LightManager.h"
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/PostProcessingBehaviour.h"
+#include "render/sky/SkyDemo.h"
+#include "render/sky/SkyManager.h"
 
 namespace zorb {
 
 void RegisterRenderTypes() {
-    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction>();
+    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, SkyManager, SkyDemo, LightManager,
+                  CustomPointLight, SinglePointLight>();
 }
 
 }  // namespace zorb

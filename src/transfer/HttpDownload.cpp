@@ -469,6 +469,9 @@ void HttpDownload::Shared::Release() {
 void HttpDownload::Shared::CleanUp() {
     if (std::exchange(cleanedUp, true)) return;
     if (settings.showDebugLog) {
+        const auto has = [](bool present) { return present ? "True" : "False"; };
+        Log::Info("HttpDownload({}) Dispose m_downThread:{}", identity, has(ownThread.joinable()));
+        Log::Info("HttpDownload({}) Dispose m_httpRequest:{}", identity, has(Transfer() != nullptr));
         Log::Info("HttpDownload({}) Dispose m_writeStream:{}", identity, file ? "True" : "False");
         Log::Info("HttpDownload({}) Dispose m_md5Hash:{}", identity, hasher ? "True" : "False");
         Log::Info("HttpDownload({}) Dispose m_MemoryStream:{}", identity, copy ? "True" : "False");
@@ -478,7 +481,8 @@ void HttpDownload::Shared::CleanUp() {
     copy.reset();
     writeBuffer = {};
     if (failed && settings.deleteExceptionFile) {
-        Guarded([&] { File::Delete(settings.createTempFile ? tempPath : settings.savePath); });
+        const std::string& partial = settings.createTempFile ? tempPath : settings.savePath;
+        if (File::Exists(partial)) Guarded([&] { File::Delete(partial); });
     }
 }
 

@@ -76,6 +76,15 @@ TEST_F(HttpDownloadTest, FailuresGiveTheirCodesAndLeaveNoPartialFile) {
     }
 }
 
+TEST_F(HttpDownloadTest, ASetUpThatFailsEndsTheDownload) {
+    data.Write("blocker", "a file where a folder should be");
+    ASSERT_TRUE(Runs("Start(big, 'blocker/inner.bin', {showDebugLog = true})"));
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(Eval<int>("d.errorCode"), -3);
+    EXPECT_EQ(log.TakeErrors("Dispose SetError errorCode:-3"), 1);
+    EXPECT_EQ(log.Count("Dispose m_writeStream:False"), 1);
+}
+
 TEST_F(HttpDownloadTest, ATemporaryFileReplacesTheOldOneOnlyWhenWhole) {
     data.Write("kept.bin", "old");
     ASSERT_TRUE(

@@ -9,6 +9,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 #include "support/TestCharacter.h"
@@ -39,7 +40,9 @@ TEST_F(GhostTrailTest, AfterimagesStayForTheirLifeThenFadeAway) {
     ASSERT_EQ(ghost->ghostList.size(), 1u);
     const Ref<Mesh> mesh = ghost->ghostList[0].Mesh;
     const Ref<Material> material = ghost->ghostList[0].Mat;
-    EXPECT_EQ(mesh->VertexCount(), 16);
+    // A baked copy of the character's skin.
+    EXPECT_EQ(mesh->VertexCount(),
+              character->GetComponentInChildren<SkinnedMeshRenderer>()->sharedMesh->VertexCount());
     EXPECT_NE(material, ghostMaterial);
     StepFor(0.45f);
     EXPECT_EQ(ghost->ghostList[0].Alpha, 1);

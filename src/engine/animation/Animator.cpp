@@ -4,6 +4,7 @@
 #include "engine/animation/PlayableGraph.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -49,6 +50,11 @@ AnimationBindings& Animator::Bindings() {
 }
 
 void Animator::Rebind() {
+    // Bindings that are being written are dropped once the writing is over.
+    if (applying_) {
+        rebindPending_ = true;
+        return;
+    }
     bindings_.reset();
     renderers_.clear();
 }
@@ -72,17 +78,24 @@ void Animator::ApplyPlayable(Playable& source, float weight) {
     if (weight <= 0) return;
     AnimationBindings& bindings = Bindings();
     if (cullingMode == AnimatorCullingMode::CullCompletely && !IsSeen()) return;
-    const ScratchPose pose(bindings);
-    EvaluationDepth::Begin(bindings);
-    source.Evaluate(bindings, *pose);
-    bindings.Fit(*pose);
-    if (weight < 1) {
-        // A partial output moves the objects only part of the way from their resting pose.
-        const ScratchPose partial(bindings);
-        Override(*partial, *pose, weight, bindings, nullptr);
-        return ApplyPose(*partial);
+    {
+        const Ref<Animator> self = this;
+        applying_ = true;
+        const ScopeExit done([&] { applying_ = false; });
+        const ScratchPose pose(bindings);
+        EvaluationDepth::Begin(bindings);
+        source.Evaluate(bindings, *pose);
+        bindings.Fit(*pose);
+        if (weight < 1) {
+            // A partial output moves the objects only part of the way from their resting pose.
+            const ScratchPose partial(bindings);
+            Override(*partial, *pose, weight, bindings, nullptr);
+            ApplyPose(*partial);
+        } else {
+            ApplyPose(*pose);
+        }
     }
-    ApplyPose(*pose);
+    if (std::exchange(rebindPending_, false)) Rebind();
 }
 
 void Animator::ApplyPose(const Pose& pose) {
@@ -236,7 +249,7 @@ float Animator::GetFloat(const std::string& name) const {
 void Animator::OnDestroyed() {
     if (graph_) graph_->Destroy();
     states_.clear();
-    bindings_.reset();
+    Rebind();
 }
 
 }  // namespace zorb

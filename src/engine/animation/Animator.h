@@ -105,6 +105,8 @@ private:
 
     std::optional<AnimationBindings> bindings_;
     std::vector<Ref<Renderer>> renderers_;  ///< Found with the bindings; a culling animator asks them.
+    bool applying_ = false;
+    bool rebindPending_ = false;
     Vector3 deltaPosition_{0};
     Quaternion deltaRotation_{1, 0, 0, 0};
     float lastDeltaTime_ = 0;

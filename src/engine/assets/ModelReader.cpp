@@ -240,6 +240,10 @@ ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& pr
     }
     if (read.indices.size() % 3 != 0)
         reader.Fail("{} has {} indices, which is no whole number of triangles", where, read.indices.size());
+    // The file's triangles wind counter-clockwise in its right-handed space; mirrored into ours they would
+    // still turn that way on screen, so each is turned round to wind clockwise.
+    for (size_t i = 0; i + 2 < read.indices.size(); i += 3)
+        std::swap(read.indices[i + 1], read.indices[i + 2]);
     for (const int index : read.indices) {
         if (index < 0 || static_cast<size_t>(index) >= count)
             reader.Fail("{} has an index {} past its {} vertices", where, index, count);

@@ -44,15 +44,12 @@ struct GraphicsState {
     void Present() {
         Display* display = Display::Current();
         if (!display || !screen) return;
-        const StateScope scope;
-        SetTarget({});
+        const Graphics::StateScope scope;
+        Graphics::SetTarget({});
         shown.resize(static_cast<size_t>(screen->Width()) * screen->Height());
         glReadPixels(0, 0, screen->Width(), screen->Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
         display->Show(shown, screen->Width(), screen->Height());
     }
-
-    static void SetTarget(const RenderTarget& target) { Graphics::SetTarget(target); }
-    using StateScope = Graphics::StateScope;
 };
 
 PerRun<GraphicsState> state;

@@ -1,4 +1,5 @@
 #include "Skeleton.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationPlayables.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AvatarMask.h"
@@ -264,6 +265,48 @@ TEST_F(PlayableGraphTest, ASetTimeIsAJumpOfTheRootUnlessItIsSetTwice) {
     clip->SetTime(0.25);
     graph->Evaluate(0);
     EXPECT_NEAR(rig.body->GetTransform().Position().x, 0.5f, 1e-4f);
+}
+
+/// A value whose setting runs whatever the test wants, such as destroying what animates it.
+class Trap : public Component {
+public:
+    int sprung = 0;
+    std::function<void()> spring;
+
+    static void Describe(Type<Trap>& type) { type.Property("level", &Trap::Level, &Trap::SetLevel); }
+
+    float Level() const { return 0; }
+    void SetLevel(float) {
+        ++sprung;
+        if (spring) spring();
+    }
+};
+
+TEST_F(PlayableGraphTest, AnimatorsAndAnimationsRebindOrDestroyedWhileTheyPoseAreSafe) {
+    TypeOf<Trap>().Register();
+    const auto trap = rig.hips->GetSceneObject().AddComponent<Trap>();
+    auto clip = SlideX("trap", "Hips", 1, 1);
+    clip->SetCurve("Hips", "Trap", "level", AnimationCurve::Constant(1));
+    Output(ClipPlayable(clip));
+    trap->spring = [&] { animator->Rebind(); };
+    graph->Evaluate(0);
+    graph->Evaluate(0);
+    EXPECT_EQ(trap->sprung, 2);
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 1);
+
+    trap->spring = [&] { EngineObject::DestroyImmediate(animator); };
+    graph->Evaluate(0);
+    EXPECT_FALSE(animator);
+    graph->Evaluate(0);
+    EXPECT_EQ(trap->sprung, 3);
+
+    const auto legacy = rig.body->AddComponent<Animation>();
+    legacy->AddClip(clip, "trap");
+    legacy->Play("trap");
+    trap->spring = [&] { EngineObject::DestroyImmediate(legacy); };
+    Step(2);
+    EXPECT_FALSE(legacy);
+    EXPECT_EQ(trap->sprung, 4);
 }
 
 /// Takes the animator's root motion and applies half of it.

@@ -108,6 +108,7 @@ TEST_F(WindowTest, ShowsTheScreenThatTheCamerasDraw) {
 }
 
 TEST_F(WindowTest, TurnsTheMouseAndKeysOfTheWindowIntoInput) {
+    if (display_.Tool({"version"}).status != 0) GTEST_SKIP() << "xdotool is not installed";
     Step();
     const std::string id = WindowId();
     ASSERT_FALSE(id.empty());
