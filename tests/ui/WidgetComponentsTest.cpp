@@ -82,6 +82,12 @@ TEST_F(WidgetComponents, SnappingPicksTheFirstOfEquallyNearPositions) {
     snap->SetLocateAtIndex(9);
     EXPECT_EQ(centred.size(), 1u);
     EXPECT_EQ(snap->TargetPosition(), -300);
+
+    // A grid's spacing along the scroll axis counts once more: ceil((10 + 545) / 110) positions.
+    grid->SetSpacing({10, 0});
+    grid->GetRectTransform().SetSizeDelta({545, 100});
+    snap->ReSet();
+    EXPECT_EQ(snap->GetChildrenPosList().size(), 6u);
 }
 
 TEST_F(WidgetComponents, EffectsSortAboveTheirCanvasAndClipOnlyWithAMask) {
