@@ -6,12 +6,13 @@
 #include "render/shadow/BlobShadows.h"
 #include "render/sky/SkyDemo.h"
 #include "render/sky/SkyManager.h"
+#include "render/water/Water.h"
 
 namespace zorb {
 
 void RegisterRenderTypes() {
-    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, SkyManager, SkyDemo, BlobShadows, LightManager,
-                  CustomPointLight, SinglePointLight>();
+    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, SkyManager, SkyDemo, BlobShadows,
+                  LightManager, CustomPointLight, SinglePointLight, Water>();
 }
 
 }  // namespace zorb

@@ -4,6 +4,7 @@
 #include "render/light/LightManager.h"
 #include "render/shadow/BlobShadows.h"
 #include "render/sky/SkyManager.h"
+#include "render/water/Water.h"
 #include "support/Paths.h"
 
 namespace zorb {
@@ -48,6 +49,13 @@ public:
         lamp->Color = {1, 0.6f, 0.25f, 1};
         lamp->Range = 3.5f;
         lamp->Intensity = 1.5f;
+
+        // A pool in front on the right, which mirrors the tall box and the sky.
+        const Ref<SceneObject> pool = Primitives::Create(PrimitiveType::Plane);
+        pool->GetTransform().SetPosition({2.8f, 0.02f, 1.5f});
+        pool->GetTransform().SetLocalScale({0.55f, 1, 0.5f});
+        pool->GetComponent<MeshRenderer>()->SetSharedMaterial(New<Material>(Shader::Get("Scene/Ocean")));
+        pool->AddComponent<Water>()->m_WaterMode = WaterMode::Reflective;
 
         const Ref<SceneObject> holder = New<SceneObject>("Sky");
         sky = holder->AddComponent<SkyManager>();
