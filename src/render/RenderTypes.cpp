@@ -1,5 +1,6 @@
 #include "render/RenderTypes.h"
 
+#include "render/flare/HaloFlare.h"
 #include "render/light/LightManager.h"
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/PostProcessingBehaviour.h"
