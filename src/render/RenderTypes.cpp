@@ -7,12 +7,13 @@
 #include "render/shadow/BlobShadows.h"
 #include "render/sky/SkyDemo.h"
 #include "render/sky/SkyManager.h"
+#include "render/sky/SkyPlay.h"
 #include "render/water/Water.h"
 
 namespace zorb {
 
 void RegisterRenderTypes() {
-    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, SkyManager, SkyDemo, BlobShadows,
+    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, SkyManager, SkyDemo, SkyPlay, BlobShadows,
                   LightManager, CustomPointLight, SinglePointLight, Water>();
 }
 
