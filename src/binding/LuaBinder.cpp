@@ -95,7 +95,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     VeskVoiceEngineWrap::Register(state);
 
-    // SunOcclusionWrap::Register(state);
+    SunOcclusionWrap::Register(state);
 
     // LuaTableViewWrap::Register(state);
 
@@ -127,7 +127,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // OverrideMotionMoveWrap::Register(state);
 
-    // ImageEffectWrap::Register(state);
+    ImageEffectWrap::Register(state);
 
     BootstrapWrap::Register(state);
 

@@ -3,8 +3,10 @@
 #include "render/flare/HaloFlare.h"
 #include "render/light/LightManager.h"
 #include "render/post/CommandBufferRefraction.h"
+#include "render/post/ImageEffect.h"
 #include "render/post/PostProcessingBehaviour.h"
 #include "render/shadow/BlobShadows.h"
+#include "render/shadow/SunOcclusion.h"
 #include "render/sky/SkyDemo.h"
 #include "render/sky/SkyManager.h"
 #include "render/sky/SkyPlay.h"
@@ -13,8 +15,8 @@
 namespace zorb {
 
 void RegisterRenderTypes() {
-    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, SkyManager, SkyDemo, SkyPlay, BlobShadows,
-                  LightManager, CustomPointLight, SinglePointLight, Water>();
+    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, SunOcclusion, SkyManager,
+                  SkyDemo, SkyPlay, BlobShadows, LightManager, CustomPointLight, SinglePointLight, Water>();
 }
 
 }  // namespace zorb

@@ -79,5 +79,18 @@ TEST_F(PostScriptTest, ScriptsDriveTheWeatherAndSeeTheSharedLightSlots) {
     EXPECT_TRUE(Runs("sky:StopRain(); assert(sky.rainIntensity == 0 and sky.RainIntensity == 0)"));
 }
 
+TEST_F(PostScriptTest, ScriptsReachTheCameraEffectsAndTheSunOcclusion) {
+    ASSERT_TRUE(Runs(R"lua(
+        local post = PostProcessingAgent.postProcessingBehaviour
+        local effect = post.sceneObject:AddComponent(ImageEffect)
+        assert(ImageEffect.Instance == effect and effect.effectMaterial == nil)
+        effect.Sat = 0
+        local shade = post.sceneObject:AddComponent(SunOcclusion)
+        assert(shade.rayCount == 5 and shade.near == 2)
+        assert(#SunOcclusion.CollectRenderers(nil) > 0)
+    )lua"));
+    EXPECT_TRUE(Raises("ImageEffect.Instance = nil", "Instance"));
+}
+
 }  // namespace
 }  // namespace zorb
