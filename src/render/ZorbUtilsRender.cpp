@@ -6,6 +6,7 @@
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/PostProcessingBehaviour.h"
 #include "render/sky/SkyDemo.h"
+#include "render/sky/SkyPlay.h"
 
 namespace zorb::ZorbUtilsRender {
 namespace {
@@ -139,6 +140,12 @@ void UpdateCloud(double value) {
 
 void UpdateFog(double value) {
     if (const Ref<SkyDemo> sky = Sky()) sky->UpdateFog(static_cast<float>(value) == 1.0f);
+}
+
+void SkyPlay(bool on) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<zorb::SkyPlay> player = camera ? camera->GetComponent<zorb::SkyPlay>() : nullptr;
+    if (player) player->SetEnabled(on);
 }
 
 void ShaderHardWareTier(int tier) {

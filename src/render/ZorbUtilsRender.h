@@ -52,6 +52,8 @@ void StopSnow();
 /// On exactly at 1.0: 1.5 is off.
 void UpdateCloud(double value);
 void UpdateFog(double value);
+/// Switches the time-lapse driver.
+void SkyPlay(bool on);
 
 /// 1 and 2 select those tiers, any other value the third.
 void ShaderHardWareTier(int tier);
