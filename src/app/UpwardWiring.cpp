@@ -1,6 +1,7 @@
 #include "app/UpwardWiring.h"
 
 #include "binding/CustomLuaBinder.h"
+#include "binding/utils/ZorbUtilsWrap.h"
 #include "core/UpwardCalls.h"
 #include "sdk/SdkCalls.h"
 
@@ -9,6 +10,7 @@ namespace zorb {
 void ConnectUpwardCalls() {
     UpwardCalls& calls = Upward();
     calls.bind = &BindScriptState;
+    calls.resetUtilityTable = &ZorbUtilsWrap::RestartGame;
     ConnectSdkManager(calls);
 }
 

@@ -7,7 +7,7 @@
 namespace zorb {
 
 void CustomLuaBinder::Bind(State& state) {
-    // ZorbUtilsWrap::Register(state);
+    ZorbUtilsWrap::Register(state);
     {
         const ModuleScope engine = state.Module("Engine");
         // ProfilerWrap::Register(state);
