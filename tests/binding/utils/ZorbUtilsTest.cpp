@@ -137,5 +137,20 @@ TEST_F(ZorbUtilsTest, PoolListingAndTheTestCrash) {
     EXPECT_FALSE(Directory::Files(data / "crashes").empty());
 }
 
+TEST_F(ZorbUtilsTest, TheProfilerSitsInTheEngineModule) {
+    EXPECT_TRUE(Runs(R"(
+        local profiler = Engine.Profiler
+        profiler.BeginSample("outer")
+        profiler.BeginSample("inner")
+        profiler.EndSample()
+        profiler.EndSample()
+        assert(profiler.SampleCount("inner") == 1 and profiler.SampleCount("outer") == 1)
+        assert(profiler.SampleSeconds("outer") >= profiler.SampleSeconds("inner"))
+        assert(profiler.GetTotalAllocatedMemoryLong() > 0)
+        assert(profiler.GetTotalReservedMemoryLong() >= profiler.GetTotalAllocatedMemoryLong())
+    )"));
+    EXPECT_TRUE(Raises("Engine.Profiler.EndSample()", "EndSample without a BeginSample"));
+}
+
 }  // namespace
 }  // namespace zorb
