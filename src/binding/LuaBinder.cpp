@@ -101,7 +101,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ResetShaderStartTimeWrap::Register(state);
 
-    // LuaBehaviourWrap::Register(state);
+    LuaBehaviourWrap::Register(state);
 
     ZlibCompressWrap::Register(state);
 
@@ -119,11 +119,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     LightManagerWrap::Register(state);
 
-    // UpdateSoundWrap::Register(state);
+    UpdateSoundWrap::Register(state);
 
     // GameQualitySettingWrap::Register(state);
 
-    // ShaderFindWrap::Register(state);
+    ShaderFindWrap::Register(state);
 
     // OverrideMotionMoveWrap::Register(state);
 
