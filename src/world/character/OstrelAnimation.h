@@ -132,6 +132,8 @@ public:
     bool IsStateExist(const std::string& stateName, int layerIndex = 0);
     Ref<State> GetState(const std::string& stateName, int layerIndex = 0);
     std::vector<Ref<State>> GetStates(int layerIndex);
+    /// Indexing the component by a state's name: that state of layer 0.
+    Ref<State> GetItem(const std::string& stateName) { return GetState(stateName, 0); }
     void SetLayerWeight(int layerIndex, float weight);
     void AddClipsInEditor(const std::vector<Ref<AnimationClip>>& clips, int layerIndex,
                           const Ref<AvatarMask>& mask);
