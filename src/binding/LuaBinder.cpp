@@ -135,7 +135,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // TestHotCodeWrap::Register(state);
 
-    // OstrelAnimationWrap::Register(state);
+    OstrelAnimationWrap::Register(state);
 
     TcpSocketWrap::Register(state);
 }
