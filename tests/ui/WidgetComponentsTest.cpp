@@ -49,6 +49,16 @@ TEST_F(WidgetComponents, ATabThatIsEnabledAgainStillShowsItsPage) {
     group->TurnTabOn("nothing", [&](Ref<Tab> tab) { turned = tab; });
     EXPECT_FALSE(turned);
     EXPECT_FALSE(group->m_CurTab);
+
+    // A tab that joins while on is turned off, and its page with it.
+    const Ref<Tab> late = Spawn<Tab>(&group->GetTransform());
+    late->m_Page = Spawn<Page>();
+    late->SetIsOn(true);
+    Step();
+    ASSERT_TRUE(late->m_Page->GetSceneObject().ActiveSelf());
+    group->addTabBtn(late);
+    EXPECT_FALSE(late->IsOn());
+    EXPECT_FALSE(late->m_Page->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(WidgetComponents, SnappingPicksTheFirstOfEquallyNearPositions) {
