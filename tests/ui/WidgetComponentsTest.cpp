@@ -174,6 +174,9 @@ TEST_F(WidgetComponents, ASoftMaskTouchesItsMaterialOnlyWhenItMoves) {
     mask->GetTransform().SetLocalPosition({5, 0, 0});
     Step();
     EXPECT_EQ(mask->maskMaterial->GetMatrix(trans), mask->GetTransform().WorldToLocal());
+    mask->GetRectTransform().SetSizeDelta({40, 30});  // A new shape in the same place.
+    Step();
+    EXPECT_EQ(mask->maskMaterial->GetVector(ShaderId("_SoftMaskRect")), Vector4(40, 30, 0.5f, 0.5f));
 
     const Ref<UIAtlas> atlas = Spawn<UIAtlas>();
     const Ref<Texture2D> texture = New<Texture2D>(8, 8);
