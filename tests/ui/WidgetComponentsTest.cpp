@@ -157,6 +157,21 @@ TEST_F(WidgetComponents, ANestedScrollViewWithoutAnOuterOneKeepsItsDrag) {
     nested->OnDrag(event);
     nested->OnEndDrag(event);
     EXPECT_TRUE(scroll->Enabled());
+
+    // Inside an up-and-down view, a sideways drag belongs to the outer view; 45 degrees is still upward.
+    const Ref<ScrollRect> outer = Spawn<ScrollRect>();
+    scroll->GetTransform().SetParent(&outer->GetTransform());
+    nested->OnBeginDrag(event);
+    nested->OnDrag(event);
+    EXPECT_FALSE(scroll->Enabled());
+    EXPECT_TRUE(outer->Enabled());
+    event.delta = {-3, 3};
+    nested->OnDrag(event);
+    EXPECT_TRUE(scroll->Enabled());
+    EXPECT_FALSE(outer->Enabled());
+    nested->OnEndDrag(event);
+    EXPECT_TRUE(scroll->Enabled() && outer->Enabled());
+
     EXPECT_EQ(InputFieldChecker::Check(u'中'), u'中');
     EXPECT_EQ(InputFieldChecker::Check(0xD83D), 0);
     EXPECT_EQ(InputFieldChecker::Check(0xDE00), 0);
