@@ -27,6 +27,7 @@
 #include "engine/widgets/WidgetTypes.h"
 #include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
+#include "tools/ToolTypes.h"
 
 namespace zorb {
 namespace {
@@ -124,6 +125,7 @@ void RegisterEveryType() {
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
     RegisterRenderTypes();
+    RegisterToolTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.

@@ -3,6 +3,7 @@
 #include "binding/CustomLuaBinder.h"
 #include "core/UpwardCalls.h"
 #include "sdk/SdkCalls.h"
+#include "tools/ToolTypes.h"
 
 namespace zorb {
 
@@ -10,6 +11,7 @@ void ConnectUpwardCalls() {
     UpwardCalls& calls = Upward();
     calls.bind = &BindScriptState;
     ConnectSdkManager(calls);
+    ConnectDeveloperTools(calls);
 }
 
 }  // namespace zorb

@@ -59,11 +59,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // FaceControllerWrap::Register(state);
 
-    // GhostTrailWrap::Register(state);
+    GhostTrailWrap::Register(state);
 
-    // EffectQuarnTrailWrap::Register(state);
+    EffectQuarnTrailWrap::Register(state);
 
-    // EffectBuffStackWrap::Register(state);
+    EffectBuffStackWrap::Register(state);
 
     VeltraComponentWrap::Register(state);
 
@@ -113,11 +113,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     PostProcessingBehaviourWrap::Register(state);
 
-    // SkyDemoWrap::Register(state);
+    SkyDemoWrap::Register(state);
 
     CommandBufferRefractionWrap::Register(state);
 
-    // LightManagerWrap::Register(state);
+    LightManagerWrap::Register(state);
 
     // UpdateSoundWrap::Register(state);
 

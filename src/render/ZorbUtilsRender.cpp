@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/PostProcessingBehaviour.h"
+#include "render/sky/SkyDemo.h"
 
 namespace zorb::ZorbUtilsRender {
 namespace {
@@ -23,6 +24,11 @@ Ref<PostProcessingBehaviour> FoundOrAdded() {
 
 void Switch(const Ref<PostProcessingBehaviour>& post, void (PostProcessingBehaviour::*show)(bool), bool on) {
     if (post) ((*post).*show)(on);
+}
+
+Ref<SkyDemo> Sky() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->GetComponent<SkyDemo>() : nullptr;
 }
 
 Ref<CommandBufferRefraction> Refraction() {
@@ -59,11 +65,19 @@ void ShowBloomEffect(bool on) {
 void ShowColorAjustEffect(bool on) {
     const Ref<PostProcessingBehaviour> post = Found();
     if (!post) return;
+    const Ref<SkyDemo> sky = Sky();
+    if (on && sky) {
+        // The sky chooses between the day and the night adjustment itself.
+        sky->NeedScreenColorAdjust = true;
+        sky->UpdateColorAjust();
+        return;
+    }
     if (on) {
         post->ShowScreenColorAdjustEffect(true);
         post->ShowScreenVignetteEffect(true);
         return;
     }
+    if (sky) sky->NeedScreenColorAdjust = false;
     post->ShowScreenColorAdjustEffect(false);
     post->ShowScreenColorAdjustNightEffect(false);
     post->ShowScreenVignetteEffect(false);
@@ -97,6 +111,34 @@ void EnableDepthTexture(bool on) {
 void SetDownSampleRadio(float ratio) {
     const Ref<CommandBufferRefraction> refraction = Refraction();
     if (refraction && refraction->Enabled()) refraction->SetDownSampleRadio(ratio);
+}
+
+void UpdateTimeLine(float time) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateTimeLine(time);
+}
+
+void UpdateRain(float intensity) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateRainTime(intensity);
+}
+
+void StopRain() {
+    if (const Ref<SkyDemo> sky = Sky()) sky->StopRain();
+}
+
+void UpdateSnow(float intensity) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateSnowTime(intensity);
+}
+
+void StopSnow() {
+    if (const Ref<SkyDemo> sky = Sky()) sky->StopSnow();
+}
+
+void UpdateCloud(double value) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateCloud(static_cast<float>(value) == 1.0f);
+}
+
+void UpdateFog(double value) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateFog(static_cast<float>(value) == 1.0f);
 }
 
 void ShaderHardWareTier(int tier) {

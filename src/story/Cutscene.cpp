@@ -26,12 +26,6 @@ PerRun<Registry> registry;
 
 constexpr float infinity = std::numeric_limits<float>::infinity();
 
-/// Times come from files and scripts; one that is not a number would stop every comparison of the walk.
-float Finite(float time) {
-    if (!std::isfinite(time)) throw Error(ErrorKind::Argument, "a time must be finite, not {}", time);
-    return time;
-}
-
 /// The script function in the value as a stop callback; none for anything else.
 std::function<void()> ScriptCallback(const Value& value) {
     LuaFunction function(value);
@@ -155,19 +149,19 @@ void Cutscene::OnDestroyed() {
 }
 
 void Cutscene::setLength(float length) {
-    _length = std::max(Finite(length), 1.0f);
+    _length = std::max(RequireFinite(length, "a length"), 1.0f);
 }
 
 void Cutscene::setCurrentTime(float time) {
-    _currentTime = Clamp(Finite(time), 0, length());
+    _currentTime = Clamp(RequireFinite(time, "a time"), 0, length());
 }
 
 void Cutscene::setPlayTimeStart(float time) {
-    _playTimeStart = Clamp(Finite(time), 0, _playTimeEnd);
+    _playTimeStart = Clamp(RequireFinite(time, "a time"), 0, _playTimeEnd);
 }
 
 void Cutscene::setPlayTimeEnd(float time) {
-    _playTimeEnd = Clamp(Finite(time), _playTimeStart, length());
+    _playTimeEnd = Clamp(RequireFinite(time, "a time"), _playTimeStart, length());
 }
 
 std::vector<Ref<SceneObject>> Cutscene::GetAffectedActors() const {

@@ -69,7 +69,7 @@ public:
     void setCurrentTime(float time) override;
     float previousTime() const override { return _previousTime; }
     float playbackSpeed() const override { return _playbackSpeed; }
-    void setPlaybackSpeed(float speed) override { _playbackSpeed = speed; }
+    void setPlaybackSpeed(float speed) override { _playbackSpeed = RequireFinite(speed, "a playback speed"); }
     bool isReSampleFrame() const override { return _isReSampleFrame; }
     std::vector<Ref<SceneObject>> GetAffectedActors() const override;
     void Play() override;

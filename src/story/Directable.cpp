@@ -1,9 +1,16 @@
 #include "story/Directable.h"
 
+#include <cmath>
+
 #include "engine/math/Scalar.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zorb::StoryEditor {
+
+float RequireFinite(float value, std::string_view what) {
+    if (!std::isfinite(value)) throw Error(ErrorKind::Argument, "{} must be finite, not {}", what, value);
+    return value;
+}
 
 Transform* IDirectable::GetSpaceTransform(TransformSpace space) const {
     switch (space) {

@@ -14,6 +14,10 @@ namespace zorb::StoryEditor {
 
 class IDirector;
 
+/// Times, lengths and speeds come from files and scripts; one that is not a number would stop every
+/// comparison of a timeline's walk. Throws for such a value, naming what it was meant to be.
+float RequireFinite(float value, std::string_view what);
+
 /// The space in which a clip's positions and rotations are given.
 enum class TransformSpace { WorldSpace, CutsceneSpace, ActorSpace, ParentSpace };
 

@@ -20,6 +20,9 @@ public:
     static constexpr int HEADER_SIZE = 44;
     static constexpr int RECORD_TIME = 10;  ///< Seconds of the recording buffer.
 
+    /// How long `StartRecording` waits for the microphone's first sample.
+    static constexpr std::chrono::milliseconds firstSampleWait{500};
+
     static Ref<VeskVoiceEngine> GetInstance();
 
     Ref<AudioClip> audioClip;  ///< The last recording, or the last message loaded to play.
@@ -56,6 +59,7 @@ private:
 
     /// The WAV file, and its compressed copy when asked for.
     void Save(const Ref<AudioClip>& clip, const std::string& path);
+    void WaitForFirstSample();
     std::string Sign(const std::string& voiceId) const;
 
     Task Post(std::string url, Ref<WebForm> form, LuaFunction func, int timeOut);

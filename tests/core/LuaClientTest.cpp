@@ -1,4 +1,5 @@
 #include <thread>
+#include "engine/widgets/WidgetTypes.h"
 
 #include "core/host/LuaClient.h"
 #include "core/startup/Client_Main.h"
@@ -21,6 +22,7 @@ protected:
     Ref<Client_Main> host;
 
     LuaClientTest() {
+        RegisterWidgetTypes();
         game.Write("gamesetting.json", R"({"LoadByResource": 1})");
         host = SpawnIdleHost();
     }

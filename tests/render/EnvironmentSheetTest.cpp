@@ -1,6 +1,8 @@
 #include "engine/base/File.h"
 #include "engine/graphics/RenderSettings.h"
 #include "render/PostSceneTest.h"
+#include "render/light/LightManager.h"
+#include "render/shadow/BlobShadows.h"
 #include "render/sky/SkyManager.h"
 #include "support/Paths.h"
 
@@ -23,7 +25,8 @@ public:
         camera->GetTransform().SetEulerAngles({-6, 0, 0});
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->farClipPlane = 500;
-        sun->GetTransform().SetEulerAngles({50, 200, 0});  // Low in front, so that dawn glows.
+        sun->GetTransform().SetEulerAngles(
+            {50, 240, 0});  // From the front right: shadows fall toward the left.
         RenderSettings::Get().ambientLight = {0.35f, 0.38f, 0.45f};
 
         Surface(PrimitiveType::Cube, {0.42f, 0.4f, 0.36f}, {0, -0.05f, 10}, {30, 0.1f, 40});
@@ -33,6 +36,18 @@ public:
         for (int i = 0; i < 6; ++i) {
             Surface(PrimitiveType::Cube, {0.55f, 0.52f, 0.5f}, {-6.0f + i * 2.4f, 2, 28}, {1.2f, 4, 1.2f});
         }
+
+        const Ref<BlobShadows> shadows = camera->GetSceneObject().AddComponent<BlobShadows>();
+        shadows->dirLight = sun;
+        shadows->cullingMask = allLayers;
+        shadows->shadowDistance = 25;
+        shadows->maxSize = 20;
+        camera->GetSceneObject().AddComponent<LightManager>();
+        const Ref<CustomPointLight> lamp = Spawn<CustomPointLight>();
+        lamp->GetTransform().SetPosition({-1.2f, 1.2f, 0.6f});
+        lamp->Color = {1, 0.6f, 0.25f, 1};
+        lamp->Range = 3.5f;
+        lamp->Intensity = 1.5f;
 
         const Ref<SceneObject> holder = New<SceneObject>("Sky");
         sky = holder->AddComponent<SkyManager>();

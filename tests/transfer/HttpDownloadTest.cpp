@@ -82,7 +82,8 @@ TEST_F(HttpDownloadTest, ASetUpThatFailsEndsTheDownload) {
     ASSERT_TRUE(Done());
     EXPECT_EQ(Eval<int>("d.errorCode"), -3);
     EXPECT_EQ(log.TakeErrors("Dispose SetError errorCode:-3"), 1);
-    EXPECT_EQ(log.Count("Dispose m_writeStream:False"), 1);
+    // The clean-up that follows the error runs on the download's own thread.
+    EXPECT_TRUE(StepWithNetwork([&] { return log.Count("Dispose m_writeStream:False") == 1; }, 50));
 }
 
 TEST_F(HttpDownloadTest, ATemporaryFileReplacesTheOldOneOnlyWhenWhole) {

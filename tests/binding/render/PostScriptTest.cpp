@@ -1,5 +1,7 @@
 #include "binding/BindingTest.h"
 #include "render/PostSceneTest.h"
+#include "render/light/LightManager.h"
+#include "render/sky/SkyDemo.h"
 
 namespace zorb {
 namespace {
@@ -53,6 +55,28 @@ TEST_F(PostScriptTest, ScriptsSwitchEffectsOnTheMainCamera) {
         PostProcessingAgent.SetCameraName()
         PostProcessingAgent.Dispose()
     )lua"));
+}
+
+TEST_F(PostScriptTest, ScriptsDriveTheWeatherAndSeeTheSharedLightSlots) {
+    camera->GetSceneObject().AddComponent<SkyDemo>();
+    camera->GetSceneObject().AddComponent<LightManager>();
+    const Ref<CustomPointLight> lamp = Spawn<CustomPointLight>();
+    lamp->GetTransform().SetPosition({0, 1, 6});
+    Step();
+    ASSERT_TRUE(Runs(R"lua(
+        local camera = PostProcessingAgent.postProcessingBehaviour
+        sky = camera:GetComponent(SkyDemo)
+        sky:UpdateTimeLine(12)
+        assert(sky.Timeline == 12 and sky.currentTime == 0.5)
+        sky:UpdateRainTime(0.5)
+        assert(sky.RainIntensity == 1)
+        local lights = camera:GetComponent(LightManager)
+        assert(LightManager.allLight.Length == 1, LightManager.allLight.Length)
+        assert(LightManager.lightPosZ.x == 6)
+        lights.Frequency = 0.5
+    )lua"));
+    EXPECT_TRUE(Raises("LightManager.lightPosZ = 3", "Vector4"));
+    EXPECT_TRUE(Runs("sky:StopRain(); assert(sky.rainIntensity == 0 and sky.RainIntensity == 0)"));
 }
 
 }  // namespace
