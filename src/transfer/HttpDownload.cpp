@@ -239,6 +239,7 @@ std::optional<std::string> HttpDownload::md5() const {
 
 void HttpDownload::SetThreadPoolParams(int work, int complete) {
     Log::Info("HttpDownload SetThreadPoolParams work:{},complete:{}", work, complete);
+    Network::SetWorkerLimit(work);
 }
 
 // Starting ------------------------------------------------------------------------------------------------
@@ -276,7 +277,7 @@ void HttpDownload::SendWebRequest() {
     shared.startedAt = Clock::now().time_since_epoch().count();
     Network::Prepare();
     if (useThreadPool) {
-        Network::RunOnNetworkThread([self = shared_] { self->SetUp(self); });
+        Network::RunOnWorker([self = shared_] { self->SetUp(self); });
     } else {
         shared.ownThread = std::thread([self = shared_, priority = threadPriority] {
             SetOwnPriority(priority);

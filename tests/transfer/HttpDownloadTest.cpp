@@ -4,6 +4,7 @@
 
 #include "core/common/CommonTools.h"
 #include "engine/base/File.h"
+#include "engine/net/HttpTransfer.h"
 #include "transfer/TransferTest.h"
 #include "transfer/peers/Peers.h"
 
@@ -52,6 +53,18 @@ TEST_F(HttpDownloadTest, ADownloadFillsTheFileAndReportsItsDigest) {
         EXPECT_EQ(File::ReadAllBytes(data / "got.bin"), body);
     }
     EXPECT_TRUE(Raises("HttpDownload.New('only one')", "invalid arguments to ctor method: HttpDownload.New"));
+}
+
+TEST_F(HttpDownloadTest, DownloadsSetUpOneAtATimeInASinglePoolStillAllArrive) {
+    ASSERT_TRUE(Runs(R"(
+        HttpDownload.SetThreadPoolParams(1, 8)
+        all = {}
+        for i = 1, 4 do all[i] = Start(big, "many/" .. i .. ".bin") end
+    )"));
+    EXPECT_EQ(Network::WorkerLimit(), 1);
+    ASSERT_TRUE(StepUntilLua("all[1].isDone and all[2].isDone and all[3].isDone and all[4].isDone"));
+    EXPECT_TRUE(Runs("for i = 1, 4 do assert(all[i].errorCode == 0 and all[i].md5 == md5, i) end"));
+    EXPECT_EQ(File::ReadAllBytes(data / "many/4.bin"), body);
 }
 
 TEST_F(HttpDownloadTest, FailuresGiveTheirCodesAndLeaveNoPartialFile) {
