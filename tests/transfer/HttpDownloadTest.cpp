@@ -94,8 +94,11 @@ TEST_F(HttpDownloadTest, ASetUpThatFailsEndsTheDownload) {
     ASSERT_TRUE(Runs("Start(big, 'blocker/inner.bin', {showDebugLog = true})"));
     ASSERT_TRUE(Done());
     EXPECT_EQ(Eval<int>("d.errorCode"), -3);
+    // Done comes first; the release that follows runs on the thread that failed.
+    ASSERT_TRUE(StepWithNetwork([&] { return log.Count("Dispose end") == 1; }));
     EXPECT_EQ(log.TakeErrors("Dispose SetError errorCode:-3"), 1);
     EXPECT_EQ(log.Count("Dispose m_writeStream:False"), 1);
+    EXPECT_EQ(log.Count("Dispose m_response:False"), 1);
 }
 
 TEST_F(HttpDownloadTest, ATemporaryFileReplacesTheOldOneOnlyWhenWhole) {
@@ -120,9 +123,20 @@ TEST_F(HttpDownloadTest, ACappedDownloadStillArrivesWhole) {
 }
 
 TEST_F(HttpDownloadTest, DisposingInTheMiddleStopsAndDeletes) {
-    ASSERT_TRUE(Runs("Start('" + bad.Url("trickle") + "', 'mid.bin', {responseTimeOut = 60000})"));
+    ASSERT_TRUE(Runs("Start('" + bad.Url("trickle") +
+                     "', 'mid.bin', {responseTimeOut = 60000, showDebugLog = true, bKeeyBytes = true})"));
     ASSERT_TRUE(StepWithNetwork([&] { return Eval<int>("d.downloadSize") > 0; }));
     ASSERT_TRUE(Runs("d:Dispose()"));
+    // With the debug log, the release names what it lets go, in its order.
+    const std::string text = log.Text();
+    size_t at = 0;
+    for (const char* line :
+         {"Dispose m_downThread:False", "Dispose m_response:True", "Dispose m_httpRequest:True",
+          "Dispose m_readStream:True", "Dispose m_writeStream:True", "Dispose m_md5Hash:True",
+          "Dispose m_MemoryStream:True", "Dispose end"}) {
+        at = text.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+    }
     StepWithNetwork([] { return false; }, 5);
     EXPECT_EQ(Eval<std::string>("tostring(d.isDone) .. d.errorCode .. tostring(d.errorMsg)"), "false-1nil");
     EXPECT_TRUE(StepWithNetwork([&] { return !File::Exists(data / "mid.bin"); }, 50));
