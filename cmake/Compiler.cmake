@@ -22,7 +22,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Without separate code pages this mold can start the read-only-after-relocation range inside a gap that
+    # is not mapped, and the loader then refuses the program.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-code)
 endif()
 
 # Paths are made relative, so that all checkouts share one cache.

@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "app/UpwardWiring.h"
 #include "core/CoreTypes.h"
@@ -15,16 +14,20 @@
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
 #include "engine/base/Path.h"
+#include "engine/device/FrameLoop.h"
 #include "engine/device/Screen.h"
+#include "engine/device/Window.h"
 #include "engine/device/java/DesktopDevice.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/imgui/Gui.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
+#include "tools/ToolTypes.h"
 
 namespace zorb {
 namespace {
@@ -107,33 +110,10 @@ ApplicationSettings SettingsFor(const RunCommand& command) {
     settings.platform = command.platform;
     settings.headless = command.headless;
     settings.steppedClock = command.fixedStep;
-    if (command.sandboxPublisher) settings.commandLine.push_back("--sandbox-publisher");
+    settings.commandLine = command.arguments;
+    if (command.sandboxPublisher && !std::ranges::count(settings.commandLine, "--sandbox-publisher"))
+        settings.commandLine.push_back("--sandbox-publisher");
     return settings;
-}
-
-/// Frames a second that the game asked for, or the device's default.
-int FrameRate() {
-    const int rate = Application::TargetFrameRate();
-    return rate > 0 ? rate : 60;
-}
-
-/// Steps frames until the game quits, a signal arrives or the count is reached.
-void RunFrames(Engine& engine, const RunCommand& command) {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (int frame = 0; !command.frames || frame < *command.frames; ++frame) {
-        if (Application::RequestedExitCode() || stopSignal) return;
-        if (command.fixedStep) {
-            engine.Step(1.0f / FrameRate());
-            continue;
-        }
-        const auto due = last + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(1.0 / FrameRate()));
-        std::this_thread::sleep_until(due);
-        const auto now = Clock::now();
-        engine.Step(std::chrono::duration<float>(now - last).count());
-        last = now;
-    }
 }
 
 void RegisterEveryType() {
@@ -143,9 +123,11 @@ void RegisterEveryType() {
     RegisterAudioTypes();
     RegisterAnimationTypes();
     RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
     RegisterRenderTypes();
+    RegisterToolTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.
@@ -155,16 +137,39 @@ void InstallDevice(const RunCommand& command) {
     Java::SetBridge(std::make_unique<DesktopDevice>(std::move(options)));
 }
 
+/// None when headless. With no display to open it on, the command line should have asked for headless.
+std::unique_ptr<Window> OpenWindow(const RunCommand& command, const std::string& title) {
+    if (command.headless) return nullptr;
+    try {
+        return std::make_unique<Window>(title);
+    } catch (const Error& error) {
+        throw UsageError(
+            fmt::format("zorb run: no window can be opened ({}); run with --headless", error.Message()));
+    }
+}
+
+FrameLoopSettings LoopSettings(const RunCommand& command) {
+    FrameLoopSettings settings{.frames = command.frames.value_or(0), .fixedStep = command.fixedStep};
+    if (!command.input) return settings;
+    try {
+        settings.replay = InputReplay::Parse(File::ReadAllText(*command.input));
+    } catch (const Error& error) {
+        throw UsageError(fmt::format("zorb run: fix {}: {}", *command.input, error.Message()));
+    }
+    return settings;
+}
+
 /// The last frame as the screen shows it.
 void SaveScreenshot(const std::string& path) {
-    const Bytes png = Graphics::ScreenBuffer().ReadPixels().EncodePng();
+    const Bytes png = Graphics::ReadScreen().EncodePng();
     if (const std::string folder(Path::Parent(path)); !folder.empty()) Directory::Create(folder);
     File::WriteAllBytes(path, png);
     Log::Info("zorb run: saved the last frame to {}", path);
 }
 
-int Play(const RunCommand& command, ApplicationSettings settings) {
+int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSettings loop) {
     const std::string startScene = settings.scenes.front();
+    const std::string title = settings.productName;
     Engine engine(std::move(settings));
     RegisterEveryType();
     InstallDevice(command);
@@ -184,7 +189,10 @@ int Play(const RunCommand& command, ApplicationSettings settings) {
     }
     if (command.loose) host->LoadByResource = true;
 
-    RunFrames(engine, command);
+    const std::unique_ptr<Window> window = OpenWindow(command, title);
+    FrameLoop frames(engine, window.get(), std::move(loop));
+    while (!stopSignal && frames.Step()) {
+    }
     if (command.screenshot) Guarded([&] { SaveScreenshot(*command.screenshot); });
     const Ref<Client_Main> last = Client_Main::Instance();
     if (last && last->ShownAlert()) return exitFatalAlert;
@@ -196,9 +204,10 @@ int Play(const RunCommand& command, ApplicationSettings settings) {
 
 int RunGame(const RunCommand& command) {
     ApplicationSettings settings = SettingsFor(command);
+    FrameLoopSettings loop = LoopSettings(command);
     std::signal(SIGINT, &OnStopSignal);
     std::signal(SIGTERM, &OnStopSignal);
-    return Play(command, std::move(settings));
+    return Play(command, std::move(settings), std::move(loop));
 }
 
 bool RestartRequested() {

@@ -59,11 +59,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // FaceControllerWrap::Register(state);
 
-    // GhostTrailWrap::Register(state);
+    GhostTrailWrap::Register(state);
 
-    // EffectQuarnTrailWrap::Register(state);
+    EffectQuarnTrailWrap::Register(state);
 
-    // EffectBuffStackWrap::Register(state);
+    EffectBuffStackWrap::Register(state);
 
     VeltraComponentWrap::Register(state);
 
@@ -79,7 +79,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // DrawLineWrap::Register(state);
 
-    // CompassWrap::Register(state);
+    CompassWrap::Register(state);
 
     LuaManagerWrap::Register(state);
 
@@ -101,7 +101,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ResetShaderStartTimeWrap::Register(state);
 
-    // LuaBehaviourWrap::Register(state);
+    LuaBehaviourWrap::Register(state);
 
     ZlibCompressWrap::Register(state);
 
@@ -119,11 +119,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     LightManagerWrap::Register(state);
 
-    // UpdateSoundWrap::Register(state);
+    UpdateSoundWrap::Register(state);
 
     // GameQualitySettingWrap::Register(state);
 
-    // ShaderFindWrap::Register(state);
+    ShaderFindWrap::Register(state);
 
     // OverrideMotionMoveWrap::Register(state);
 
@@ -135,7 +135,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // TestHotCodeWrap::Register(state);
 
-    // OstrelAnimationWrap::Register(state);
+    OstrelAnimationWrap::Register(state);
 
     TcpSocketWrap::Register(state);
 }
@@ -145,11 +145,11 @@ void BindEngineClasses(State& state) {
 
     TransformWrap::Register(state);
 
-    // MaterialWrap::Register(state);
+    MaterialWrap::Register(state);
 
-    // LightWrap::Register(state);
+    LightWrap::Register(state);
 
-    // CameraWrap::Register(state);
+    CameraWrap::Register(state);
 
     BehaviourWrap::Register(state);
 
@@ -167,21 +167,21 @@ void BindEngineClasses(State& state) {
 
     TimeWrap::Register(state);
 
-    // TextureWrap::Register(state);
+    TextureWrap::Register(state);
 
-    // Texture2DWrap::Register(state);
+    Texture2DWrap::Register(state);
 
-    // ShaderWrap::Register(state);
+    ShaderWrap::Register(state);
 
     // ShaderVariantCollectionWrap::Register(state);
 
-    // RendererWrap::Register(state);
+    RendererWrap::Register(state);
 
     // FontWrap::Register(state);
 
     WebFormWrap::Register(state);
 
-    // ScreenWrap::Register(state);
+    ScreenWrap::Register(state);
 
     AssetBundleWrap::Register(state);
 
@@ -193,13 +193,13 @@ void BindEngineClasses(State& state) {
 
     TextAssetWrap::Register(state);
 
-    // ParticleSystemWrap::Register(state);
+    ParticleSystemWrap::Register(state);
 
     AsyncOperationWrap::Register(state);
 
     AnimatorWrap::Register(state);
 
-    // SkinnedMeshRendererWrap::Register(state);
+    SkinnedMeshRendererWrap::Register(state);
 
     // AudioSourceWrap::Register(state);
 
@@ -207,13 +207,13 @@ void BindEngineClasses(State& state) {
 
     // AudioClipWrap::Register(state);
 
-    // InputWrap::Register(state);
+    InputWrap::Register(state);
 
     AnimatorStateInfoWrap::Register(state);
 
-    // QualitySettingsWrap::Register(state);
+    QualitySettingsWrap::Register(state);
 
-    // RenderSettingsWrap::Register(state);
+    RenderSettingsWrap::Register(state);
 
     ResourcesWrap::Register(state);
 
@@ -227,23 +227,23 @@ void BindEngineClasses(State& state) {
 
     // RectTransformUtilityWrap::Register(state);
 
-    // SystemInfoWrap::Register(state);
+    SystemInfoWrap::Register(state);
 
     RectWrap::Register(state);
 
-    // ResolutionWrap::Register(state);
+    ResolutionWrap::Register(state);
 
-    // ScreenCaptureWrap::Register(state);
+    ScreenCaptureWrap::Register(state);
 
-    // LineRendererWrap::Register(state);
+    LineRendererWrap::Register(state);
 
-    // GraphicsWrap::Register(state);
+    GraphicsWrap::Register(state);
 
     // BundleCreateRequestWrap::Register(state);
 
     // BundleLoadRequestWrap::Register(state);
 
-    // ImageConversionWrap::Register(state);
+    ImageConversionWrap::Register(state);
 
     // StreamingControllerWrap::Register(state);
 
@@ -318,7 +318,7 @@ void BindWidgets(State& state) {
 
     // ImageWrap::Register(state);
 
-    // PolyImageWrap::Register(state);
+    PolyImageWrap::Register(state);
 
     // RawImageWrap::Register(state);
 
@@ -484,7 +484,7 @@ void BindWebSockets(State& state) {
 }
 
 void AddPreloads([[maybe_unused]] State& state) {
-    // state.Preload("Engine.MeshRenderer", &MeshRendererWrap::Register);
+    state.Preload("Engine.MeshRenderer", &MeshRendererWrap::Register);
 
     state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
 
@@ -502,7 +502,7 @@ void AddPreloads([[maybe_unused]] State& state) {
 
     state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
 
-    // state.Preload("Engine.RenderTexture", &RenderTextureWrap::Register);
+    state.Preload("Engine.RenderTexture", &RenderTextureWrap::Register);
 
     state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);
 }

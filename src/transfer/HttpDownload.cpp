@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -27,11 +29,91 @@ using Code = HttpDownload::DownloadErrorCode;
 
 std::atomic<int> identities = 0;
 
+/// Takes the lock if it comes free within the time: a release must not wait for ever on a read step.
+bool TryLockFor(std::unique_lock<std::recursive_mutex>& held, int milliseconds) {
+    const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!held.try_lock()) {
+        if (Clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
 /// A thread's niceness for a priority from 0 (lowest) to 4 (highest).
 void SetOwnPriority(int priority) {
     static constexpr int niceness[] = {19, 10, 0, -5, -10};
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), niceness[std::clamp(priority, 0, 4)]);
 }
+
+/// Hashes on a thread of its own, so that the network thread only receives and writes. At most 16 MiB wait
+/// to be hashed; a faster network waits for it.
+class HashPipe {
+public:
+    HashPipe() : thread_([this] { Run(); }) {}
+
+    ~HashPipe() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+        thread_.join();
+    }
+
+    void Add(ByteView block) {
+        std::unique_lock lock(mutex_);
+        space_.wait(lock, [&] { return queued_ < limit; });
+        blocks_.emplace_back(block.begin(), block.end());
+        queued_ += block.size();
+        ready_.notify_one();
+    }
+
+    /// The digest of all that was added, as lower-case hexadecimal.
+    std::string Finish() {
+        std::unique_lock lock(mutex_);
+        ending_ = true;
+        ready_.notify_one();
+        space_.wait(lock, [&] { return finished_; });
+        return CommonTools::TransformHashByte(digest_);
+    }
+
+private:
+    static constexpr size_t limit = 16 << 20;
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ready_.wait(lock, [&] { return stopping_ || ending_ || !blocks_.empty(); });
+            if (stopping_) return;
+            if (blocks_.empty()) {
+                digest_ = md5_.Finish();
+                finished_ = true;
+                space_.notify_all();
+                ready_.wait(lock, [&] { return stopping_; });
+                return;
+            }
+            const Bytes block = std::move(blocks_.front());
+            blocks_.pop_front();
+            lock.unlock();
+            md5_.Add(block);
+            lock.lock();
+            queued_ -= block.size();
+            space_.notify_all();
+        }
+    }
+
+    Md5 md5_;
+    Md5::Digest digest_{};
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::condition_variable space_;
+    std::deque<Bytes> blocks_;
+    size_t queued_ = 0;
+    bool ending_ = false;
+    bool finished_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -60,6 +142,7 @@ struct HttpDownload::Shared {
     std::atomic<int> code = static_cast<int>(Code::Unknow);
     std::atomic<bool> disposed = false;
     std::atomic<bool> started = false;
+    std::atomic<bool> responded = false;  ///< A good answer's head has come: its body is being read.
     std::atomic<int> sleepMilliseconds = 0;
     std::atomic<int64_t> startedAt{0};  ///< Clock ticks; 0 until started.
 
@@ -70,10 +153,10 @@ struct HttpDownload::Shared {
 
     std::mutex transferMutex;  ///< Guards `transfer` alone.
     std::shared_ptr<HttpTransfer> transfer;
-    std::recursive_timed_mutex lock;
+    std::recursive_mutex lock;
     std::optional<FileStream> file;
     Bytes writeBuffer;
-    std::optional<Md5> hasher;
+    std::unique_ptr<HashPipe> hasher;
     std::optional<Bytes> copy;
     std::string tempPath;
     bool cleanedUp = false;
@@ -157,6 +240,7 @@ std::optional<std::string> HttpDownload::md5() const {
 
 void HttpDownload::SetThreadPoolParams(int work, int complete) {
     Log::Info("HttpDownload SetThreadPoolParams work:{},complete:{}", work, complete);
+    Network::SetWorkerLimit(work);
 }
 
 // Starting ------------------------------------------------------------------------------------------------
@@ -194,7 +278,7 @@ void HttpDownload::SendWebRequest() {
     shared.startedAt = Clock::now().time_since_epoch().count();
     Network::Prepare();
     if (useThreadPool) {
-        Network::RunOnNetworkThread([self = shared_] { self->SetUp(self); });
+        Network::RunOnWorker([self = shared_] { self->SetUp(self); });
     } else {
         shared.ownThread = std::thread([self = shared_, priority = threadPriority] {
             SetOwnPriority(priority);
@@ -209,7 +293,7 @@ void HttpDownload::Shared::SetUp(const std::shared_ptr<Shared>& self) {
     if (disposed) return;
     const Settings& given = settings;
     try {
-        if (given.dynamicCheckMD5) hasher.emplace();
+        if (given.dynamicCheckMD5) hasher = std::make_unique<HashPipe>();
         if (given.bKeeyBytes) copy.emplace();
         const std::string folder(Path::Parent(given.savePath));
         if (!folder.empty()) Directory::Create(folder);
@@ -234,6 +318,7 @@ void HttpDownload::Shared::SetUp(const std::shared_ptr<Shared>& self) {
         events.onHead = [self](int status, int64_t length, auto) {
             if (self->disposed) return;
             if (status != 200) return self->Fail(status, HttpStatusName(status));
+            self->responded = true;
             self->totalSize = static_cast<int>(std::clamp<int64_t>(length, -1, INT32_MAX));
             self->downloadSize = 0;
             self->progress = 0;
@@ -274,8 +359,8 @@ Intake HttpDownload::Shared::Read(ByteView block) {
         return Intake::Paused;
     }
     const Settings& given = settings;
-    std::unique_lock held(lock, std::defer_lock);
-    if (given.useThreadLock) (void)held.try_lock_for(std::chrono::milliseconds(500));
+    std::unique_lock<std::recursive_mutex> held(lock, std::defer_lock);
+    if (given.useThreadLock) (void)TryLockFor(held, 500);
     if (!file || disposed) return Intake::Stop;
     try {
         downloadSize += static_cast<int>(block.size());
@@ -314,17 +399,18 @@ void HttpDownload::Shared::Finish(const HttpTransferEnd& end) {
             return Fail(Code::ReadDataException, "Http ReadData Exception:" + end.error);
     }
     const Settings& given = settings;
-    std::unique_lock held(lock, std::defer_lock);
-    if (given.useThreadLock) (void)held.try_lock_for(std::chrono::milliseconds(500));
+    std::unique_lock<std::recursive_mutex> held(lock, std::defer_lock);
+    if (given.useThreadLock) (void)TryLockFor(held, 500);
     if (!file) return;
     try {
         std::optional<std::string> digest;
-        if (hasher) digest = CommonTools::TransformHashByte(hasher->Finish());
+        if (hasher) digest = hasher->Finish();
         hasher.reset();
         FlushBuffer();
         if (given.flushToDisk) file->Sync();
         file->Close();
         file.reset();
+        responded = false;  // the body has been read whole and its response is done with
         if (given.createTempFile) {
             File::Move(tempPath, given.savePath);
             if (!File::Exists(given.savePath)) {
@@ -378,8 +464,8 @@ void HttpDownload::Shared::Release() {
     const auto running = Transfer();
     if (running) running->Abort();
     // Without the lock a read step may still be under way; the transfer's end cleans up after it then.
-    std::unique_lock held(lock, std::defer_lock);
-    if (settings.useThreadLock && held.try_lock_for(std::chrono::milliseconds(500))) CleanUp();
+    std::unique_lock<std::recursive_mutex> held(lock, std::defer_lock);
+    if (settings.useThreadLock && TryLockFor(held, 500)) CleanUp();
     if (!running && !held.owns_lock() && held.try_lock()) CleanUp();  // nothing reads what never started
     if (settings.showDebugLog) Log::Info("HttpDownload({}) Dispose end", identity);
 }
@@ -387,6 +473,11 @@ void HttpDownload::Shared::Release() {
 void HttpDownload::Shared::CleanUp() {
     if (std::exchange(cleanedUp, true)) return;
     if (settings.showDebugLog) {
+        const auto has = [](bool present) { return present ? "True" : "False"; };
+        Log::Info("HttpDownload({}) Dispose m_downThread:{}", identity, has(ownThread.joinable()));
+        Log::Info("HttpDownload({}) Dispose m_response:{}", identity, has(responded));
+        Log::Info("HttpDownload({}) Dispose m_httpRequest:{}", identity, has(Transfer() != nullptr));
+        Log::Info("HttpDownload({}) Dispose m_readStream:{}", identity, has(responded));
         Log::Info("HttpDownload({}) Dispose m_writeStream:{}", identity, file ? "True" : "False");
         Log::Info("HttpDownload({}) Dispose m_md5Hash:{}", identity, hasher ? "True" : "False");
         Log::Info("HttpDownload({}) Dispose m_MemoryStream:{}", identity, copy ? "True" : "False");
@@ -396,7 +487,8 @@ void HttpDownload::Shared::CleanUp() {
     copy.reset();
     writeBuffer = {};
     if (failed && settings.deleteExceptionFile) {
-        Guarded([&] { File::Delete(settings.createTempFile ? tempPath : settings.savePath); });
+        const std::string& partial = settings.createTempFile ? tempPath : settings.savePath;
+        if (File::Exists(partial)) Guarded([&] { File::Delete(partial); });
     }
 }
 

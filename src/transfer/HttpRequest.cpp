@@ -9,6 +9,7 @@
 #include "engine/base/Path.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/Strings.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/net/WebLoader.h"
 #include "engine/scene/Time.h"
 #include "transfer/HttpBreakPointHandler.h"
@@ -17,10 +18,11 @@
 namespace zorb {
 namespace {
 
-/// The one tick of every watchdog, fixed when the service is first used.
+/// The one tick of every watchdog, fixed before any script can write `WaitDuration`.
+const float tickSeconds = std::min(HttpRequest::WaitDuration, 1.0f);
+
 float TickSeconds() {
-    static const float tick = std::min(HttpRequest::WaitDuration, 1.0f);
-    return tick;
+    return tickSeconds;
 }
 
 /// When any update-resource download last saw its byte count change, in real seconds.
@@ -54,19 +56,28 @@ void HttpRequest::Post(const std::string& url, const Ref<WebForm>& form, const L
     RequireFunction(func);
     auto request = form ? WebRequest::Post(url, *form) : WebRequest::Post(url, WebForm());
     Host().StartTask(RavelWebRequest("RavelWebRequestPos", request, func, false,
-                                     headers.value_or(std::vector<std::string>{}), true, false));
+                                     headers.value_or(std::vector<std::string>{}), true, Body::Text));
 }
 
 void HttpRequest::Get(const std::string& url, const LuaFunction& func, const Headers& headers) {
     RequireFunction(func);
     Host().StartTask(RavelWebRequest("RavelWebRequestGet", WebRequest::Get(url), func, false,
-                                     headers.value_or(std::vector<std::string>{}), false, false));
+                                     headers.value_or(std::vector<std::string>{}), false, Body::Text));
 }
 
 void HttpRequest::GetAssetBundle(const std::string& url, const LuaFunction& func, bool updateProcess) {
     RequireFunction(func);
     Host().StartTask(RavelWebRequest("RavelWebRequestGetAssetBundle", WebRequest::Get(url), func,
-                                     updateProcess, {}, false, true));
+                                     updateProcess, {}, false, Body::Bundle));
+}
+
+void HttpRequest::GetTexture(const std::string& url, const LuaFunction& func, bool updateProcess,
+                             bool isRealable) {
+    RequireFunction(func);
+    const Ref<WebRequest> request = WebRequest::Get(url);
+    request->downloadHandler = New<TextureDownloadHandler>(isRealable);
+    Host().StartTask(
+        RavelWebRequest("RavelWebRequestGetTexture", request, func, updateProcess, {}, false, Body::Texture));
 }
 
 void HttpRequest::UpdateRes(const std::string& url, const std::string& localPath, const LuaFunction& func,
@@ -134,7 +145,7 @@ Task HttpRequest::CheckDownload(Ref<WebRequest> request, LuaFunction func, bool 
 
 Task HttpRequest::RavelWebRequest(std::string name, Ref<WebRequest> request, LuaFunction func,
                                   bool updateProcess, std::vector<std::string> headers, bool post,
-                                  bool bundle) {
+                                  Body kind) {
     Log::Info("{}:{}", name, request->url);
     const ScopeExit dispose([&request] { request->Dispose(); });
     if (headers.size() % 2 != 0)
@@ -160,12 +171,17 @@ Task HttpRequest::RavelWebRequest(std::string name, Ref<WebRequest> request, Lua
     }
     const auto* body = dynamic_cast<const BufferDownloadHandler*>(request->downloadHandler.Get());
     Ref<AssetBundle> loaded;
-    if (errorStr.empty() && bundle) {
+    if (errorStr.empty() && kind == Body::Bundle) {
         loaded = AssetBundle::LoadFromMemory(body->Data());
         if (!loaded) {
             retCode = RetCode::Failed;
             errorStr = fmt::format("加载失败:{0},{1}", request->url, "the body is no asset bundle");
         }
+    }
+    const auto* picture = dynamic_cast<const TextureDownloadHandler*>(body);
+    if (errorStr.empty() && picture && !picture->Texture()) {
+        retCode = RetCode::Failed;
+        errorStr = fmt::format("加载失败:{0},{1}", request->url, picture->Error());
     }
     if (!errorStr.empty()) {
         Log::Error("{}", errorStr);
@@ -174,8 +190,10 @@ Task HttpRequest::RavelWebRequest(std::string name, Ref<WebRequest> request, Lua
     }
     Log::Info("{} success:{}", name, request->url);
     if (!func) co_return;
-    if (bundle) {
+    if (kind == Body::Bundle) {
         func.Call(RetCode::Success, loaded);
+    } else if (kind == Body::Texture) {
+        func.Call(RetCode::Success, picture->Texture());
     } else {
         func.Call(RetCode::Success, body->Text());
     }
@@ -260,10 +278,6 @@ Task HttpRequest::WWWLoadHandler(std::string url, LuaFunction func, Ref<WebForm>
     Log::Info("加载失败{}：{}", url, loader->Error());
     if (func) func.Call(RetCode::Failed, loader);
 }
-
-}  // namespace zorb
-
-namespace zorb {
 
 Task HttpRequest::StartBreakPoint(std::string url, std::string filePath, std::string md5str,
                                   LuaFunction callBack) {

@@ -44,6 +44,8 @@ public:
                      const Headers& headers = std::nullopt);
     static void Get(const std::string& url, const LuaFunction& func, const Headers& headers = std::nullopt);
     static void GetAssetBundle(const std::string& url, const LuaFunction& func, bool updateProcess);
+    static void GetTexture(const std::string& url, const LuaFunction& func, bool updateProcess,
+                           bool isRealable);
     static void UpdateRes(const std::string& url, const std::string& localPath, const LuaFunction& func,
                           bool updateProcess, const std::string& md5Value, int duration = 0,
                           int bufferLimit = 0);
@@ -59,8 +61,11 @@ private:
 
     static Task CheckDownload(Ref<WebRequest> request, LuaFunction func, bool updateProcess, bool useShare,
                               Ref<HttpDownloadHandler> handler, std::shared_ptr<Watch> watch);
+    /// What a plain request gives its script function.
+    enum class Body { Text, Bundle, Texture };
+
     static Task RavelWebRequest(std::string name, Ref<WebRequest> request, LuaFunction func,
-                                bool updateProcess, std::vector<std::string> headers, bool post, bool bundle);
+                                bool updateProcess, std::vector<std::string> headers, bool post, Body kind);
     static Task RavelHttpDownload(std::string url, std::string localPath, LuaFunction func,
                                   bool updateProcess, std::string md5Value, int duration, int bufferLimit);
     static Task WWWLoadHandler(std::string url, LuaFunction func, Ref<WebForm> form);

@@ -53,7 +53,7 @@ void LuaWebSocket::OnMessage(bool binary, Bytes data) {
         }
     }
     if (onMessage) return onMessage(std::move(data));
-    messageList.push_back(std::move(data));
+    messageList.Push(std::move(data));
 }
 
 void LuaWebSocket::SendMessage(const Bytes& data) {
@@ -75,18 +75,10 @@ void LuaWebSocket::SendMessageByText(const std::string& text) {
 }
 
 const Bytes& LuaWebSocket::GetBuffer() {
-    if (messageList.empty()) return _empty;
-    if (messageList.size() == 1) {
-        handedOut_ = std::move(messageList.front());
-        messageList.pop_front();
-        return handedOut_;
-    }
-    handedOut_.clear();
-    for (const Bytes& message : messageList)
-        handedOut_.insert(handedOut_.end(), message.begin(), message.end());
-    messageList.clear();
-    if (printDebugLog) Log::Info("LuaWebSocket GetBuffer:{}", handedOut_.size());
-    return handedOut_;
+    bool merged = false;
+    const Bytes& received = messageList.TakeAll(merged);
+    if (merged && printDebugLog) Log::Info("LuaWebSocket GetBuffer:{}", received.size());
+    return received;
 }
 
 void LuaWebSocket::Close() {
@@ -94,7 +86,7 @@ void LuaWebSocket::Close() {
     Log::Info("LuaWebSocket Close");
     m_client->Close();
     m_client.reset();
-    messageList.clear();
+    messageList.Clear();
 }
 
 void LuaWebSocket::callbackConnect(SocketEventType code) {

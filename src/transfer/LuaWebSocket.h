@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 
 #include "engine/base/Delegate.h"
 #include "engine/net/WebSocketClient.h"
+#include "transfer/ReceivedChunks.h"
 
 namespace zorb {
 
@@ -13,12 +13,7 @@ namespace zorb {
 /// `onMessage` when it is set, else wait for `GetBuffer`.
 class LuaWebSocket : public Object {
 public:
-    enum class SocketEventType {
-        ConnectSuccess = 0,
-        ConnectFailed = 1,
-        ConnectException = 2,
-        ConnectClose = 3
-    };
+    using SocketEventType = zorb::SocketEventType;
 
     static constexpr std::string_view _VERSION = "RavelWebSocket_1.0";
 
@@ -46,9 +41,7 @@ private:
     void OnMessage(bool binary, Bytes data);
 
     std::unique_ptr<WebSocketClient> m_client;
-    std::deque<Bytes> messageList;
-    const Bytes _empty;
-    Bytes handedOut_;
+    ReceivedChunks messageList;
 };
 
 }  // namespace zorb

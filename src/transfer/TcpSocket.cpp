@@ -40,7 +40,7 @@ void TcpSocket::ConnectServer(const std::string& host, int port) {
     events.onReceived = [inbox = inbox_, generation](ByteView block) {
         Log::Info("TcpSocket Receive:{}", block.size());
         const std::scoped_lock lock(inbox->mutex);
-        if (inbox->generation == generation) inbox->messageList.emplace_back(block.begin(), block.end());
+        if (inbox->generation == generation) inbox->messageList.Push(Bytes(block.begin(), block.end()));
     };
     events.onStopped = [inbox = inbox_](const std::string& error) {
         if (error.empty()) {
@@ -80,18 +80,10 @@ void TcpSocket::SendMessage(const Bytes& data) {
 
 const Bytes& TcpSocket::GetBuffer() {
     const std::scoped_lock lock(inbox_->mutex);
-    std::deque<Bytes>& queue = inbox_->messageList;
-    if (queue.empty()) return _empty;
-    if (queue.size() == 1) {
-        handedOut_ = std::move(queue.front());
-        queue.pop_front();
-        return handedOut_;
-    }
-    handedOut_.clear();
-    for (const Bytes& chunk : queue) handedOut_.insert(handedOut_.end(), chunk.begin(), chunk.end());
-    queue.clear();
-    Log::Info("TcpSocket GetBuffer:{}", handedOut_.size());
-    return handedOut_;
+    bool merged = false;
+    const Bytes& received = inbox_->messageList.TakeAll(merged);
+    if (merged) Log::Info("TcpSocket GetBuffer:{}", received.size());
+    return received;
 }
 
 bool TcpSocket::CallRunInMainFunc() {
@@ -113,7 +105,7 @@ void TcpSocket::Close() {
     std::exchange(m_client, nullptr)->Close();
     const std::scoped_lock lock(inbox_->mutex);
     ++inbox_->generation;
-    inbox_->messageList.clear();
+    inbox_->messageList.Clear();
 }
 
 void TcpSocket::callbackConnect(SocketEventType code) {

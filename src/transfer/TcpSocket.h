@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -8,6 +7,7 @@
 
 #include "engine/base/Delegate.h"
 #include "engine/net/TcpConnection.h"
+#include "transfer/ReceivedChunks.h"
 
 namespace zorb {
 
@@ -16,13 +16,7 @@ namespace zorb {
 /// `CallRunInMainFunc`, so scripts only ever run on the main thread.
 class TcpSocket : public Object {
 public:
-    /// The codes that `onConnected` receives.
-    enum class SocketEventType {
-        ConnectSuccess = 0,
-        ConnectFailed = 1,
-        ConnectException = 2,
-        ConnectClose = 3
-    };
+    using SocketEventType = zorb::SocketEventType;
 
     static constexpr std::string_view _VERSION = "TcpSocket_1.0";
     static constexpr int sendTimeOut = 1000;  ///< Milliseconds.
@@ -54,7 +48,7 @@ private:
     struct Inbox {
         std::mutex mutex;
         uint64_t generation = 0;  ///< Of the current connection; bytes of older ones are dropped.
-        std::deque<Bytes> messageList;
+        ReceivedChunks messageList;
         std::vector<std::function<void(TcpSocket&)>> runInMain;
     };
 
@@ -63,8 +57,6 @@ private:
 
     std::shared_ptr<TcpConnection> m_client;
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
-    const Bytes _empty;
-    Bytes handedOut_;  ///< What the last call gave, kept until the next.
 };
 
 }  // namespace zorb

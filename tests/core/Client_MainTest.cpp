@@ -4,6 +4,7 @@
 #include "core/startup/Client_Main.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/WidgetTypes.h"
 #include "support/EngineTest.h"
 #include "support/IdleHost.h"
 
@@ -12,7 +13,10 @@ namespace {
 
 class Client_MainTest : public EngineTest {
 protected:
-    Client_MainTest() { game.Write("gamesetting.json", R"({"LoadByResource": 1})"); }
+    Client_MainTest() {
+        RegisterWidgetTypes();
+        game.Write("gamesetting.json", R"({"LoadByResource": 1})");
+    }
 };
 
 TEST_F(Client_MainTest, AwakeSetCarriesTheHostAsTheFirstChildOfTheLastingObject) {

@@ -1,4 +1,5 @@
 #include <thread>
+#include "engine/widgets/WidgetTypes.h"
 
 #include "core/host/LuaClient.h"
 #include "core/startup/Client_Main.h"
@@ -21,6 +22,7 @@ protected:
     Ref<Client_Main> host;
 
     LuaClientTest() {
+        RegisterWidgetTypes();
         game.Write("gamesetting.json", R"({"LoadByResource": 1})");
         host = SpawnIdleHost();
     }
@@ -216,6 +218,8 @@ TEST_F(LuaClientTest, RelaysReachTheirGlobalsOnlyWhenTheScriptsDefineThem) {
         function Main() end
         function OnApplicationPause(paused) Note("pause " .. tostring(paused)) end
         function OnLevelWasLoaded(level) Note("level " .. level) end
+        function Zorb_DispatchEvent(args) Note("event " .. args[0] .. " " .. args[1]) end
+        function Zorb_BehaviourStart(object, name) Note("start " .. object.name .. " " .. name) end
         function Zorb_RecordRes(kind, name) Note(kind .. " " .. name) end)");
     game.Write("Resources/Forest.scene", R"({"objects": [{"name": "Tree"}]})");
     const auto client = Start(0);
@@ -224,7 +228,10 @@ TEST_F(LuaClientTest, RelaysReachTheirGlobalsOnlyWhenTheScriptsDefineThem) {
     client->RecordList("hero.png");
     client->RecordLoadAB("ui.bundle");
     SceneLoader::LoadSceneNow("Forest", LoadSceneMode::Additive);
-    EXPECT_EQ(Seen(), "pause true,1 hero.png,2 ui.bundle,level -1");
+    client->dispatchEvent({Value(7), Value("open")});
+    client->luaBehaviourStart(client->GetSceneObject(), "ShopView");
+    client->luaBehaviourOnEnable(client->GetSceneObject());
+    EXPECT_EQ(Seen(), "pause true,1 hero.png,2 ui.bundle,level -1,event 7 open,start Host ShopView");
 }
 
 TEST_F(LuaClientTest, ASoftRestartReplacesTheHostOverTwoEndsOfFrame) {

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
@@ -273,6 +274,34 @@ TEST_F(StockClipTest, AnimatorParametersAreSetAndGivenBack) {
     EXPECT_FALSE(animator->GetBool("armed")) << "for the clip's length only";
     cutscene->Sample(0);
     EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 1);
+}
+
+TEST_F(StockClipTest, PathfindingWalksAroundAWallInTheTimeTheWalkTakes) {
+    const auto floor = New<SceneObject>("Floor");
+    floor->GetTransform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    const auto wall = New<SceneObject>("Wall");
+    wall->GetTransform().SetPosition({0, 1, 0});
+    wall->AddComponent<BoxCollider>()->size = {1, 2, 12};
+    NavMesh::Build();
+    actor->GetTransform().SetPosition({-5, 0, 0});
+    const auto walk = AddClip<PathfindTo>(1);
+    walk->targetPosition = {5, 0, 0};
+    walk->space = TransformSpace::WorldSpace;
+    walk->speed = 2;
+    const auto lost = AddClip<PathfindTo>(1);
+    lost->targetPosition = {50, 0, 50};
+    lost->space = TransformSpace::WorldSpace;
+
+    cutscene->PreInitialize();
+    EXPECT_EQ(log.Count("PathfindTo: no way for 'Actor'"), 1);
+    EXPECT_GT(walk->length(), 10.0f / 2) << "longer than the straight line through the wall";
+    cutscene->Sample(1 + walk->length() / 2);
+    EXPECT_GT(std::abs(actor->GetTransform().Position().z), 5) << "going round the wall";
+    cutscene->Sample(1 + walk->length());
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {5, 0, 0}, 0.3f));
+    cutscene->Sample(0);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {-5, 0, 0}));
 }
 
 TEST_F(StockClipTest, GrounderAndGravity) {

@@ -28,6 +28,7 @@ std::vector<std::string> Fill(std::vector<std::string> arguments, const GameFold
 
 TEST_P(BadCommandLineTest, EndsWithStatusTwoAndOneLineOfAdvice) {
     folder.game.Write("broken/gamesetting.json", R"({"lua_core": )");
+    folder.game.Write("input.txt", "10 jump 3 4\n");
     folder.game.Write("manifest/gamesetting.json", "{}");
     folder.game.Write("manifest/application.json", R"({"scenes": "Start"})");
     folder.game.Write("elsewhere/gamesetting.json", "{}");
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"BadPlatform", {"run", "GAME", "--platform", "amiga"}, "android, ios, windows or macos"},
         BadLine{"UnknownOption", {"run", "GAME", "--fast"}, "there is no option --fast"},
         BadLine{"MissingInput", {"run", "GAME", "--input", "GAME/none.txt"}, "does not exist"},
+        BadLine{"BadInput", {"run", "GAME", "--input", "GAME/input.txt"}, "fix"},
         BadLine{"PackNothing", {"pack", "GAME/nowhere", "GAME/out.bundle"}, "does not exist"},
         BadLine{"PackOnePath", {"pack", "GAME"}, "the folder to pack and the bundle"}),
     [](const auto& info) { return std::string(info.param.name); });

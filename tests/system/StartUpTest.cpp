@@ -108,6 +108,30 @@ TEST_F(StartUpTest, ADamagedCacheCopyIsDroppedAndTheNextLaunchRunsThePackage) {
     EXPECT_NE(Find(next, "Main from the package"), std::string::npos);
 }
 
+TEST_F(StartUpTest, AnApplicationRestartStartsTheProgramAgain) {
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+        function Main()
+            local marker = Engine.Application.persistentDataPath .. "/restarted"
+            local file = io.open(marker, "r")
+            if file then
+                file:close()
+                print("second life")
+                Engine.Application.Quit(5)
+            else
+                io.open(marker, "w"):close()
+                print("first life")
+                Bootstrap.reboot_app()
+            end
+        end)");
+    const auto result = folder.Run({"--loose"});
+    EXPECT_EQ(result.status, 5) << result.output;
+    const size_t first = Find(result, "first life");
+    EXPECT_LT(first, Find(result, "RestartApp: the program starts again after this run"));
+    EXPECT_LT(first, Find(result, "second life"));
+    EXPECT_NE(Find(result, "second life"), std::string::npos) << result.output;
+}
+
 struct FatalCase {
     const char* name;
     int code;

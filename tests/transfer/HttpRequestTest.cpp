@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/common/CommonTools.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Picture.h"
 #include "engine/base/File.h"
 #include "transfer/TransferTest.h"
 #include "transfer/peers/Peers.h"
@@ -47,6 +49,32 @@ TEST_F(HttpRequestTest, GetGivesTheBodyOverPlainAndCheckedSecureConnections) {
     EXPECT_EQ(log.Count("RavelWebRequestGet success:"), 2);
 }
 
+TEST_F(HttpRequestTest, PicturesAndBundlesArriveAsObjectsWithProgress) {
+    File::WriteAllBytes(nginx.site / "p.png", Picture(4, 2, Color32{255, 0, 0, 255}).EncodePng());
+    nginx.site.Write("bundle/readme.txt", "inside");
+    AssetBundle::Pack(nginx.site / "bundle", nginx.site / "b.bundle");
+    SetGlobal("png", nginx.Url("p.png"));
+    SetGlobal("bundle", nginx.Url("b.bundle"));
+    ASSERT_TRUE(Runs("HttpRequest.GetTexture(png, Record, true, true)"));
+    EXPECT_EQ(Eval<std::string>("calls[1].code .. calls[1].text .. calls[1].delta"),
+              "00");  // the first tick, at once
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(FinalCode(), 1);
+    EXPECT_TRUE(Runs(R"(
+        local texture = Final().text
+        assert(texture.width == 4 and texture.height == 2, texture.width)
+        local pixel = texture:GetPixel(1, 1)
+        assert(pixel.r > 0.99 and pixel.g < 0.01 and pixel.a > 0.99)
+    )"));
+    ASSERT_TRUE(Runs("calls = {}; HttpRequest.GetAssetBundle(bundle, Record, false)"));
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(FinalCode(), 1);
+    ASSERT_TRUE(Runs("calls = {}; HttpRequest.GetTexture(bundle, Record, false, false)"));
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(FinalCode(), 2);  // a bundle is no picture
+    EXPECT_EQ(log.TakeErrors("加载失败"), 1);
+}
+
 TEST_F(HttpRequestTest, FailuresReachTheScriptAsCodeTwo) {
     MisbehavingPeer bad;
     const std::pair<std::string, std::string> cases[] = {
@@ -81,6 +109,37 @@ TEST_F(HttpRequestTest, AStalledRequestTimesOutAfterTenSecondsWithoutABytes) {
     EXPECT_THAT(Eval<std::string>("calls[1].text .. calls[2].text"),
                 testing::HasSubstr("请求超时:" + bad.Url("stall")));
     EXPECT_EQ(log.TakeErrors("超时"), 2);
+}
+
+TEST_F(HttpRequestTest, NoMoreThanTenConnectionsGoToOneHost) {
+    MisbehavingPeer bad;
+    SetGlobal("url", bad.Url("stall"));
+    SetGlobal("count", "http://localhost:" + std::to_string(bad.Port()) + "/count");  // another host name
+    ASSERT_TRUE(Runs("for i = 1, 14 do HttpRequest.Get(url .. '?' .. i, function() end) end"));
+    StepWithNetwork([] { return false; }, 25);
+    ASSERT_TRUE(Runs("HttpRequest.Get(count, Record)"));
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(FinalText(), "10");
+}
+
+TEST_F(HttpRequestTest, UpdateResDownloadsStallOnlyWhenAllOfThemDo) {
+    MisbehavingPeer bad;
+    SetGlobal("stall", bad.Url("stall"));
+    SetGlobal("drip", bad.Url("drip"));
+    SetGlobal("folder", data.Root());
+    ASSERT_TRUE(Runs(R"(
+        HttpRequest.UpdateRes(stall, folder .. "/a.bin", Record, false, "")
+        HttpRequest.UpdateRes(drip, folder .. "/b.bin", function() end, false, "")
+        HttpRequest.Get(stall, function(code) plain = code end)
+    )"));
+    // Frames of half a second, each after a byte of the dripping download has come.
+    for (int frame = 0; frame < 30; ++frame) {
+        Network::WaitForActivity(200);
+        Step(1, 0.5f);
+    }
+    EXPECT_EQ(Eval<int>("#calls"), 0);  // 15 s without a byte of its own, but not without any
+    EXPECT_EQ(Eval<int>("plain"), 3);   // a plain request has a clock of its own
+    EXPECT_EQ(log.TakeErrors("下载超时"), 1);
 }
 
 TEST_F(HttpRequestTest, PostSendsTheFormAndTheHeaders) {
@@ -169,6 +228,57 @@ TEST_F(HttpRequestTest, UpdateResIntoAPlaceThatCannotHoldAFileFailsWithoutAReque
     EXPECT_THAT(FinalText(),
                 testing::StartsWith("HttpDownloadHandler Init开始写入文件失败：" + (data / "blocker")));
     EXPECT_EQ(log.TakeErrors(), 1);
+}
+
+TEST_F(HttpRequestTest, AFullDiskFailsTheDownloadWithTheHandlersText) {
+    SetGlobal("url", nginx.Url("big.bin"));
+    SetGlobal("path", data / "full.bin");
+    for (const std::string cache : {"0, 0", "100, 65536"}) {
+        const FileSizeLimit full(100'000);
+        ASSERT_TRUE(Runs("calls = {}; HttpRequest.UpdateRes(url, path, Record, false, '', " + cache + ")"));
+        ASSERT_TRUE(Ended()) << cache;
+        EXPECT_EQ(FinalCode(), 2) << cache;
+        EXPECT_THAT(FinalText(), testing::StartsWith("下载失败downloadHandler报错:" + nginx.Url("big.bin")));
+    }
+    EXPECT_EQ(log.TakeErrors("写入文件失败"), 4);  // each logged by the handler and by the service
+}
+
+TEST_F(HttpRequestTest, TheLegacyLoaderHandsOverItselfAndIsDisposedAfter) {
+    SetGlobal("url", nginx.Url("hello.txt"));
+    SetGlobal("bad", nginx.Url("none.txt"));
+    ASSERT_TRUE(Runs(R"(
+        HttpRequest.WWWLoad(url, function(code, loader) calls[#calls + 1] = {code = code, text = loader.text} end, nil)
+        HttpRequest.WWWLoad(bad, function(code, loader) calls[#calls + 1] = {code = code, text = loader.error} end, nil)
+    )"));
+    ASSERT_TRUE(StepUntilLua("#calls == 2"));
+    EXPECT_EQ(Eval<std::string>("calls[1].code .. calls[1].text"), "1hello from nginx");
+    EXPECT_EQ(Eval<std::string>("calls[2].code .. calls[2].text"), "2HTTP/1.1 404 NotFound");
+    EXPECT_EQ(log.Count("加载失败" + nginx.Url("none.txt") + "：HTTP/1.1 404 NotFound"), 1);
+}
+
+TEST_F(HttpRequestTest, WritingTheTickBeforeTheFirstRequestLeavesItAsItWas) {
+    MisbehavingPeer bad;
+    SetGlobal("url", bad.Url("stall"));
+    SetGlobal("path", data / "tick.bin");
+    ASSERT_TRUE(Runs("HttpRequest.WaitDuration = 0.9; HttpRequest.UpdateRes(url, path, Record, true, '')"));
+    StepFor(0.55f);
+    // A report a tick, the first at once: ticks of 0.9 s would have given one.
+    EXPECT_GE(Eval<int>("#calls"), 5);
+    ASSERT_TRUE(Runs("HttpRequest.WaitDuration = 0.1"));
+}
+
+TEST_F(HttpRequestTest, TheSharedSettingsReadAndWrite) {
+    EXPECT_TRUE(Runs(R"(
+        assert(HttpRequest.TIMEOUT == 10 and HttpRequest.BufferSize == 1048576 and not HttpRequest.isStopBreakPoint)
+        assert(math.abs(HttpRequest.WaitDuration - 0.1) < 1e-6)
+        local priority = HttpRequest.compressPriority
+        assert(priority ~= nil)
+        HttpRequest.compressPriority = priority
+        HttpRequest.TIMEOUT = 20
+        assert(HttpRequest.TIMEOUT == 20)
+        HttpRequest.TIMEOUT = 10
+    )"));
+    EXPECT_TRUE(Raises("HttpRequest.compressPriority = 2", ""));
 }
 
 TEST_F(HttpRequestTest, AScriptRestartInTheMiddleEndsTheTaskWithoutACall) {

@@ -1,5 +1,6 @@
 #include "ui/list/UIWrapContent.h"
 
+#include "engine/scene/Instantiate.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/canvas/RectMask.h"
 #include "support/EngineTest.h"
@@ -48,6 +49,7 @@ TEST_F(ListTest, BindsTheRowsInViewToItsCells) {
     ASSERT_TRUE(cells);
     EXPECT_EQ(cells->size(), 5u) << "ceil(200 / 50) + 1";
     EXPECT_FALSE(list->InitRenderList(cell));
+    EXPECT_TRUE(FailsWith([&] { list->AddItem(1); }, "same key")) << "the cells still hold rows 0 to 4";
     list->SetMaxIndex(1000);
     EXPECT_TRUE(scroll->vertical);
     Step();
@@ -62,6 +64,21 @@ TEST_F(ListTest, BindsTheRowsInViewToItsCells) {
     EXPECT_FALSE(scroll->vertical);
     Step();
     EXPECT_TRUE(Shown().empty());
+
+    // A free cell that something else showed is hidden again by the next pass.
+    list->mContentItemList[2]->GetSceneObject().SetActive(true);
+    Step();
+    EXPECT_FALSE(list->mContentItemList[2]->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(ListTest, AdoptedChildrenAreTheCellsAndARowWithoutOneWaits) {
+    for (int i = 0; i < 2; ++i) Instantiate(*cell, &list->GetTransform(), false);
+    list->InitRenderList();
+    EXPECT_EQ(list->maxIndex, 0);
+    EXPECT_EQ(Shown(), (std::vector{0, 1})) << "each child shows its own row at once";
+    list->SetMaxIndex(10);
+    Step();
+    EXPECT_EQ(Shown(), (std::vector{0, 1})) << "four rows in view, two cells";
 }
 
 TEST_F(ListTest, LocatesARowOverFrames) {

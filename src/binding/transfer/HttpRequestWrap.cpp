@@ -8,6 +8,7 @@ void HttpRequestWrap::Register(State& state) {
         .Method<&HttpRequest::Post>("Post", {nullptr})
         .Method<&HttpRequest::Get>("Get", {nullptr})
         .Method<&HttpRequest::GetAssetBundle>("GetAssetBundle")
+        .Method<&HttpRequest::GetTexture>("GetTexture")
         .Method<&HttpRequest::UpdateRes>("UpdateRes", {0, 0})
         .Method<&HttpRequest::WWWLoad>("WWWLoad")
         .Variable<&HttpRequest::TIMEOUT>("TIMEOUT")

@@ -107,6 +107,14 @@ AnimationBindings::AnimationBindings(Transform& root) : root_(&root) {
     TransformTarget("");
 }
 
+EvaluationDepth::EvaluationDepth(AnimationBindings& bindings) : bindings_(bindings) {
+    if (bindings.evaluationDepth_ >= limit) {
+        throw Error(ErrorKind::InvalidOperation, "a playable graph may not nest deeper than {} playables",
+                    limit);
+    }
+    ++bindings.evaluationDepth_;
+}
+
 ScratchPose::ScratchPose(AnimationBindings& bindings) : bindings_(bindings) {
     auto& pool = bindings.scratch_;
     if (bindings.scratchInUse_ == pool.size()) pool.push_back(std::make_unique<Pose>());

@@ -96,6 +96,7 @@ public:
 
 private:
     friend class ScratchPose;
+    friend class EvaluationDepth;
 
     struct Target {
         Ref<Transform> transform;
@@ -138,7 +139,28 @@ private:
     // Reused from frame to frame, so that a steady animation allocates nothing.
     std::vector<std::unique_ptr<Pose>> scratch_;
     size_t scratchInUse_ = 0;
+    int evaluationDepth_ = 0;
+    int evaluationCount_ = 0;
     std::vector<std::pair<int, Vector3>> eulers_;
+};
+
+/// Counts how deeply playables are being evaluated into these bindings, and how many in one evaluation, and
+/// refuses to go past the limits: a graph that shares its playables can otherwise take exponential time.
+class EvaluationDepth {
+public:
+    static constexpr int limit = 256;
+    static constexpr int countLimit = 100000;
+
+    /// Starts the count of one evaluation.
+    static void Begin(AnimationBindings& bindings) { bindings.evaluationCount_ = 0; }
+
+    explicit EvaluationDepth(AnimationBindings& bindings);
+    ~EvaluationDepth() { --bindings_.evaluationDepth_; }
+    EvaluationDepth(const EvaluationDepth&) = delete;
+    EvaluationDepth& operator=(const EvaluationDepth&) = delete;
+
+private:
+    AnimationBindings& bindings_;
 };
 
 /// A pose borrowed from the bindings for the length of a scope, at rest when it is handed out. Scopes nest.

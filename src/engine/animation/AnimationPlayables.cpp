@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationPlayables.h"
 
+#include "engine/animation/AnimationBindings.h"
 #include "engine/animation/AvatarMask.h"
 #include "engine/base/Error.h"
 
@@ -45,6 +46,7 @@ void AnimationLayerMixerPlayable::Evaluate(AnimationBindings& bindings, Pose& ou
         const float weight = GetInputWeight(i);
         if (!source || weight <= 0) continue;
         const ScratchPose layer(bindings);
+        const EvaluationDepth deeper(bindings);
         source->Evaluate(bindings, *layer);
         bindings.Fit(out);
         bindings.Fit(*layer);

@@ -4,6 +4,8 @@
 #include "engine/animation/PlayableGraph.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
@@ -40,12 +42,32 @@ void Animator::Describe(Type<Animator>& type) {
 }
 
 AnimationBindings& Animator::Bindings() {
-    if (!bindings_) bindings_.emplace(GetTransform());
+    if (!bindings_) {
+        bindings_.emplace(GetTransform());
+        renderers_ = GetSceneObject().GetComponentsInChildren<Renderer>(true);
+    }
     return *bindings_;
 }
 
 void Animator::Rebind() {
+    // Bindings that are being written are dropped once the writing is over.
+    if (applying_) {
+        rebindPending_ = true;
+        return;
+    }
     bindings_.reset();
+    renderers_.clear();
+}
+
+bool Animator::IsSeen() const {
+    // Without renderers there is nothing to judge by, so the animator counts as seen.
+    bool any = false;
+    for (const auto& renderer : renderers_) {
+        if (!renderer) continue;
+        if (renderer->IsVisible()) return true;
+        any = true;
+    }
+    return !any;
 }
 
 Vector3 Animator::Velocity() const {
@@ -55,16 +77,25 @@ Vector3 Animator::Velocity() const {
 void Animator::ApplyPlayable(Playable& source, float weight) {
     if (weight <= 0) return;
     AnimationBindings& bindings = Bindings();
-    const ScratchPose pose(bindings);
-    source.Evaluate(bindings, *pose);
-    bindings.Fit(*pose);
-    if (weight < 1) {
-        // A partial output moves the objects only part of the way from their resting pose.
-        const ScratchPose partial(bindings);
-        Override(*partial, *pose, weight, bindings, nullptr);
-        return ApplyPose(*partial);
+    if (cullingMode == AnimatorCullingMode::CullCompletely && !IsSeen()) return;
+    {
+        const Ref<Animator> self = this;
+        applying_ = true;
+        const ScopeExit done([&] { applying_ = false; });
+        const ScratchPose pose(bindings);
+        EvaluationDepth::Begin(bindings);
+        source.Evaluate(bindings, *pose);
+        bindings.Fit(*pose);
+        if (weight < 1) {
+            // A partial output moves the objects only part of the way from their resting pose.
+            const ScratchPose partial(bindings);
+            Override(*partial, *pose, weight, bindings, nullptr);
+            ApplyPose(*partial);
+        } else {
+            ApplyPose(*pose);
+        }
     }
-    ApplyPose(*pose);
+    if (std::exchange(rebindPending_, false)) Rebind();
 }
 
 void Animator::ApplyPose(const Pose& pose) {
@@ -74,7 +105,8 @@ void Animator::ApplyPose(const Pose& pose) {
     const auto& siblings = GetSceneObject().Components();
     const bool listened = std::ranges::any_of(siblings, listens);
     const bool takesRoot = applyRootMotion || listened;
-    Bindings().Apply(pose, takesRoot);
+    // Out of sight, an animator that culls its transform updates still moves by its root motion.
+    if (cullingMode == AnimatorCullingMode::AlwaysAnimate || IsSeen()) Bindings().Apply(pose, takesRoot);
 
     lastDeltaTime_ = Time::DeltaTime();
     deltaPosition_ = GetTransform().TransformVector(pose.rootDeltaPosition);
@@ -217,7 +249,7 @@ float Animator::GetFloat(const std::string& name) const {
 void Animator::OnDestroyed() {
     if (graph_) graph_->Destroy();
     states_.clear();
-    bindings_.reset();
+    Rebind();
 }
 
 }  // namespace zorb

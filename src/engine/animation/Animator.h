@@ -8,6 +8,7 @@
 namespace zorb {
 
 class AnimationMixerPlayable;
+class Renderer;
 class Playable;
 class PlayableGraph;
 
@@ -34,9 +35,12 @@ enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, Cu
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
 /// Poses its object and those below it from the playable graphs whose outputs name it, and from its own
-/// states: a clip each, played and cross-faded by name. With root motion, what the clips do to the root
-/// moves the object instead, in the direction it faces; a component that implements `AnimatorMoveListener`
-/// is given that motion to apply itself.
+/// states: a clip each, played and cross-faded by name. With `AnimatePhysics` those graphs step once a fixed
+/// step instead of once a frame. A culling mode other than `AlwaysAnimate` stops posing the objects while no
+/// camera sees the renderers below, which are found when the animator binds; `CullUpdateTransforms` still
+/// moves the object by its root motion, `CullCompletely` does not. With root motion, what the clips do to the
+/// root moves the object instead, in the direction it faces; a component that implements
+/// `AnimatorMoveListener` is given that motion to apply itself.
 class Animator final : public Component {
 public:
     bool applyRootMotion = false;
@@ -96,7 +100,13 @@ private:
     void EnsureGraph();
     void StepStates(float deltaTime);
 
+    /// Whether a camera saw any of the renderers on and below the object in the last frame.
+    bool IsSeen() const;
+
     std::optional<AnimationBindings> bindings_;
+    std::vector<Ref<Renderer>> renderers_;  ///< Found with the bindings; a culling animator asks them.
+    bool applying_ = false;
+    bool rebindPending_ = false;
     Vector3 deltaPosition_{0};
     Quaternion deltaRotation_{1, 0, 0, 0};
     float lastDeltaTime_ = 0;

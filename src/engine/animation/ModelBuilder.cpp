@@ -39,6 +39,44 @@ AnimationCurve CurveOf(const ModelChannel& channel, int part, float scale) {
     return AnimationCurve(std::move(keys));
 }
 
+/// Rotation keys that the engine's curves, which run part by part, follow as the file means them: each key
+/// on the same side as the one before, and straight-line keys that turn far apart filled in along the arc.
+ModelChannel SmoothRotations(const ModelChannel& channel) {
+    constexpr float mostDegreesBetweenKeys = 10;
+    const bool spline = channel.interpolation == ModelChannel::Interpolation::CubicSpline;
+    const size_t stride = spline ? 12 : 4;
+    ModelChannel smooth = channel;
+    const auto at = [&](const std::vector<float>& values, size_t key) {
+        const size_t i = key * stride + (spline ? 4 : 0);
+        return Quaternion(values[i + 3], values[i], values[i + 1], values[i + 2]);
+    };
+    for (size_t key = 1; key < smooth.times.size(); ++key) {
+        if (glm::dot(at(smooth.values, key - 1), at(smooth.values, key)) >= 0) continue;
+        for (size_t i = key * stride; i < (key + 1) * stride; ++i) smooth.values[i] = -smooth.values[i];
+    }
+    if (channel.interpolation != ModelChannel::Interpolation::Linear) return smooth;
+
+    ModelChannel filled = smooth;
+    filled.times.clear();
+    filled.values.clear();
+    for (size_t key = 0; key < smooth.times.size(); ++key) {
+        if (key > 0) {
+            const Quaternion from = at(smooth.values, key - 1), to = at(smooth.values, key);
+            const int steps = CeilToInt(Angle(from, to) / mostDegreesBetweenKeys);
+            for (int step = 1; step < steps; ++step) {
+                const float t = static_cast<float>(step) / static_cast<float>(steps);
+                const Quaternion q = Slerp(from, to, t);
+                filled.times.push_back(Lerp(smooth.times[key - 1], smooth.times[key], t));
+                filled.values.insert(filled.values.end(), {q.x, q.y, q.z, q.w});
+            }
+        }
+        filled.times.push_back(smooth.times[key]);
+        filled.values.insert(filled.values.end(), smooth.values.begin() + key * 4,
+                             smooth.values.begin() + key * 4 + 4);
+    }
+    return filled;
+}
+
 std::vector<std::string> ShapeNames(const ModelData& model, int node) {
     std::vector<std::string> names;
     const int mesh = model.nodes[node].mesh;
@@ -99,7 +137,14 @@ std::vector<Ref<AnimationClip>> MakeModelClips(const ModelData& model) {
             };
             switch (channel.property) {
                 case ModelChannel::Property::Translation: add(positions); break;
-                case ModelChannel::Property::Rotation: add(rotations); break;
+                case ModelChannel::Property::Rotation: {
+                    const ModelChannel smooth = SmoothRotations(channel);
+                    for (size_t part = 0; part < 4; ++part) {
+                        clip->SetCurve(path, "Transform", rotations[part],
+                                       CurveOf(smooth, static_cast<int>(part), 1));
+                    }
+                    break;
+                }
                 case ModelChannel::Property::Scale: add(scales); break;
                 case ModelChannel::Property::Weights: {
                     const auto names = ShapeNames(model, channel.node);

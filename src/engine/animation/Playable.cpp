@@ -51,11 +51,36 @@ void Playable::ConnectInput(int index, const Ref<Playable>& source, float weight
         throw Error(ErrorKind::Argument, "a destroyed playable cannot be connected");
     if (source->graph_ != graph_)
         throw Error(ErrorKind::Argument, "playables of two graphs cannot be connected");
-    if (source.Get() == this) throw Error(ErrorKind::Argument, "a playable cannot feed itself");
+    if (source.Get() == this || source->Reaches(*this)) {
+        throw Error(ErrorKind::Argument, "a playable cannot feed itself, nor one that feeds it");
+    }
     DisconnectInput(index);
     input.source = source;
     ++source->outputs_;
     SetInputWeight(index, weight);
+}
+
+bool Playable::Reaches(const Playable& target) const {
+    std::vector<const Playable*> open{this};
+    std::vector<const Playable*> seen;
+    while (!open.empty()) {
+        const Playable* next = open.back();
+        open.pop_back();
+        if (next == &target) return true;
+        if (std::ranges::find(seen, next) != seen.end()) continue;
+        seen.push_back(next);
+        for (const Input& input : next->inputs_) {
+            if (input.source) open.push_back(input.source.Get());
+        }
+    }
+    return false;
+}
+
+void Playable::RequireDepth(int depth) {
+    if (depth > maxDepth) {
+        throw Error(ErrorKind::InvalidOperation, "a playable graph may not nest deeper than {} playables",
+                    maxDepth);
+    }
 }
 
 void Playable::DisconnectInput(int index) {
@@ -104,8 +129,9 @@ void Playable::Destroy(bool inputs) {
     }
 }
 
-void Playable::Prepare(float deltaTime, int frameId) {
+void Playable::Prepare(float deltaTime, int frameId, int depth) {
     if (!graph_ || preparedIn_ == frameId) return;
+    RequireDepth(depth);
     preparedIn_ = frameId;
     // A time set since the last frame is a jump that this frame's evaluation covers, unless it was set twice.
     if (!std::exchange(timeWasSet_, false)) previousTime_ = time_;
@@ -119,8 +145,9 @@ void Playable::Prepare(float deltaTime, int frameId) {
     OnPrepare({static_cast<float>(step), static_cast<float>(speed_), frameId});
     // The behaviour may have changed the inputs.
     for (size_t i = 0; i < inputs_.size(); ++i) {
-        if (const Ref<Playable> source = inputs_[i].source)
-            source->Prepare(static_cast<float>(step), frameId);
+        if (const Ref<Playable> source = inputs_[i].source) {
+            source->Prepare(static_cast<float>(step), frameId, depth + 1);
+        }
     }
 }
 
@@ -140,6 +167,7 @@ void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normaliz
     for (const Input& input : inputs_) {
         if (!input.source || input.weight <= 0) continue;
         const ScratchPose part(bindings);
+        const EvaluationDepth deeper(bindings);
         input.source->Evaluate(bindings, *part);
         // Sampling may have bound further targets, which the inputs before this one left at rest.
         bindings.FitSum(out, summed);

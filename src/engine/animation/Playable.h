@@ -36,6 +36,8 @@ public:
 class Playable : public Object {
 public:
     static constexpr double infiniteDuration = std::numeric_limits<double>::infinity();
+    /// Deeper graphs are refused when they are stepped, so that walking one cannot overflow the stack.
+    static constexpr int maxDepth = EvaluationDepth::limit;
 
     bool IsValid() const { return graph_ != nullptr; }
     PlayableGraph& GetGraph() const;
@@ -74,7 +76,7 @@ public:
     void Destroy(bool inputs = false);
 
     /// Advances the time and lets the playable adjust itself, then its inputs. The graph calls it.
-    void Prepare(float deltaTime, int frameId);
+    void Prepare(float deltaTime, int frameId, int depth = 0);
 
     /// Gives its pose. By default the weighted sum of its inputs.
     virtual void Evaluate(AnimationBindings& bindings, Pose& out);
@@ -96,6 +98,9 @@ private:
 
     void RequireValid() const;
     Input& InputAt(int index);
+    /// Whether the target is this or feeds it, however indirectly.
+    bool Reaches(const Playable& target) const;
+    static void RequireDepth(int depth);
 
     PlayableGraph* graph_;
     std::vector<Input> inputs_;

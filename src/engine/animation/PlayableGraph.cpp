@@ -15,13 +15,17 @@ struct GraphRunner {
     std::vector<Ref<PlayableGraph>> stepping;  ///< Reused, so that a steady frame allocates nothing.
 
     GraphRunner() {
-        Engine::Schedule(FramePhase::Animation, [this] { Step(); });
+        Engine::Schedule(FramePhase::Animation, [this] { Step(false); });
+        Engine::Schedule(FramePhase::Physics, [this] { Step(true); });
     }
 
-    void Step() {
+    /// Each graph goes either with the frames or, when it poses an animator that animates in step with
+    /// physics, with the fixed steps.
+    void Step(bool fixedStep) {
         stepping.assign(graphs.begin(), graphs.end());  // A step may start or stop graphs.
         for (const auto& graph : stepping) {
-            if (graph->IsPlaying()) Guarded([&] { graph->Update(); });
+            if (graph->IsPlaying() && graph->StepsWithPhysics() == fixedStep)
+                Guarded([&] { graph->Update(); });
         }
         stepping.clear();
     }
@@ -114,6 +118,12 @@ int PlayableGraph::GetPlayableCount() const {
 int PlayableGraph::GetRootPlayableCount() const {
     return static_cast<int>(
         std::ranges::count_if(playables_, [](const auto& p) { return p->GetOutputCount() == 0; }));
+}
+
+bool PlayableGraph::StepsWithPhysics() const {
+    return std::ranges::any_of(outputs_, [](const auto& output) {
+        return output->target_ && output->target_->updateMode == AnimatorUpdateMode::AnimatePhysics;
+    });
 }
 
 void PlayableGraph::Update() {

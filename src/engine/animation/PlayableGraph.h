@@ -73,8 +73,10 @@ public:
     /// that is not playing, too.
     void Evaluate(float deltaTime = 0);
 
-    /// The frame's step of a playing graph. The animation phase calls it.
+    /// The frame's step of a playing graph, by its update mode. The animation phase calls it, or the physics
+    /// phase once a fixed step for a graph that poses an animator that animates in step with physics.
     void Update();
+    bool StepsWithPhysics() const;
 
 private:
     friend class Playable;

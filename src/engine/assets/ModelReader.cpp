@@ -6,10 +6,13 @@
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
+#include <cctype>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/math/Scalar.h"
@@ -51,11 +54,13 @@ public:
         const size_t stride = view.byteStride ? view.byteStride : element;
         const size_t count = accessor.count;
         const size_t start = view.byteOffset + accessor.byteOffset;
-        if (count > 0 &&
-            (view.byteOffset + view.byteLength > buffer.data.size() ||
-             accessor.byteOffset + stride * (count - 1) + element > view.byteLength || stride < element)) {
-            Fail("{} reaches past the end of its buffer", what);
-        }
+        // Each bound is tested by subtraction, so that no sum of the file's numbers can wrap around.
+        const bool fits =
+            view.byteLength <= buffer.data.size() &&
+            view.byteOffset <= buffer.data.size() - view.byteLength && stride >= element &&
+            accessor.byteOffset <= view.byteLength && element <= view.byteLength - accessor.byteOffset &&
+            (count == 0 || (count - 1) <= (view.byteLength - accessor.byteOffset - element) / stride);
+        if (!fits) Fail("{} reaches past the end of its buffer", what);
 
         std::vector<float> numbers;
         numbers.reserve(count * components);
@@ -237,6 +242,10 @@ ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& pr
     }
     if (read.indices.size() % 3 != 0)
         reader.Fail("{} has {} indices, which is no whole number of triangles", where, read.indices.size());
+    // The file's triangles wind counter-clockwise in its right-handed space; mirrored into ours they would
+    // still turn that way on screen, so each is turned round to wind clockwise.
+    for (size_t i = 0; i + 2 < read.indices.size(); i += 3)
+        std::swap(read.indices[i + 1], read.indices[i + 2]);
     for (const int index : read.indices) {
         if (index < 0 || static_cast<size_t>(index) >= count)
             reader.Fail("{} has an index {} past its {} vertices", where, index, count);
@@ -316,9 +325,57 @@ bool RefuseFiles(std::vector<unsigned char>*, std::string* error, const std::str
     return false;
 }
 
+/// How deeply the lists and records of a JSON text nest, strings skipped.
+size_t Nesting(std::string_view text) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+/// The JSON of a text file, or the JSON chunk of a binary one.
+std::string_view JsonOf(ByteView bytes, bool binary) {
+    if (!binary) return AsText(bytes);
+    if (bytes.size() < 20) return {};
+    uint32_t length;
+    std::memcpy(&length, bytes.data() + 12, sizeof length);
+    return AsText(bytes.subspan(20, std::min<size_t>(length, bytes.size() - 20)));
+}
+
+/// The parser's message with every long word cut short: it quotes what it read, which for an embedded buffer
+/// is megabytes of base64.
+std::string Shortened(std::string_view message) {
+    constexpr size_t longest = 64;
+    std::string shortened;
+    size_t word = 0;
+    for (const char c : message) {
+        word = std::isspace(static_cast<unsigned char>(c)) ? 0 : word + 1;
+        if (word <= longest) shortened += c;
+        if (word == longest + 1) shortened += "...";
+    }
+    return shortened;
+}
+
 }  // namespace
 
 ModelData ReadModel(ByteView bytes, std::string_view fileName) {
+    const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
+    // The parser below walks nested values by recursion, so a file may not nest deeper than our own JSON.
+    if (Nesting(JsonOf(bytes, binary)) > Json::maxDepth) {
+        throw Error(ErrorKind::Format, "model {} nests its values deeper than {}", fileName, Json::maxDepth);
+    }
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks(
         {[](const std::string&, void*) { return false; }, [](const std::string& path, void*) { return path; },
@@ -330,7 +387,6 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName) {
                           nullptr);
     tinygltf::Model model;
     std::string error, warning;
-    const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
     const bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(),
                                                              static_cast<unsigned>(bytes.size()))
                                : loader.LoadASCIIFromString(&model, &error, &warning,
@@ -338,8 +394,8 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName) {
                                                             static_cast<unsigned>(bytes.size()), "");
     if (!loaded)
         throw Error(ErrorKind::Format, "model {} cannot be read: {}", fileName,
-                    Trim(error.empty() ? warning : error));
-    if (!warning.empty()) Log::Warning("model {}: {}", fileName, Trim(warning));
+                    Shortened(Trim(error.empty() ? warning : error)));
+    if (!warning.empty()) Log::Warning("model {}: {}", fileName, Shortened(Trim(warning)));
 
     const Reader reader(model, fileName);
     ModelData read;
@@ -354,14 +410,15 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName) {
             read.nodes[i].children.push_back(child);
         }
     }
-    // A loop of parents would have no root; walking up from each node finds it.
+    // With one parent each, the nodes form trees unless some lie on a loop, which no root reaches.
+    std::vector<int> reached;
     for (size_t i = 0; i < read.nodes.size(); ++i) {
-        int at = static_cast<int>(i);
-        for (size_t steps = 0; at >= 0; ++steps) {
-            if (steps > read.nodes.size()) reader.Fail("the nodes' parents form a loop");
-            at = read.nodes[at].parent;
-        }
+        if (read.nodes[i].parent < 0) reached.push_back(static_cast<int>(i));
     }
+    for (size_t next = 0; next < reached.size(); ++next) {
+        for (const int child : read.nodes[reached[next]].children) reached.push_back(child);
+    }
+    if (reached.size() != read.nodes.size()) reader.Fail("the nodes' parents form a loop");
     if (model.defaultScene >= 0 || !model.scenes.empty()) {
         const auto& scene = reader.Item(model.scenes, std::max(model.defaultScene, 0), "scene");
         for (const int node : scene.nodes) {

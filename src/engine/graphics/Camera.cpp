@@ -8,6 +8,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/ShaderDefinition.h"
+#include "engine/graphics/gpu/GpuContext.h"
 #include "engine/scene/Engine.h"
 
 namespace zorb {
@@ -27,9 +28,17 @@ struct CameraSystem {
     }
 
     void RenderAll() {
+        // Without a driver there is nothing to draw with; that was logged once already.
+        if (GpuContext::HasFailed()) return;
         order = running;
-        std::ranges::stable_sort(order, {},
-                                 [](const Ref<Camera>& camera) { return camera ? camera->depth : 0; });
+        // By depth, keeping the order of enabling among equals; in place, since a frame allocates nothing.
+        const auto depthOf = [](const Ref<Camera>& camera) { return camera ? camera->depth : 0; };
+        for (size_t next = 1; next < order.size(); ++next) {
+            for (size_t place = next; place > 0 && depthOf(order[place]) < depthOf(order[place - 1]);
+                 --place) {
+                std::swap(order[place], order[place - 1]);
+            }
+        }
         for (const Ref<Camera>& camera : order) {
             if (camera && camera->IsActiveAndEnabled()) Guarded([&] { camera->Render(); });
         }
@@ -86,14 +95,10 @@ public:
             }
         } restore{system, camera_, previous};
         Draw(system);
-        ++GpuContextCounters().cameraRenders;
+        ++GpuContext::Counters().cameraRenders;
     }
 
 private:
-    static GraphicsCounters& GpuContextCounters() {
-        return const_cast<GraphicsCounters&>(Graphics::Counters());
-    }
-
     void Cull() {
         auto& visible = camera_.visible_;
         DrawList& list = camera_.drawList_;
@@ -114,13 +119,15 @@ private:
             });
         }
         const Vector3 position = camera_.GetTransform().Position();
-        ForEachQueuedMesh(camera_, [&](const DrawCall& call) {
-            if (!mask.Contains(call.layer)) return;
+        for (const QueuedMesh& queued : QueuedMeshes()) {
+            const DrawCall& call = queued.call;
+            if ((queued.camera && queued.camera != &camera_) || !call.mesh || !call.material) continue;
+            if (!mask.Contains(call.layer)) continue;
             const Bounds bounds = call.mesh->GetBounds().Transformed(call.matrix);
-            if (!frustum.Intersects(bounds)) return;
+            if (!frustum.Intersects(bounds)) continue;
             list.Add(call, {.queue = call.material->GetRenderQueue(),
                             .distance = glm::distance(bounds.center, position)});
-        });
+        }
         cameras->events.collecting.Notify(camera_, list);
         list.Sort();
     }

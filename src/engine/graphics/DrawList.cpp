@@ -27,6 +27,13 @@ bool Before(const DrawList::Item* a, const DrawList::Item* b) {
     return x.distance < y.distance;
 }
 
+/// The order above, and the order of adding among equals; the items lie in that order in memory.
+bool Precedes(const DrawList::Item* a, const DrawList::Item* b) {
+    if (Before(a, b)) return true;
+    if (Before(b, a)) return false;
+    return a < b;
+}
+
 IndexRange RangeOf(const DrawCall& call) {
     return call.range ? *call.range
                       : call.mesh->SubMeshRange(std::min(call.subMesh, call.mesh->SubMeshCount() - 1));
@@ -67,7 +74,7 @@ void DrawList::Sort() {
     for (Item& item : items_) {
         if (item.call.mesh && item.call.material) sorted_.push_back(&item);
     }
-    std::ranges::stable_sort(sorted_, Before);
+    std::ranges::sort(sorted_, Precedes);  // Unlike a stable sort, it needs no memory of its own.
     // Joins neighbours whose index ranges follow on, as the parts of one combined mesh do.
     size_t kept = 0;
     for (size_t next = 0; next < sorted_.size(); ++next) {

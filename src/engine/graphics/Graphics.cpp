@@ -17,12 +17,6 @@
 namespace zorb {
 namespace {
 
-struct QueuedMesh {
-    DrawCall call;
-    Ref<Camera> camera;
-    std::optional<MaterialPropertyBlock> properties;
-};
-
 struct GraphicsState {
     RenderTarget target;
     Rect viewport;
@@ -50,15 +44,12 @@ struct GraphicsState {
     void Present() {
         Display* display = Display::Current();
         if (!display || !screen) return;
-        const StateScope scope;
-        SetTarget({});
+        const Graphics::StateScope scope;
+        Graphics::SetTarget({});
         shown.resize(static_cast<size_t>(screen->Width()) * screen->Height());
         glReadPixels(0, 0, screen->Width(), screen->Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
         display->Show(shown, screen->Width(), screen->Height());
     }
-
-    static void SetTarget(const RenderTarget& target) { Graphics::SetTarget(target); }
-    using StateScope = Graphics::StateScope;
 };
 
 PerRun<GraphicsState> state;
@@ -284,12 +275,8 @@ void SetDrawValuesProvider(DrawValuesProvider provider) {
     state->drawValues = std::move(provider);
 }
 
-void ForEachQueuedMesh(const Camera& camera, const std::function<void(const DrawCall&)>& visit) {
-    for (const QueuedMesh& queued : state->queued) {
-        if (queued.camera && queued.camera != &camera) continue;
-        if (!queued.call.mesh || !queued.call.material) continue;
-        visit(queued.call);
-    }
+const std::deque<QueuedMesh>& QueuedMeshes() {
+    return state->queued;
 }
 
 Graphics::StateScope::StateScope()
@@ -323,6 +310,24 @@ void Graphics::DrawMesh(Mesh& mesh, const Matrix4& matrix, Material& material, i
 
 void Graphics::DrawNow(const DrawCall& call, int pass) {
     Draw(call, pass, false);
+}
+
+void Graphics::DrawTexture(const Rect& area, const Ref<Texture>& texture, Material* material) {
+    static const ShaderId mainTexture = "_MainTex";
+    if (!material) {
+        if (!state->copy) state->copy = New<Material>(Shader::Get("Hidden/Copy"));
+        material = state->copy.Get();
+    }
+    // The quad spans -1 to 1; this puts it on the rectangle.
+    const Matrix4 matrix = Compose({area.Center(), 0}, {}, {area.width / 2, area.height / 2, 1});
+    MaterialPropertyBlock& values = state->blitValues;
+    values.Clear();
+    if (texture) values.SetTexture(mainTexture, texture);
+    Guarded([&] {
+        Draw({.mesh = &FullScreenQuad(), .material = material, .matrix = matrix, .properties = &values},
+             allPasses, true);
+    });
+    values.Clear();
 }
 
 void Graphics::BeginOverlay() {

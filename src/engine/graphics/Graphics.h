@@ -56,6 +56,10 @@ public:
     /// Draws at once, with the active target and matrices.
     static void DrawNow(const DrawCall& call, int pass = allPasses);
 
+    /// Draws the texture into that rectangle of the active viewport, in the units of the active matrices, as
+    /// the overlay's pixels are: through the material (none: a plain copy), which sees it as "_MainTex".
+    static void DrawTexture(const Rect& area, const Ref<Texture>& texture, Material* material = nullptr);
+
     /// Gets ready to draw over the finished picture: the target is the screen, with its depth and stencil
     /// cleared, and the world is its pixels from the lower left corner.
     static void BeginOverlay();

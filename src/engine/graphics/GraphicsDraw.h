@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 
 #include "engine/graphics/DrawCall.h"
@@ -25,7 +26,13 @@ void DrawFullScreen(const Ref<Texture>& source, Material* material = nullptr, in
 /// Publishes the main light, the ambient light and the fog to the shaders. Each camera render calls it.
 void PrepareLighting();
 
-/// The meshes that `Graphics::DrawMesh` queued in this frame for that camera.
-void ForEachQueuedMesh(const Camera& camera, const std::function<void(const DrawCall&)>& visit);
+/// A mesh that `Graphics::DrawMesh` queued in this frame, for one camera or for all.
+struct QueuedMesh {
+    DrawCall call;
+    Ref<Camera> camera;
+    std::optional<MaterialPropertyBlock> properties;
+};
+
+const std::deque<QueuedMesh>& QueuedMeshes();
 
 }  // namespace zorb

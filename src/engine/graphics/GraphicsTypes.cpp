@@ -7,10 +7,15 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/LightProbes.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TrailRenderer.h"
 
 namespace zorb {
 namespace {
@@ -141,6 +146,7 @@ Ref<EngineObject> FindPrimitive(std::string_view name) {
 void RegisterGraphicsTypes() {
     RegisterTypes<Texture, Texture2D, RenderTexture, Mesh, Shader, Material, CommandBuffer>();
     RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer, Light>();
+    RegisterTypes<ParticleSystem, LineRenderer, TrailRenderer, ReflectionProbe, LightProbes>();
     AssetImporter::Add({{".png", ".jpg", ".jpeg"}, TypeOf<Texture2D>(), ImportPicture});
     AssetImporter::Add({{".texture"}, TypeOf<Texture2D>(), ImportTexture});
     AssetImporter::Add({{".rendertexture"}, TypeOf<RenderTexture>(), ImportRenderTexture});

@@ -1,5 +1,8 @@
 #include "engine/base/PerRun.h"
 #include "engine/graphics/GraphicsDraw.h"
+#include "engine/graphics/LightProbes.h"
+#include "engine/graphics/QualitySettings.h"
+#include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
 
@@ -19,6 +22,7 @@ float Reach(const Light& light, const Bounds& bounds) {
 
 struct Lighting {
     ShaderValues perDraw;
+    std::array<Vector4, 9> sceneAmbient{};  ///< As the frame's render settings give it.
 
     Lighting() {
         SetDrawValuesProvider([this](const DrawCall& call) { return For(call); });
@@ -44,6 +48,7 @@ struct Lighting {
             chosen[place] = {reach, light};
             found = std::min(found + 1, maxLocalLights);
         }
+        found = std::min(found, Clamp(QualitySettings::Get().pixelLightCount, 0, maxLocalLights));
         std::array<Vector4, maxLocalLights> lightPositions{}, lightColors{}, lightCones{};
         for (int index = 0; index < found; ++index) {
             const Light& light = *chosen[index].second;
@@ -59,7 +64,41 @@ struct Lighting {
         perDraw.SetVectorArray(positions, lightPositions);
         perDraw.SetVectorArray(colors, lightColors);
         perDraw.SetVectorArray(cones, lightCones);
+        SetSurroundings(call, bounds.center);
         return &perDraw;
+    }
+
+    /// The ambient light, the reflections and the lightmap where the object is.
+    void SetSurroundings(const DrawCall& call, const Vector3& where) {
+        static const ShaderId ambient = "u_ambient", reflection = "u_reflection",
+                              reflectionIntensity = "u_reflectionIntensity", lightmap = "u_lightmap",
+                              lightmapTiling = "u_lightmap_Tiling", lightmapKeyword = "LIGHTMAP";
+        const Renderer* renderer = call.renderer;
+        const RenderSettings::Values& settings = RenderSettings::Get();
+        const Ref<LightProbes> probes = LightProbes::Current();
+        if (renderer && renderer->useLightProbes && probes && probes->Count() > 0) {
+            const Harmonics sampled = probes->Sample(where);
+            std::array<Vector4, 9> terms;
+            for (size_t term = 0; term < terms.size(); ++term) terms[term] = Vector4(sampled[term], 0);
+            perDraw.SetVectorArray(ambient, terms);
+        } else {
+            perDraw.SetVectorArray(ambient, sceneAmbient);
+        }
+        const ReflectionProbe* probe =
+            renderer && renderer->useReflectionProbes ? ReflectionProbe::Around(where) : nullptr;
+        const bool custom =
+            static_cast<bool>(settings.customReflection) && settings.customReflection->IsCube();
+        perDraw.SetTexture(reflection, probe    ? probe->Texture()
+                                       : custom ? settings.customReflection
+                                                : nullptr);
+        perDraw.SetFloat(reflectionIntensity, probe    ? probe->intensity
+                                              : custom ? settings.reflectionIntensity
+                                                       : 0);
+        const bool lightmapped = renderer && HasIndex(settings.lightmaps, renderer->lightmapIndex) &&
+                                 settings.lightmaps[renderer->lightmapIndex];
+        perDraw.SetKeyword(lightmapKeyword, lightmapped);
+        perDraw.SetTexture(lightmap, lightmapped ? settings.lightmaps[renderer->lightmapIndex] : nullptr);
+        perDraw.SetVector(lightmapTiling, renderer ? renderer->lightmapScaleOffset : Vector4(1, 1, 0, 0));
     }
 };
 
@@ -82,6 +121,7 @@ void PrepareLighting() {
     for (size_t index = 0; index < harmonics.size(); ++index)
         harmonics[index] = Vector4(ambientHarmonics[index], 0);
     globals.SetVectorArray(ambient, harmonics);
+    lighting->sceneAmbient = harmonics;
     globals.SetColor(fogColor, settings.fogColor);
     globals.SetVector(fog, {settings.fog ? static_cast<float>(settings.fogMode) : 0,
                             settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity});

@@ -28,6 +28,7 @@ public:
         Ref<Light> sun;                 ///< None: the brightest directional light.
         Ref<Texture> customReflection;  ///< A cube for objects that no reflection probe holds.
         float reflectionIntensity = 1;
+        std::vector<Ref<Texture>> lightmaps;  ///< That renderers name by their lightmap index.
     };
 
     static Values& Get();

@@ -43,6 +43,8 @@ private:
     std::vector<float> posedWeights_;
     Bounds localBounds_;
     Ref<Mesh> posed_;
+    std::vector<Vector3> posedVertices_;  ///< Kept for their memory.
+    std::vector<Vector3> posedNormals_;
     bool poseIsStale_ = true;
 };
 

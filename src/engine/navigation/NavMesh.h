@@ -121,6 +121,23 @@ public:
     static void Describe(Type<NavMeshArea>& type);
 };
 
+/// Builds the scene's nav mesh when the scene starts, from the geometry on its layers, so that a scene file
+/// carries its nav mesh as a recipe. It goes with the surface.
+class NavMeshSurface final : public Component {
+public:
+    NavMeshBuildSettings settings;
+    int layerMask = -1;
+    NavMeshCollectGeometry collectGeometry = NavMeshCollectGeometry::PhysicsColliders;
+
+    static void Describe(Type<NavMeshSurface>& type);
+
+    void BuildNavMesh();
+
+protected:
+    void OnStarted() override { BuildNavMesh(); }
+    void OnDestroyed() override;
+};
+
 /// Lets scenes name the navigation components.
 void RegisterNavigationTypes();
 

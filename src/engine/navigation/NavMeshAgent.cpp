@@ -6,7 +6,7 @@
 namespace zorb {
 namespace {
 
-constexpr int maxVisited = 16;
+constexpr int maxVisited = 256;  // Enough for a fast agent to cross many small polygons in a frame.
 
 /// A corner this near counts as reached.
 constexpr float cornerReach = 0.01f;
@@ -348,7 +348,8 @@ void NavMeshAgent::Advance(float deltaTime) {
     Vector3 heading = Normalized(velocity_);
     for (int turn = 0; step > 1e-6f && turn < 8; ++turn) {
         Vector3 goal = position_ + heading * step;
-        if (walking && glm::dot(heading, Normalized(desired_)) > 0.99f) {
+        // Past a corner it is on the path's next leg; before, only when nothing steered it aside.
+        if (walking && (turn > 0 || glm::dot(heading, Normalized(desired_)) > 0.99f)) {
             const float toCorner = Flat(corners_[corner_] - position_);
             if (step >= toCorner) {
                 goal = corners_[corner_];

@@ -1,6 +1,8 @@
 #include "engine/net/DownloadHandler.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Type.h"
+#include "engine/graphics/Texture2D.h"
 
 namespace zorb {
 
@@ -28,6 +30,16 @@ bool BufferDownloadHandler::ReceiveData(ByteView block) {
     DownloadHandler::ReceiveData(block);
     data_.insert(data_.end(), block.begin(), block.end());
     return true;
+}
+
+void TextureDownloadHandler::CompleteContent() {
+    try {
+        texture_ = New<Texture2D>(Picture::Decode(Data()));
+        texture_->Apply(readable_);
+    } catch (const std::exception& failure) {
+        error_ = failure.what();
+        texture_ = nullptr;
+    }
 }
 
 }  // namespace zorb

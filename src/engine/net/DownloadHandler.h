@@ -63,4 +63,24 @@ public:
     explicit ScriptedDownloadHandler(Bytes buffer) : DownloadHandler(std::move(buffer)) {}
 };
 
+class Texture2D;
+
+/// Makes a texture of the body, a PNG or a JPEG, once it has arrived whole.
+class TextureDownloadHandler : public BufferDownloadHandler {
+public:
+    /// With `readable` off, the pixels leave main memory once the driver has them.
+    explicit TextureDownloadHandler(bool readable) : readable_(readable) {}
+
+    void CompleteContent() override;
+
+    /// None until complete, or when the body is no picture; `Error` says why then.
+    const Ref<Texture2D>& Texture() const { return texture_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    bool readable_;
+    Ref<Texture2D> texture_;
+    std::string error_;
+};
+
 }  // namespace zorb

@@ -48,12 +48,19 @@ public:
 private:
     void Run() {
         size_t budget = WebRequest::frameBudget;
+        const auto deadline = std::chrono::steady_clock::now() + WebRequest::frameTimeBudget;
         // A handler may start or dispose requests, so the list is taken first.
         std::vector<Ref<WebRequest>> running = std::exchange(running_, {});
         for (size_t i = 0; i < running.size(); ++i) {
-            bool ended = true;
-            Guarded([&] { ended = running[i]->Deliver(budget); });
-            if (!ended) running_.push_back(running[i]);
+            WebRequest& request = *running[i];
+            try {
+                if (!request.Deliver(budget, deadline)) running_.push_back(running[i]);
+            } catch (const std::exception& failure) {
+                // A handler that throws ends its request, which would otherwise wait for ever.
+                Log::Exception(failure);
+                if (request.transfer_) request.transfer_->Abort();
+                request.End(WebRequest::Result::DataProcessingError, failure.what());
+            }
         }
     }
 
@@ -164,7 +171,7 @@ std::string WebRequest::GetResponseHeader(std::string_view name) const {
     return "";
 }
 
-bool WebRequest::Deliver(size_t& budget) {
+bool WebRequest::Deliver(size_t& budget, std::chrono::steady_clock::time_point deadline) {
     if (IsDone()) return true;
     Channel& channel = *channel_;
     std::unique_lock lock(channel.mutex);
@@ -180,7 +187,7 @@ bool WebRequest::Deliver(size_t& budget) {
         if (IsDone()) return true;
         lock.lock();
     }
-    while (budget > 0 && !channel.blocks.empty()) {
+    while (budget > 0 && !channel.blocks.empty() && std::chrono::steady_clock::now() < deadline) {
         Bytes block = std::move(channel.blocks.front());
         channel.blocks.pop_front();
         channel.queued -= block.size();

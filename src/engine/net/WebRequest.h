@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,8 +25,10 @@ public:
     static Ref<WebRequest> Head(std::string url);
     static Ref<WebRequest> Post(std::string url, const WebForm& form);
 
-    /// The most body bytes that the handlers of all requests take in one frame.
-    static constexpr size_t frameBudget = 3 << 20;
+    /// The most body bytes that the handlers of all requests take in one frame, and the most time they
+    /// spend on them: the rest waits for the next frame.
+    static constexpr size_t frameBudget = 4 << 20;
+    static constexpr std::chrono::microseconds frameTimeBudget{6000};
 
     WebRequest(std::string url, std::string method);
     ~WebRequest() override;
@@ -71,8 +74,8 @@ private:
     struct Channel;
     friend class WebRequestPump;
 
-    /// Hands over what arrived, within the budget; true once the request has ended.
-    bool Deliver(size_t& budget);
+    /// Hands over what arrived, within the budgets; true once the request has ended.
+    bool Deliver(size_t& budget, std::chrono::steady_clock::time_point deadline);
     void End(Result result, std::string error);
 
     std::vector<std::pair<std::string, std::string>> requestHeaders_;

@@ -15,7 +15,7 @@ public:
     float slopeLimit = 45;           ///< Degrees from the horizontal.
     float stepOffset = 0.3f;         ///< Metres.
     float skinWidth = 0.08f;         ///< Metres.
-    float minMoveDistance = 0.001f;  ///< Shorter moves are left out.
+    float minMoveDistance = 0.001f;  ///< Shorter moves are left out, and leave the flags as they were.
 
     static void Describe(Type<CharacterController>& type);
 

@@ -71,22 +71,18 @@ bool InsideTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const 
     return Cross2(b - a, p - a) >= 0 && Cross2(c - b, p - b) >= 0 && Cross2(a - c, p - c) >= 0;
 }
 
-/// Ear clipping of a simple polygon that winds counter-clockwise: indices into it, three a triangle.
+/// Ear clipping of a simple polygon that winds counter-clockwise: indices into it, three a triangle. Points
+/// in a row with their neighbours stay corners of the triangles beside them, so no edge gains a point that
+/// the faces across it lack.
 std::vector<int> Triangulate(const std::vector<Vector2>& polygon) {
     std::vector<int> ring(polygon.size());
     for (size_t i = 0; i < ring.size(); ++i) ring[i] = static_cast<int>(i);
     std::vector<int> triangles;
-    size_t guard = 2 * ring.size() + 2;
-    for (size_t i = 0; ring.size() > 3 && guard > 0;) {
+    size_t misses = 0;
+    for (size_t i = 0; ring.size() > 3 && misses < ring.size();) {
         const size_t n = ring.size();
         const int a = ring[(i + n - 1) % n], b = ring[i % n], c = ring[(i + 1) % n];
-        const float turn = Cross2(polygon[b] - polygon[a], polygon[c] - polygon[b]);
-        if (std::abs(turn) <= 1e-12f) {
-            // A point in a row with its neighbours adds nothing.
-            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i % n));
-            continue;
-        }
-        bool ear = turn > 0;
+        bool ear = Cross2(polygon[b] - polygon[a], polygon[c] - polygon[b]) > 0;
         for (size_t j = 0; ear && j < n; ++j) {
             const int p = ring[j];
             if (p == a || p == b || p == c) continue;
@@ -95,12 +91,13 @@ std::vector<int> Triangulate(const std::vector<Vector2>& polygon) {
         if (ear) {
             triangles.insert(triangles.end(), {a, b, c});
             ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i % n));
-            guard = 2 * ring.size() + 2;
+            misses = 0;
         } else {
             ++i;
-            --guard;
+            ++misses;
         }
     }
+    // What is left of a ring that is not simple, or of points all in a row, stays open.
     if (ring.size() == 3) triangles.insert(triangles.end(), {ring[0], ring[1], ring[2]});
     return triangles;
 }

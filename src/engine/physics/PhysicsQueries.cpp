@@ -17,6 +17,9 @@ struct Gatherer {
 
     bool Accepts(const Collider& collider) const {
         if (query.only && &collider != query.only) return false;
+        if (std::ranges::find(query.passOver, Ref<Collider>(const_cast<Collider*>(&collider))) !=
+            query.passOver.end())
+            return false;
         if (collider.isTrigger && !query.triggers) return false;
         return query.mask.Contains(collider.GetSceneObject().Layer());
     }
@@ -42,46 +45,47 @@ struct Gatherer {
     }
 };
 
-struct RayGatherer final : btCollisionWorld::RayResultCallback {
+/// Bullet's callback of either kind, which leaves out the query's ignored object and hands hits on.
+template <class Callback>
+struct GatheringCallback : Callback {
     Gatherer& gatherer;
 
-    explicit RayGatherer(Gatherer& gatherer) : gatherer(gatherer) {}
+    explicit GatheringCallback(Gatherer& gatherer) : gatherer(gatherer) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return static_cast<const btCollisionObject*>(proxy->m_clientObject) != gatherer.query.ignore;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const btCollisionObject* object = result.m_collisionObject;
+    /// The hit's normal in the world, and the child or triangle it met.
+    template <class Result>
+    float Take(const Result& result, const btCollisionObject* object, bool normalInWorldSpace,
+               const Vector3& point) {
         const btVector3 normal = normalInWorldSpace
                                      ? result.m_hitNormalLocal
                                      : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const float fraction = result.m_hitFraction;
-        const Vector3 point = gatherer.origin + gatherer.direction * (fraction * gatherer.distance);
-        m_closestHitFraction = gatherer.Take(object, part, fraction, point, FromBullet(normal));
-        m_collisionObject = object;
+        return gatherer.Take(object, part, result.m_hitFraction, point, FromBullet(normal));
+    }
+};
+
+struct RayGatherer final : GatheringCallback<btCollisionWorld::RayResultCallback> {
+    using GatheringCallback::GatheringCallback;
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const Vector3 point =
+            gatherer.origin + gatherer.direction * (result.m_hitFraction * gatherer.distance);
+        m_closestHitFraction = Take(result, result.m_collisionObject, normalInWorldSpace, point);
+        m_collisionObject = result.m_collisionObject;
         return m_closestHitFraction;
     }
 };
 
-struct SweepGatherer final : btCollisionWorld::ConvexResultCallback {
-    Gatherer& gatherer;
-
-    explicit SweepGatherer(Gatherer& gatherer) : gatherer(gatherer) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != gatherer.query.ignore;
-    }
+struct SweepGatherer final : GatheringCallback<btCollisionWorld::ConvexResultCallback> {
+    using GatheringCallback::GatheringCallback;
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btCollisionObject* object = result.m_hitCollisionObject;
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        m_closestHitFraction = gatherer.Take(object, part, result.m_hitFraction,
-                                             FromBullet(result.m_hitPointLocal), FromBullet(normal));
+        m_closestHitFraction =
+            Take(result, result.m_hitCollisionObject, normalInWorldSpace, FromBullet(result.m_hitPointLocal));
         return m_closestHitFraction;
     }
 };

@@ -64,6 +64,13 @@ bool Same(const ColliderShape& a, const ColliderShape& b) {
            a.meshIdentity == b.meshIdentity && a.meshVersion == b.meshVersion && bits(a) == bits(b);
 }
 
+/// Of the compound about its origin; a body without colliders turns like a small ball.
+btVector3 InertiaOf(const btCompoundShape& compound, btScalar mass) {
+    btVector3 inertia = btVector3(1, 1, 1) * mass * 0.1f;
+    if (compound.getNumChildShapes() > 0 && mass > 0) compound.calculateLocalInertia(mass, inertia);
+    return inertia;
+}
+
 /// Converts drag, the share of the speed lost per second for each unit of drag, to Bullet's damping.
 float Damping(float drag) {
     const float step = std::max(Time::FixedDeltaTime(), 1e-4f);
@@ -86,9 +93,9 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<LayerFilter>(this)),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
-      filter_(std::make_unique<LayerFilter>(this)) {
+                                                       configuration_.get())) {
     matrix_.fill(~0u);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBullet(gravity));
@@ -153,6 +160,11 @@ PhysicsWorld::BodyProxy* PhysicsWorld::Find(const RigidBody& body) {
 }
 
 PhysicsWorld::ColliderProxy* PhysicsWorld::Find(const Collider& collider) {
+    const auto found = colliders_.find(&collider);
+    return found == colliders_.end() ? nullptr : found->second.get();
+}
+
+const PhysicsWorld::ColliderProxy* PhysicsWorld::Find(const Collider& collider) const {
     const auto found = colliders_.find(&collider);
     return found == colliders_.end() ? nullptr : found->second.get();
 }
@@ -233,7 +245,6 @@ void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
     const ColliderShape& shape = proxy.shape;
     const Vector3 scale = glm::abs(proxy.scale);
     RequireFinite(collider, {shape.center.x, shape.center.y, shape.center.z, shape.radius, shape.height});
-    proxy.meshTriangleOf.clear();
     switch (shape.kind) {
         case Kind::Box: {
             RequireFinite(collider, {shape.size.x, shape.size.y, shape.size.z});
@@ -279,11 +290,13 @@ void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
         proxy.bulletShape = std::move(hull);
         return;
     }
-    proxy.meshVertices.clear();
-    proxy.meshIndices.clear();
+    // Built aside, so that the shape in use keeps its data until the new one replaces it.
+    std::vector<float> points;
+    std::vector<int> indices;
+    std::vector<int> triangleOf;
     for (const Vector3& vertex : vertices) {
         const Vector3 scaled = vertex * proxy.scale;
-        proxy.meshVertices.insert(proxy.meshVertices.end(), {scaled.x, scaled.y, scaled.z});
+        points.insert(points.end(), {scaled.x, scaled.y, scaled.z});
     }
     const int count = static_cast<int>(vertices.size());
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -293,16 +306,22 @@ void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
                         "the mesh of the collider of \"{}\" has an index past its points", collider.Name());
         const Vector3 normal = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
         if (SquaredLength(normal) <= 1e-20f) continue;
-        proxy.meshIndices.insert(proxy.meshIndices.end(), {a, b, c});
-        proxy.meshTriangleOf.push_back(static_cast<int>(i / 3));
+        indices.insert(indices.end(), {a, b, c});
+        triangleOf.push_back(static_cast<int>(i / 3));
     }
-    if (proxy.meshIndices.empty())
+    if (indices.empty())
         throw Error(ErrorKind::Argument, "the mesh of the collider of \"{}\" has no triangle with an area",
                     collider.Name());
-    proxy.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(proxy.meshIndices.size() / 3), proxy.meshIndices.data(), 3 * sizeof(int), count,
-        proxy.meshVertices.data(), 3 * sizeof(float));
-    proxy.bulletShape = std::make_unique<btBvhTriangleMeshShape>(proxy.meshArray.get(), true);
+    auto array = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(indices.size() / 3),
+                                                              indices.data(), 3 * sizeof(int), count,
+                                                              points.data(), 3 * sizeof(float));
+    auto mesh = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+    // Moving a vector keeps its storage, which the new array points into.
+    proxy.meshVertices = std::move(points);
+    proxy.meshIndices = std::move(indices);
+    proxy.meshTriangleOf = std::move(triangleOf);
+    proxy.meshArray = std::move(array);
+    proxy.bulletShape = std::move(mesh);
 }
 
 void PhysicsWorld::Attach() {
@@ -410,10 +429,9 @@ void PhysicsWorld::RebuildBody(BodyProxy& proxy) {
         world_->removeRigidBody(proxy.rigid.get());
     }
     const btScalar mass = body.IsKinematic() ? 0 : body.Mass();
-    btVector3 inertia(1, 1, 1);
-    if (compound->getNumChildShapes() > 0 && mass > 0) compound->calculateLocalInertia(mass, inertia);
+    const btVector3 inertia = InertiaOf(*compound, mass);
     if (!proxy.rigid) {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia * mass);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
         info.m_startWorldTransform = bodyPose;
         proxy.rigid = std::make_unique<btRigidBody>(info);
         proxy.rigid->setUserPointer(&proxy);
@@ -462,10 +480,7 @@ void PhysicsWorld::RefreshBody(BodyProxy& proxy) {
         child->transformVersion = version;
     }
     if (!body.IsKinematic() && body.Mass() != proxy.mass) {
-        btVector3 inertia(1, 1, 1);
-        if (proxy.compound->getNumChildShapes() > 0)
-            proxy.compound->calculateLocalInertia(body.Mass(), inertia);
-        rigid.setMassProps(body.Mass(), inertia);
+        rigid.setMassProps(body.Mass(), InertiaOf(*proxy.compound, body.Mass()));
         rigid.updateInertiaTensor();
         proxy.mass = body.Mass();
     }
@@ -541,10 +556,8 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::Touching() con
     // Bullet does not test pairs that sleep, but they go on touching.
     for (const auto& [key, pair] : touching_) {
         if (touching.contains(key) || !pair.a || !pair.b) continue;
-        const auto* first =
-            colliders_.find(pair.a.Get()) != colliders_.end() ? colliders_.at(pair.a.Get()).get() : nullptr;
-        const auto* second =
-            colliders_.find(pair.b.Get()) != colliders_.end() ? colliders_.at(pair.b.Get()).get() : nullptr;
+        const ColliderProxy* first = Find(*pair.a);
+        const ColliderProxy* second = Find(*pair.b);
         if (!first || !second) continue;
         const auto awake = [this](const ColliderProxy& proxy) {
             const btCollisionObject* object = proxy.body ? proxy.body->rigid.get() : proxy.object.get();
@@ -558,8 +571,7 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::Touching() con
 void PhysicsWorld::Notify(const std::map<PairKey, Pair>& touching) {
     const std::map<PairKey, Pair> before = std::exchange(touching_, touching);
     const auto velocityOf = [this](const Collider& collider) {
-        const ColliderProxy* proxy =
-            colliders_.contains(&collider) ? colliders_.at(&collider).get() : nullptr;
+        const ColliderProxy* proxy = Find(collider);
         return proxy && proxy->body ? FromBullet(proxy->body->rigid->getLinearVelocity()) : Vector3();
     };
     // Each side hears it on its collider's object and on its body's, when that is another.

@@ -132,11 +132,13 @@ void RigidBody::AddTorque(const Vector3& torque, ForceMode mode) {
     btRigidBody* rigid = RigidOf(*this);
     if (!rigid || kinematic_) return;
     const btVector3 value = ToBullet(torque);
+    // Whatever the body's inertia, the last two change its turning by the value itself.
+    const btMatrix3x3 inertia = rigid->getInvInertiaTensorWorld().inverse();
     switch (mode) {
         case ForceMode::Force: rigid->applyTorque(value); break;
-        case ForceMode::Acceleration: rigid->applyTorque(value * mass_); break;
+        case ForceMode::Acceleration: rigid->applyTorque(inertia * value); break;
         case ForceMode::Impulse: rigid->applyTorqueImpulse(value); break;
-        case ForceMode::VelocityChange: rigid->applyTorqueImpulse(value * mass_); break;
+        case ForceMode::VelocityChange: rigid->setAngularVelocity(rigid->getAngularVelocity() + value); break;
     }
     rigid->activate();
 }

@@ -1,11 +1,16 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 
 namespace zorb {
 namespace {
+
+/// Lists of components whose activity changed, kept for reuse, one for each level of nested switching, so
+/// that switching objects on and off in steady use allocates nothing.
+PerRun<std::vector<std::vector<Ref<Component>>>> spareLists;
 
 /// Walks a tree, parents first, until `visit` answers true. It must not change the hierarchy.
 template <class Visit>
@@ -253,8 +258,14 @@ void SceneObject::RefreshActivity() {
     // All flags change before the first callback, so that none sees a half-switched tree.
     const Transform* parent = transform_->Parent();
     std::vector<Ref<Component>> affected;
+    if (!spareLists->empty()) {
+        affected = std::move(spareLists->back());
+        spareLists->pop_back();
+    }
     PropagateActivity(parent ? parent->GetSceneObject().activeInHierarchy_ : !scene_->IsDormant(), affected);
     Refresh(affected);
+    affected.clear();
+    spareLists->push_back(std::move(affected));
 }
 
 void SceneObject::Refresh(const std::vector<Ref<Component>>& components) {

@@ -19,6 +19,17 @@ Tween::Tween(const Ref<SceneObject>& owner, Property property, const TweenValue&
       to_(to),
       duration_(Clamp(seconds, 0, infinity)) {
     if (!IsFinite(to.numbers)) throw Error(ErrorKind::Argument, "the target of a tween is not finite");
+    if (std::isnan(seconds)) throw Error(ErrorKind::Argument, "the duration of a tween is not a number");
+}
+
+Ref<Tween> Tween::SetDelay(float seconds) {
+    if (std::isnan(seconds)) throw Error(ErrorKind::Argument, "the delay of a tween is not a number");
+    return Set(delay_, Clamp(seconds, 0, infinity));
+}
+
+Ref<Tween> Tween::SetFrom(const TweenValue& value) {
+    if (!IsFinite(value.numbers)) throw Error(ErrorKind::Argument, "the start of a tween is not finite");
+    return Set(from_, value);
 }
 
 Ref<Tween> Tween::SetLoops(int count) {

@@ -37,7 +37,7 @@ public:
         std::function<TweenValue(float)> path;
     };
 
-    /// `owner` may be none. Throws for a target that is not finite.
+    /// `owner` may be none. Throws for a target that is not finite and a duration that is not a number.
     Tween(const Ref<SceneObject>& owner, Property property, const TweenValue& to, float seconds);
 
     /// Unique in the process, and never 0.
@@ -46,8 +46,9 @@ public:
     bool BelongsTo(const SceneObject& object) const { return owner_ == &object; }
 
     Ref<Tween> SetEase(Ease ease) { return Set(ease_, ease); }
-    Ref<Tween> SetDelay(float seconds) { return Set(delay_, Clamp(seconds, 0, infinity)); }
-    Ref<Tween> SetFrom(const TweenValue& value) { return Set(from_, value); }
+    /// A delay or start value that is not a number is an error.
+    Ref<Tween> SetDelay(float seconds);
+    Ref<Tween> SetFrom(const TweenValue& value);
 
     /// Plays it that many times, each from the start value.
     Ref<Tween> SetLoops(int count);

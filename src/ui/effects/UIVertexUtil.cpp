@@ -182,4 +182,36 @@ void Reflect(std::span<const WidgetVertex> input, std::vector<WidgetVertex>& out
     }
 }
 
+std::vector<int> CutAlongLine(std::vector<Vector2>& points, std::span<const int> triangles,
+                              const Vector2& point, const Vector2& direction) {
+    std::vector<int> result;
+    result.reserve(triangles.size() * 2);
+    const auto side = [&](int index) { return Cross(direction, points[index] - point); };
+    std::vector<int> polygons[2];
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        polygons[0].clear();
+        polygons[1].clear();
+        for (int edge = 0; edge < 3; ++edge) {
+            const int start = triangles[t + edge], end = triangles[t + (edge + 1) % 3];
+            const float from = side(start), to = side(end);
+            if (from <= 0) polygons[0].push_back(start);
+            if (from >= 0) polygons[1].push_back(start);
+            if (from * to < 0) {
+                const Vector2 along = points[end] - points[start];
+                const Vector2 crossing = points[start] + along * (-from / Cross(direction, along));
+                points.push_back(crossing);
+                const int added = static_cast<int>(points.size()) - 1;
+                polygons[0].push_back(added);
+                polygons[1].push_back(added);
+            }
+        }
+        for (const std::vector<int>& polygon : polygons) {
+            for (size_t k = 1; k + 1 < polygon.size(); ++k) {
+                result.insert(result.end(), {polygon[0], polygon[k], polygon[k + 1]});
+            }
+        }
+    }
+    return result;
+}
+
 }  // namespace zorb::UIVertexUtil

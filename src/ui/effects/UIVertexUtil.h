@@ -71,4 +71,14 @@ struct Reflection {
 void Reflect(std::span<const WidgetVertex> input, std::vector<WidgetVertex>& output, const Rect& rect,
              bool isText, const Reflection& reflection);
 
+/// a.x b.y - a.y b.x: which side of `a` the vector `b` lies on.
+inline float Cross(const Vector2& a, const Vector2& b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Cuts triangles (three indexes into `points` each) along the line through `point` in `direction`; the
+/// points where edges cross it are appended. Each piece keeps the winding of its triangle.
+std::vector<int> CutAlongLine(std::vector<Vector2>& points, std::span<const int> triangles,
+                              const Vector2& point, const Vector2& direction);
+
 }  // namespace zorb::UIVertexUtil

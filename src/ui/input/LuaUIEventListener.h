@@ -21,6 +21,26 @@ public:
     void OnDestroyed() override { SetLuaFunc(nullptr); }
 };
 
+/// Calls a script function with a value and, in its second form, the object. Nothing binds its function, so
+/// it stays none unless set in code; one each for sliders and toggles.
+template <class T>
+class VaneValueEvent : public Component {
+public:
+    /// Keeps the function; one held before is dropped without being released first.
+    void SetLuaFunc(const LuaFunction& func) { luaCallBack = func; }
+    void ValueChangeEvent(T e) { luaCallBack.CallIfSet(e); }
+
+    void OnDestroyed() override { luaCallBack = nullptr; }
+
+private:
+    void ValueChangeEvent1(T e) { luaCallBack.CallIfSet(e, Ref<SceneObject>(&GetSceneObject())); }
+
+    LuaFunction luaCallBack;
+};
+
+class VaneSliderEvent : public VaneValueEvent<float> {};
+class VaneToggleEvent : public VaneValueEvent<bool> {};
+
 /// Binds the scripts' functions to the events of one object's controls and pointer listeners. Value events
 /// (dropdown, slider, toggle, input field, scroll view, link clicks) relay through the object's
 /// `VaneRavelEvent`; pointer and drag events go to a click or drag listener that is added when missing.
@@ -35,7 +55,9 @@ public:
     template <class... Values>
     static void AddRavelEvent(SceneObject& go, const LuaFunction& func, WidgetEvent<Values...>& uiEvent) {
         uiEvent.RemoveAllListeners();
-        if (!func || !AddVaneRavelEvent(go, func)) return;
+        // Nil still reaches the holder: it clears the function that the object's value events share.
+        const Ref<VaneRavelEvent> holder = AddVaneRavelEvent(go, func);
+        if (!func || !holder) return;
         uiEvent.AddListener([object = Weak<SceneObject>(&go)](Values... values) {
             const Ref<SceneObject> target = object.Lock();
             if (!target) return;

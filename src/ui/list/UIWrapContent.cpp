@@ -58,10 +58,10 @@ void UIWrapContent::InitRenderList() {
     }
     mRenderCount = count;
     LayOut(count);
+    const RowLayout layout = Layout();
     for (int i = 0; i < count; ++i) {
-        const CustomRect* row = mCRectDic.Find(i);
-        mContentItemList[i]->SetCstRect(*row);
-        UpdateRenderItemPos(mContentItemList[i]->GetSceneObject(), row->mRect);
+        mContentItemList[i]->SetCstRect(CustomRect(layout.RowAt(i), i));
+        UpdateRenderItemPos(mContentItemList[i]->GetSceneObject(), layout.RowAt(i));
     }
     mIsInit = true;
 }
@@ -80,6 +80,7 @@ std::optional<std::vector<Ref<SceneObject>>> UIWrapContent::InitRenderList(
     const int count = std::isfinite(fits) ? static_cast<int>(std::clamp(fits, 1.0f, 4096.0f)) : 1;
     mRenderCount = count;
     LayOut(count);
+    const RowLayout layout = Layout();
     std::vector<Ref<SceneObject>> cells;
     for (int k = 0; k < count; ++k) {
         const Ref<SceneObject> cell = Instantiate(*renderItem, &GetTransform(), false);
@@ -88,10 +89,10 @@ std::optional<std::vector<Ref<SceneObject>>> UIWrapContent::InitRenderList(
         cell->SetLayer(GetSceneObject().Layer());
         const Ref<UIContentItem> item = cell->GetOrAddComponent<UIContentItem>();
         item->realIndex = k;
-        item->SetCstRect(*mCRectDic.Find(k));
+        item->SetCstRect(CustomRect(layout.RowAt(k), k));
         mContentItemList.push_back(item);
         cell->SetActive(false);
-        UpdateRenderItemPos(*cell, mCRectDic.Find(k)->mRect);
+        UpdateRenderItemPos(*cell, layout.RowAt(k));
         cells.push_back(cell);
     }
     mIsInit = true;
@@ -158,7 +159,12 @@ void UIWrapContent::UpdateRender() {
     announced.assign(visible.size(), 0);
 
     for (const Ref<UIContentItem>& item : mContentItemList) {
-        if (!item || !item->CstRect()) continue;
+        if (!item) continue;
+        // A free cell is unbound again, which keeps it hidden whatever else showed it.
+        if (!item->CstRect()) {
+            item->SetCstRect(std::nullopt);
+            continue;
+        }
         const auto place = std::ranges::lower_bound(visible, item->CstRect()->mIndex);
         if (place != visible.end() && *place == item->CstRect()->mIndex) {
             announced[place - visible.begin()] = 1;
@@ -175,11 +181,14 @@ void UIWrapContent::UpdateRender() {
         freeCell = std::find_if(freeCell, mContentItemList.end(),
                                 [](const Ref<UIContentItem>& item) { return item && !item->CstRect(); });
         if (freeCell == mContentItemList.end()) break;
+        // A script called below may have changed the rows.
+        const CustomRect* found = mCRectDic.Find(visible[i]);
+        if (!found) continue;
+        const CustomRect row = *found;  // Activating the cell runs its components, which may change the rows.
         const Ref<UIContentItem> cell = *freeCell;
-        const CustomRect* row = mCRectDic.Find(visible[i]);
-        cell->SetCstRect(*row);
-        UpdateRenderItemPos(cell->GetSceneObject(), row->mRect);
-        onInitializeItem.CallIfSet(Ref<SceneObject>(&cell->GetSceneObject()), row->mIndex, cell->realIndex);
+        cell->SetCstRect(row);
+        UpdateRenderItemPos(cell->GetSceneObject(), row.mRect);
+        onInitializeItem.CallIfSet(Ref<SceneObject>(&cell->GetSceneObject()), row.mIndex, cell->realIndex);
         if (IsDestroyed()) return;
     }
 }

@@ -98,5 +98,17 @@ TEST_F(CoreScriptTest, TheScriptLogCanBeSilencedButNotItsErrors) {
     EXPECT_EQ(log.TakeErrors("a real problem"), 1);
 }
 
+TEST_F(CoreScriptTest, TextEncodingsTurnTextsIntoBytesAndBack) {
+    EXPECT_TRUE(Runs(R"(
+        local Encoding = _G["System.Text"].Encoding
+        assert(Encoding.UTF8:GetBytes("龙") == "\xE9\xBE\x99")
+        assert(Encoding.Unicode:GetBytes("Az") == "A\0z\0")
+        assert(Encoding.BigEndianUnicode:GetString("\0A\0z") == "Az")
+        assert(Encoding.ASCII:GetBytes("héllo") == "h?llo")
+        assert(Encoding.UTF8:GetString("ok\xFF") == "ok\xEF\xBF\xBD")
+        assert(Encoding.Unicode:GetByteCount("龙") == 2 and Encoding.UTF8.WebName == "utf-8")
+    )"));
+}
+
 }  // namespace
 }  // namespace zorb

@@ -110,12 +110,15 @@ TEST_F(ListScriptTest, AListScrollsRecyclesAndSnapsToCentre) {
         centred, finished = nil, false
         snap:SetOnCenter(function(index) centred = index end)
         snap:SetOnScrollFinish(function() finished = true end)
+        raised = false
+        snap.onCenter = snap.onCenter + UICenterOnChild.OnCenterHandler(function(child) raised = true end)
     )lua"));
     Step();
     Drag({640, 360}, {0, 130});
     Step();
     EXPECT_EQ(Eval<int>("centred"), 4) << "the drag ended nearest the fifth snap position";
     EXPECT_FALSE(Eval<bool>("finished"));
+    EXPECT_FALSE(Eval<bool>("raised")) << "over a recycling list only the index is reported";
     ASSERT_TRUE(StepUntil([&] { return Eval<bool>("finished"); }, 120));
     // At rest the fifth row is in the middle of the view.
     EXPECT_NEAR(list->GetTransform().LocalPosition().y, snap->GetChildrenPosList()[4], 0.01f);
@@ -127,6 +130,23 @@ TEST_F(ListScriptTest, AListScrollsRecyclesAndSnapsToCentre) {
     )lua"));
     EXPECT_TRUE(Raises("list:LocateRenderItemAtIndex(1001, 0)", "Locate Index Error1001"));
     EXPECT_TRUE(Raises("list:SetOnInitializeItem(3, nil)", "invalid arguments to method"));
+}
+
+TEST_F(ListScriptTest, ScriptsThatChangeTheListWhileItBindsDoNoHarm) {
+    ASSERT_TRUE(Runs(R"lua(
+        list:SetCellSize(100, 50)
+        list:InitRenderList(cell)
+        calls = 0
+        list:SetOnInitializeItem(function(object, row, index)
+            calls = calls + 1
+            if calls == 1 then list:SetMaxIndex(1) end
+            if calls == 2 then Engine.SceneObject.Destroy(object) end
+        end)
+        list:SetMaxIndex(50)
+    )lua"));
+    Step(3);
+    EXPECT_GE(Eval<int>("calls"), 2);
+    EXPECT_EQ(list->maxIndex, 1);
 }
 
 class PointerScriptTest : public UIScriptTest {
@@ -233,6 +253,35 @@ TEST_F(PointerScriptTest, AWrappedLinkReportsItsNameFromEitherLine) {
         Step(2);
     }
     EXPECT_EQ(Calls(), "[market] [market]");
+}
+
+}  // namespace
+}  // namespace zorb
+
+namespace zorb {
+namespace {
+
+using UIClassesScriptTest = BindingTest;
+
+TEST_F(UIClassesScriptTest, TweenItemsAndTheirComponentFromLua) {
+    ASSERT_TRUE(Runs(R"lua(
+        local object = Engine.SceneObject.New("Tweened")
+        local tweens = VeltraComponent.Get(object)
+        assert(VeltraComponent.Get(object) == tweens)
+        local item = VeltraComponent.VeltraItem.New()
+        assert(item._fTime > 0.19 and item._fTime < 0.21)
+        item._sceneobject = object
+        item._veType = VeltraComponent.VeTweenType.Scale
+        item._vtFromValue = Vector3.New(2, 2, 2)
+        tweens:AddTweenItem(item)
+        assert(tweens:GetCount() == 1)
+        local info = tweens:RunTween(0)
+        assert(info ~= nil and tweens:IsTweening() and tweens:IsTweening(0))
+        assert(tweens:RunTween(0) == nil)
+        tweens:CancelAllTween(false)
+        assert(not tweens:IsTweening())
+    )lua"));
+    EXPECT_TRUE(Raises("VeltraComponent.VeltraItem.New(1)", "invalid arguments to ctor method"));
 }
 
 }  // namespace

@@ -39,17 +39,26 @@ TEST_F(ModelTest, ReadsTheTreeTheMeshAndTheSkinInOurSpace) {
     ASSERT_EQ(model.nodes.size(), 8u);
     EXPECT_EQ(model.roots, std::vector<int>{0});
     // The file is right-handed: x comes mirrored.
-    EXPECT_TRUE(IsNear(Bone("Character/Hips/LegL").LocalPosition(), {-0.2f, -0.5f, 0}));
-    EXPECT_TRUE(IsNear(Bone("Character/Hips/Spine/ArmL").Position(), {-0.3f, 1.8f, 0}));
+    EXPECT_TRUE(IsNear(Bone("Character/Hips/LegL").LocalPosition(), {-0.15f, 0, 0}));
+    EXPECT_TRUE(IsNear(Bone("Character/Hips/Spine/ArmL").Position(), {-0.3f, 1.75f, 0}));
 
     ASSERT_EQ(model.meshes.size(), 1u);
     const ModelPrimitive& body = model.meshes[0].primitives.at(0);
-    EXPECT_EQ(body.positions.size(), 16u);
-    EXPECT_EQ(body.indices.size(), 72u);
-    EXPECT_EQ(body.joints[15][0], 2) << "the top ring is bound to the head";
+    EXPECT_EQ(body.positions.size(), 144u);
+    EXPECT_EQ(body.indices.size(), 216u);
+    EXPECT_EQ(body.joints[48][0], 2) << "the third box is bound to the head";
+    EXPECT_TRUE(IsNear(body.normals[4], {1, 0, 0})) << "the -x face of the file faces +x here";
+    // Front faces wind clockwise here, which makes each triangle's cross product point along its normal.
+    for (size_t i = 0; i < body.indices.size(); i += 3) {
+        const Vector3 a = body.positions[body.indices[i]], b = body.positions[body.indices[i + 1]],
+                      c = body.positions[body.indices[i + 2]];
+        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), body.normals[body.indices[i]]), 0)
+            << "triangle " << i / 3;
+    }
     ASSERT_EQ(body.targets.size(), 1u);
     EXPECT_EQ(body.targets[0].name, "Smile");
-    EXPECT_TRUE(IsNear(body.targets[0].positions[12], {0, 0, 0.1f}));
+    EXPECT_TRUE(IsNear(body.targets[0].positions[64], {0, 0, 0.1f})) << "the front of the head";
+    EXPECT_TRUE(IsNear(body.targets[0].positions[60], {0, 0, 0}));
 
     ASSERT_EQ(model.skins.size(), 1u);
     const ModelSkin& skin = model.skins[0];
@@ -69,11 +78,10 @@ TEST_F(ModelTest, ClipsKeepTheFilesKeysAndInterpolation) {
     Clip("Idle")->SampleAnimation(*character.root, 0.5f);
     EXPECT_LT(TurnFrom("Character/Hips/Spine", {0, 0, -5}), 0.1f) << "a turn about z comes mirrored";
 
-    // Rotations run part by part between keys and are then normalised, which is off by a quarter of a
-    // degree in the middle of this 60-degree swing.
+    // Between keys far apart a rotation follows the arc, at an even pace.
     Clip("Walk")->SampleAnimation(*character.root, 0.25f);
-    EXPECT_LT(TurnFrom("Character/Hips/LegL", {15, 0, 0}), 0.3f) << "a turn about x keeps its sense";
-    EXPECT_LT(TurnFrom("Character/Hips/LegR", {-15, 0, 0}), 0.3f);
+    EXPECT_LT(TurnFrom("Character/Hips/LegL", {15, 0, 0}), 0.02f) << "a turn about x keeps its sense";
+    EXPECT_LT(TurnFrom("Character/Hips/LegR", {-15, 0, 0}), 0.02f);
     EXPECT_NEAR(Bone("Character/Hips").LocalPosition().y, 1.05f, 1e-3f) << "halfway up a flat spline";
 
     Clip("Wave")->SampleAnimation(*character.root, 0.24f);
@@ -84,6 +92,24 @@ TEST_F(ModelTest, ClipsKeepTheFilesKeysAndInterpolation) {
     const auto& smile = Clip("Smile")->Curves().at(0);
     EXPECT_EQ(smile.binding, (CurveBinding{"Character/Body", "SkinnedMeshRenderer", "blendShape.Smile"}));
     EXPECT_FLOAT_EQ(smile.curve.Evaluate(0.5f), 50) << "shape weights run to 100";
+}
+
+TEST_F(ModelTest, RotationKeysOnOppositeSidesTurnTheShortWay) {
+    ModelData turning;
+    turning.nodes.push_back({"Top"});
+    turning.roots = {0};
+    // 0 and 40 degrees about y, the second written with every sign flipped, as files may.
+    const Quaternion end = FromEuler(0, 40, 0);
+    turning.animations.push_back({"Turn",
+                                  {{0,
+                                    ModelChannel::Property::Rotation,
+                                    ModelChannel::Interpolation::Linear,
+                                    {0, 1},
+                                    {0, 0, 0, 1, -end.x, -end.y, -end.z, -end.w},
+                                    4}}});
+    const ModelObjects objects = MakeModelObjects(turning, "turning");
+    MakeModelClips(turning).at(0)->SampleAnimation(*objects.root, 0.5f);
+    EXPECT_LT(Angle(objects.nodes[0]->GetTransform().LocalRotation(), FromEuler(0, 20, 0)), 0.01f);
 }
 
 TEST_F(ModelTest, TheCharacterPlaysCrossFadesAndQueuesThroughFrames) {
@@ -156,6 +182,10 @@ TEST_F(ModelTest, BrokenFilesAreClearErrors) {
         {spoil("\"translation\":[0.0,1.0,0.0]", "\"translation\":[0.0,1.0]"), "translation of 2 numbers"},
         {spoil("\"uri\":\"data:", "\"uri\":\"../secret.bin\",\"x\":\""), "secret.bin"},
         {spoil("base64,", "base64,AAAA"), ""},
+        {spoil("\"count\":144,", "\"count\":4611686018427387904,"), ""},
+        {spoil("\"asset\":{",
+               "\"asset\":{\"extras\":" + std::string(100000, '[') + std::string(100000, ']') + ","),
+         "deeper than 256"},
     };
     for (const Case& c : cases) {
         const std::string failure = FailureOf(read(c.file));
@@ -165,15 +195,16 @@ TEST_F(ModelTest, BrokenFilesAreClearErrors) {
 }
 
 TEST_F(ModelTest, AnIndexPastTheVerticesIsRefused) {
-    // Accessor 4 holds the triangles, in view 4 of the one buffer; its first index becomes 16 of 16 vertices.
+    // Accessor 4 holds the triangles, in view 4 of the one buffer; its first index becomes 144 of 144
+    // vertices.
     const size_t offset = Json::Parse(text)["bufferViews"].AsList().at(4)["byteOffset"].AsInteger();
     const std::string prefix = "base64,";
     const size_t start = text.find(prefix) + prefix.size(), end = text.find('"', start);
     Bytes buffer = Base64::Decode(text.substr(start, end - start));
-    buffer.at(offset) = 16;
+    buffer.at(offset) = 144;
     const std::string broken = text.substr(0, start) + Base64::Encode(buffer) + text.substr(end);
     EXPECT_TRUE(
-        FailsWith([&] { ReadModel(AsBytes(broken), "broken.gltf"); }, "an index 16 past its 16 vertices"));
+        FailsWith([&] { ReadModel(AsBytes(broken), "broken.gltf"); }, "an index 144 past its 144 vertices"));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "Skeleton.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationPlayables.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AvatarMask.h"
 #include "engine/animation/PlayableGraph.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -63,6 +67,44 @@ TEST_F(PlayableGraphTest, AClipPlaysThroughFramesAtItsSpeed) {
     graph->Evaluate(0.5f);
     EXPECT_NEAR(clip->GetTime(), 2, 1e-4) << "a manual graph moves only when evaluated";
     EXPECT_NEAR(rig.hips->LocalPosition().x, 2, 1e-3f);
+}
+
+TEST_F(PlayableGraphTest, AnAnimatorInStepWithPhysicsStepsItsGraphsWithTheFixedSteps) {
+    const auto clip = ClipPlayable(SlideX("slide", "Hips", 0, 1, 1));
+    Output(clip);
+    animator->updateMode = AnimatorUpdateMode::AnimatePhysics;
+    Time::SetFixedDeltaTime(0.02f);
+    graph->Play();
+    Step(3, 0.01f);  // One fixed step in three frames.
+    EXPECT_NEAR(clip->GetTime(), 0.02, 1e-4);
+    Step(1, 0.05f);  // Two or three fixed steps in one frame.
+    EXPECT_NEAR(clip->GetTime() / 0.02, std::round(clip->GetTime() / 0.02), 1e-3);
+    EXPECT_GE(clip->GetTime(), 0.06 - 1e-4);
+    EXPECT_NEAR(rig.hips->LocalPosition().x, clip->GetTime(), 1e-3);
+}
+
+TEST_F(PlayableGraphTest, CullingAnimatorsPoseOnlyWhatACameraSees) {
+    auto walk = SlideX("walk", "Hips", 0, 1, 1, WrapMode::Loop);
+    walk->SetCurve("", "Transform", "localPosition.z", AnimationCurve::Linear(0, 0, 1, 1));
+    Output(ClipPlayable(walk));
+    const auto cube = Primitives::Create(PrimitiveType::Cube);
+    cube->GetTransform().SetParent(rig.hips, false);
+    animator->applyRootMotion = true;
+    animator->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+    graph->Play();
+    Step(15);
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 0) << "no camera sees the cube";
+    EXPECT_NEAR(rig.body->GetTransform().Position().z, 0.5f, 0.01f) << "the root still moves";
+
+    animator->cullingMode = AnimatorCullingMode::CullCompletely;
+    Step(15);
+    EXPECT_NEAR(rig.body->GetTransform().Position().z, 0.5f, 0.01f);
+
+    const auto camera = Spawn<Camera>();
+    camera->GetTransform().SetPosition({0, 1, -6});
+    camera->targetTexture = New<RenderTexture>(16, 16, 24);
+    Step(2);  // One frame to be seen, one to be posed.
+    EXPECT_GT(rig.hips->LocalPosition().x, 0);
 }
 
 TEST_F(PlayableGraphTest, ClipsWithADurationBecomeDone) {
@@ -158,6 +200,9 @@ TEST_F(PlayableGraphTest, BadConnectionsAndNumbersAreErrors) {
     const auto stranger = other->Create<AnimationMixerPlayable>(0);
     EXPECT_TRUE(FailsWith([&] { mixer->ConnectInput(0, stranger); }, "two graphs"));
     EXPECT_TRUE(FailsWith([&] { mixer->ConnectInput(0, mixer); }, "feed itself"));
+    const auto below = graph->Create<AnimationMixerPlayable>(1);
+    mixer->ConnectInput(0, below, 1);
+    EXPECT_TRUE(FailsWith([&] { below->ConnectInput(0, mixer); }, "nor one that feeds it"));
     EXPECT_TRUE(FailsWith([&] { mixer->ConnectInput(3, clip); }, ""));
     EXPECT_TRUE(FailsWith([&] { mixer->SetInputWeight(0, std::nanf("")); }, "must be a number"));
     EXPECT_TRUE(FailsWith([&] { clip->SetTime(INFINITY); }, "must be a number"));
@@ -167,8 +212,23 @@ TEST_F(PlayableGraphTest, BadConnectionsAndNumbersAreErrors) {
     EXPECT_EQ(clip->GetOutputCount(), 1);
     mixer->Destroy(true);
     EXPECT_FALSE(clip->IsValid()) << "what fed only the destroyed playable goes with it";
-    EXPECT_EQ(graph->GetPlayableCount(), 0);
+    EXPECT_EQ(graph->GetPlayableCount(), 1) << "the one that fed it before stays";
     other->Destroy();
+}
+
+TEST_F(PlayableGraphTest, AGraphTooDeepToWalkIsAnErrorNotACrash) {
+    Ref<Playable> top = ClipPlayable(SlideX("a", "Hips", 1, 1));
+    for (int i = 0; i < 300; ++i) {
+        const auto mixer = graph->Create<AnimationMixerPlayable>(1);
+        mixer->ConnectInput(0, top, 1);
+        top = mixer;
+    }
+    Output(top);
+    EXPECT_TRUE(FailsWith([&] { graph->Evaluate(0); }, "deeper than 256"));
+    graph->Play();
+    Step();
+    EXPECT_EQ(log.TakeErrors("deeper than 256"), 1)
+        << "a playing graph's failure is logged and the frame goes on";
 }
 
 TEST_F(PlayableGraphTest, AnimatorRootMotionMovesTheObjectTheWayItFaces) {
@@ -205,6 +265,48 @@ TEST_F(PlayableGraphTest, ASetTimeIsAJumpOfTheRootUnlessItIsSetTwice) {
     clip->SetTime(0.25);
     graph->Evaluate(0);
     EXPECT_NEAR(rig.body->GetTransform().Position().x, 0.5f, 1e-4f);
+}
+
+/// A value whose setting runs whatever the test wants, such as destroying what animates it.
+class Trap : public Component {
+public:
+    int sprung = 0;
+    std::function<void()> spring;
+
+    static void Describe(Type<Trap>& type) { type.Property("level", &Trap::Level, &Trap::SetLevel); }
+
+    float Level() const { return 0; }
+    void SetLevel(float) {
+        ++sprung;
+        if (spring) spring();
+    }
+};
+
+TEST_F(PlayableGraphTest, AnimatorsAndAnimationsRebindOrDestroyedWhileTheyPoseAreSafe) {
+    TypeOf<Trap>().Register();
+    const auto trap = rig.hips->GetSceneObject().AddComponent<Trap>();
+    auto clip = SlideX("trap", "Hips", 1, 1);
+    clip->SetCurve("Hips", "Trap", "level", AnimationCurve::Constant(1));
+    Output(ClipPlayable(clip));
+    trap->spring = [&] { animator->Rebind(); };
+    graph->Evaluate(0);
+    graph->Evaluate(0);
+    EXPECT_EQ(trap->sprung, 2);
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 1);
+
+    trap->spring = [&] { EngineObject::DestroyImmediate(animator); };
+    graph->Evaluate(0);
+    EXPECT_FALSE(animator);
+    graph->Evaluate(0);
+    EXPECT_EQ(trap->sprung, 3);
+
+    const auto legacy = rig.body->AddComponent<Animation>();
+    legacy->AddClip(clip, "trap");
+    legacy->Play("trap");
+    trap->spring = [&] { EngineObject::DestroyImmediate(legacy); };
+    Step(2);
+    EXPECT_FALSE(legacy);
+    EXPECT_EQ(trap->sprung, 4);
 }
 
 /// Takes the animator's root motion and applies half of it.

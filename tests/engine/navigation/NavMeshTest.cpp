@@ -1,10 +1,12 @@
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/assets/SceneLoader.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/OffMeshLink.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "support/EngineTest.h"
 
 namespace zorb {
@@ -82,6 +84,28 @@ TEST_F(NavMeshTest, BuildsFromDrawnMeshesByLayerAndArea) {
     EXPECT_EQ(hit->mask, 1);
     EXPECT_FALSE(NavMesh::SamplePosition({20, 0, 0}, 1, NavMesh::AllAreas));
     EXPECT_EQ(NavMesh::SamplePosition({-20, 0, 0}, 1, NavMesh::AllAreas)->mask, 1 << 4);
+}
+
+TEST_F(NavMeshTest, AScenesSurfaceBuildsItsMeshWhenItStarts) {
+    RegisterPhysicsTypes();
+    RegisterNavigationTypes();
+    game.Write("Resources/Yard.scene", R"({"objects": [
+        {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+        {"name": "Pond", "layer": 4, "components": [{"type": "BoxCollider", "size": [4, 1, 4]}]},
+        {"name": "Surface", "components": [{"type": "NavMeshSurface", "agentRadius": 0.25, "layerMask": -17}]},
+        {"name": "Walker", "position": [-4, 0, -4], "components": [{"type": "NavMeshAgent", "speed": 20}]}
+    ]})");
+    SceneLoader::LoadSceneNow("Yard");
+    Step();
+    ASSERT_TRUE(NavMesh::HasData());
+    EXPECT_NEAR(NavMesh::SamplePosition({4.6f, 0, 0}, 0.2f, NavMesh::AllAreas)->position.x, 4.6f, 0.1f);
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 0.2f, NavMesh::AllAreas));  // the pond's layer is left out
+    const auto walker = SceneObject::Find("Walker")->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(walker->SetDestination({4, 0, 4}));
+    EXPECT_TRUE(StepUntil([&] { return walker->RemainingDistance() < 0.05f; }, 200));
+
+    EngineObject::DestroyImmediate(SceneObject::Find("Surface"));
+    EXPECT_FALSE(NavMesh::HasData());
 }
 
 TEST_F(NavMeshTest, PathsGoRoundWallsAndEndPartWayWhenCutOff) {
@@ -181,6 +205,61 @@ TEST_F(NavMeshTest, AgentWalksAroundACarvedObstacleToItsDestination) {
     EXPECT_NEAR(agent->RemainingDistance(), 12, 0.1f);
 }
 
+TEST_F(NavMeshTest, AMovingObstacleCarvesWhereItComesToRest) {
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    NavMesh::Build();
+    const auto block = New<SceneObject>("Block");
+    block->GetTransform().SetPosition({-4, 1, 0});
+    const auto obstacle = block->AddComponent<NavMeshObstacle>();
+    obstacle->carving = true;
+    Step();
+    const auto open = [](float x) {
+        return NavMesh::SamplePosition({x, 0, 0}, 0.3f, NavMesh::AllAreas).has_value();
+    };
+    EXPECT_FALSE(open(-4));
+    const uint32_t carved = NavMesh::Version();
+
+    for (int i = 0; i < 16; ++i) {
+        block->GetTransform().Translate({0.5f, 0, 0});
+        Step();
+        EXPECT_TRUE(open(-4));
+        EXPECT_TRUE(open(block->GetTransform().Position().x));
+    }
+    // Moving, it carved nothing: the hole went once, and came back once it had rested.
+    EXPECT_EQ(NavMesh::Version(), carved + 1);
+    StepFor(0.6f);
+    EXPECT_FALSE(open(4));
+    EXPECT_EQ(NavMesh::Version(), carved + 2);
+
+    // One that carves on the move follows each step larger than its threshold.
+    obstacle->carveOnlyStationary = false;
+    block->GetTransform().Translate({-2, 0, 0});
+    Step();
+    EXPECT_FALSE(open(2));
+    EXPECT_TRUE(open(4));
+}
+
+TEST_F(NavMeshTest, ALargeMeshIsCarvedTileByTile) {
+    NavMesh::Build({}, {Ground({-50, 0, -50}, {50, 0, 50})});
+    const auto block = New<SceneObject>("Block");
+    block->GetTransform().SetPosition({30, 1, 30});
+    block->AddComponent<NavMeshObstacle>()->carving = true;
+    Step();
+    EXPECT_FALSE(NavMesh::SamplePosition({30, 0, 30}, 0.3f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({-30, 0, -30}, 0.3f, NavMesh::AllAreas));
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-45, 0, -45}, {45, 0, 45}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    EXPECT_GT(path.corners.size(), 2u);
+    EXPECT_NEAR(Length(path.corners), std::hypot(90.0f, 90.0f), 1);
+
+    block->SetActive(false);
+    Step();
+    EXPECT_TRUE(NavMesh::SamplePosition({30, 0, 30}, 0.3f, NavMesh::AllAreas));
+    ASSERT_TRUE(NavMesh::CalculatePath({-45, 0, -45}, {45, 0, 45}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.corners.size(), 2u);
+}
+
 TEST_F(NavMeshTest, AgentsKeepTheirSettings) {
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
     NavMesh::Build();
@@ -257,6 +336,25 @@ TEST_F(NavMeshTest, AgentsCrossGapsOverOffMeshLinks) {
     ASSERT_TRUE(agent->SetDestination({-5, 0, 0}));
     EXPECT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.05f; }, 300));
     EXPECT_TRUE(IsNear(agent->GetTransform().Position(), {-5, 0, 0}, 0.1f));
+}
+
+TEST_F(NavMeshTest, AFastAgentKeepsToItsCorners) {
+    FloorWithWall();
+    const auto agent = Agent({-5, 0, 0});
+    agent->obstacleAvoidanceType = ObstacleAvoidanceType::NoObstacleAvoidance;
+    agent->speed = 100;
+    agent->acceleration = 100000;
+    agent->angularSpeed = 100000;
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    // Over 3 metres a frame, it still goes round the wall's end rather than through the wall.
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        const Vector3 at = agent->NextPosition();
+        EXPECT_FALSE(std::abs(at.x) < 0.9f && std::abs(at.z) < 6.4f) << at.x << " " << at.z;
+    }
+    EXPECT_TRUE(IsNear(agent->NextPosition(), {5, 0, 0}, 0.15f));
+    Step();
+    EXPECT_EQ(agent->Velocity(), Vector3());
 }
 
 TEST_F(NavMeshTest, AvoidingAgentsPassEachOther) {

@@ -80,6 +80,49 @@ TEST(HullTest, CutsGiveClosedPiecesWhoseVolumesAddUp) {
     }
 }
 
+/// An L three square units in area, one high: concave, so some of its cuts are too.
+HullGeometry Ell() {
+    const std::vector<Vector2> outline{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    HullGeometry ell;
+    for (const float y : {0.0f, 1.0f}) {
+        for (const Vector2& corner : outline) ell.vertices.emplace_back(corner.x, y, corner.y);
+    }
+    const auto face = [&](int a, int b, int c, const Vector3& outward) {
+        const Vector3 normal =
+            glm::cross(ell.vertices[b] - ell.vertices[a], ell.vertices[c] - ell.vertices[a]);
+        if (glm::dot(normal, outward) < 0) std::swap(b, c);
+        ell.triangles.insert(ell.triangles.end(), {a, b, c});
+    };
+    // The ends as fans from the inner corner; the sides as two triangles each.
+    for (const int i : {4, 5, 0, 1}) {
+        face(3, i, (i + 1) % 6, {0, -1, 0});
+        face(9, i + 6, (i + 1) % 6 + 6, {0, 1, 0});
+    }
+    for (int i = 0; i < 6; ++i) {
+        const int j = (i + 1) % 6;
+        const Vector2 edge = outline[j] - outline[i];
+        const Vector3 outward(edge.y, 0, -edge.x);
+        face(i, j, j + 6, outward);
+        face(i, j + 6, i + 6, outward);
+    }
+    return ell;
+}
+
+TEST(HullTest, ConcaveCutsCloseToo) {
+    const Hull ell(Ell());
+    ASSERT_TRUE(IsClosed(ell.Geometry()));
+    ASSERT_NEAR(Volume(ell.Geometry()), 3, 1e-5f);
+    for (const auto& [point, normal] : {std::pair(Vector3(0, 0.5f, 0), Vector3(0, 1, 0)),
+                                        {Vector3(0.5f, 0.4f, 0.5f), Vector3(0.1f, 1, -0.2f)},
+                                        {Vector3(1, 0, 1), Vector3(1, 0, 1)}}) {
+        const auto [above, below] = ell.Split(point, normal, true);
+        EXPECT_TRUE(IsClosed(above.Geometry()));
+        EXPECT_TRUE(IsClosed(below.Geometry()));
+        EXPECT_NEAR(Volume(above.Geometry()) + Volume(below.Geometry()), 3, 1e-4f);
+        EXPECT_GT(Volume(above.Geometry()), 0);
+    }
+}
+
 TEST(HullTest, FourCutsOfFourPiecesShatterTheWhole) {
     Random::Seed(7);
     std::vector<std::pair<Vector3, Vector3>> planes;

@@ -43,6 +43,13 @@ public:
     }
 };
 
+/// Destroys what enters its trigger, and itself when a body hits it.
+class Crusher : public Component, public TriggerListener, public CollisionListener {
+public:
+    void OnTriggerEnter(Collider& other) override { EngineObject::DestroyImmediate(&other.GetSceneObject()); }
+    void OnCollisionEnter(const Collision&) override { EngineObject::DestroyImmediate(&GetSceneObject()); }
+};
+
 class PhysicsTest : public EngineTest {
 protected:
     static Ref<BoxCollider> Box(std::string name, const Vector3& position, const Vector3& size,
@@ -95,6 +102,14 @@ TEST_F(PhysicsTest, ForcesKinematicBodiesAndGravity) {
     Step(30);
     EXPECT_TRUE(IsNear(body->Position(), {3, 0, 2}, 0.05f));
 
+    // A unit cube turns about its middle as its mass and size say: a sixth of the mass about each axis.
+    const auto spinner = FallingBox({0, 10, 0});
+    spinner->SetMass(10);
+    spinner->AddTorque({0, 1, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(spinner->AngularVelocity().y, 0.6f, 0.1f);
+    spinner->AddTorque({0, 2, 0}, ForceMode::VelocityChange);
+    EXPECT_NEAR(spinner->AngularVelocity().y, 2.6f, 0.1f);
+
     // A kinematic body is moved by its transform alone, and pushes the dynamic one out of its way.
     Physics::SetGravity({0, -9.81f, 0});
     const auto pusher = FallingBox({-3, 0.5f, 0});
@@ -142,6 +157,16 @@ TEST_F(PhysicsTest, RaycastsHonourLayersDistanceAndTriggers) {
     EXPECT_EQ(Physics::Raycast(ray)->collider, near);
     EXPECT_EQ(far->Raycast(ray, 100)->collider, far);
 
+    // From inside a collider the ray does not meet it.
+    const auto inside =
+        Physics::Raycast({{0, 0, 5}, {0, 0, 1}}, 100, allLayers, QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->collider, far);
+    const auto swept =
+        Physics::SphereCast({{0, 0, 5}, {0, 0, 1}}, 0.2f, 100, allLayers, QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->collider, far);
+
     // Moving a collider is seen by the next query, without a step.
     near->GetTransform().SetPosition({5, 0, 5});
     EXPECT_EQ(Physics::Raycast(ray)->collider, far);
@@ -167,7 +192,13 @@ TEST_F(PhysicsTest, SweepsAndOverlaps) {
     ASSERT_TRUE(capsule);
     EXPECT_EQ(capsule->collider, post);
     EXPECT_NEAR(capsule->distance, 2, 0.02f);
-    EXPECT_EQ(Physics::SphereCastAll({{0, 0, 0}, {1, 0, 1}}, 5, 10).size(), 2u);
+    const auto narrow = Physics::SphereCastAll({{0, 0, 0}, {1, 0, 1}}, 2, 10);
+    ASSERT_EQ(narrow.size(), 1u);
+    EXPECT_EQ(narrow[0].collider, post);
+    // A ball that already overlaps the post where it starts meets only the other.
+    const auto wide = Physics::SphereCastAll({{0, 0, 0}, {1, 0, 1}}, 5, 10);
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(wide[0].collider, ball);
 
     EXPECT_EQ(Physics::OverlapSphere({3, 1.2f, 0}, 0.3f), (std::vector<Ref<Collider>>{post}));
     EXPECT_TRUE(Physics::OverlapSphere({3, 1.6f, 0}, 0.05f).empty());
@@ -198,6 +229,21 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExit) {
     StepFor(1.5f);
     EXPECT_LT(body->Position().y, -2);
     EXPECT_EQ(probe->events.size(), 4u);
+}
+
+TEST_F(PhysicsTest, CallbacksMayDestroyWhatTheyHear) {
+    const auto zone = Box("Zone", {0, 1, 0}, Vector3(2));
+    zone->isTrigger = true;
+    zone->GetSceneObject().AddComponent<Crusher>();
+    const auto victim = FallingBox({0, 4, 0});
+    const auto floor = Floor();
+    floor->GetSceneObject().AddComponent<Crusher>();
+    const auto survivor = FallingBox({5, 2, 0});
+    StepFor(2);
+    EXPECT_FALSE(victim);
+    EXPECT_FALSE(floor);
+    EXPECT_LT(survivor->Position().y, -5);
+    EXPECT_FALSE(Physics::Raycast({{0, 5, 0}, {0, -1, 0}}, 10, allLayers, QueryTriggerInteraction::Ignore));
 }
 
 TEST_F(PhysicsTest, LayerMatrixLetsLayersPassThrough) {
@@ -259,6 +305,16 @@ TEST_F(PhysicsTest, MeshCollidersHitTrianglesAndRefuseDegenerateMeshes) {
     Physics::SyncTransforms();
     EXPECT_EQ(log.TakeErrors("not finite"), 1);
     EXPECT_EQ(Physics::Raycast({{3, 2, 3}, {0, -1, 0}})->collider, ramp);
+
+    // A mesh that goes bad leaves the world until it is mended.
+    const auto good = ramp->vertices;
+    ramp->vertices = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    ramp->version = 4;
+    EXPECT_FALSE(Physics::Raycast({{3, 2, 3}, {0, -1, 0}}));
+    EXPECT_EQ(log.TakeErrors("has no triangle with an area"), 1);
+    ramp->vertices = good;
+    ramp->version = 5;
+    EXPECT_TRUE(Physics::Raycast({{3, 2, 3}, {0, -1, 0}}));
 }
 
 TEST_F(PhysicsTest, BadInputIsAnError) {
@@ -321,6 +377,7 @@ TEST_F(ControllerTest, ClimbsAStepAndStopsAtAWall) {
 
     Walk(*walker, {0, 0, 0}, 0.2f);
     EXPECT_TRUE(walker->IsGrounded());
+    EXPECT_EQ(walker->Move({}), CollisionFlags::Below);
     EXPECT_NEAR(walker->GetTransform().Position().y, 1.08f, 0.02f);
 
     Walk(*walker, {0, 0, 2}, 1.6f);
@@ -356,6 +413,13 @@ TEST_F(ControllerTest, StepsTooHighAndSteepSlopesStopIt) {
     EXPECT_GT(climber->GetTransform().Position().y, 1.08f + 1.1f);
     EXPECT_TRUE(climber->IsGrounded());
 
+    // One too steep is not, however long it tries.
+    const auto cliff = Box("Cliff", {-10, 0, 3}, {2, 0.2f, 8});
+    cliff->GetTransform().SetEulerAngles({-60, 0, 0});
+    const auto stuck = Walker({-10, 0, 0});
+    Walk(*stuck, {0, 0, 1.5f}, 2);
+    EXPECT_LT(stuck->GetTransform().Position().y, 1.08f + 0.35f);
+
     Box("Ceiling", {5, 2.5f, 0}, {2, 0.2f, 2});
     const auto jumper = Walker({5, 0, 0});
     EXPECT_TRUE(HasFlag(jumper->Move({0, 1, 0}), CollisionFlags::Above));
@@ -365,6 +429,19 @@ TEST_F(ControllerTest, StepsTooHighAndSteepSlopesStopIt) {
     EXPECT_TRUE(FailsWith([&] { jumper->Move({0, 1, 0}); }, "setting that is not finite"));
     jumper->SetEnabled(false);
     EXPECT_TRUE(FailsWith([&] { jumper->Move({0, 1, 0}); }, "not running"));
+}
+
+TEST_F(ControllerTest, PassesThroughLayersTheMatrixKeepsApart) {
+    Floor();
+    Box("Curtain", {0, 1, 3}, {4, 2, 0.2f}, 9);
+    const auto ghost = Walker({0, 0, 0});
+    ghost->GetSceneObject().SetLayer(8);
+    Physics::IgnoreLayerCollision(8, 9);
+    Walk(*ghost, {0, 0, 3}, 2);
+    EXPECT_GT(ghost->GetTransform().Position().z, 5);
+    Physics::IgnoreLayerCollision(8, 9, false);
+    Walk(*ghost, {0, 0, -3}, 2);
+    EXPECT_NEAR(ghost->GetTransform().Position().z, 3.1f + 0.5f + 0.08f, 0.05f);
 }
 
 TEST_F(ControllerTest, WalksIntoTriggers) {

@@ -292,6 +292,9 @@ TEST_F(TweenTest, TimeScalePausesAndBadInput) {
     EXPECT_TRUE(FailsWith([&] { Tweens::MoveLocal(*box, {NAN, 0, 0}, 1); }, "not finite"));
     EXPECT_TRUE(FailsWith([&] { Tweens::MoveLocalAlong(*box, {{0, 0, 0}, {1, 1, 1}}, 1); }, "four points"));
     EXPECT_TRUE(FailsWith([&] { Tweens::MoveOnAxis(*box, 3, 1, 1); }, "an axis is 0, 1 or 2"));
+    EXPECT_TRUE(FailsWith([&] { Tweens::Scale(*box, {1, 1, 1}, NAN); }, "duration"));
+    EXPECT_TRUE(FailsWith([&] { scaled->SetDelay(NAN); }, "delay"));
+    EXPECT_TRUE(FailsWith([&] { scaled->SetFrom(INFINITY); }, "start"));
 }
 
 }  // namespace

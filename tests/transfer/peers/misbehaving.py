@@ -17,7 +17,12 @@ def head(status, length=None, extra=""):
     return (text + "\r\n").encode()
 
 
+stalled = 0
+counting = threading.Lock()
+
+
 def serve(connection):
+    global stalled
     try:
         request = b""
         while b"\r\n\r\n" not in request:
@@ -41,7 +46,18 @@ def serve(connection):
             body += chunk
         if path.startswith("/stall"):
             connection.sendall(head("200 OK", 1000))
+            with counting:
+                stalled += 1
             time.sleep(120)
+        elif path.startswith("/count"):
+            with counting:
+                text = str(stalled).encode()
+            connection.sendall(head("200 OK", len(text)) + text)
+        elif path.startswith("/drip"):
+            connection.sendall(head("200 OK", 100000))
+            for byte in pattern(100000):
+                connection.sendall(bytes([byte]))
+                time.sleep(0.02)
         elif path.startswith("/trickle"):
             connection.sendall(head("200 OK", 100000) + pattern(30000))
             time.sleep(120)

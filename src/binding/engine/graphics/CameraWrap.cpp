@@ -1,0 +1,53 @@
+#include "binding/Wrappers.h"
+#include "engine/graphics/Camera.h"
+
+namespace zorb {
+
+void CameraWrap::Register(State& state) {
+    state.Class<Camera, Component>("Camera")
+        .Variable<&Camera::Main>("main")
+        .Variable<&Camera::Current>("current")
+        .Variable("allCameras", [] { return Camera::Running(); })
+        .Variable("allCamerasCount", [] { return static_cast<int>(Camera::Running().size()); })
+        .Variable<&Camera::clearMode>("clearFlags")
+        .Variable<&Camera::backgroundColor>("backgroundColor")
+        .Variable<&Camera::cullingMask>("cullingMask")
+        .Variable<&Camera::depth>("depth")
+        .Variable<&Camera::orthographic>("orthographic")
+        .Variable<&Camera::orthographicSize>("orthographicSize")
+        .Variable<&Camera::fieldOfView>("fieldOfView")
+        .Variable<&Camera::nearClipPlane>("nearClipPlane")
+        .Variable<&Camera::farClipPlane>("farClipPlane")
+        .Variable<&Camera::rect>("rect")
+        .Variable<&Camera::PixelRect, &Camera::SetPixelRect>("pixelRect")
+        .Variable<&Camera::PixelWidth>("pixelWidth")
+        .Variable<&Camera::PixelHeight>("pixelHeight")
+        .Variable<&Camera::targetTexture>("targetTexture")
+        .Variable<&Camera::depthTextureMode>("depthTextureMode")
+        .Variable<&Camera::allowHDR>("allowHDR")
+        .Variable<&Camera::Aspect, &Camera::SetAspect>("aspect")
+        .Method<&Camera::ResetAspect>("ResetAspect")
+        .Method<&Camera::ResetProjectionMatrix>("ResetProjectionMatrix")
+        .Method<&Camera::ResetWorldToCameraMatrix>("ResetWorldToCameraMatrix")
+        .Method<&Camera::WorldToScreenPoint>("WorldToScreenPoint")
+        .Method<&Camera::ScreenToWorldPoint>("ScreenToWorldPoint")
+        .Method<&Camera::WorldToViewportPoint>("WorldToViewportPoint")
+        .Method<&Camera::ViewportToWorldPoint>("ViewportToWorldPoint")
+        .Method<&Camera::ScreenToViewportPoint>("ScreenToViewportPoint")
+        .Method<&Camera::ViewportToScreenPoint>("ViewportToScreenPoint")
+        .Method("ScreenPointToRay",
+                [](Camera& self, Vector3 point) { return self.ScreenPointToRay(Vector2(point)); })
+        .Method("ViewportPointToRay",
+                [](Camera& self, Vector3 point) { return self.ViewportPointToRay(Vector2(point)); })
+        .Method<&Camera::Render>("Render")
+        .Method<&Camera::RenderWithShader>("RenderWithShader", {std::string()})
+        .Method<&Camera::SetReplacementShader>("SetReplacementShader", {std::string()})
+        .Method<&Camera::ResetReplacementShader>("ResetReplacementShader")
+        .Method<&Camera::SetTargetBuffers>("SetTargetBuffers", {Ref<RenderTexture>()})
+        .Method<&Camera::RenderToCubemap>("RenderToCubemap")
+        .Method<&Camera::CopyFrom>("CopyFrom");
+    state.Enum<CameraClearMode>("CameraClearFlags");
+    state.Enum<DepthTextureMode>("DepthTextureMode");
+}
+
+}  // namespace zorb

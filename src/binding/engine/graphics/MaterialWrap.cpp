@@ -1,0 +1,88 @@
+#include "binding/Wrappers.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/ShaderDefinition.h"
+
+namespace zorb {
+namespace {
+
+// Scripts name properties and keywords by text.
+using Name = const std::string&;
+
+}  // namespace
+
+void MaterialWrap::Register(State& state) {
+    state.Class<Material, EngineObject>("Material")
+        .Constructor<Shader&>()
+        .Method("New", [](const Material& other) { return other.Copy(); })
+        .Variable<&Material::GetShader, &Material::SetShader>("shader")
+        .Variable<&Material::MainColor, &Material::SetMainColor>("color")
+        .Variable<&Material::MainTexture, &Material::SetMainTexture>("mainTexture")
+        .Variable<&Material::GetRenderQueue, &Material::SetRenderQueue>("renderQueue")
+        .Variable<&Material::PassCount>("passCount")
+        .Variable("shaderKeywords",
+                  [](const Material& self) {
+                      std::vector<std::string> names;
+                      for (const ShaderId keyword : self.Keywords()) names.push_back(keyword.Name());
+                      return names;
+                  })
+        .Method("HasProperty", [](const Material& self, Name name) { return self.HasProperty(name); })
+        .Method("GetFloat", [](const Material& self, Name name) { return self.GetFloat(name); })
+        .Method("SetFloat", [](Material& self, Name name, float value) { self.SetFloat(name, value); })
+        .Method("GetInt", [](const Material& self, Name name) { return self.GetInt(name); })
+        .Method("SetInt", [](Material& self, Name name, int value) { self.SetInt(name, value); })
+        .Method("GetColor", [](const Material& self, Name name) { return self.GetColor(name); })
+        .Method("SetColor", [](Material& self, Name name, const Color& value) { self.SetColor(name, value); })
+        .Method("GetVector", [](const Material& self, Name name) { return self.GetVector(name); })
+        .Method("SetVector",
+                [](Material& self, Name name, const Vector4& value) { self.SetVector(name, value); })
+        .Method("GetTexture", [](const Material& self, Name name) { return self.GetTexture(name); })
+        .Method("SetTexture",
+                [](Material& self, Name name, const Ref<Texture>& value) { self.SetTexture(name, value); })
+        .Method("GetTextureScale", [](const Material& self, Name name) { return self.GetTextureScale(name); })
+        .Method("SetTextureScale",
+                [](Material& self, Name name, Vector2 value) { self.SetTextureScale(name, value); })
+        .Method("GetTextureOffset",
+                [](const Material& self, Name name) { return self.GetTextureOffset(name); })
+        .Method("SetTextureOffset",
+                [](Material& self, Name name, Vector2 value) { self.SetTextureOffset(name, value); })
+        .Method("IsKeywordEnabled",
+                [](const Material& self, Name name) { return self.IsKeywordEnabled(name); })
+        .Method("EnableKeyword", [](Material& self, Name name) { self.EnableKeyword(name); })
+        .Method("DisableKeyword", [](Material& self, Name name) { self.DisableKeyword(name); })
+        .Method("GetTag", [](const Material& self, Name tag) { return std::string(self.GetTag(tag)); })
+        .Method<&Material::FindPass>("FindPass")
+        .Method("GetShaderPassEnabled",
+                [](const Material& self, Name pass) { return self.IsPassEnabled(pass); })
+        .Method("SetShaderPassEnabled",
+                [](Material& self, Name pass, bool on) { self.SetPassEnabled(pass, on); })
+        .Method<&Material::CopyPropertiesFrom>("CopyPropertiesFromMaterial");
+}
+
+void ShaderWrap::Register(State& state) {
+    state.Class<Shader, EngineObject>("Shader")
+        .Method<&Shader::Find>("Find")
+        .Variable<&Shader::IsSupported>("isSupported")
+        .Variable<&Shader::GlobalMaximumLod, &Shader::SetGlobalMaximumLod>("globalMaximumLOD")
+        .Variable("renderQueue", [](const Shader& self) { return self.ActiveTechnique().queue; })
+        .Method("PropertyToID", [](Name name) { return ShaderId(name).Number(); })
+        .Method("EnableKeyword", [](Name name) { Shader::Globals().EnableKeyword(name); })
+        .Method("DisableKeyword", [](Name name) { Shader::Globals().DisableKeyword(name); })
+        .Method("IsKeywordEnabled", [](Name name) { return Shader::Globals().IsKeywordEnabled(name); })
+        .Method("SetGlobalFloat", [](Name name, float value) { Shader::Globals().SetFloat(name, value); })
+        .Method("SetGlobalInt", [](Name name, int value) { Shader::Globals().SetInt(name, value); })
+        .Method("SetGlobalColor",
+                [](Name name, const Color& value) { Shader::Globals().SetColor(name, value); })
+        .Method("SetGlobalVector",
+                [](Name name, const Vector4& value) { Shader::Globals().SetVector(name, value); })
+        .Method("SetGlobalTexture",
+                [](Name name, const Ref<Texture>& value) { Shader::Globals().SetTexture(name, value); })
+        .Method("GetGlobalFloat", [](Name name) { return Shader::Globals().GetFloat(name); })
+        .Method("GetGlobalColor", [](Name name) { return Shader::Globals().GetColor(name); })
+        .Method("GetGlobalVector", [](Name name) { return Shader::Globals().GetVector(name); })
+        .Method("GetGlobalTexture", [](Name name) { return Shader::Globals().GetTexture(name); })
+        .Method("WarmupAllShaders", [] {
+            for (const Ref<Shader>& shader : EngineObject::All<Shader>()) shader->IsSupported();
+        });
+}
+
+}  // namespace zorb

@@ -1,0 +1,248 @@
+#include "core/startup/Client_IOSAppStart.h"
+
+#include <cmath>
+
+#include "core/UpwardCalls.h"
+#include "core/common/CommonTools.h"
+#include "core/resources/AssetLoaderManager.h"
+#include "core/settings/GameSetting.h"
+#include "core/shims/PlayerPrefs.h"
+#include "core/startup/Client_Language.h"
+#include "core/startup/Client_Main.h"
+#include "engine/assets/Picture.h"
+#include "engine/base/File.h"
+#include "engine/base/Path.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Type.h"
+#include "engine/base/Zip.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/text/Text.h"
+#include "engine/widgets/visuals/RawImage.h"
+#include "script/ScriptLog.h"
+
+namespace zorb {
+namespace {
+
+constexpr std::string_view logSwitchFile = "/logenable.txt";
+constexpr std::string_view markerKey = "ExtractZip_Complete";
+
+std::string GetZipFilePath(const std::string& name) {
+    return Application::StreamingAssetsPath() + "/" + name;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + name;
+    return joined;
+}
+
+/// Thrown by the unpack thread's own check when it is asked to stop.
+struct StopRequested {};
+
+}  // namespace
+
+void Client_IOSAppStart::Describe(Type<Client_IOSAppStart>& type) {
+    type.Field("rootObj", &Client_IOSAppStart::rootObj)
+        .Field("text", &Client_IOSAppStart::text)
+        .Field("bg", &Client_IOSAppStart::bg);
+}
+
+std::string Client_IOSAppStart::ExtractMarker() {
+    return CommonTools::GetMd5(AssetLoaderManager::DescribeMainArchive(",")) +
+           Application::Settings().version;
+}
+
+std::string Client_IOSAppStart::ErrorMsg() const {
+    const std::scoped_lock lock(errorLock_);
+    return errorMsg_;
+}
+
+void Client_IOSAppStart::Fail(std::string message) {
+    Log::Error("{}", message);
+    const std::scoped_lock lock(errorLock_);
+    if (errorMsg_.empty()) errorMsg_ = std::move(message);
+}
+
+void Client_IOSAppStart::OnCreated() {
+    if (GameSetting::isShenheOpen()) {
+        Log::SetEnabled(false);
+        ScriptLog::SetEnabled(false);
+    } else {
+        if (Upward().forwardLogToDevice) Upward().forwardLogToDevice(true);
+        Log::Info("Client_IOSAppStart_Awake, isNotResInPackage:{},shenhe_close:{}",
+                  BoolText(GameSetting::isNotResInPackage()), PlayerPrefs::GetInt("shenhe_close", 0));
+    }
+
+    const std::string switchFile = Application::StreamingAssetsPath() + std::string(logSwitchFile);
+    if (File::Exists(switchFile)) {
+        if (Upward().forwardLogToDevice) Upward().forwardLogToDevice(true);
+        if (const Ref<Client_Main> host = GetSceneObject().GetComponent<Client_Main>()) {
+            host->HasDebug = true;
+            host->HasReporter = true;
+        }
+        Log::SetEnabled(true);
+        ScriptLog::SetEnabled(true);
+        if (ToLower(File::ReadAllText(switchFile)).find("isshowclientselect") != std::string::npos)
+            PlayerPrefs::SetInt("debug_isShowClientSelect", 1);
+        Log::Info("Exists logenable.txt");
+    }
+    CheckIsChangeLoading();
+}
+
+void Client_IOSAppStart::CheckIsChangeLoading() {
+    const std::string folder = Application::StreamingAssetsPath();
+    Log::Info("CheckIsChangeLoading:{}", folder);
+    for (const char* name : {"loading.png", "loading.jpg"}) {
+        const std::string path = folder + "/" + name;
+        if (!File::Exists(path)) continue;
+        Log::Info("CheckIsChangeLoading loadPng{},bg:{}", path, bg ? bg->Name() : "null");
+        try {
+            if (bg) bg->SetTexture(New<Texture2D>(Picture::Decode(File::ReadAllBytes(path))));
+        } catch (const std::exception& failure) {
+            // The loading screen keeps its own picture.
+            Log::Warning("CheckIsChangeLoading: {}", failure.what());
+        }
+        break;
+    }
+    if (rootObj) rootObj->SetActive(true);
+}
+
+void Client_IOSAppStart::OnStarted() {
+    if (!GameSetting::isNotResInPackage()) return StartMain();
+    unZipPath = AssetLoaderManager::GetStreamingAssetsPath();
+    try {
+        const bool unpacked = HasExtraZip(false);
+        Log::Info("Client_IOSAppStart,isExtraZip:{},subZipFiles:({}), unZipPath:{}", BoolText(unpacked),
+                  Joined(GameSetting::subZipFiles()), unZipPath);
+        if (unpacked) return StartMain();
+        StartUnpacking();
+    } catch (const std::exception& failure) {
+        Fail(std::string(Client_Language::initError) + failure.what());
+    }
+}
+
+void Client_IOSAppStart::StartUnpacking() {
+    if (!unZipPath.ends_with('/')) unZipPath += '/';
+    Directory::Create(unZipPath);
+
+    const std::vector<std::string> archives = GameSetting::subZipFiles();
+    const std::string folder = Application::StreamingAssetsPath();
+    for (const std::string& name : Directory::Files(folder)) {
+        const std::string fileName(Path::FileName(name));
+        const bool isArchive =
+            std::ranges::any_of(archives, [&](const auto& a) { return ToLower(a) == fileName; });
+        if (isArchive || ToLower(Path::Extension(fileName)).find("zip") != std::string::npos) continue;
+        const std::string source = folder + "/" + name;
+        Log::Info("Client_IOSAppStart File_Copy:{},{}{}", source, unZipPath, fileName);
+        File::Copy(source, unZipPath + fileName);
+    }
+
+    zipFileCount_ = 0;
+    Log::Info("Client_IOSAppStart Start_UnZip:{}", Joined(archives));
+    for (const std::string& name : archives) {
+        ZipReader archive(GetZipFilePath(name));
+        zipFileCount_ += static_cast<int>(archive.Entries().size());
+    }
+    m_unZipThread = std::jthread([this](std::stop_token stop) { DownloadAssetbundleAsync(stop); });
+}
+
+void Client_IOSAppStart::DownloadAssetbundleAsync(std::stop_token stop) {
+    try {
+        for (const std::string& name : GameSetting::subZipFiles()) {
+            const std::string path = GetZipFilePath(name);
+            Log::Info("startUnzip：{}", path);
+            ZipReader archive(path);
+            archive.SetPassword(std::string(Path::FileName(path)) + GameSetting::ZipMima());
+            for (size_t i = 0; i < archive.Entries().size(); ++i) {
+                try {
+                    archive.Extract(i, unZipPath, [&] {
+                        if (stop.stop_requested()) throw StopRequested{};
+                    });
+                    ++completeFile_;
+                } catch (const Error& failure) {
+                    // Like a failing entry of the unpack library: noted, and the archive goes on.
+                    Fail(std::string(Client_Language::initError) + failure.what());
+                }
+                if (stop.stop_requested()) return;
+            }
+            if (!ErrorMsg().empty()) return;
+        }
+        Log::Info("Client_IOSAppStart_ExtractZip_Complete");
+        completeFile_ = zipFileCount_.load();
+        unZipComplete_ = true;
+    } catch (const StopRequested&) {
+    } catch (const std::exception& failure) {
+        Fail(std::string(Client_Language::initError) + failure.what());
+    }
+}
+
+void Client_IOSAppStart::OnFrame() {
+    if (stopUpdate) return;
+    if (const std::string error = ErrorMsg(); !error.empty()) {
+        if (text) text->SetText(error);
+        stopUpdate = true;
+        return StopThread();
+    }
+    if (tips.empty()) tips = Client_Language::decompressingTips;
+    // Nothing counted yet shows as nothing done.
+    const int count = zipFileCount_;
+    const int percent = count > 0 ? static_cast<int>(std::floor(completeFile_ * 100.0 / count)) : 0;
+    if (text) text->SetText(GameSetting::isShenheOpen() ? "" : fmt::format(fmt::runtime(tips), percent));
+    if (unZipComplete_) {
+        stopUpdate = true;
+        StartTask(WaiteForNext());
+    }
+}
+
+Task Client_IOSAppStart::WaiteForNext() {
+    co_await Seconds(0.5f);
+    Log::Info("startMain");
+    StartMain();
+}
+
+bool Client_IOSAppStart::HasExtraZip(bool savePrefs) {
+    const std::string marker = ExtractMarker();
+    if (savePrefs) {
+        PlayerPrefs::SetString(markerKey, marker);
+        PlayerPrefs::Save();
+        return true;
+    }
+    if (marker != PlayerPrefs::GetString(markerKey, "")) return false;
+    if (Directory::Exists(unZipPath)) return true;
+    PlayerPrefs::DeleteKey(markerKey);
+    return false;
+}
+
+void Client_IOSAppStart::StartMain() {
+    StopThread();
+    if (GameSetting::isNotResInPackage()) {
+        if (!Directory::Exists(unZipPath)) {
+            PlayerPrefs::DeleteAll();
+            PlayerPrefs::Save();
+            throw Error(ErrorKind::InvalidOperation, "{}", Client_Language::initError);
+        }
+        HasExtraZip(true);
+    }
+    if (const Ref<Client_Main> host = GetSceneObject().GetComponent<Client_Main>()) {
+        host->AwakeSet();
+        host->SetEnabled(true);
+    }
+    if (rootObj) EngineObject::DestroyImmediate(rootObj);
+    rootObj = nullptr;
+    SetEnabled(false);
+}
+
+void Client_IOSAppStart::StopThread() {
+    if (!m_unZipThread.joinable()) return;
+    m_unZipThread.request_stop();
+    m_unZipThread.join();
+    m_unZipThread = {};
+}
+
+void Client_IOSAppStart::OnDestroyed() {
+    StopThread();
+}
+
+}  // namespace zorb

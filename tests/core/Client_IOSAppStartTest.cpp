@@ -1,0 +1,143 @@
+#include "core/shims/PlayerPrefs.h"
+#include "core/startup/Client_IOSAppStart.h"
+#include "core/startup/Client_Main.h"
+#include "engine/base/File.h"
+#include "engine/base/Json.h"
+#include "engine/widgets/WidgetTypes.h"
+#include "engine/widgets/text/Text.h"
+#include "support/EngineTest.h"
+#include "support/Process.h"
+
+namespace zorb {
+namespace {
+
+/// A game whose resources ship as the main archive and two password-protected sub archives.
+class Client_IOSAppStartTest : public EngineTest {
+protected:
+    Client_IOSAppStartTest()
+        : EngineTest([](ApplicationSettings& settings) {
+              settings.manifest =
+                  Json::Parse(R"({"mainArchive": "main.zip", "subArchives": ["a.zip", "b.zip"]})");
+          }) {
+        RegisterWidgetTypes();
+        game.Write("gamesetting.json", R"({"LoadByResource": 1})");
+        game.Write("main.zip", "the main archive");
+        game.Write("readme.txt", "copied");
+        game.Write("Lua/LuaCore/UpdateCode.lua", "");
+        game.Write("Lua/LuaLogic/Main.lua", "function Main() end");
+        game.Write("extra.zipx", "not copied");
+        Pack("a.zip", "a.zip_lont", {"Lua/one.lua", "Lua/two.lua"});
+        Pack("b.zip", "b.zip_lont", {"Data/three.bin"});
+    }
+
+    void Pack(const std::string& archive, const std::string& password,
+              const std::vector<std::string>& files) {
+        TemporaryFolder source;
+        std::string names;
+        for (const std::string& file : files) {
+            source.Write(file, "content of " + file);
+            names += " " + file;
+        }
+        Process::Shell("zip -q -P " + password + " " + (game / archive) + names, source.Root());
+    }
+
+    /// The start object as the start scene has it: the host disabled beside the first-run component.
+    Ref<Client_IOSAppStart> SpawnStart() {
+        const auto object = New<SceneObject>("Start");
+        object->SetActive(false);
+        const auto start = object->AddComponent<Client_IOSAppStart>();
+        const auto host = object->AddComponent<Client_Main>();
+        host->SetEnabled(false);
+        host->LoadByResource = true;
+        loading = New<SceneObject>("Loading");
+        loading->SetActive(false);
+        start->rootObj = loading;
+        start->text = New<SceneObject>("Progress")->AddComponent<Text>();
+        object->SetActive(true);
+        return start;
+    }
+
+    bool HandedOver(const Ref<Client_IOSAppStart>& start) {
+        return StepUntil([&] { return !start->Enabled() || !start->ErrorMsg().empty(); }, 100000) &&
+               !start->Enabled();
+    }
+
+    std::string Unpacked(const std::string& relative) { return data / ("InApps/" + relative); }
+
+    Ref<SceneObject> loading;
+};
+
+TEST_F(Client_IOSAppStartTest, TheFirstRunUnpacksAndTheSecondSkips) {
+    const Ref<Client_IOSAppStart> start = SpawnStart();
+    EXPECT_TRUE(loading->ActiveSelf());
+    Step();
+    EXPECT_TRUE(start->text->GetText().starts_with("Decompressing HD resources (no data consumption)("));
+    ASSERT_TRUE(HandedOver(start));
+
+    EXPECT_EQ(File::ReadAllText(Unpacked("Lua/two.lua")), "content of Lua/two.lua");
+    EXPECT_EQ(File::ReadAllText(Unpacked("Data/three.bin")), "content of Data/three.bin");
+    EXPECT_EQ(File::ReadAllText(Unpacked("readme.txt")), "copied");
+    EXPECT_FALSE(File::Exists(Unpacked("extra.zipx")));
+    EXPECT_FALSE(File::Exists(Unpacked("a.zip")));
+    EXPECT_EQ(start->CompleteFiles(), 3);
+    EXPECT_EQ(start->text->GetText(), "Decompressing HD resources (no data consumption)(100%)");
+    EXPECT_FALSE(loading) << "the loading screen goes at hand-over";
+    EXPECT_TRUE(start->GetSceneObject().GetComponent<Client_Main>()->Enabled());
+    EXPECT_EQ(PlayerPrefs::GetString("ExtractZip_Complete", ""), Client_IOSAppStart::ExtractMarker());
+
+    // The next launch finds the marker and hands over before its first frame.
+    File::Delete(Unpacked("Lua/one.lua"));
+    EngineObject::DestroyImmediate(&start->GetSceneObject());
+    const Ref<Client_IOSAppStart> again = SpawnStart();
+    Step();
+    EXPECT_FALSE(again->Enabled());
+    EXPECT_FALSE(File::Exists(Unpacked("Lua/one.lua")));
+}
+
+TEST_F(Client_IOSAppStartTest, AMissingUnpackFolderForgetsTheMarkerAndUnpacksAgain) {
+    PlayerPrefs::SetString("ExtractZip_Complete", Client_IOSAppStart::ExtractMarker());
+    const Ref<Client_IOSAppStart> start = SpawnStart();
+    ASSERT_TRUE(HandedOver(start));
+    EXPECT_TRUE(File::Exists(Unpacked("Lua/one.lua")));
+}
+
+TEST_F(Client_IOSAppStartTest, FailuresShowInitErrorAndNeverHandOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"wrong password", [&] { Pack("b.zip", "other", {"Data/three.bin"}); }, "initError"},
+        {"missing main archive", [&] { File::Delete(game / "main.zip"); }, "initError"},
+        {"missing sub archive", [&] { File::Delete(game / "b.zip"); }, "initError"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        File::Delete(game / "b.zip");
+        Pack("b.zip", "b.zip_lont", {"Data/three.bin"});
+        game.Write("main.zip", "the main archive");
+        test.spoil();
+        const Ref<Client_IOSAppStart> start = SpawnStart();
+        EXPECT_FALSE(HandedOver(start));
+        Step();
+        EXPECT_TRUE(start->text->GetText().starts_with(test.shown)) << start->text->GetText();
+        Step(20);
+        EXPECT_TRUE(start->Enabled());
+        EXPECT_FALSE(start->GetSceneObject().GetComponent<Client_Main>()->Enabled());
+        EXPECT_EQ(PlayerPrefs::GetString("ExtractZip_Complete", ""), "");
+        EngineObject::DestroyImmediate(&start->GetSceneObject());
+        log.TakeErrors();
+    }
+}
+
+TEST_F(Client_IOSAppStartTest, TheLogSwitchFileTurnsOnThePicker) {
+    game.Write("logenable.txt", "IsShowCLIENTSelect");
+    const Ref<Client_IOSAppStart> start = SpawnStart();
+    EXPECT_EQ(PlayerPrefs::GetInt("debug_isShowClientSelect", 0), 1);
+    EXPECT_TRUE(start->GetSceneObject().GetComponent<Client_Main>()->HasReporter);
+    HandedOver(start);
+}
+
+}  // namespace
+}  // namespace zorb
