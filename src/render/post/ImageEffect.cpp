@@ -1,5 +1,6 @@
 #include "render/post/ImageEffect.h"
 
+#include "core/graphics/ShaderFind.h"
 #include "engine/base/PerRun.h"
 #include "render/post/PostEffectBase.h"
 
@@ -25,7 +26,7 @@ void ImageEffect::OnCreated() {
 void ImageEffect::CreateImageEffect(const std::string& shaderName) {
     if (m_effectMaterial) EngineObject::Destroy(m_effectMaterial);
     m_effectMaterial = nullptr;
-    const Ref<Shader> shader = Shader::Find(shaderName);
+    const Ref<Shader> shader = ShaderFind::Find(shaderName);
     if (shader) m_effectMaterial = New<Material>(*shader);
 }
 
