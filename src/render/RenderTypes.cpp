@@ -10,13 +10,15 @@
 #include "render/sky/SkyDemo.h"
 #include "render/sky/SkyManager.h"
 #include "render/sky/SkyPlay.h"
+#include "render/sky/WeatherComponents.h"
 #include "render/water/Water.h"
 
 namespace zorb {
 
 void RegisterRenderTypes() {
     RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, SunOcclusion, SkyManager,
-                  SkyDemo, SkyPlay, BlobShadows, LightManager, CustomPointLight, SinglePointLight, Water>();
+                  SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting, BlobShadows, LightManager,
+                  CustomPointLight, SinglePointLight, Water>();
 }
 
 }  // namespace zorb
