@@ -57,7 +57,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     PostProcessingAgentWrap::Register(state);
 
-    // FaceControllerWrap::Register(state);
+    FaceControllerWrap::Register(state);
 
     GhostTrailWrap::Register(state);
 
