@@ -1,9 +1,11 @@
 #include "engine/base/File.h"
 #include "engine/graphics/RenderSettings.h"
 #include "render/PostSceneTest.h"
+#include "render/flare/HaloFlare.h"
 #include "render/light/LightManager.h"
 #include "render/shadow/BlobShadows.h"
 #include "render/sky/SkyManager.h"
+#include "render/water/Water.h"
 #include "support/Paths.h"
 
 namespace zorb {
@@ -48,6 +50,29 @@ public:
         lamp->Color = {1, 0.6f, 0.25f, 1};
         lamp->Range = 3.5f;
         lamp->Intensity = 1.5f;
+        lamp->GetSceneObject().AddComponent<HaloFlareLight>();
+        const Ref<HaloFlare> flare = camera->GetSceneObject().AddComponent<HaloFlare>();
+        flare->onlyInLayer = allLayers;
+        flare->primaryColor = {1, 0.7f, 0.4f, 1};
+        flare->layers[0].scale = 0.22f;
+        HaloFlareLayer streak, ghost, far;
+        streak.anamorphic = true;
+        streak.scale = 0.12f;
+        streak.color = {1, 0.6f, 0.3f, 0.6f};
+        ghost.distance = 0.8f;
+        ghost.scale = 0.06f;
+        ghost.color = {0.4f, 0.6f, 1, 0.5f};
+        far.distance = 1.6f;
+        far.scale = 0.1f;
+        far.color = {0.5f, 1, 0.6f, 0.35f};
+        flare->layers.insert(flare->layers.end(), {streak, ghost, far});
+
+        // A pool in front on the right, which mirrors the tall box and the sky.
+        const Ref<SceneObject> pool = Primitives::Create(PrimitiveType::Plane);
+        pool->GetTransform().SetPosition({2.8f, 0.02f, 1.5f});
+        pool->GetTransform().SetLocalScale({0.55f, 1, 0.5f});
+        pool->GetComponent<MeshRenderer>()->SetSharedMaterial(New<Material>(Shader::Get("Scene/Ocean")));
+        pool->AddComponent<Water>()->m_WaterMode = WaterMode::Reflective;
 
         const Ref<SceneObject> holder = New<SceneObject>("Sky");
         sky = holder->AddComponent<SkyManager>();

@@ -9,7 +9,6 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
-#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 #include "support/TestCharacter.h"

@@ -345,8 +345,9 @@ void Reporter::DrawStack() {
     const float viewHeight = conditionHeight + s / 4 + traceHeight + s;
     scrollPosition2.y = std::clamp(scrollPosition2.y, 0.0f, std::max(0.0f, viewHeight - area.height));
     Gui::BeginScrollView(area, scrollPosition2, {0, 0, W, std::max(viewHeight, area.height)});
-    Gui::Label({0, 0, W, conditionHeight}, selectedLog->condition, styles.stackLabelStyle);
-    Gui::TextArea({0, conditionHeight + s / 4, W, traceHeight}, selectedLog->stacktrace,
+    const float pad = s / 4;
+    Gui::Label({pad, 0, W - pad, conditionHeight}, selectedLog->condition, styles.stackLabelStyle);
+    Gui::TextArea({pad, conditionHeight + s / 4, W - pad, traceHeight}, selectedLog->stacktrace,
                   styles.stackLabelStyle);
     Gui::EndScrollView();
 

@@ -1,6 +1,7 @@
 #include "binding/BindingTest.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "world/character/FaceController.h"
 #include "world/effects/EffectDelay.h"
 #include "world/effects/EffectQuarnTrail.h"
 #include "world/effects/GhostTrail.h"
@@ -60,6 +61,24 @@ TEST_F(EffectScriptTest, ScriptsDriveStacksTrailsAndGhosts) {
     EXPECT_FALSE(blade->ActiveSelf());
     EXPECT_EQ(log.TakeErrors("mFadeT < 0f"), 1);
     EXPECT_TRUE(Raises("trail.CurHeadPos = Vector3.zero", "CurHeadPos"));
+}
+
+TEST_F(EffectScriptTest, FaceSlidersFromScripts) {
+    const Ref<FaceController> face = Spawn<FaceController>();
+    const auto nose = New<SceneObject>("nose");
+    ModifyBoneNode node;
+    node.transform = &nose->GetTransform();
+    node.maxAdd = 1;
+    face->bones = {{"nose", "", 0.5f, {node}}};
+    SetGlobal("face", face);
+    ASSERT_TRUE(Runs(R"lua(
+        assert(face:GetBoneLength() == 1 and face:GetBoneName(0) == "nose")
+        face:SetBoneValue(0, 1)
+        assert(face._Material == nil)
+    )lua"));
+    EXPECT_NEAR(nose->GetTransform().LocalPosition().x, 1, 1e-5f);
+    EXPECT_TRUE(Raises("face:SetBoneValue(3, 1)", "outside"));
+    EXPECT_TRUE(Raises("face._Material = nil", "_Material"));
 }
 
 }  // namespace
