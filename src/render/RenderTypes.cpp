@@ -11,6 +11,7 @@
 #include "render/sky/SkyManager.h"
 #include "render/sky/SkyPlay.h"
 #include "render/sky/WeatherComponents.h"
+#include "render/water/SceneAtmosphere.h"
 #include "render/water/Water.h"
 
 namespace zorb {
@@ -18,7 +19,8 @@ namespace zorb {
 void RegisterRenderTypes() {
     RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, SunOcclusion, SkyManager,
                   SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting, BlobShadows, LightManager,
-                  CustomPointLight, SinglePointLight, Water>();
+                  CustomPointLight, SinglePointLight, Water, CausticModule, DynamicGrass, Lightbeam,
+                  RainBox>();
 }
 
 }  // namespace zorb
