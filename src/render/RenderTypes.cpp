@@ -7,6 +7,7 @@
 #include "render/post/PostProcessingBehaviour.h"
 #include "render/shadow/BlobShadows.h"
 #include "render/shadow/SunOcclusion.h"
+#include "render/shadow/UniqueShadow.h"
 #include "render/sky/SkyDemo.h"
 #include "render/sky/SkyManager.h"
 #include "render/sky/SkyPlay.h"
@@ -17,10 +18,10 @@
 namespace zorb {
 
 void RegisterRenderTypes() {
-    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, SunOcclusion, SkyManager,
-                  SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting, BlobShadows, LightManager,
-                  CustomPointLight, SinglePointLight, Water, CausticModule, DynamicGrass, Lightbeam,
-                  RainBox>();
+    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, SunOcclusion, UniqueShadow,
+                  SkyManager, SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting, BlobShadows,
+                  LightManager, CustomPointLight, SinglePointLight, Water, CausticModule, DynamicGrass,
+                  Lightbeam, RainBox>();
 }
 
 }  // namespace zorb
