@@ -14,6 +14,7 @@
 #include "render/sky/WeatherComponents.h"
 #include "render/water/SceneAtmosphere.h"
 #include "render/water/Water.h"
+#include "render/water/WaterGenerateTool.h"
 
 namespace zorb {
 
@@ -21,7 +22,7 @@ void RegisterRenderTypes() {
     RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, SunOcclusion, UniqueShadow,
                   SkyManager, SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting, BlobShadows,
                   LightManager, CustomPointLight, SinglePointLight, Water, CausticModule, DynamicGrass,
-                  Lightbeam, RainBox>();
+                  Lightbeam, RainBox, WaterGenerateTool>();
 }
 
 }  // namespace zorb
