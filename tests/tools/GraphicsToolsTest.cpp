@@ -108,3 +108,22 @@ TEST_F(GraphicsTools, EffectFramesAreWrittenWithAlpha) {
 
 }  // namespace
 }  // namespace zorb
+
+namespace zorb {
+namespace {
+
+TEST_F(GraphicsTools, AFailedCaptureGivesTheTimeScaleBack) {
+    const auto object = New<SceneObject>("NoCamera");
+    object->SetActive(false);
+    const Ref<EffectFrame> capture = object->AddComponent<EffectFrame>();
+    capture->folder = data.Root() + "/frames";
+    capture->frameCount = 1;
+    Time::SetTimeScale(0.5f);
+    object->SetActive(true);
+    Step(2);
+    EXPECT_GE(log.TakeErrors("the effect capture has no camera"), 1);
+    EXPECT_EQ(Time::TimeScale(), 0.5f);
+}
+
+}  // namespace
+}  // namespace zorb
