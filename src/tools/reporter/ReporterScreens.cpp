@@ -321,7 +321,7 @@ void Reporter::DrawLogs() {
                                                                          : images.errorImage;
         bool pressed =
             IconButton({0, y, s, s}, kind, log->logType == _LogType::Log ? "i" : "!", styles.nonStyle);
-        pressed |= Gui::Button({s, y, std::max(0.0f, right - s), s}, log->condition, styles.logButtonStyle);
+        pressed |= Gui::Button({s, y, std::max(0.0f, right - s), s}, log->condition, rowStyle);
         if (pressed) selectedLog = log;
     }
     Gui::EndScrollView();
