@@ -110,7 +110,9 @@ ApplicationSettings SettingsFor(const RunCommand& command) {
     settings.platform = command.platform;
     settings.headless = command.headless;
     settings.steppedClock = command.fixedStep;
-    if (command.sandboxPublisher) settings.commandLine.push_back("--sandbox-publisher");
+    settings.commandLine = command.arguments;
+    if (command.sandboxPublisher && !std::ranges::count(settings.commandLine, "--sandbox-publisher"))
+        settings.commandLine.push_back("--sandbox-publisher");
     return settings;
 }
 

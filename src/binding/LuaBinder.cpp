@@ -57,13 +57,13 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     PostProcessingAgentWrap::Register(state);
 
-    // FaceControllerWrap::Register(state);
+    FaceControllerWrap::Register(state);
 
-    // GhostTrailWrap::Register(state);
+    GhostTrailWrap::Register(state);
 
-    // EffectQuarnTrailWrap::Register(state);
+    EffectQuarnTrailWrap::Register(state);
 
-    // EffectBuffStackWrap::Register(state);
+    EffectBuffStackWrap::Register(state);
 
     VeltraComponentWrap::Register(state);
 
@@ -95,13 +95,13 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     VeskVoiceEngineWrap::Register(state);
 
-    // SunOcclusionWrap::Register(state);
+    SunOcclusionWrap::Register(state);
 
     LuaTableViewWrap::Register(state);
 
     // ResetShaderStartTimeWrap::Register(state);
 
-    // LuaBehaviourWrap::Register(state);
+    LuaBehaviourWrap::Register(state);
 
     ZlibCompressWrap::Register(state);
 
@@ -113,21 +113,21 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     PostProcessingBehaviourWrap::Register(state);
 
-    // SkyDemoWrap::Register(state);
+    SkyDemoWrap::Register(state);
 
     CommandBufferRefractionWrap::Register(state);
 
-    // LightManagerWrap::Register(state);
+    LightManagerWrap::Register(state);
 
-    // UpdateSoundWrap::Register(state);
+    UpdateSoundWrap::Register(state);
 
     // GameQualitySettingWrap::Register(state);
 
-    // ShaderFindWrap::Register(state);
+    ShaderFindWrap::Register(state);
 
     // OverrideMotionMoveWrap::Register(state);
 
-    // ImageEffectWrap::Register(state);
+    ImageEffectWrap::Register(state);
 
     BootstrapWrap::Register(state);
 
@@ -135,7 +135,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     TestHotCodeWrap::Register(state);
 
-    // OstrelAnimationWrap::Register(state);
+    OstrelAnimationWrap::Register(state);
 
     TcpSocketWrap::Register(state);
 }

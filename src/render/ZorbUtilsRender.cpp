@@ -5,6 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/PostProcessingBehaviour.h"
+#include "render/shadow/BlobShadows.h"
+#include "render/sky/SkyDemo.h"
+#include "render/sky/SkyPlay.h"
 
 namespace zorb::ZorbUtilsRender {
 namespace {
@@ -23,6 +26,11 @@ Ref<PostProcessingBehaviour> FoundOrAdded() {
 
 void Switch(const Ref<PostProcessingBehaviour>& post, void (PostProcessingBehaviour::*show)(bool), bool on) {
     if (post) ((*post).*show)(on);
+}
+
+Ref<SkyDemo> Sky() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->GetComponent<SkyDemo>() : nullptr;
 }
 
 Ref<CommandBufferRefraction> Refraction() {
@@ -59,11 +67,19 @@ void ShowBloomEffect(bool on) {
 void ShowColorAjustEffect(bool on) {
     const Ref<PostProcessingBehaviour> post = Found();
     if (!post) return;
+    const Ref<SkyDemo> sky = Sky();
+    if (on && sky) {
+        // The sky chooses between the day and the night adjustment itself.
+        sky->NeedScreenColorAdjust = true;
+        sky->UpdateColorAjust();
+        return;
+    }
     if (on) {
         post->ShowScreenColorAdjustEffect(true);
         post->ShowScreenVignetteEffect(true);
         return;
     }
+    if (sky) sky->NeedScreenColorAdjust = false;
     post->ShowScreenColorAdjustEffect(false);
     post->ShowScreenColorAdjustNightEffect(false);
     post->ShowScreenVignetteEffect(false);
@@ -97,6 +113,56 @@ void EnableDepthTexture(bool on) {
 void SetDownSampleRadio(float ratio) {
     const Ref<CommandBufferRefraction> refraction = Refraction();
     if (refraction && refraction->Enabled()) refraction->SetDownSampleRadio(ratio);
+}
+
+void UpdateTimeLine(float time) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateTimeLine(time);
+}
+
+void UpdateRain(float intensity) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateRainTime(intensity);
+}
+
+void StopRain() {
+    if (const Ref<SkyDemo> sky = Sky()) sky->StopRain();
+}
+
+void UpdateSnow(float intensity) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateSnowTime(intensity);
+}
+
+void StopSnow() {
+    if (const Ref<SkyDemo> sky = Sky()) sky->StopSnow();
+}
+
+void UpdateCloud(double value) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateCloud(static_cast<float>(value) == 1.0f);
+}
+
+void UpdateFog(double value) {
+    if (const Ref<SkyDemo> sky = Sky()) sky->UpdateFog(static_cast<float>(value) == 1.0f);
+}
+
+void SkyPlay(bool on) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<zorb::SkyPlay> player = camera ? camera->GetComponent<zorb::SkyPlay>() : nullptr;
+    if (player) player->SetEnabled(on);
+}
+
+void EnableBlobShadows(int level) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<BlobShadows> shadows = camera ? camera->GetComponent<BlobShadows>() : nullptr;
+    if (!shadows) return;
+    struct Setting {
+        float maxSize;
+        int resolution;
+    };
+    static constexpr Setting settings[] = {{8, 512}, {8, 1024}, {10, 1024}, {12, 1024}};
+    if (level >= 1 && level <= 4) {
+        shadows->maxSize = settings[level - 1].maxSize;
+        shadows->shadowResolution = settings[level - 1].resolution;
+    }
+    shadows->SetEnabled(level > 0);
 }
 
 void ShaderHardWareTier(int tier) {

@@ -31,7 +31,8 @@ void ShowDistortEffect(bool on);
 void ShowFXAAEffectEffect(bool on);
 /// Both blooms, with the same value.
 void ShowBloomEffect(bool on);
-/// The day colour adjustment with the vignette; off also hides the night adjustment.
+/// On: the sky's own choice of day or night adjustment, or without a sky the day one with the vignette.
+/// Off: hides both adjustments and the vignette.
 void ShowColorAjustEffect(bool on);
 
 void EnablePostEffect(bool on);
@@ -41,6 +42,22 @@ void EnableGrabEffect(bool on);
 /// Only while the screen-buffer component is enabled.
 void EnableDepthTexture(bool on);
 void SetDownSampleRadio(float ratio);
+
+// The time of day and the weather on the main camera's sky, when it has one.
+void UpdateTimeLine(float time);
+void UpdateRain(float intensity);
+void StopRain();
+void UpdateSnow(float intensity);
+void StopSnow();
+/// On exactly at 1.0: 1.5 is off.
+void UpdateCloud(double value);
+void UpdateFog(double value);
+/// Switches the time-lapse driver.
+void SkyPlay(bool on);
+
+/// Levels 1 to 4 set the planar shadows' size and resolution; any level above 0 enables them, 0 or less
+/// disables them.
+void EnableBlobShadows(int level);
 
 /// 1 and 2 select those tiers, any other value the third.
 void ShaderHardWareTier(int tier);

@@ -3,6 +3,7 @@
 #include "core/startup/Client_Main.h"
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
+#include "engine/widgets/WidgetTypes.h"
 #include "engine/widgets/text/Text.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
@@ -18,6 +19,7 @@ protected:
               settings.manifest =
                   Json::Parse(R"({"mainArchive": "main.zip", "subArchives": ["a.zip", "b.zip"]})");
           }) {
+        RegisterWidgetTypes();
         game.Write("gamesetting.json", R"({"LoadByResource": 1})");
         game.Write("main.zip", "the main archive");
         game.Write("readme.txt", "copied");

@@ -60,9 +60,14 @@ TEST_F(CommonToolsTest, PackagedFilesAreReadOnlyThroughTheDeviceOnAndroid) {
     EXPECT_THROW(CommonTools::ReadAllText(data / "missing.txt"), Error);
 }
 
-TEST_F(CommonToolsTest, AMissingNativeLibraryIsNotSupported) {
-    EXPECT_TRUE(FailsWith([] { Bootstrap::get_arch_abi(); }, "the library \"bootstrap\""));
-    EXPECT_TRUE(FailsWith([] { Bootstrap::use_data_dir("", ""); }, "use_data_dir"));
+TEST_F(CommonToolsTest, TheNativeLibraryNamesTheMachineAndKeepsTheChosenFolder) {
+    const auto abi = Bootstrap::get_arch_abi();
+    ASSERT_TRUE(abi);
+    EXPECT_FALSE(abi->empty());
+    Bootstrap::use_data_dir("", "");
+    EXPECT_EQ(Bootstrap::use_data_dir("patch", "package"), "");
+    EXPECT_EQ(Bootstrap::use_data_dir(std::nullopt, std::nullopt), "patch");
+    EXPECT_EQ(Bootstrap::use_data_dir("", ""), "");
 }
 
 }  // namespace

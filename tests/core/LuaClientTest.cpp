@@ -1,4 +1,5 @@
 #include <thread>
+#include "engine/widgets/WidgetTypes.h"
 
 #include "core/host/LuaClient.h"
 #include "core/startup/Client_Main.h"
@@ -21,6 +22,7 @@ protected:
     Ref<Client_Main> host;
 
     LuaClientTest() {
+        RegisterWidgetTypes();
         game.Write("gamesetting.json", R"({"LoadByResource": 1})");
         host = SpawnIdleHost();
     }
@@ -257,6 +259,20 @@ TEST_F(LuaClientTest, ASoftRestartReplacesTheHostOverTwoEndsOfFrame) {
     EXPECT_TRUE(FailsWith([&] { old.Call(); }, "closed"));
     Shutdown();
     EXPECT_EQ(log.Count("quit ran"), 2) << "quitting and destroying tell the scripts once";
+}
+
+TEST_F(LuaClientTest, AFullRestartDuringASoftOneStopsIt) {
+    Scripts(pendingUpdate, noteMain);
+    const Ref<LuaClient> client = Start(0);
+    host->RestartLuaClient();
+    host->RestartGame();
+    EXPECT_FALSE(host->IsInRestart());
+    EXPECT_TRUE(SceneObject::Find("Client_RestartLuaState"));
+
+    // The soft restart would have destroyed the script host at the end of this frame.
+    Step();
+    EXPECT_EQ(LuaClient::Instance(), client);
+    EXPECT_EQ(host->GetSceneObject().GetComponents<LuaClient>().size(), 1);
 }
 
 }  // namespace

@@ -95,6 +95,15 @@ inline float Contrast(const Picture& p) {
     return static_cast<float>(sum / (p.width * p.height));
 }
 
+/// A part of a picture.
+inline Picture Crop(const Picture& p, int x0, int y0, int x1, int y1) {
+    Picture part(x1 - x0, y1 - y0);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) part.At(x - x0, y - y0) = p.At(x, y);
+    }
+    return part;
+}
+
 inline float Brightness(const Picture& p, int x0, int y0, int x1, int y1) {
     double sum = 0;
     for (int y = y0; y < y1; ++y) {

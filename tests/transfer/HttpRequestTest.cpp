@@ -60,7 +60,12 @@ TEST_F(HttpRequestTest, PicturesAndBundlesArriveAsObjectsWithProgress) {
               "00");  // the first tick, at once
     ASSERT_TRUE(Ended());
     EXPECT_EQ(FinalCode(), 1);
-    EXPECT_TRUE(Eval<bool>("Final().text ~= nil"));
+    EXPECT_TRUE(Runs(R"(
+        local texture = Final().text
+        assert(texture.width == 4 and texture.height == 2, texture.width)
+        local pixel = texture:GetPixel(1, 1)
+        assert(pixel.r > 0.99 and pixel.g < 0.01 and pixel.a > 0.99)
+    )"));
     ASSERT_TRUE(Runs("calls = {}; HttpRequest.GetAssetBundle(bundle, Record, false)"));
     ASSERT_TRUE(Ended());
     EXPECT_EQ(FinalCode(), 1);

@@ -7,6 +7,9 @@
 #include "core/resources/AssetLoaderManager.h"
 #include "core/shims/PlayerPrefs.h"
 #include "core/startup/Client_Language.h"
+#include "core/startup/Client_RestartGame.h"
+#include "core/startup/Client_SelectChannel.h"
+#include "core/startup/ErrorAlertView.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Type.h"
 #include "engine/device/CrashReporter.h"
@@ -97,6 +100,7 @@ void Client_Main::OnStarted() {
         OpenVsCodeDebug = false;
         StartLaunch();
     }
+    if (!GameSetting::isShenheOpen()) AlertView().ShowRepairBtn();
     GameSetting::HasDebug.Set(HasDebug);
     GameSetting::OpenVsCodeDebug.Set(OpenVsCodeDebug);
     GameSetting::Develop.Set(Develop);
@@ -105,11 +109,11 @@ void Client_Main::OnStarted() {
     Log::Info("Client_Main,HasDebug{},Develop:{},isShowClientSelect:{}", BoolText(HasDebug),
               ToString(GameSetting::Develop()), BoolText(GameSetting::isShowClientSelect()));
 
-    const bool choosing = Develop == GameDevelop::Dev || GameSetting::isShowClientSelect();
-    if (choosing && !isRestartGame()) {
-        // A developer build chooses its channel first; with no picker to ask, it keeps that of the settings.
-        Log::Warning("Client_Main: there is no channel picker, so the game starts with the channel \"{}\"",
-                     GameSetting::channel());
+    if (isRestartGame()) return GameStart();
+    if (Develop == GameDevelop::Dev || GameSetting::isShowClientSelect()) {
+        if (!GetSceneObject().GetComponent<Client_SelectChannel>())
+            GetSceneObject().AddComponent<Client_SelectChannel>();
+        return;
     }
     GameStart();
 }
@@ -161,15 +165,50 @@ void Client_Main::ShowErrorAndRestartApp(int errorCode, const std::string& excep
 }
 
 void Client_Main::ShowAlert(const std::string& txt, Action<> clickHandler) {
-    if (alertText_) return;
+    if (AlertView().IsErrorShown()) return;
+    AlertView().ShowErrorAlert(txt, std::move(clickHandler));
     alertText_ = txt;
-    alertAction_ = std::move(clickHandler);
     Log::Error("{}", txt);
 }
 
+std::optional<std::string> Client_Main::ShownAlert() const {
+    if (!alertView_ || !alertView_->IsErrorShown()) return std::nullopt;
+    return alertText_;
+}
+
+ErrorAlertView& Client_Main::AlertView() {
+    if (!alertView_) alertView_ = std::make_unique<ErrorAlertView>();
+    return *alertView_;
+}
+
 void Client_Main::DestoryRepairClientView() {
-    alertText_.reset();
-    alertAction_ = nullptr;
+    if (alertView_) alertView_->Dispose();
+}
+
+void Client_Main::RestartGame() {
+    DestoryRepairClientView();
+    isRestartGame() = true;
+    if (restartTask_.IsRunning()) {
+        restartTask_.Stop();
+        isInRestart_ = false;
+    }
+    if (SceneObject::Find("Client_RestartLuaState")) return;
+    if (const Ref<LuaClient> client = LuaClient::Instance()) {
+        client->StopUpdateCodeUpdate();
+        client->StopLooper();
+    }
+    const auto restart = New<SceneObject>("Client_RestartLuaState");
+    restart->AddComponent<Client_RestartGame>()->StartSceneName = startSceneName;
+    SceneObject::DontDestroyOnLoad(*restart);
+}
+
+bool Client_Main::WantsToQuit() {
+    if (isRealQuitApp) return true;
+    AlertView().ShowTextAlert(std::string(Client_Language::exitTips), [] {
+        if (const Ref<Client_Main> host = Instance()) host->isRealQuitApp = true;
+        Application::Quit();
+    });
+    return false;
 }
 
 void Client_Main::DelayRestartApp() {
@@ -179,6 +218,9 @@ void Client_Main::DelayRestartApp() {
 void Client_Main::RestartGameBtn() {
     if (const Ref<LuaClient> client = LuaClient::Instance()) client->CallFunction("Zorb_RestartGame");
 }
+
+Client_Main::Client_Main() = default;
+Client_Main::~Client_Main() = default;
 
 void Client_Main::OnDestroyed() {
     DestoryRepairClientView();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "core/settings/GameSetting.h"
 #include "engine/scene/Component.h"
 
 namespace zorb {
+
+class ErrorAlertView;
 
 /// The start-up host, on the start object of the start scene. It prepares the process (`AwakeSet`), checks
 /// whether the application is new, copies its switches into the settings and starts the script host. It
@@ -57,14 +60,27 @@ public:
     void ShowAlert(const std::string& txt, Action<> clickHandler);
     void DestoryRepairClientView();
 
-    /// The text of the alert that shows, or none.
-    const std::optional<std::string>& ShownAlert() const { return alertText_; }
+    /// The text of the fatal-error alert that shows, or none.
+    std::optional<std::string> ShownAlert() const;
+
+    /// Made on first use.
+    ErrorAlertView& AlertView();
 
     /// Restarts the application 0.2 s of game time later.
     void DelayRestartApp();
 
     /// Asks the scripts' `Zorb_RestartGame` to restart the game.
     void RestartGameBtn();
+
+    /// Tears the game down and loads the start scene again, over the next late frames. The game then starts
+    /// without the channel picker for the rest of the process.
+    void RestartGame();
+
+    /// Whether the application may quit now; otherwise it asks first, and quits once that is confirmed.
+    bool WantsToQuit();
+
+    Client_Main();
+    ~Client_Main() override;
 
 protected:
     void OnCreated() override;
@@ -77,8 +93,8 @@ private:
 
     bool isInRestart_ = false;
     TaskHandle restartTask_;
-    std::optional<std::string> alertText_;
-    Action<> alertAction_;
+    std::string alertText_;
+    std::unique_ptr<ErrorAlertView> alertView_;
 };
 
 }  // namespace zorb

@@ -20,9 +20,11 @@ public:
     static void Describe(Type<CameraShot>& type);
 
     float length() const override { return _length; }
-    void setLength(float length) override { _length = std::max(0.0f, length); }
+    void setLength(float length) override { _length = std::max(0.0f, RequireFinite(length, "a length")); }
     float blendIn() const override { return _blendIn; }
-    void setBlendIn(float blend) override { _blendIn = std::clamp(blend, 0.0f, _length); }
+    void setBlendIn(float blend) override {
+        _blendIn = std::clamp(RequireFinite(blend, "a blend"), 0.0f, _length);
+    }
     bool isValid() const override { return static_cast<bool>(targetShot); }
 
     /// The shot's view at that clip-local time.

@@ -3,6 +3,7 @@
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "world/effects/EffectQuarnTrail.h"
 
 namespace zorb {
 
@@ -33,6 +34,20 @@ void EffectTrailAdapt::OnFrame() {
                        : initTime;
     passTime = 0;
     frame = 0;
+}
+
+void EffectTrailClear::OnCreated() {
+    trailRenders = GetSceneObject().GetComponentsInChildren<TrailRenderer>();
+    weaponTrails = GetSceneObject().GetComponentsInChildren<EffectQuarnTrail>();
+}
+
+void EffectTrailClear::OnEnabled() {
+    for (const Ref<TrailRenderer>& trail : trailRenders) {
+        if (trail) trail->Clear();
+    }
+    for (const Ref<EffectQuarnTrail>& trail : weaponTrails) {
+        if (trail) trail->Clear();
+    }
 }
 
 }  // namespace zorb

@@ -5,6 +5,7 @@
 
 namespace zorb {
 
+class EffectQuarnTrail;
 class TrailRenderer;
 
 /// Shortens its object's trail as the object moves faster than its normal speed, down to `minTime` at twice
@@ -25,6 +26,18 @@ public:
 
     void OnStarted() override;
     void OnFrame() override;
+};
+
+/// Clears the trails below its object whenever the object is enabled, so that a pooled effect does not draw a
+/// streak from where it was last used.
+class EffectTrailClear : public Component {
+public:
+    std::vector<Ref<TrailRenderer>> trailRenders;
+    std::vector<Ref<EffectQuarnTrail>> weaponTrails;
+
+    /// Collects the trails of the object and its active descendants.
+    void OnCreated() override;
+    void OnEnabled() override;
 };
 
 }  // namespace zorb

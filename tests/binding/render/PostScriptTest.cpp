@@ -1,5 +1,7 @@
 #include "binding/BindingTest.h"
 #include "render/PostSceneTest.h"
+#include "render/light/LightManager.h"
+#include "render/sky/SkyDemo.h"
 
 namespace zorb {
 namespace {
@@ -53,6 +55,59 @@ TEST_F(PostScriptTest, ScriptsSwitchEffectsOnTheMainCamera) {
         PostProcessingAgent.SetCameraName()
         PostProcessingAgent.Dispose()
     )lua"));
+}
+
+TEST_F(PostScriptTest, ScriptsDriveTheWeatherAndSeeTheSharedLightSlots) {
+    camera->GetSceneObject().AddComponent<SkyDemo>();
+    camera->GetSceneObject().AddComponent<LightManager>();
+    const Ref<CustomPointLight> lamp = Spawn<CustomPointLight>();
+    lamp->GetTransform().SetPosition({0, 1, 6});
+    Step();
+    ASSERT_TRUE(Runs(R"lua(
+        local camera = PostProcessingAgent.postProcessingBehaviour
+        sky = camera:GetComponent(SkyDemo)
+        sky:UpdateTimeLine(12)
+        assert(sky.Timeline == 12 and sky.currentTime == 0.5)
+        sky:UpdateRainTime(0.5)
+        assert(sky.RainIntensity == 1)
+        local lights = camera:GetComponent(LightManager)
+        assert(LightManager.allLight.Length == 1, LightManager.allLight.Length)
+        assert(LightManager.lightPosZ.x == 6)
+        lights.Frequency = 0.5
+    )lua"));
+    EXPECT_TRUE(Raises("LightManager.lightPosZ = 3", "Vector4"));
+    EXPECT_TRUE(Runs("sky:StopRain(); assert(sky.rainIntensity == 0 and sky.RainIntensity == 0)"));
+}
+
+TEST_F(PostScriptTest, TheUtilityTableSwitchesEffectsAndSettings) {
+    ASSERT_TRUE(Runs(R"lua(
+        ZorbUtils.ShowDistortEffect(1)
+        assert(not ZorbUtils.GetEnablePostEffect())
+        ZorbUtils.ShowGrayScreenEffect(1.7)
+        assert(ZorbUtils.GetEnablePostEffect())
+        ZorbUtils.ShaderHardWareTier(5)
+        assert(ZorbUtils.GetShaderHardWareTier() == 3)
+        ZorbUtils.ShaderGlobalMaximumLOD(250)
+        assert(ZorbUtils.GetShaderGlobalMaximumLOD() == 250)
+    )lua"));
+    const Picture grey = Frame();
+    for (const Color32& c : grey.pixels) ASSERT_TRUE(c.r == c.g && c.g == c.b);
+    EXPECT_TRUE(Runs("ZorbUtils.ShowGrayScreenEffect(0)"));
+    EXPECT_TRUE(Raises("ZorbUtils.ShowBlurEffect('on')", "number"));
+    EXPECT_TRUE(Raises("ZorbUtils.SetShaderPassEnabled(nil, 'Outline')", "arguments"));
+}
+
+TEST_F(PostScriptTest, ScriptsReachTheCameraEffectsAndTheSunOcclusion) {
+    ASSERT_TRUE(Runs(R"lua(
+        local post = PostProcessingAgent.postProcessingBehaviour
+        local effect = post.sceneObject:AddComponent(ImageEffect)
+        assert(ImageEffect.Instance == effect and effect.effectMaterial == nil)
+        effect.Sat = 0
+        local shade = post.sceneObject:AddComponent(SunOcclusion)
+        assert(shade.rayCount == 5 and shade.near == 2)
+        assert(#SunOcclusion.CollectRenderers(nil) > 0)
+    )lua"));
+    EXPECT_TRUE(Raises("ImageEffect.Instance = nil", "Instance"));
 }
 
 }  // namespace

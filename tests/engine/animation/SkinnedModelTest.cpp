@@ -6,7 +6,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
@@ -80,6 +82,27 @@ TEST_F(SkinnedModelTest, ModelsAndClipsLoadAsResources) {
     const auto walk = Resources::Load<AnimationClip>("character.gltf#Walk");
     ASSERT_TRUE(walk);
     EXPECT_FLOAT_EQ(walk->Length(), 1);
+}
+
+TEST_F(SkinnedModelTest, ARigidMeshGetsAMeshRendererWithTheFilesMaterial) {
+    ModelData prop;
+    prop.nodes.push_back({"Crate", -1, {}, {0, 0, 0}, {1, 0, 0, 0}, {1, 1, 1}, 0});
+    prop.roots = {0};
+    prop.materials.push_back({"Wood", Color(0.5f, 0.25f, 0, 1)});
+    ModelPrimitive triangle;
+    triangle.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    triangle.indices = {0, 1, 2};
+    triangle.material = 0;
+    prop.meshes.push_back({"Crate", {triangle}, {}});
+    const auto made = InstantiateModel(prop, "prop");
+    const auto crate = made->GetTransform().Find("Crate");
+    ASSERT_TRUE(crate);
+    const auto renderer = crate->GetSceneObject().GetComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(crate->GetSceneObject().GetComponent<SkinnedMeshRenderer>());
+    EXPECT_EQ(crate->GetSceneObject().GetComponent<MeshFilter>()->sharedMesh->VertexCount(), 3);
+    EXPECT_TRUE(IsNear(renderer->SharedMaterial()->MainColor(), Color(0.5f, 0.25f, 0, 1)));
+    EXPECT_EQ(renderer->SharedMaterial()->Name(), "Wood");
 }
 
 TEST_F(SkinnedModelTest, AMeshThatNamesAMissingBoneIsAnError) {
