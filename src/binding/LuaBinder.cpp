@@ -31,7 +31,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     UITextGradientWrap::Register(state);
 
-    // DrawLineByKeyboardWrap::Register(state);
+    DrawLineByKeyboardWrap::Register(state);
 
     PlatformSdkManagerWrap::Register(state);
 
@@ -77,7 +77,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     FingerScaleTouchWrap::Register(state);
 
-    // DrawLineWrap::Register(state);
+    DrawLineWrap::Register(state);
 
     CompassWrap::Register(state);
 
@@ -97,7 +97,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     SunOcclusionWrap::Register(state);
 
-    // LuaTableViewWrap::Register(state);
+    LuaTableViewWrap::Register(state);
 
     // ResetShaderStartTimeWrap::Register(state);
 
@@ -133,7 +133,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     ZipHelperWrap::Register(state);
 
-    // TestHotCodeWrap::Register(state);
+    TestHotCodeWrap::Register(state);
 
     OstrelAnimationWrap::Register(state);
 
