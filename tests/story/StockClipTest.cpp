@@ -256,6 +256,33 @@ TEST_F(StockClipTest, AnimationClipsPoseTheActorByTheTimelinesTime) {
     EXPECT_EQ(arm->GetTransform().LocalPosition().y, 0);
 }
 
+TEST_F(StockClipTest, AnimationClipsOfTwoTracksPlayOnTheTracksLayers) {
+    const auto arm = New<SceneObject>("Arm");
+    arm->GetTransform().SetParent(&actor->GetTransform(), false);
+    const auto both = New<AnimationClip>();
+    both->SetCurve("Arm", "Transform", "localPosition.x", AnimationCurve::Linear(0, 1, 1, 1));
+    both->SetCurve("Arm", "Transform", "localPosition.y", AnimationCurve::Linear(0, 2, 1, 2));
+    const auto raised = New<AnimationClip>();
+    raised->SetCurve("Arm", "Transform", "localPosition.y", AnimationCurve::Linear(0, 4, 1, 4));
+    Clip<PlayAnimationClip>(1, 4)->animationClip = both;
+    // The second track is the higher layer, though the first one updates after it.
+    const auto upper = AddTrack<ActorActionTrack>(*group);
+    const auto top = AddClip<PlayAnimationClip>(2, upper.Get());
+    top->setLength(2);
+    top->setBlendIn(1);
+    top->animationClip = raised;
+    const auto at = [&](float time) {
+        cutscene->Sample(time);
+        return arm->GetTransform().LocalPosition();
+    };
+    EXPECT_TRUE(IsNear(at(1.5f), {1, 2, 0}));
+    EXPECT_EQ(upper->layerOrder, 1);
+    EXPECT_TRUE(IsNear(at(2.5f), {1, 3, 0})) << "half blended over the layer below";
+    EXPECT_TRUE(IsNear(at(3.5f), {1, 4, 0})) << "the higher layer wins";
+    EXPECT_TRUE(IsNear(at(1.5f), {1, 2, 0})) << "run back before the upper clip";
+    EXPECT_TRUE(IsNear(at(0), {0, 0, 0}));
+}
+
 TEST_F(StockClipTest, AnimatorParametersAreSetAndGivenBack) {
     const auto animator = actor->AddComponent<Animator>();
     animator->SetFloat("speed", 1);
