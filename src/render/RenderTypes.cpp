@@ -8,6 +8,7 @@
 #include "render/shadow/BlobShadows.h"
 #include "render/shadow/SunOcclusion.h"
 #include "render/shadow/UniqueShadow.h"
+#include "render/sky/FogWar.h"
 #include "render/sky/SkyDemo.h"
 #include "render/sky/SkyManager.h"
 #include "render/sky/SkyPlay.h"
@@ -20,9 +21,9 @@ namespace zorb {
 
 void RegisterRenderTypes() {
     RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, SunOcclusion, UniqueShadow,
-                  SkyManager, SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting, BlobShadows,
-                  LightManager, CustomPointLight, SinglePointLight, Water, CausticModule, DynamicGrass,
-                  Lightbeam, RainBox, WaterGenerateTool>();
+                  SkyManager, SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting, FogWar,
+                  BlobShadows, LightManager, CustomPointLight, SinglePointLight, Water, CausticModule,
+                  DynamicGrass, Lightbeam, RainBox, WaterGenerateTool>();
 }
 
 }  // namespace zorb
