@@ -2,6 +2,7 @@
 
 #include "render/flare/HaloFlare.h"
 #include "render/light/LightManager.h"
+#include "render/light/LightProbeUtility.h"
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/ImageEffect.h"
 #include "render/post/PostProcessingBehaviour.h"
@@ -22,8 +23,9 @@ namespace zorb {
 void RegisterRenderTypes() {
     RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, SunOcclusion, UniqueShadow,
                   SkyManager, SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting, FogWar,
-                  BlobShadows, LightManager, CustomPointLight, SinglePointLight, Water, CausticModule,
-                  DynamicGrass, Lightbeam, RainBox, WaterGenerateTool>();
+                  BlobShadows, LightManager, CustomPointLight, SinglePointLight, LightProbeUtility,
+                  ProbeController, PrefabLightmapData, BRDFLookupTexture, Water, CausticModule, DynamicGrass,
+                  Lightbeam, RainBox, WaterGenerateTool>();
 }
 
 }  // namespace zorb
