@@ -21,11 +21,11 @@
 namespace zorb {
 
 void RegisterRenderTypes() {
-    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, SunOcclusion, UniqueShadow,
-                  SkyManager, SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting, FogWar,
-                  BlobShadows, LightManager, CustomPointLight, SinglePointLight, LightProbeUtility,
-                  ProbeController, PrefabLightmapData, BRDFLookupTexture, Water, CausticModule, DynamicGrass,
-                  Lightbeam, RainBox, WaterGenerateTool>();
+    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, RenderBorder,
+                  EnableDepthTexture, SunOcclusion, UniqueShadow, SkyManager, SkyDemo, SkyPlay, SkyCloud,
+                  CloudBox, RainController, FogSetting, FogWar, BlobShadows, LightManager, CustomPointLight,
+                  SinglePointLight, LightProbeUtility, ProbeController, PrefabLightmapData, BRDFLookupTexture,
+                  Water, CausticModule, DynamicGrass, Lightbeam, RainBox, WaterGenerateTool>();
 }
 
 }  // namespace zorb
