@@ -13,6 +13,7 @@
 #include "render/sky/SkyDemo.h"
 #include "render/sky/SkyManager.h"
 #include "render/sky/SkyPlay.h"
+#include "render/sky/SkySimple.h"
 #include "render/sky/WeatherComponents.h"
 #include "render/water/SceneAtmosphere.h"
 #include "render/water/Water.h"
@@ -22,10 +23,11 @@ namespace zorb {
 
 void RegisterRenderTypes() {
     RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, RenderBorder,
-                  EnableDepthTexture, SunOcclusion, UniqueShadow, SkyManager, SkyDemo, SkyPlay, SkyCloud,
-                  CloudBox, RainController, FogSetting, FogWar, BlobShadows, LightManager, CustomPointLight,
-                  SinglePointLight, LightProbeUtility, ProbeController, PrefabLightmapData, BRDFLookupTexture,
-                  Water, CausticModule, DynamicGrass, Lightbeam, RainBox, WaterGenerateTool>();
+                  EnableDepthTexture, SunOcclusion, UniqueShadow, SkyManager, SkySimple, SkyDemo, SkyPlay,
+                  SkyCloud, CloudBox, RainController, FogSetting, FogWar, BlobShadows, LightManager,
+                  CustomPointLight, SinglePointLight, LightProbeUtility, ProbeController, PrefabLightmapData,
+                  BRDFLookupTexture, Water, CausticModule, DynamicGrass, Lightbeam, RainBox,
+                  WaterGenerateTool>();
 }
 
 }  // namespace zorb
