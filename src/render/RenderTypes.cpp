@@ -7,6 +7,7 @@
 #include "render/post/ImageEffect.h"
 #include "render/post/PostProcessingBehaviour.h"
 #include "render/shadow/BlobShadows.h"
+#include "render/shadow/ShadowMap.h"
 #include "render/shadow/SunOcclusion.h"
 #include "render/shadow/UniqueShadow.h"
 #include "render/sky/FogWar.h"
@@ -22,12 +23,12 @@
 namespace zorb {
 
 void RegisterRenderTypes() {
-    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, RenderBorder,
-                  EnableDepthTexture, SunOcclusion, UniqueShadow, SkyManager, SkySimple, SkyDemo, SkyPlay,
-                  SkyCloud, CloudBox, RainController, FogSetting, FogWar, BlobShadows, LightManager,
-                  CustomPointLight, SinglePointLight, LightProbeUtility, ProbeController, PrefabLightmapData,
-                  BRDFLookupTexture, Water, CausticModule, DynamicGrass, Lightbeam, RainBox,
-                  WaterGenerateTool>();
+    RegisterTypes<PostProcessingBehaviour, CommandBufferRefraction, ImageEffect, PostProcessingForBuild,
+                  ShadowMap, PointLightLookAt, RenderBorder, EnableDepthTexture, SunOcclusion, UniqueShadow,
+                  SkyManager, SkySimple, SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting,
+                  FogWar, BlobShadows, LightManager, CustomPointLight, SinglePointLight, LightProbeUtility,
+                  ProbeController, PrefabLightmapData, BRDFLookupTexture, Water, CausticModule, DynamicGrass,
+                  Lightbeam, RainBox, WaterGenerateTool>();
 }
 
 }  // namespace zorb
