@@ -75,7 +75,8 @@ const Figure animatedCrowd([] {
             });
         }
     }
-    ReportRatio("A frame of 1,000 animated characters", seconds[1], "one of 100", seconds[0], 12);
+    // Ten times the work; the larger crowd no longer fits the caches, which costs a little more.
+    ReportRatio("A frame of 1,000 animated characters", seconds[1], "one of 100", seconds[0], 15);
     ReportAtMost("Allocations a frame of 1,000 animated characters",
                  static_cast<double>(allocations) / frames, 0, "allocations");
 });

@@ -7,12 +7,14 @@
 namespace zorb::StoryEditor {
 namespace {
 
-/// A looping cutscene of that many actors, each moved by one clip over the whole timeline.
+/// A looping cutscene of actors with ten clips each, every clip moving its actor over the whole timeline, so
+/// that every clip works in every frame.
 Ref<Cutscene> Timeline(TestEngine& engine, int clips) {
+    constexpr int clipsAnActor = 10;
     const auto cutscene = engine.Spawn<Cutscene>();
     cutscene->setLength(100);
     cutscene->_defaultWrapMode = Cutscene::WrapMode::Loop;
-    for (int i = 0; i < clips; ++i) {
+    for (int actor = 0; actor < clips / clipsAnActor; ++actor) {
         const auto groupObject = New<SceneObject>("Group");
         groupObject->GetTransform().SetParent(&cutscene->_groupsRoot->GetTransform(), false);
         const auto group = groupObject->AddComponent<ActorGroup>();
@@ -20,11 +22,13 @@ Ref<Cutscene> Timeline(TestEngine& engine, int clips) {
         const auto trackObject = New<SceneObject>("Track");
         trackObject->GetTransform().SetParent(&groupObject->GetTransform(), false);
         trackObject->AddComponent<ActorActionTrack>();
-        const auto clipObject = New<SceneObject>("Move");
-        clipObject->GetTransform().SetParent(&trackObject->GetTransform(), false);
-        const auto move = clipObject->AddComponent<MoveTo>();
-        move->setLength(100);
-        move->targetPosition = {0, 0, static_cast<float>(i)};
+        for (int clip = 0; clip < clipsAnActor; ++clip) {
+            const auto clipObject = New<SceneObject>("Move");
+            clipObject->GetTransform().SetParent(&trackObject->GetTransform(), false);
+            const auto move = clipObject->AddComponent<MoveTo>();
+            move->setLength(100);
+            move->targetPosition = {static_cast<float>(clip), 0, static_cast<float>(actor)};
+        }
     }
     cutscene->Play();
     engine.Step(2);

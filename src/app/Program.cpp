@@ -21,10 +21,13 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/imgui/Gui.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
+#include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
+#include "tools/ToolTypes.h"
 
 namespace zorb {
 namespace {
@@ -120,8 +123,11 @@ void RegisterEveryType() {
     RegisterAudioTypes();
     RegisterAnimationTypes();
     RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
+    RegisterRenderTypes();
+    RegisterToolTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.
@@ -155,7 +161,7 @@ FrameLoopSettings LoopSettings(const RunCommand& command) {
 
 /// The last frame as the screen shows it.
 void SaveScreenshot(const std::string& path) {
-    const Bytes png = Graphics::ScreenBuffer().ReadPixels().EncodePng();
+    const Bytes png = Graphics::ReadScreen().EncodePng();
     if (const std::string folder(Path::Parent(path)); !folder.empty()) Directory::Create(folder);
     File::WriteAllBytes(path, png);
     Log::Info("zorb run: saved the last frame to {}", path);

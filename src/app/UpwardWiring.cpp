@@ -4,6 +4,7 @@
 #include "binding/utils/ZorbUtilsWrap.h"
 #include "core/UpwardCalls.h"
 #include "sdk/SdkCalls.h"
+#include "tools/ToolTypes.h"
 
 namespace zorb {
 
@@ -12,6 +13,7 @@ void ConnectUpwardCalls() {
     calls.bind = &BindScriptState;
     calls.resetUtilityTable = &ZorbUtilsWrap::RestartGame;
     ConnectSdkManager(calls);
+    ConnectDeveloperTools(calls);
 }
 
 }  // namespace zorb

@@ -31,7 +31,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     UITextGradientWrap::Register(state);
 
-    // DrawLineByKeyboardWrap::Register(state);
+    DrawLineByKeyboardWrap::Register(state);
 
     PlatformSdkManagerWrap::Register(state);
 
@@ -55,15 +55,15 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // FollowBoneUpdateWrap::Register(state);
 
-    // PostProcessingAgentWrap::Register(state);
+    PostProcessingAgentWrap::Register(state);
 
-    // FaceControllerWrap::Register(state);
+    FaceControllerWrap::Register(state);
 
-    // GhostTrailWrap::Register(state);
+    GhostTrailWrap::Register(state);
 
-    // EffectQuarnTrailWrap::Register(state);
+    EffectQuarnTrailWrap::Register(state);
 
-    // EffectBuffStackWrap::Register(state);
+    EffectBuffStackWrap::Register(state);
 
     VeltraComponentWrap::Register(state);
 
@@ -77,7 +77,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     FingerScaleTouchWrap::Register(state);
 
-    // DrawLineWrap::Register(state);
+    DrawLineWrap::Register(state);
 
     CompassWrap::Register(state);
 
@@ -95,9 +95,9 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     VeskVoiceEngineWrap::Register(state);
 
-    // SunOcclusionWrap::Register(state);
+    SunOcclusionWrap::Register(state);
 
-    // LuaTableViewWrap::Register(state);
+    LuaTableViewWrap::Register(state);
 
     // ResetShaderStartTimeWrap::Register(state);
 
@@ -111,13 +111,13 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ChangeMaterialWrap::Register(state);
 
-    // PostProcessingBehaviourWrap::Register(state);
+    PostProcessingBehaviourWrap::Register(state);
 
-    // SkyDemoWrap::Register(state);
+    SkyDemoWrap::Register(state);
 
-    // CommandBufferRefractionWrap::Register(state);
+    CommandBufferRefractionWrap::Register(state);
 
-    // LightManagerWrap::Register(state);
+    LightManagerWrap::Register(state);
 
     UpdateSoundWrap::Register(state);
 
@@ -127,15 +127,15 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // OverrideMotionMoveWrap::Register(state);
 
-    // ImageEffectWrap::Register(state);
+    ImageEffectWrap::Register(state);
 
     BootstrapWrap::Register(state);
 
     ZipHelperWrap::Register(state);
 
-    // TestHotCodeWrap::Register(state);
+    TestHotCodeWrap::Register(state);
 
-    // OstrelAnimationWrap::Register(state);
+    OstrelAnimationWrap::Register(state);
 
     TcpSocketWrap::Register(state);
 }
@@ -211,7 +211,7 @@ void BindEngineClasses(State& state) {
 
     AnimatorStateInfoWrap::Register(state);
 
-    // QualitySettingsWrap::Register(state);
+    QualitySettingsWrap::Register(state);
 
     RenderSettingsWrap::Register(state);
 
@@ -227,7 +227,7 @@ void BindEngineClasses(State& state) {
 
     // RectTransformUtilityWrap::Register(state);
 
-    // SystemInfoWrap::Register(state);
+    SystemInfoWrap::Register(state);
 
     RectWrap::Register(state);
 

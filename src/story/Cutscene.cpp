@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "script/LuaFunction.h"
+#include "story/camera/DirectorCamera.h"
 
 namespace zorb::StoryEditor {
 namespace {
@@ -24,12 +25,6 @@ struct Registry {
 PerRun<Registry> registry;
 
 constexpr float infinity = std::numeric_limits<float>::infinity();
-
-/// Times come from files and scripts; one that is not a number would stop every comparison of the walk.
-float Finite(float time) {
-    if (!std::isfinite(time)) throw Error(ErrorKind::Argument, "a time must be finite, not {}", time);
-    return time;
-}
 
 /// The script function in the value as a stop callback; none for anything else.
 std::function<void()> ScriptCallback(const Value& value) {
@@ -154,19 +149,19 @@ void Cutscene::OnDestroyed() {
 }
 
 void Cutscene::setLength(float length) {
-    _length = std::max(Finite(length), 1.0f);
+    _length = std::max(RequireFinite(length, "a length"), 1.0f);
 }
 
 void Cutscene::setCurrentTime(float time) {
-    _currentTime = Clamp(Finite(time), 0, length());
+    _currentTime = Clamp(RequireFinite(time, "a time"), 0, length());
 }
 
 void Cutscene::setPlayTimeStart(float time) {
-    _playTimeStart = Clamp(Finite(time), 0, _playTimeEnd);
+    _playTimeStart = Clamp(RequireFinite(time, "a time"), 0, _playTimeEnd);
 }
 
 void Cutscene::setPlayTimeEnd(float time) {
-    _playTimeEnd = Clamp(Finite(time), _playTimeStart, length());
+    _playTimeEnd = Clamp(RequireFinite(time, "a time"), _playTimeStart, length());
 }
 
 std::vector<Ref<SceneObject>> Cutscene::GetAffectedActors() const {
@@ -393,35 +388,47 @@ void Cutscene::PreInitialize() {
 
 void Cutscene::BuildTimePointers() {
     Validate();
-    pointerStore_.clear();
     timePointers_.clear();
     trackOrderedTimePointers_.clear();
+    inPointers_.clear();
+    outPointers_.clear();
+    inPointers_.reserve(directables.size());
+    outPointers_.reserve(directables.size());
+    // The lists hold addresses in these two: they must not grow past what was reserved.
+    const auto room = [](const auto& pointers) {
+        if (pointers.size() == pointers.capacity()) {
+            throw Error(ErrorKind::InvalidOperation,
+                        "the timeline changed while its elements were initialised");
+        }
+    };
     const auto in = [&](IDirectable& target, Component& holder) {
-        auto* pointer = new TimeInPointer(target, &holder);
-        pointerStore_.emplace_back(pointer);
-        return pointer;
+        room(inPointers_);
+        return &inPointers_.emplace_back(target, *this, &holder);
     };
     const auto out = [&](IDirectable& target, Component& holder) {
-        auto* pointer = new TimeOutPointer(target, &holder);
-        pointerStore_.emplace_back(pointer);
-        timePointers_.push_back(pointer);
+        room(outPointers_);
+        timePointers_.push_back(&outPointers_.emplace_back(target, *this, &holder));
     };
     const auto initialized = [&](IDirectable& element) {
         bool ready = false;
         Guarded([&] { ready = element.Initialize(); });
         return ready;
     };
-    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+    // Copies of the lists, since an element's initialisation may validate the timeline again.
+    const std::vector<Ref<CutsceneGroup>> allGroups = groups;
+    for (auto group = allGroups.rbegin(); group != allGroups.rend(); ++group) {
         CutsceneGroup& each = **group;
         if (!each.isActive() || !initialized(each)) continue;
         TimeInPointer* groupIn = in(each, each);
         timePointers_.push_back(groupIn);
-        for (auto track = each._tracks.rbegin(); track != each._tracks.rend(); ++track) {
+        const std::vector<Ref<CutsceneTrack>> tracks = each._tracks;
+        for (auto track = tracks.rbegin(); track != tracks.rend(); ++track) {
             CutsceneTrack& row = **track;
             if (!row.isActive() || !initialized(row)) continue;
             TimeInPointer* trackIn = in(row, row);
             timePointers_.push_back(trackIn);
-            for (const auto& clip : row._actionClips) {
+            const std::vector<Ref<ActionClip>> clips = row._actionClips;
+            for (const auto& clip : clips) {
                 if (!clip->isActive() || !initialized(*clip)) continue;
                 TimeInPointer* clipIn = in(*clip, *clip);
                 timePointers_.push_back(clipIn);
@@ -486,6 +493,8 @@ void Cutscene::SendGlobalMessage(const std::string& message, const Value& value)
     for (const auto& actor : GetAffectedActors()) {
         if (actor) actor->SendMessage(message, value);
     }
+    if (DirectorCamera* director = DirectorCamera::IfMade())
+        director->GetSceneObject().SendMessage(message, value);
     if (OnGlobalMessageSend) OnGlobalMessageSend(message, value);
 }
 

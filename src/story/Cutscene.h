@@ -69,7 +69,7 @@ public:
     void setCurrentTime(float time) override;
     float previousTime() const override { return _previousTime; }
     float playbackSpeed() const override { return _playbackSpeed; }
-    void setPlaybackSpeed(float speed) override { _playbackSpeed = speed; }
+    void setPlaybackSpeed(float speed) override { _playbackSpeed = RequireFinite(speed, "a playback speed"); }
     bool isReSampleFrame() const override { return _isReSampleFrame; }
     std::vector<Ref<SceneObject>> GetAffectedActors() const override;
     void Play() override;
@@ -144,7 +144,10 @@ private:
     float _playTimeEnd = 0;
     bool _isReSampleFrame = false;
 
-    std::vector<std::unique_ptr<IDirectableTimePointer>> pointerStore_;
+    // The pointers themselves, side by side for a quick walk. Reserved before they are built, so that the
+    // lists below can point into them.
+    std::vector<TimeInPointer> inPointers_;
+    std::vector<TimeOutPointer> outPointers_;
     std::vector<IDirectableTimePointer*> timePointers_;
     std::vector<IDirectableTimePointer*> trackOrderedTimePointers_;
     std::vector<std::pair<Ref<SceneObject>, bool>> affectedLayerGOStates_;

@@ -1,6 +1,9 @@
 #include "story/CutsceneLaunchers.h"
 
+#include "engine/device/Input.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zorb::StoryEditor {
@@ -19,6 +22,14 @@ bool CutsceneLauncher::Launch() {
         if (const auto self = launcher.Lock()) self->onFinish();
     });
     return true;
+}
+
+void PlayCutsceneOnClick::OnFrame() {
+    if (!Input::GetMouseButtonDown(0)) return;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()));
+    if (hit && &hit->collider->GetSceneObject() == &GetSceneObject()) Launch();
 }
 
 void PlayCutsceneOnTrigger::Describe(Type<PlayCutsceneOnTrigger>& type) {

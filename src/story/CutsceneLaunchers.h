@@ -33,7 +33,8 @@ protected:
     void OnStarted() override { Launch(); }
 };
 
-/// Plays its cutscene when its object is clicked.
+/// Plays its cutscene when its object is clicked: a press over its collider, as the main camera sees it, or a
+/// click that the event system delivers.
 class PlayCutsceneOnClick : public CutsceneLauncher, public PointerClickHandler {
 public:
     static void Describe(Type<PlayCutsceneOnClick>& type) {
@@ -41,6 +42,9 @@ public:
     }
 
     void OnPointerClick(PointerEvent&) override { Launch(); }
+
+protected:
+    void OnFrame() override;
 };
 
 /// Plays its cutscene when something enters its object's trigger volume; with `once`, its own object goes

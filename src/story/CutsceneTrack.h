@@ -14,7 +14,7 @@ public:
     Color _color{1, 1, 1, 1};
     bool _active = true;
     std::vector<Ref<ActionClip>> _actionClips;
-    int layerOrder = 0;  ///< Its place among the group's tracks of its kind, from 0.
+    int layerOrder = 0;  ///< Its place among the group's tracks of its kind, from 0; set by `Validate`.
 
     static void Describe(Type<CutsceneTrack>& type);
 

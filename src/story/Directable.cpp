@@ -1,9 +1,16 @@
 #include "story/Directable.h"
 
+#include <cmath>
+
 #include "engine/math/Scalar.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zorb::StoryEditor {
+
+float RequireFinite(float value, std::string_view what) {
+    if (!std::isfinite(value)) throw Error(ErrorKind::Argument, "{} must be finite, not {}", what, value);
+    return value;
+}
 
 Transform* IDirectable::GetSpaceTransform(TransformSpace space) const {
     switch (space) {
@@ -36,15 +43,18 @@ Vector3 IDirectable::ActorPositionInSpace(TransformSpace space) const {
     return object ? InverseTransformPoint(object->GetTransform().Position(), space) : Vector3();
 }
 
-TimeInPointer::TimeInPointer(IDirectable& target, Ref<Object> holder)
-    : lastTargetStartTime(target.startTime()), target(&target), holder_(std::move(holder)) {}
+TimeInPointer::TimeInPointer(IDirectable& target, const IDirector& director, Ref<Object> holder)
+    : lastTargetStartTime(target.startTime()),
+      target(&target),
+      director_(&director),
+      holder_(std::move(holder)) {}
 
 float TimeInPointer::time() const {
     return Alive() ? target->startTime() : 0;
 }
 
 void TimeInPointer::TriggerForward(float currentTime, float) {
-    if (!Alive() || currentTime < target->startTime() || triggered) return;
+    if (triggered || !Alive() || currentTime < target->startTime()) return;
     triggered = true;
     target->Enter();
     target->Update(0, 0);
@@ -53,8 +63,7 @@ void TimeInPointer::TriggerForward(float currentTime, float) {
 void TimeInPointer::Update(float currentTime, float previousTime) {
     if (!Alive()) return;
     const float start = target->startTime(), end = target->endTime();
-    if (currentTime < start || currentTime <= 0 || currentTime >= end ||
-        currentTime >= target->root()->length())
+    if (currentTime < start || currentTime <= 0 || currentTime >= end || currentTime >= director_->length())
         return;
     const float span = end - start;
     // A clip that the author moves during the play keeps its local time instead of jumping.
@@ -72,17 +81,19 @@ void TimeInPointer::TriggerBackward(float currentTime, float previousTime) {
     target->Reverse();
 }
 
-TimeOutPointer::TimeOutPointer(IDirectable& target, Ref<Object> holder)
-    : target(&target), holder_(std::move(holder)) {}
+TimeOutPointer::TimeOutPointer(IDirectable& target, const IDirector& director, Ref<Object> holder)
+    : target(&target), director_(&director), holder_(std::move(holder)) {}
 
 float TimeOutPointer::time() const {
     return Alive() ? target->endTime() : 0;
 }
 
 void TimeOutPointer::TriggerForward(float currentTime, float previousTime) {
-    if (!Alive() || triggered) return;
-    const float start = target->startTime(), end = target->endTime(), length = target->root()->length();
-    if (!(currentTime >= end || (currentTime == length && start < length))) return;
+    if (triggered || !Alive()) return;
+    const float end = target->endTime(), length = director_->length();
+    if (currentTime < end && currentTime != length) return;
+    const float start = target->startTime();
+    if (currentTime < end && start >= length) return;
     triggered = true;
     target->Update(end - start, std::max(0.0f, previousTime - start));
     target->Exit();
@@ -90,7 +101,7 @@ void TimeOutPointer::TriggerForward(float currentTime, float previousTime) {
 
 void TimeOutPointer::TriggerBackward(float currentTime, float) {
     if (!Alive() || !triggered) return;
-    const float start = target->startTime(), end = target->endTime(), length = target->root()->length();
+    const float start = target->startTime(), end = target->endTime(), length = director_->length();
     if (!((currentTime <= 0 || currentTime < end) && currentTime != length)) return;
     triggered = false;
     target->ReverseEnter();

@@ -14,6 +14,10 @@ namespace zorb::StoryEditor {
 
 class IDirector;
 
+/// Times, lengths and speeds come from files and scripts; one that is not a number would stop every
+/// comparison of a timeline's walk. Throws for such a value, naming what it was meant to be.
+float RequireFinite(float value, std::string_view what);
+
 /// The space in which a clip's positions and rotations are given.
 enum class TransformSpace { WorldSpace, CutsceneSpace, ActorSpace, ParentSpace };
 
@@ -97,7 +101,7 @@ public:
     float lastTargetStartTime;
     IDirectable* target;
 
-    TimeInPointer(IDirectable& target, Ref<Object> holder);
+    TimeInPointer(IDirectable& target, const IDirector& director, Ref<Object> holder);
 
     float time() const override;
     void TriggerForward(float currentTime, float previousTime) override;
@@ -107,6 +111,7 @@ public:
 private:
     bool Alive() const { return static_cast<bool>(holder_); }
 
+    const IDirector* director_;
     Ref<Object> holder_;
 };
 
@@ -116,7 +121,7 @@ public:
     bool triggered = false;
     IDirectable* target;
 
-    TimeOutPointer(IDirectable& target, Ref<Object> holder);
+    TimeOutPointer(IDirectable& target, const IDirector& director, Ref<Object> holder);
 
     float time() const override;
     void TriggerForward(float currentTime, float previousTime) override;
@@ -126,6 +131,7 @@ public:
 private:
     bool Alive() const { return static_cast<bool>(holder_); }
 
+    const IDirector* director_;
     Ref<Object> holder_;
 };
 

@@ -4,6 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/Texture2D.h"
 
 namespace zorb::StoryEditor::RuntimeTools {
 namespace {
@@ -83,6 +86,26 @@ std::vector<const Member*> RTGetPropsAndFields(const TypeInfo& type) {
 
 const Value* RTGetAttribute(const TypeInfo& type, std::string_view key, bool inherited) {
     return type.FindAttribute(key, inherited);
+}
+
+Texture2D& whiteTexture() {
+    return Texture2D::White();
+}
+
+std::vector<std::string> GetBlendShapeNames(const SkinnedMeshRenderer* skinnedMesh) {
+    std::vector<std::string> names;
+    if (!skinnedMesh || !skinnedMesh->sharedMesh) return names;
+    for (const BlendShape& shape : skinnedMesh->sharedMesh->BlendShapes()) names.push_back(shape.name);
+    return names;
+}
+
+int GetBlendShapeIndex(const SkinnedMeshRenderer* skinnedMesh, std::string_view name) {
+    if (!skinnedMesh || !skinnedMesh->sharedMesh) return -1;
+    const auto& shapes = skinnedMesh->sharedMesh->BlendShapes();
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace zorb::StoryEditor::RuntimeTools

@@ -7,6 +7,11 @@
 
 #include "engine/base/Type.h"
 
+namespace zorb {
+class SkinnedMeshRenderer;
+class Texture2D;
+}  // namespace zorb
+
 namespace zorb::StoryEditor {
 
 /// A class note that carries a record, read back as a C++ value. `A` names its key with `static constexpr
@@ -73,6 +78,15 @@ std::optional<A> RTGetAttribute(const TypeInfo& type, bool inherited) {
     if (!note) return std::nullopt;
     return A::From(*note);
 }
+
+/// A 1x1 white texture, made once.
+Texture2D& whiteTexture();
+
+/// The names of the blend shapes of the renderer's mesh, in order; empty for none.
+std::vector<std::string> GetBlendShapeNames(const SkinnedMeshRenderer* skinnedMesh);
+
+/// The index of the first blend shape of that exact name, or -1, also for none.
+int GetBlendShapeIndex(const SkinnedMeshRenderer* skinnedMesh, std::string_view name);
 
 }  // namespace RuntimeTools
 }  // namespace zorb::StoryEditor

@@ -3,13 +3,21 @@
 #include "story/Cutscene.h"
 #include "story/CutsceneLaunchers.h"
 #include "story/StoryEditorPath.h"
+#include "story/camera/CameraTrack.h"
+#include "story/camera/DirectorCamera.h"
 #include "story/clips/AnimationClips.h"
 #include "story/clips/AudioClips.h"
+#include "story/clips/CharacterClips.h"
 #include "story/clips/EventClips.h"
+#include "story/clips/LightingClips.h"
 #include "story/clips/ObjectClips.h"
+#include "story/clips/RendererClips.h"
 #include "story/clips/SceneClips.h"
+#include "story/clips/SpriteClips.h"
 #include "story/clips/TransformClips.h"
 #include "story/game/StoryActionClip.h"
+#include "story/gui/RenderingClips.h"
+#include "story/gui/ScreenCapture.h"
 
 namespace zorb::StoryEditor {
 
@@ -31,9 +39,15 @@ void RegisterStoryTypes() {
                   SendGlobalMessageOf<Ref<EngineObject>>, SendGlobalMessageOf<std::string>, RaiseRavelEvent,
                   DebugLog, PauseCutscene>();
     RegisterTypes<AnimateTimeScale, EasySlowMotion, SubCutscene, FollowPath, AnimateOnPath, AnimateProperties,
-                  PlayAudio, AnimateGravity, SimpleGrounder, AdditiveScene>();
+                  PlayAudio, AnimateGravity, SimpleGrounder, AdditiveScene, PathfindTo>();
     RegisterTypes<PlayAnimationClip, AnimateBoolParameter, AnimateIntegerParameter, AnimateFloatParameter,
                   AnimateTrigger, CrossFadeState>();
+    RegisterTypes<ShotCamera, GameCamera, DirectorCamera, DirectorGUI, CameraTrack, CameraShot, OverlayClip,
+                  ScreenFader, Captions, OverlayText, OverlayTexture, ScreenCapture>();
+    RegisterTypes<AnimateMaterialColor, AnimateMaterialFloat, AnimateMaterialTexture, ScrollMaterialTexture,
+                  SetMaterial, SetMaterialTexture, AnimateActorVisibility, SetActorVisibilityTemporary,
+                  AnimateBlendShape, Character, CharacterExpression, CharacterLookAt, AnimateAmbientLighting,
+                  AnimateFog, SetSprite, SpriteFlipbook, SampleParticleSystem>();
     RegisterStoryActionClips();
 }
 

@@ -18,10 +18,11 @@
 namespace zorb {
 namespace {
 
-/// The one tick of every watchdog, fixed when the service is first used.
+/// The one tick of every watchdog, fixed before any script can write `WaitDuration`.
+const float tickSeconds = std::min(HttpRequest::WaitDuration, 1.0f);
+
 float TickSeconds() {
-    static const float tick = std::min(HttpRequest::WaitDuration, 1.0f);
-    return tick;
+    return tickSeconds;
 }
 
 /// When any update-resource download last saw its byte count change, in real seconds.

@@ -13,12 +13,7 @@ namespace zorb {
 /// `onMessage` when it is set, else wait for `GetBuffer`.
 class LuaWebSocket : public Object {
 public:
-    enum class SocketEventType {
-        ConnectSuccess = 0,
-        ConnectFailed = 1,
-        ConnectException = 2,
-        ConnectClose = 3
-    };
+    using SocketEventType = zorb::SocketEventType;
 
     static constexpr std::string_view _VERSION = "RavelWebSocket_1.0";
 

@@ -6,6 +6,9 @@
 
 namespace zorb {
 
+/// The codes that a socket's `onConnected` receives, for both kinds of socket.
+enum class SocketEventType { ConnectSuccess = 0, ConnectFailed = 1, ConnectException = 2, ConnectClose = 3 };
+
 /// What a socket has received and the scripts have not read yet, oldest first. Taking it all hands out one
 /// chunk as it is, several run together, and the same empty array when there is nothing, so that polling an
 /// idle socket allocates nothing. Not locked: the socket guards it when threads share it.

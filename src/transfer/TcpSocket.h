@@ -16,13 +16,7 @@ namespace zorb {
 /// `CallRunInMainFunc`, so scripts only ever run on the main thread.
 class TcpSocket : public Object {
 public:
-    /// The codes that `onConnected` receives.
-    enum class SocketEventType {
-        ConnectSuccess = 0,
-        ConnectFailed = 1,
-        ConnectException = 2,
-        ConnectClose = 3
-    };
+    using SocketEventType = zorb::SocketEventType;
 
     static constexpr std::string_view _VERSION = "TcpSocket_1.0";
     static constexpr int sendTimeOut = 1000;  ///< Milliseconds.

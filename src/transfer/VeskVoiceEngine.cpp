@@ -1,6 +1,9 @@
 #include "transfer/VeskVoiceEngine.h"
 
+#include <thread>
+
 #include "core/common/CommonTools.h"
+#include "core/settings/GameSetting.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/base/Error.h"
@@ -37,6 +40,13 @@ Ref<VeskVoiceEngine> VeskVoiceEngine::GetInstance() {
 
 void VeskVoiceEngine::OnCreated() {
     if (!instance->engine) instance->engine = this;
+    // The server and the key are configuration; without them the scripts give their own.
+    authKey = GameSetting::Key<std::string>{"authKey"}();
+    const std::string host = GameSetting::Key<std::string>{"voiceServer"}();
+    if (host.empty()) return;
+    const std::string server = "http://" + host + ":" + std::to_string(serverPort);
+    serverGetPath = server + "/index.php?c=game&a=getVoice";
+    serverPostPath = server + "/index.php?c=game&a=voice";
 }
 
 std::string VeskVoiceEngine::CompressedPath(std::string_view path) {
@@ -51,8 +61,19 @@ void VeskVoiceEngine::StartRecording() {
     beginTime = std::chrono::system_clock::now();
     audioClip = Microphone::Start("", RECORD_TIME, RECORD_RATE);
     unsaved_ = true;
-    // The first samples come with the next frames; the main thread does not wait for them.
+    WaitForFirstSample();
     Log::Info("StartRecording");
+}
+
+void VeskVoiceEngine::WaitForFirstSample() {
+    // A recording counts as started once the microphone has delivered something; a silent device does not
+    // hold the frame for longer than the bound, and the clip then fills as its samples come.
+    const auto deadline = std::chrono::steady_clock::now() + firstSampleWait;
+    while (Microphone::Position() < 1) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return Log::Error("the microphone gave no sample within {} ms", firstSampleWait.count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void VeskVoiceEngine::StopRecording(const std::string& recordPath) {

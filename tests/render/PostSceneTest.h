@@ -11,29 +11,28 @@
 
 namespace zorb {
 
-/// A small lit-by-colour scene for the full-screen effects: a floor, three boxes at different distances and
-/// a small white light bulb, seen by a camera that draws into a texture of its own.
-class PostSceneTest : public EngineTest {
+/// A small scene for the full-screen effects: a floor, three boxes at different distances and a small white
+/// bulb, seen by the main camera, which draws into a texture of its own.
+class PostScene {
 public:
     static constexpr int width = 192;
     static constexpr int height = 108;
 
-    Ref<Camera> camera;
-
-    PostSceneTest() {
-        camera = Spawn<Camera>();
+    static Ref<Camera> Build() {
+        const Ref<Camera> camera = TestEngine::Spawn<Camera>();
         camera->GetSceneObject().tag = "MainCamera";
-        camera->GetTransform().SetPosition({0, 1.5f, -6});
-        camera->GetTransform().SetEulerAngles({10, 0, 0});
+        camera->GetTransform().SetPosition({0, 1.6f, -4.5f});
+        camera->GetTransform().SetEulerAngles({12, 0, 0});
         camera->clearMode = CameraClearMode::SolidColor;
         camera->backgroundColor = {0.35f, 0.5f, 0.75f, 1};
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->depthTextureMode = DepthTextureMode::Depth;
-        Shape(PrimitiveType::Plane, {0.3f, 0.45f, 0.25f}, {0, 0, 4}, {3, 1, 3});
-        Shape(PrimitiveType::Cube, {0.85f, 0.2f, 0.15f}, {-1.6f, 0.5f, 0}, {1, 1, 1});
-        Shape(PrimitiveType::Cube, {0.9f, 0.75f, 0.2f}, {1.2f, 0.75f, 4}, {1.5f, 1.5f, 1.5f});
-        Shape(PrimitiveType::Cube, {0.25f, 0.3f, 0.8f}, {3, 1, 14}, {2, 2, 2});
-        Shape(PrimitiveType::Sphere, {1, 1, 1}, {0.2f, 1.1f, 0.5f}, {0.35f, 0.35f, 0.35f});
+        Shape(PrimitiveType::Cube, {0.3f, 0.45f, 0.25f}, {0, -0.05f, 6}, {12, 0.1f, 16});
+        Shape(PrimitiveType::Cube, {0.85f, 0.2f, 0.15f}, {-1.5f, 0.5f, 0}, {1, 1, 1});
+        Shape(PrimitiveType::Cube, {0.9f, 0.75f, 0.2f}, {1.4f, 0.75f, 3}, {1.5f, 1.5f, 1.5f});
+        Shape(PrimitiveType::Cube, {0.25f, 0.3f, 0.8f}, {-0.5f, 1.5f, 12}, {3, 3, 3});
+        Shape(PrimitiveType::Sphere, {1, 1, 1}, {0.1f, 1.2f, 0.5f}, {0.5f, 0.5f, 0.5f});
+        return camera;
     }
 
     static void Shape(PrimitiveType type, const Color& color, Vector3 position, Vector3 scale) {
@@ -44,6 +43,12 @@ public:
         shape->GetTransform().SetPosition(position);
         shape->GetTransform().SetLocalScale(scale);
     }
+};
+
+/// Frames of that scene.
+class PostSceneTest : public EngineTest, public PostScene {
+public:
+    Ref<Camera> camera = Build();
 
     Picture Frame() {
         Step();
@@ -88,6 +93,15 @@ inline float Contrast(const Picture& p) {
         }
     }
     return static_cast<float>(sum / (p.width * p.height));
+}
+
+/// A part of a picture.
+inline Picture Crop(const Picture& p, int x0, int y0, int x1, int y1) {
+    Picture part(x1 - x0, y1 - y0);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) part.At(x - x0, y - y0) = p.At(x, y);
+    }
+    return part;
 }
 
 inline float Brightness(const Picture& p, int x0, int y0, int x1, int y1) {

@@ -143,6 +143,22 @@ TEST_F(CutsceneTest, PingPongTurnsAtBothEnds) {
     EXPECT_GT(cutscene->currentTime(), 2);
 }
 
+TEST_F(CutsceneTest, AStopCallbackMayPlayTheCutsceneAgain) {
+    cutscene->setLength(1);
+    int plays = 1;
+    std::function<void()> again = [&] {
+        if (plays < 3) {
+            ++plays;
+            cutscene->Play(again);
+        }
+    };
+    cutscene->Play(again);
+    StepFor(5);
+    EXPECT_EQ(plays, 3);
+    EXPECT_FALSE(cutscene->isActive);
+    EXPECT_EQ(cutscene->currentTime(), 1);
+}
+
 TEST_F(CutsceneTest, RewindNoUndoKeepsTheActorsWhereTheyAre) {
     Probe("a", 0, 5);
     cutscene->Play();

@@ -1,3 +1,5 @@
+#include "engine/device/Input.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "story/CutsceneLaunchers.h"
@@ -31,6 +33,26 @@ TEST_F(LauncherTest, StartPlaysAndRaisesTheFinish) {
     Spawn<PlayCutsceneOnStart>();
     Step();
     EXPECT_EQ(log.TakeErrors("Cutscene is not provided"), 1);
+}
+
+TEST_F(LauncherTest, AClickOnTheColliderPlays) {
+    const auto view = New<SceneObject>("Main Camera");
+    view->tag = "MainCamera";
+    const auto camera = view->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({0, 0, -10});
+    const auto button = New<SceneObject>("Button");
+    button->AddComponent<BoxCollider>();
+    const auto launcher = button->AddComponent<PlayCutsceneOnClick>();
+    launcher->cutscene = cutscene;
+    Step();
+
+    Input::InjectClick({5, 5});
+    Step(2);
+    EXPECT_FALSE(cutscene->isActive) << "a click beside it";
+    const Vector3 middle = camera->WorldToScreenPoint({});
+    Input::InjectClick({middle.x, middle.y});
+    Step(2);
+    EXPECT_TRUE(cutscene->isActive);
 }
 
 TEST_F(LauncherTest, ATriggerPlaysForTheRightTagAndGoesWhenOnce) {

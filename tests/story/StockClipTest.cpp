@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
@@ -255,6 +256,33 @@ TEST_F(StockClipTest, AnimationClipsPoseTheActorByTheTimelinesTime) {
     EXPECT_EQ(arm->GetTransform().LocalPosition().y, 0);
 }
 
+TEST_F(StockClipTest, AnimationClipsOfTwoTracksPlayOnTheTracksLayers) {
+    const auto arm = New<SceneObject>("Arm");
+    arm->GetTransform().SetParent(&actor->GetTransform(), false);
+    const auto both = New<AnimationClip>();
+    both->SetCurve("Arm", "Transform", "localPosition.x", AnimationCurve::Linear(0, 1, 1, 1));
+    both->SetCurve("Arm", "Transform", "localPosition.y", AnimationCurve::Linear(0, 2, 1, 2));
+    const auto raised = New<AnimationClip>();
+    raised->SetCurve("Arm", "Transform", "localPosition.y", AnimationCurve::Linear(0, 4, 1, 4));
+    Clip<PlayAnimationClip>(1, 4)->animationClip = both;
+    // The second track is the higher layer, though the first one updates after it.
+    const auto upper = AddTrack<ActorActionTrack>(*group);
+    const auto top = AddClip<PlayAnimationClip>(2, upper.Get());
+    top->setLength(2);
+    top->setBlendIn(1);
+    top->animationClip = raised;
+    const auto at = [&](float time) {
+        cutscene->Sample(time);
+        return arm->GetTransform().LocalPosition();
+    };
+    EXPECT_TRUE(IsNear(at(1.5f), {1, 2, 0}));
+    EXPECT_EQ(upper->layerOrder, 1);
+    EXPECT_TRUE(IsNear(at(2.5f), {1, 3, 0})) << "half blended over the layer below";
+    EXPECT_TRUE(IsNear(at(3.5f), {1, 4, 0})) << "the higher layer wins";
+    EXPECT_TRUE(IsNear(at(1.5f), {1, 2, 0})) << "run back before the upper clip";
+    EXPECT_TRUE(IsNear(at(0), {0, 0, 0}));
+}
+
 TEST_F(StockClipTest, AnimatorParametersAreSetAndGivenBack) {
     const auto animator = actor->AddComponent<Animator>();
     animator->SetFloat("speed", 1);
@@ -273,6 +301,34 @@ TEST_F(StockClipTest, AnimatorParametersAreSetAndGivenBack) {
     EXPECT_FALSE(animator->GetBool("armed")) << "for the clip's length only";
     cutscene->Sample(0);
     EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 1);
+}
+
+TEST_F(StockClipTest, PathfindingWalksAroundAWallInTheTimeTheWalkTakes) {
+    const auto floor = New<SceneObject>("Floor");
+    floor->GetTransform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    const auto wall = New<SceneObject>("Wall");
+    wall->GetTransform().SetPosition({0, 1, 0});
+    wall->AddComponent<BoxCollider>()->size = {1, 2, 12};
+    NavMesh::Build();
+    actor->GetTransform().SetPosition({-5, 0, 0});
+    const auto walk = AddClip<PathfindTo>(1);
+    walk->targetPosition = {5, 0, 0};
+    walk->space = TransformSpace::WorldSpace;
+    walk->speed = 2;
+    const auto lost = AddClip<PathfindTo>(1);
+    lost->targetPosition = {50, 0, 50};
+    lost->space = TransformSpace::WorldSpace;
+
+    cutscene->PreInitialize();
+    EXPECT_EQ(log.Count("PathfindTo: no way for 'Actor'"), 1);
+    EXPECT_GT(walk->length(), 10.0f / 2) << "longer than the straight line through the wall";
+    cutscene->Sample(1 + walk->length() / 2);
+    EXPECT_GT(std::abs(actor->GetTransform().Position().z), 5) << "going round the wall";
+    cutscene->Sample(1 + walk->length());
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {5, 0, 0}, 0.3f));
+    cutscene->Sample(0);
+    EXPECT_TRUE(IsNear(actor->GetTransform().Position(), {-5, 0, 0}));
 }
 
 TEST_F(StockClipTest, GrounderAndGravity) {

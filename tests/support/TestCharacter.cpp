@@ -66,28 +66,46 @@ std::vector<float> Turns(const Vector3& axis, std::initializer_list<float> degre
 
 std::string TestCharacterGltf() {
     enum : int { Character, Body, Hips, Spine, LegL, LegR, Head, ArmL };
-    const Vector3 world[] = {{0, 0, 0},       {0, 0, 0},        {0, 1, 0}, {0, 1.5f, 0},
-                             {0.2f, 0.5f, 0}, {-0.2f, 0.5f, 0}, {0, 2, 0}, {0.3f, 1.8f, 0}};
+    const Vector3 world[] = {{0, 0, 0},     {0, 0, 0},      {0, 1, 0},    {0, 1.4f, 0},
+                             {0.15f, 1, 0}, {-0.15f, 1, 0}, {0, 1.9f, 0}, {0.3f, 1.75f, 0}};
     BufferWriter buffer;
 
-    // Four rings of four vertices, each ring bound to one bone.
-    std::vector<float> positions, weights, smile;
+    // A box for each bone, bound to it whole. Each face has its own four corners, so that it is lit flat,
+    // and winds counter-clockwise seen from outside, as the file's space has it.
+    struct Box {
+        int joint;  // Skin joints: Hips, Spine, Head, LegL, LegR, ArmL.
+        Vector3 low, high;
+    };
+    const Box boxes[] = {
+        {0, {-0.2f, 0.95f, -0.12f}, {0.2f, 1.4f, 0.12f}},
+        {1, {-0.22f, 1.4f, -0.13f}, {0.22f, 1.85f, 0.13f}},
+        {2, {-0.12f, 1.9f, -0.12f}, {0.12f, 2.15f, 0.12f}},
+        {3, {0.07f, 0, -0.08f}, {0.23f, 0.95f, 0.08f}},
+        {4, {-0.23f, 0, -0.08f}, {-0.07f, 0.95f, 0.08f}},
+        {5, {0.24f, 1.05f, -0.06f}, {0.36f, 1.8f, 0.06f}},
+    };
+    // Outward normal, then two axes along the face whose cross product is the normal.
+    const Vector3 faces[][3] = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                                {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                                {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}};
+    std::vector<float> positions, normals, weights, smile;
     std::vector<uint16_t> joints, indices;
-    const int ringBones[] = {3, 0, 1, 2};  // Skin joints: Hips, Spine, Head, LegL, LegR, ArmL.
-    for (int ring = 0; ring < 4; ++ring) {
-        const float height = 0.5f + 0.5f * ring;
-        for (const auto& [x, z] : {std::pair{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.1f}, {-0.1f, 0.1f}}) {
-            positions.insert(positions.end(), {x, height, z});
-            joints.insert(joints.end(), {static_cast<uint16_t>(ringBones[ring]), 0, 0, 0});
-            weights.insert(weights.end(), {1, 0, 0, 0});
-            smile.insert(smile.end(), {0, 0, ring == 3 ? 0.1f : 0});
-        }
-    }
-    for (uint16_t ring = 0; ring < 3; ++ring) {
-        for (uint16_t side = 0; side < 4; ++side) {
-            const uint16_t a = ring * 4 + side, b = ring * 4 + (side + 1) % 4;
-            indices.insert(indices.end(), {a, b, static_cast<uint16_t>(b + 4), a,
-                                           static_cast<uint16_t>(b + 4), static_cast<uint16_t>(a + 4)});
+    for (const Box& box : boxes) {
+        const Vector3 center = (box.low + box.high) / 2.0f, half = (box.high - box.low) / 2.0f;
+        for (const auto& [normal, u, v] : faces) {
+            const auto first = static_cast<uint16_t>(positions.size() / 3);
+            for (const auto& [su, sv] :
+                 {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) {
+                const Vector3 corner = center + half * (normal + su * u + sv * v);
+                positions.insert(positions.end(), {corner.x, corner.y, corner.z});
+                normals.insert(normals.end(), {normal.x, normal.y, normal.z});
+                joints.insert(joints.end(), {static_cast<uint16_t>(box.joint), 0, 0, 0});
+                weights.insert(weights.end(), {1, 0, 0, 0});
+                // The smile pushes the front of the head forward.
+                smile.insert(smile.end(), {0, 0, box.joint == 2 && normal.z > 0 ? 0.1f : 0});
+            }
+            for (const int corner : {0, 1, 2, 0, 2, 3})
+                indices.push_back(static_cast<uint16_t>(first + corner));
         }
     }
     const int positionAccessor = buffer.Floats(positions, 3);
@@ -95,6 +113,7 @@ std::string TestCharacterGltf() {
     const int weightAccessor = buffer.Floats(weights, 4);
     const int smileAccessor = buffer.Floats(smile, 3);
     const int indexAccessor = buffer.Shorts(indices, 1, "SCALAR");
+    const int normalAccessor = buffer.Floats(normals, 3);
 
     const int jointNodes[] = {Hips, Spine, Head, LegL, LegR, ArmL};
     std::vector<float> inverseBinds;
@@ -139,14 +158,15 @@ std::string TestCharacterGltf() {
         {"scenes", Value::List{Value::Record{{"nodes", Value::List{static_cast<int>(Character)}}}}},
         {"nodes", Value::List{Node("Character", world[Character], {Body, Hips}), body,
                               Node("Hips", world[Hips], {Spine, LegL, LegR}),
-                              Node("Spine", {0, 0.5f, 0}, {Head, ArmL}), Node("LegL", {0.2f, -0.5f, 0}),
-                              Node("LegR", {-0.2f, -0.5f, 0}), Node("Head", {0, 0.5f, 0}),
-                              Node("ArmL", {0.3f, 0.3f, 0})}},
+                              Node("Spine", {0, 0.4f, 0}, {Head, ArmL}), Node("LegL", {0.15f, 0, 0}),
+                              Node("LegR", {-0.15f, 0, 0}), Node("Head", {0, 0.5f, 0}),
+                              Node("ArmL", {0.3f, 0.35f, 0})}},
         {"meshes",
          Value::List{Value::Record{
              {"name", "Body"},
              {"primitives", Value::List{Value::Record{
                                 {"attributes", Value::Record{{"POSITION", positionAccessor},
+                                                             {"NORMAL", normalAccessor},
                                                              {"JOINTS_0", jointAccessor},
                                                              {"WEIGHTS_0", weightAccessor}}},
                                 {"indices", indexAccessor},

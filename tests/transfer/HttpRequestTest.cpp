@@ -60,7 +60,12 @@ TEST_F(HttpRequestTest, PicturesAndBundlesArriveAsObjectsWithProgress) {
               "00");  // the first tick, at once
     ASSERT_TRUE(Ended());
     EXPECT_EQ(FinalCode(), 1);
-    EXPECT_TRUE(Eval<bool>("Final().text ~= nil"));
+    EXPECT_TRUE(Runs(R"(
+        local texture = Final().text
+        assert(texture.width == 4 and texture.height == 2, texture.width)
+        local pixel = texture:GetPixel(1, 1)
+        assert(pixel.r > 0.99 and pixel.g < 0.01 and pixel.a > 0.99)
+    )"));
     ASSERT_TRUE(Runs("calls = {}; HttpRequest.GetAssetBundle(bundle, Record, false)"));
     ASSERT_TRUE(Ended());
     EXPECT_EQ(FinalCode(), 1);
@@ -115,6 +120,26 @@ TEST_F(HttpRequestTest, NoMoreThanTenConnectionsGoToOneHost) {
     ASSERT_TRUE(Runs("HttpRequest.Get(count, Record)"));
     ASSERT_TRUE(Ended());
     EXPECT_EQ(FinalText(), "10");
+}
+
+TEST_F(HttpRequestTest, UpdateResDownloadsStallOnlyWhenAllOfThemDo) {
+    MisbehavingPeer bad;
+    SetGlobal("stall", bad.Url("stall"));
+    SetGlobal("drip", bad.Url("drip"));
+    SetGlobal("folder", data.Root());
+    ASSERT_TRUE(Runs(R"(
+        HttpRequest.UpdateRes(stall, folder .. "/a.bin", Record, false, "")
+        HttpRequest.UpdateRes(drip, folder .. "/b.bin", function() end, false, "")
+        HttpRequest.Get(stall, function(code) plain = code end)
+    )"));
+    // Frames of half a second, each after a byte of the dripping download has come.
+    for (int frame = 0; frame < 30; ++frame) {
+        Network::WaitForActivity(200);
+        Step(1, 0.5f);
+    }
+    EXPECT_EQ(Eval<int>("#calls"), 0);  // 15 s without a byte of its own, but not without any
+    EXPECT_EQ(Eval<int>("plain"), 3);   // a plain request has a clock of its own
+    EXPECT_EQ(log.TakeErrors("下载超时"), 1);
 }
 
 TEST_F(HttpRequestTest, PostSendsTheFormAndTheHeaders) {
@@ -229,6 +254,17 @@ TEST_F(HttpRequestTest, TheLegacyLoaderHandsOverItselfAndIsDisposedAfter) {
     EXPECT_EQ(Eval<std::string>("calls[1].code .. calls[1].text"), "1hello from nginx");
     EXPECT_EQ(Eval<std::string>("calls[2].code .. calls[2].text"), "2HTTP/1.1 404 NotFound");
     EXPECT_EQ(log.Count("加载失败" + nginx.Url("none.txt") + "：HTTP/1.1 404 NotFound"), 1);
+}
+
+TEST_F(HttpRequestTest, WritingTheTickBeforeTheFirstRequestLeavesItAsItWas) {
+    MisbehavingPeer bad;
+    SetGlobal("url", bad.Url("stall"));
+    SetGlobal("path", data / "tick.bin");
+    ASSERT_TRUE(Runs("HttpRequest.WaitDuration = 0.9; HttpRequest.UpdateRes(url, path, Record, true, '')"));
+    StepFor(0.55f);
+    // A report a tick, the first at once: ticks of 0.9 s would have given one.
+    EXPECT_GE(Eval<int>("#calls"), 5);
+    ASSERT_TRUE(Runs("HttpRequest.WaitDuration = 0.1"));
 }
 
 TEST_F(HttpRequestTest, TheSharedSettingsReadAndWrite) {

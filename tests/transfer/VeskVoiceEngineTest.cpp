@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/common/CommonTools.h"
 #include "engine/audio/Microphone.h"
@@ -14,9 +15,15 @@ namespace {
 class VeskVoiceEngineTest : public TransferTest {
 public:
     MisbehavingPeer server;
+    int silentReads = 0;  ///< Reads of the microphone that find nothing yet.
 
     VeskVoiceEngineTest() {
-        Microphone::AddDevice("test microphone", [this](std::span<float> buffer) {
+        game.Write("gamesetting.json", R"({"authKey": "s3tt1ngk3y0f16ch", "voiceServer": "voice.test"})");
+        Microphone::AddDevice("test microphone", [this](std::span<float> buffer) -> size_t {
+            if (silentReads > 0) {
+                --silentReads;
+                return 0;
+            }
             for (float& sample : buffer) sample = 0.5f * std::sin(0.05f * static_cast<float>(fed_++));
             return buffer.size();
         });
@@ -26,6 +33,9 @@ public:
         EXPECT_TRUE(Runs(R"(
             results = {}
             voice = VeskVoiceEngine.GetInstance()
+            assert(voice.authKey == "s3tt1ngk3y0f16ch", voice.authKey)
+            assert(voice.serverGetPath == "http://voice.test:2075/index.php?c=game&a=getVoice", voice.serverGetPath)
+            assert(voice.serverPostPath == "http://voice.test:2075/index.php?c=game&a=voice")
             voice.authKey = "k3y0nly4t3st1ng5"
             voice.serverPostPath = echo
             voice.serverGetPath = data
@@ -36,7 +46,7 @@ public:
         )"));
     }
 
-private:
+protected:
     size_t fed_ = 0;
 };
 
@@ -57,6 +67,25 @@ TEST_F(VeskVoiceEngineTest, ARecordingIsStoredAsWavAndZlibAndUploadedSigned) {
     EXPECT_THAT(body,
                 testing::HasSubstr("filename=\"content.dat\"\r\nContent-Type: application/octet-stream"));
     EXPECT_EQ(log.Count("k3y0nly4t3st1ng5"), 0);
+    EXPECT_EQ(log.Count("s3tt1ngk3y0f16ch"), 0);  // nor the one from the settings
+}
+
+TEST_F(VeskVoiceEngineTest, StartRecordingReturnsOnceTheFirstSampleIsIn) {
+    silentReads = 5;
+    ASSERT_TRUE(Runs("voice:StartRecording()"));
+    EXPECT_EQ(silentReads, 0);
+    EXPECT_GT(fed_, 0u);
+    EXPECT_EQ(log.Count("StartRecording"), 1);
+
+    // A microphone that stays silent holds the call no longer than the bound, and recording goes on.
+    silentReads = std::numeric_limits<int>::max();
+    ASSERT_TRUE(Runs("voice:StartRecording()"));
+    EXPECT_EQ(log.TakeErrors("gave no sample"), 1);
+    EXPECT_EQ(log.Count("StartRecording"), 2);
+    silentReads = 0;
+    Step(2);
+    ASSERT_TRUE(Runs("voice.needCompress = false; voice:StopRecording(root .. '/late.wav')"));
+    EXPECT_EQ(File::Size(data / "late.wav"), 882'044);
 }
 
 TEST_F(VeskVoiceEngineTest, ARecordingWhoseBufferFilledIsStillSaved) {

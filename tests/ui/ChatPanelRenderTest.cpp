@@ -84,9 +84,13 @@ TEST_F(RenderTest, ChatPanel) {
 
     const Ref<MixSpritesInfoLoader> sprites = New<MixSpritesInfoLoader>();
     sprites->spriteDataList = {{"coin", "coin", 1, 0.5f, 0, 0.5f, 64}};
-    const Ref<MixText> mix = Line<MixText>("金币 <sprite=coin> x 99，宝石 <sprite=gem> x 3", {20, -250});
+    const Ref<MixText> mix = Line<MixText>("金币 <sprite=coin> x 99，宝石 <sprite=gem> x 3", {20, -240});
+    mix->textureWidth = 40;
+    mix->textureHeight = 40;
+    mix->SetSignTexture(DiscAtlas());
     const Ref<Material> mixMaterial = New<Material>(Shader::Get("UI/MixText"));
     mixMaterial->SetTexture("_SpriteTex", DiscAtlas());
+    mixMaterial->SetTexture("_SignTex", DiscAtlas());
     mix->SetMaterial(mixMaterial);
     mix->spriteInfoLoader = sprites;
     mix->RePopulateMesh();

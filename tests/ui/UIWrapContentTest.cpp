@@ -64,6 +64,11 @@ TEST_F(ListTest, BindsTheRowsInViewToItsCells) {
     EXPECT_FALSE(scroll->vertical);
     Step();
     EXPECT_TRUE(Shown().empty());
+
+    // A free cell that something else showed is hidden again by the next pass.
+    list->mContentItemList[2]->GetSceneObject().SetActive(true);
+    Step();
+    EXPECT_FALSE(list->mContentItemList[2]->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(ListTest, AdoptedChildrenAreTheCellsAndARowWithoutOneWaits) {

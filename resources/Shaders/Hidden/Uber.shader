@@ -49,14 +49,13 @@ float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 vec3 SampleFrame(vec2 uv) { return texture(_MainTex, uv).rgb; }
 
-// A filmic curve that keeps black black and rolls highlights off toward white.
+// A filmic curve after the exposure in x: shadows are pressed toward the black point in y, highlights roll off
+// toward white instead of clipping.
 vec3 Neutral(vec3 x, vec4 p) {
     x *= p.x;
-    float a = 0.2, b = 0.29, c = 0.24, d = 0.272, e = p.y * 0.25, f = 0.3;
-    vec3 curve = ((x * (a * x + c * b) + d * e) / (x * (a * x + b) + d * f)) - e / f;
-    float w = max(p.z * 18.0, 1.0);
-    float whiteCurve = ((w * (a * w + c * b) + d * e) / (w * (a * w + b) + d * f)) - e / f;
-    return clamp(curve / whiteCurve, 0.0, 1.0);
+    vec3 curve = x * (2.51 * x + 0.03) / (x * (2.43 * x + 0.59) + 0.14);
+    float black = p.y * 0.25;
+    return clamp((curve - black) / (1.0 - black), 0.0, 1.0);
 }
 
 vec3 WorldPosition(vec2 uv, float depth) {

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -179,7 +180,8 @@ void Animation::OnDestroyed() {
     for (const auto& state : states_) state->owner_ = nullptr;
     states_.clear();
     queue_.clear();
-    bindings_.reset();
+    // Bindings that are being written go with the component's memory instead.
+    if (!evaluating_) bindings_.reset();
 }
 
 AnimationState* Animation::Find(const std::string& name) const {
@@ -386,6 +388,9 @@ void Animation::Sample() {
 
 void Animation::Evaluate() {
     if (!bindings_) bindings_.emplace(GetTransform());
+    const Ref<Animation> self = this;
+    evaluating_ = true;
+    const ScopeExit done([&] { evaluating_ = false; });
     auto& layers = layers_;
     layers.clear();
     for (const auto& state : states_) {

@@ -151,6 +151,7 @@ private:
     // Reused from frame to frame.
     std::vector<Ref<AnimationState>> ended_;
     std::vector<int> layers_;
+    bool evaluating_ = false;
 };
 
 }  // namespace zorb

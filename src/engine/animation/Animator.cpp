@@ -4,6 +4,7 @@
 #include "engine/animation/PlayableGraph.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -18,6 +19,7 @@ public:
     void PrepareFrame(Playable& playable, const FrameData& info) override {
         if (!animator_) return;
         playable.SetSpeed(animator_->speed);
+        animator_->TakeTransition();
         animator_->StepStates(info.deltaTime);
     }
 
@@ -25,19 +27,48 @@ private:
     Ref<Animator> animator_;
 };
 
+void AnimatorCondition::Describe(Type<AnimatorCondition>& type) {
+    type.Field("mode", &AnimatorCondition::mode)
+        .Field("parameter", &AnimatorCondition::parameter)
+        .Field("threshold", &AnimatorCondition::threshold);
+}
+
+bool AnimatorCondition::Holds(float value) const {
+    switch (mode) {
+        case Mode::If: return value != 0;
+        case Mode::IfNot: return value == 0;
+        case Mode::Greater: return value > threshold;
+        case Mode::Less: return value < threshold;
+        case Mode::Equals: return value == threshold;
+        case Mode::NotEqual: return value != threshold;
+    }
+    return false;
+}
+
+void AnimatorTransition::Describe(Type<AnimatorTransition>& type) {
+    type.Field("from", &AnimatorTransition::from)
+        .Field("fromAnyState", &AnimatorTransition::fromAnyState)
+        .Field("to", &AnimatorTransition::to)
+        .Field("duration", &AnimatorTransition::duration)
+        .Field("exitTime", &AnimatorTransition::exitTime)
+        .Field("conditions", &AnimatorTransition::conditions);
+}
+
 void Animator::Describe(Type<Animator>& type) {
     type.Field("applyRootMotion", &Animator::applyRootMotion)
         .Field("cullingMode", &Animator::cullingMode)
         .Field("updateMode", &Animator::updateMode)
         .Field("speed", &Animator::speed)
         .Field("clips", &Animator::clips)
+        .Field("transitions", &Animator::transitions)
         .Method("Rebind", &Animator::Rebind)
         .Method("Play", &Animator::Play)
         .Method("CrossFade", &Animator::CrossFade)
         .Method("SetFloat", &Animator::SetFloat)
         .Method("SetBool", &Animator::SetBool)
         .Method("SetInteger", &Animator::SetInteger)
-        .Method("SetTrigger", &Animator::SetTrigger);
+        .Method("SetTrigger", &Animator::SetTrigger)
+        .Method("ResetTrigger", &Animator::ResetTrigger);
 }
 
 AnimationBindings& Animator::Bindings() {
@@ -49,6 +80,11 @@ AnimationBindings& Animator::Bindings() {
 }
 
 void Animator::Rebind() {
+    // Bindings that are being written are dropped once the writing is over.
+    if (applying_) {
+        rebindPending_ = true;
+        return;
+    }
     bindings_.reset();
     renderers_.clear();
 }
@@ -72,17 +108,24 @@ void Animator::ApplyPlayable(Playable& source, float weight) {
     if (weight <= 0) return;
     AnimationBindings& bindings = Bindings();
     if (cullingMode == AnimatorCullingMode::CullCompletely && !IsSeen()) return;
-    const ScratchPose pose(bindings);
-    EvaluationDepth::Begin(bindings);
-    source.Evaluate(bindings, *pose);
-    bindings.Fit(*pose);
-    if (weight < 1) {
-        // A partial output moves the objects only part of the way from their resting pose.
-        const ScratchPose partial(bindings);
-        Override(*partial, *pose, weight, bindings, nullptr);
-        return ApplyPose(*partial);
+    {
+        const Ref<Animator> self = this;
+        applying_ = true;
+        const ScopeExit done([&] { applying_ = false; });
+        const ScratchPose pose(bindings);
+        EvaluationDepth::Begin(bindings);
+        source.Evaluate(bindings, *pose);
+        bindings.Fit(*pose);
+        if (weight < 1) {
+            // A partial output moves the objects only part of the way from their resting pose.
+            const ScratchPose partial(bindings);
+            Override(*partial, *pose, weight, bindings, nullptr);
+            ApplyPose(*partial);
+        } else {
+            ApplyPose(*pose);
+        }
     }
-    ApplyPose(*pose);
+    if (std::exchange(rebindPending_, false)) Rebind();
 }
 
 void Animator::ApplyPose(const Pose& pose) {
@@ -228,15 +271,58 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
+void Animator::SetParameter(const std::string& name, float value) {
+    floats_[name] = value;
+    // The transitions are looked at while the graph runs.
+    if (!transitions.empty()) EnsureGraph();
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    if (std::ranges::find(triggers_, name) == triggers_.end()) triggers_.push_back(name);
+    SetParameter(name, 1);
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    SetParameter(name, 0);
+}
+
+bool Animator::MayTake(const AnimatorTransition& transition, const std::string& current) const {
+    if (transition.to == current || !HasState(transition.to)) return false;
+    if (!transition.fromAnyState && transition.from != current) return false;
+    if (transition.exitTime >= 0 && (current.empty() || CurrentNormalizedTime() < transition.exitTime))
+        return false;
+    return std::ranges::all_of(transition.conditions, [&](const AnimatorCondition& condition) {
+        return condition.Holds(GetFloat(condition.parameter));
+    });
+}
+
+void Animator::TakeTransition() {
+    const std::string current = CurrentStateName();
+    for (const AnimatorTransition& transition : transitions) {
+        if (!MayTake(transition, current)) continue;
+        for (const AnimatorCondition& condition : transition.conditions) {
+            if (std::ranges::find(triggers_, condition.parameter) != triggers_.end())
+                floats_[condition.parameter] = 0;
+        }
+        CrossFade(transition.to, transition.duration);
+        return;
+    }
+}
+
 float Animator::GetFloat(const std::string& name) const {
     const auto found = floats_.find(name);
     return found == floats_.end() ? 0 : found->second;
 }
 
+void Animator::OnStarted() {
+    // A transition from no state at all is how an animator chooses its first one.
+    if (!transitions.empty()) EnsureGraph();
+}
+
 void Animator::OnDestroyed() {
     if (graph_) graph_->Destroy();
     states_.clear();
-    bindings_.reset();
+    Rebind();
 }
 
 }  // namespace zorb

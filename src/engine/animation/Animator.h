@@ -31,6 +31,32 @@ struct AnimatorStateInfo {
     bool IsName(const std::string& stateName) const { return stateName == name; }
 };
 
+/// A test of one of the animator's values, which a transition waits for.
+struct AnimatorCondition {
+    enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+    Mode mode = Mode::If;
+    std::string parameter;
+    float threshold = 0;
+
+    static void Describe(Type<AnimatorCondition>& type);
+    bool Holds(float value) const;
+};
+
+/// A move from one state to another that the animator makes by itself, with a cross-fade, once every
+/// condition holds. A trigger that one of its conditions reads is reset when it is taken.
+struct AnimatorTransition {
+    std::string from;           ///< The state it leaves; empty for the start, while no state plays.
+    bool fromAnyState = false;  ///< Leaves whichever state plays, in place of `from`.
+    std::string to;
+    float duration = 0.25f;  ///< Seconds of cross-fade.
+    float exitTime =
+        -1;  ///< The share of the source's length that must have played first; negative for none.
+    std::vector<AnimatorCondition> conditions;
+
+    static void Describe(Type<AnimatorTransition>& type);
+};
+
 enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
@@ -50,6 +76,9 @@ public:
 
     /// The states of its own, by clip name.
     std::vector<Ref<AnimationClip>> clips;
+
+    /// Looked at in this order once a frame; the first that may be taken is.
+    std::vector<AnimatorTransition> transitions;
 
     static void Describe(Type<Animator>& type);
 
@@ -75,15 +104,16 @@ public:
     /// Its states all play on layer 0; another layer is an error.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
-    // Values that scripts and sequencers keep on the animator, by name.
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    // Values that scripts and sequencers keep on the animator, by name, for its transitions to read.
+    void SetFloat(const std::string& name, float value) { SetParameter(name, value); }
     float GetFloat(const std::string& name) const;
-    void SetBool(const std::string& name, bool value) { floats_[name] = value ? 1.0f : 0.0f; }
+    void SetBool(const std::string& name, bool value) { SetParameter(name, value ? 1.0f : 0.0f); }
     bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
-    void SetInteger(const std::string& name, int value) { floats_[name] = static_cast<float>(value); }
+    void SetInteger(const std::string& name, int value) { SetParameter(name, static_cast<float>(value)); }
     int GetInteger(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
-    void SetTrigger(const std::string& name) { SetBool(name, true); }
-    void ResetTrigger(const std::string& name) { SetBool(name, false); }
+    /// Stays set until a transition that reads it is taken.
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
 
     /// Poses the objects from the playable, as the graph of an output does.
     void ApplyPlayable(Playable& source, float weight);
@@ -93,22 +123,30 @@ public:
 private:
     struct State;
 
+    void OnStarted() override;
     void OnDestroyed() override;
     void ApplyPose(const Pose& pose);
     State* FindState(const std::string& name);
     const State* Strongest() const;
     void EnsureGraph();
     void StepStates(float deltaTime);
+    void SetParameter(const std::string& name, float value);
+    /// Cross-fades along the first transition that may be taken, if any.
+    void TakeTransition();
+    bool MayTake(const AnimatorTransition& transition, const std::string& current) const;
 
     /// Whether a camera saw any of the renderers on and below the object in the last frame.
     bool IsSeen() const;
 
     std::optional<AnimationBindings> bindings_;
     std::vector<Ref<Renderer>> renderers_;  ///< Found with the bindings; a culling animator asks them.
+    bool applying_ = false;
+    bool rebindPending_ = false;
     Vector3 deltaPosition_{0};
     Quaternion deltaRotation_{1, 0, 0, 0};
     float lastDeltaTime_ = 0;
     std::map<std::string, float, std::less<>> floats_;
+    std::vector<std::string> triggers_;  ///< The parameters that are triggers.
 
     struct State {
         Ref<Playable> playable;

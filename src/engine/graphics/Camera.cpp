@@ -8,6 +8,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/ShaderDefinition.h"
+#include "engine/graphics/gpu/GpuContext.h"
 #include "engine/scene/Engine.h"
 
 namespace zorb {
@@ -27,6 +28,8 @@ struct CameraSystem {
     }
 
     void RenderAll() {
+        // Without a driver there is nothing to draw with; that was logged once already.
+        if (GpuContext::HasFailed()) return;
         order = running;
         // By depth, keeping the order of enabling among equals; in place, since a frame allocates nothing.
         const auto depthOf = [](const Ref<Camera>& camera) { return camera ? camera->depth : 0; };
@@ -92,14 +95,10 @@ public:
             }
         } restore{system, camera_, previous};
         Draw(system);
-        ++GpuContextCounters().cameraRenders;
+        ++GpuContext::Counters().cameraRenders;
     }
 
 private:
-    static GraphicsCounters& GpuContextCounters() {
-        return const_cast<GraphicsCounters&>(Graphics::Counters());
-    }
-
     void Cull() {
         auto& visible = camera_.visible_;
         DrawList& list = camera_.drawList_;

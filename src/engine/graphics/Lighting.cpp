@@ -1,6 +1,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/graphics/GraphicsDraw.h"
 #include "engine/graphics/LightProbes.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
@@ -47,6 +48,7 @@ struct Lighting {
             chosen[place] = {reach, light};
             found = std::min(found + 1, maxLocalLights);
         }
+        found = std::min(found, Clamp(QualitySettings::Get().pixelLightCount, 0, maxLocalLights));
         std::array<Vector4, maxLocalLights> lightPositions{}, lightColors{}, lightCones{};
         for (int index = 0; index < found; ++index) {
             const Light& light = *chosen[index].second;

@@ -121,9 +121,11 @@ void ParticleSystem::Advance(float seconds) {
     }
     owed_ += rateOverTime * emitting;
     // Sums of frame times fall a hair short of whole particles.
-    const int due = static_cast<int>(owed_ + 1e-4f);
-    owed_ -= static_cast<float>(due);
-    for (int index = 0; index < due; ++index) EmitOne();
+    const int due = Truncate(owed_ + 1e-4f);
+    owed_ = IsFinite(owed_) ? owed_ - static_cast<float>(due) : 0;
+    // What finds no room is not owed later.
+    const int room = std::max(maxParticles - ParticleCount(), 0);
+    for (int index = 0; index < std::min(due, room); ++index) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {

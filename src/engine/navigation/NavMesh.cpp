@@ -1,8 +1,5 @@
 #include "engine/navigation/NavMesh.h"
 
-#include <recastnavigation/DetourNavMeshBuilder.h>
-#include <recastnavigation/Recast.h>
-
 #include "engine/base/PerRun.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -21,11 +18,6 @@ PerRun<NavMeshWorld> world;
 constexpr int maxPolygons = 512;
 constexpr int maxCorners = 256;
 
-/// Recast keeps 0 for ground that cannot be walked; our area n is n + 1 there, and polygon flag bit n.
-constexpr unsigned char RecastArea(int area) {
-    return area == 1 ? RC_NULL_AREA : static_cast<unsigned char>(area + 1);
-}
-
 void RequireFinite(const Vector3& point, std::string_view what) {
     if (!IsFinite(point))
         throw Error(ErrorKind::Argument, "the {} given to the nav mesh is not finite", what);
@@ -36,27 +28,6 @@ void RequireArea(int area) {
         throw Error(ErrorKind::OutOfRange, "{} is not a nav mesh area; areas go from 0 to {}", area,
                     NavMesh::areaCount - 1);
 }
-
-void Require(bool done, std::string_view step) {
-    if (!done) throw Error(ErrorKind::InvalidOperation, "the nav mesh could not be built: {} failed", step);
-}
-
-/// Recast's steps, each freeing what it made.
-struct Heightfields {
-    rcHeightfield* solid = rcAllocHeightfield();
-    rcCompactHeightfield* compact = rcAllocCompactHeightfield();
-    rcContourSet* contours = rcAllocContourSet();
-    rcPolyMesh* polygons = rcAllocPolyMesh();
-    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
-
-    ~Heightfields() {
-        rcFreeHeightField(solid);
-        rcFreeCompactHeightfield(compact);
-        rcFreeContourSet(contours);
-        rcFreePolyMesh(polygons);
-        rcFreePolyMeshDetail(detail);
-    }
-};
 
 }  // namespace
 
@@ -78,174 +49,24 @@ void NavMeshWorld::Frame() {
     const float frame = Time::DeltaTime();
     for (const Ref<NavMeshObstacle>& obstacle : std::vector(obstacles)) {
         Guarded([&] {
-            if (obstacle && obstacle->NeedsCarving(frame)) recarve = true;
+            if (!obstacle) return;
+            // Where it carved before and where it carves now are built anew.
+            const std::vector<Vector3> before =
+                obstacle->carvedAt ? obstacle->carvedFootprint : std::vector<Vector3>{};
+            if (!obstacle->NeedsCarving(frame)) return;
+            if (!before.empty()) recarve.push_back(Bounds::Around(before));
+            if (obstacle->carvedAt) recarve.push_back(Bounds::Around(obstacle->carvedFootprint));
         });
     }
-    if (std::exchange(recarve, false) && !sources.empty()) Guarded([this] { Build(); });
+    if (!sources.empty() && std::exchange(relink, false)) {
+        Guarded([this] { Build(); });
+    } else if (!sources.empty() && !recarve.empty()) {
+        Guarded([this] { Rebuild(recarve); });
+    }
+    recarve.clear();
     for (const Ref<NavMeshAgent>& agent : std::vector(agents)) {
         if (agent) Guarded([&] { agent->Advance(frame); });
     }
-}
-
-void NavMeshWorld::Build() {
-    std::vector<float> vertices;
-    std::vector<int> triangles;
-    std::vector<unsigned char> areas;
-    for (const NavMeshBuildSource& source : sources) {
-        const int base = static_cast<int>(vertices.size() / 3);
-        for (const Vector3& point : source.vertices) {
-            RequireFinite(point, "geometry");
-            vertices.insert(vertices.end(), {point.x, point.y, point.z});
-        }
-        const int count = static_cast<int>(source.vertices.size());
-        if (source.triangles.size() % 3 != 0)
-            throw Error(ErrorKind::Argument, "a nav mesh source has {} indices, not a multiple of 3",
-                        source.triangles.size());
-        for (const int index : source.triangles) {
-            if (index < 0 || index >= count) ThrowOutOfRange(index, source.vertices.size());
-            triangles.push_back(base + index);
-        }
-        areas.resize(triangles.size() / 3, RecastArea(source.area));
-    }
-    mesh.reset();
-    query.reset();
-    ++version;
-    if (triangles.empty()) return;
-
-    rcContext context(false);
-    rcConfig config{};
-    config.cs = settings.voxelSize > 0 ? settings.voxelSize : std::max(settings.agentRadius / 3, 0.05f);
-    config.ch = config.cs / 2;
-    config.walkableSlopeAngle = Clamp(settings.agentSlope, 0, 89);
-    config.walkableHeight = std::max(3, CeilToInt(settings.agentHeight / config.ch));
-    config.walkableClimb = std::max(0, FloorToInt(settings.agentClimb / config.ch));
-    config.walkableRadius = std::max(0, CeilToInt(settings.agentRadius / config.cs));
-    config.maxEdgeLen = static_cast<int>(12 / config.cs);
-    config.maxSimplificationError = 1.3f;
-    config.minRegionArea = RoundToInt(settings.minRegionArea / (config.cs * config.cs));
-    config.mergeRegionArea = 20 * 20;
-    config.maxVertsPerPoly = 6;
-    config.detailSampleDist = 6 * config.cs;
-    config.detailSampleMaxError = config.ch;
-    const int vertexCount = static_cast<int>(vertices.size() / 3);
-    const int triangleCount = static_cast<int>(triangles.size() / 3);
-    rcCalcBounds(vertices.data(), vertexCount, config.bmin, config.bmax);
-    // A cell of room round the geometry: flat or thin geometry would leave the grid without cells.
-    for (const int axis : {0, 2}) {
-        config.bmin[axis] -= config.cs;
-        config.bmax[axis] += config.cs;
-    }
-    config.bmax[1] += settings.agentHeight;
-    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-    if (static_cast<long long>(config.width) * config.height > 4096LL * 4096)
-        throw Error(ErrorKind::Argument,
-                    "the nav mesh would have {} by {} cells; choose a coarser voxel size", config.width,
-                    config.height);
-
-    Heightfields fields;
-    Require(rcCreateHeightfield(&context, *fields.solid, config.width, config.height, config.bmin,
-                                config.bmax, config.cs, config.ch),
-            "making the height field");
-    // Ground steeper than the agent can walk keeps no area; the rest keeps the area of its source.
-    std::vector<unsigned char> walkable(areas.size(), 0);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount,
-                            triangles.data(), triangleCount, walkable.data());
-    for (size_t i = 0; i < areas.size(); ++i) {
-        if (walkable[i] == 0) areas[i] = RC_NULL_AREA;
-    }
-    Require(rcRasterizeTriangles(&context, vertices.data(), vertexCount, triangles.data(), areas.data(),
-                                 triangleCount, *fields.solid, config.walkableClimb),
-            "rasterising");
-    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *fields.solid);
-    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *fields.solid);
-    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *fields.solid);
-    Require(rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *fields.solid,
-                                      *fields.compact),
-            "compacting");
-    Require(rcErodeWalkableArea(&context, config.walkableRadius, *fields.compact), "eroding");
-    for (const Ref<NavMeshObstacle>& obstacle : obstacles) {
-        if (!obstacle || !obstacle->carvedAt || obstacle->carvedFootprint.size() < 3) continue;
-        std::vector<float> corners;
-        for (const Vector3& corner : obstacle->carvedFootprint)
-            corners.insert(corners.end(), {corner.x, corner.y, corner.z});
-        rcMarkConvexPolyArea(&context, corners.data(), static_cast<int>(obstacle->carvedFootprint.size()),
-                             obstacle->carvedBottom, obstacle->carvedTop, RC_NULL_AREA, *fields.compact);
-    }
-    Require(rcBuildDistanceField(&context, *fields.compact), "the distance field");
-    Require(rcBuildRegions(&context, *fields.compact, 0, config.minRegionArea, config.mergeRegionArea),
-            "regions");
-    Require(rcBuildContours(&context, *fields.compact, config.maxSimplificationError, config.maxEdgeLen,
-                            *fields.contours),
-            "contours");
-    Require(rcBuildPolyMesh(&context, *fields.contours, config.maxVertsPerPoly, *fields.polygons),
-            "polygons");
-    Require(rcBuildPolyMeshDetail(&context, *fields.polygons, *fields.compact, config.detailSampleDist,
-                                  config.detailSampleMaxError, *fields.detail),
-            "the detail mesh");
-    rcPolyMesh& polygons = *fields.polygons;
-    if (polygons.npolys == 0) return;
-    for (int i = 0; i < polygons.npolys; ++i) {
-        polygons.flags[i] = polygons.areas[i] == RC_NULL_AREA
-                                ? 0
-                                : static_cast<unsigned short>(1u << (polygons.areas[i] - 1));
-    }
-
-    dtNavMeshCreateParams params{};
-    params.verts = polygons.verts;
-    params.vertCount = polygons.nverts;
-    params.polys = polygons.polys;
-    params.polyAreas = polygons.areas;
-    params.polyFlags = polygons.flags;
-    params.polyCount = polygons.npolys;
-    params.nvp = polygons.nvp;
-    params.detailMeshes = fields.detail->meshes;
-    params.detailVerts = fields.detail->verts;
-    params.detailVertsCount = fields.detail->nverts;
-    params.detailTris = fields.detail->tris;
-    params.detailTriCount = fields.detail->ntris;
-    // Links whose ends are both set and finite join the mesh.
-    std::vector<float> linkEnds, linkRadii;
-    std::vector<unsigned short> linkFlags;
-    std::vector<unsigned char> linkAreas, linkDirections;
-    std::vector<unsigned int> linkIds;
-    for (const Ref<OffMeshLink>& link : links) {
-        if (!link || !link->activated || !link->startTransform || !link->endTransform) continue;
-        const Vector3 from = link->startTransform->Position(), to = link->endTransform->Position();
-        if (link->area < 0 || link->area >= NavMesh::areaCount || link->area == 1) continue;
-        linkEnds.insert(linkEnds.end(), {from.x, from.y, from.z, to.x, to.y, to.z});
-        linkRadii.push_back(std::max(settings.agentRadius, config.cs));
-        linkFlags.push_back(static_cast<unsigned short>(1u << link->area));
-        linkAreas.push_back(RecastArea(link->area));
-        linkDirections.push_back(link->biDirectional ? DT_OFFMESH_CON_BIDIR : 0);
-        linkIds.push_back(static_cast<unsigned int>(linkIds.size()));
-    }
-    params.offMeshConVerts = linkEnds.data();
-    params.offMeshConRad = linkRadii.data();
-    params.offMeshConFlags = linkFlags.data();
-    params.offMeshConAreas = linkAreas.data();
-    params.offMeshConDir = linkDirections.data();
-    params.offMeshConUserID = linkIds.data();
-    params.offMeshConCount = static_cast<int>(linkIds.size());
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.agentClimb;
-    rcVcopy(params.bmin, polygons.bmin);
-    rcVcopy(params.bmax, polygons.bmax);
-    params.cs = config.cs;
-    params.ch = config.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    Require(dtCreateNavMeshData(&params, &data, &size), "packing the mesh");
-    std::unique_ptr<dtNavMesh, DetourDeleter> built(dtAllocNavMesh());
-    if (dtStatusFailed(built->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        Require(false, "loading the mesh");
-    }
-    std::unique_ptr<dtNavMeshQuery, DetourDeleter> asking(dtAllocNavMeshQuery());
-    Require(!dtStatusFailed(asking->init(built.get(), 4096)), "preparing queries");
-    mesh = std::move(built);
-    query = std::move(asking);
 }
 
 dtQueryFilter NavMeshWorld::Filter(int areaMask, const std::array<float, NavMesh::areaCount>* own) const {

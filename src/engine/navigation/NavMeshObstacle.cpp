@@ -102,7 +102,7 @@ void NavMeshObstacle::OnDisabled() {
     NavMeshWorld* world = NavMeshWorld::IfMade();
     if (!world) return;
     std::erase(world->obstacles, Ref<NavMeshObstacle>(this));
-    if (std::exchange(carvedAt, std::nullopt)) world->recarve = true;
+    if (std::exchange(carvedAt, std::nullopt)) world->recarve.push_back(Bounds::Around(carvedFootprint));
 }
 
 }  // namespace zorb

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/math/Geometry.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace zorb {
@@ -29,8 +30,11 @@ public:
 
     NavMeshWorld();
 
-    /// Builds anew from the sources, with the carving obstacles where they are now.
+    /// Builds anew from the sources, with the carving obstacles and the links where they are now.
     void Build();
+
+    /// Builds anew the tiles that the regions touch, for obstacles that came, went or moved.
+    void Rebuild(const std::vector<Bounds>& regions);
 
     NavMeshBuildSettings settings;
     std::vector<NavMeshBuildSource> sources;
@@ -43,7 +47,8 @@ public:
     std::vector<Ref<NavMeshAgent>> agents;
     std::vector<Ref<NavMeshObstacle>> obstacles;
     std::vector<Ref<OffMeshLink>> links;
-    bool recarve = false;
+    std::vector<Bounds> recarve;  ///< Regions to build anew in the next frame.
+    bool relink = false;          ///< The links changed: all is built anew.
     Action<> preUpdate;
 
     /// A filter for the areas of the mask, at the world's costs or at the given ones.
@@ -62,7 +67,31 @@ public:
                   NavMeshPath& path, std::vector<bool>* linkStarts = nullptr) const;
 
 private:
+    /// The sources as Recast takes them, kept for building tiles anew.
+    struct Geometry {
+        std::vector<float> vertices;
+        std::vector<int> triangles;
+        std::vector<unsigned char> areas;
+        std::vector<Bounds> bounds;  ///< Of each triangle.
+    };
+
+    /// The grid that all tiles share.
+    struct Grid {
+        float cellSize = 0;
+        float cellHeight = 0;
+        int tileCells = 0;
+        Vector3 min, max;
+        int tilesX = 0, tilesZ = 0;
+    };
+
     void Frame();
+    void Flatten();
+
+    /// The packed tile, or none when it holds no polygon.
+    std::pair<unsigned char*, int> BuildTile(int x, int z) const;
+
+    Geometry geometry_;
+    Grid grid_;
 };
 
 inline const float* Data(const Vector3& point) {

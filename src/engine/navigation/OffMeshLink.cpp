@@ -15,14 +15,14 @@ void OffMeshLink::Describe(Type<OffMeshLink>& type) {
 void OffMeshLink::OnEnabled() {
     NavMeshWorld& world = NavMeshWorld::Get();
     world.links.emplace_back(this);
-    world.recarve = true;
+    world.relink = true;
 }
 
 void OffMeshLink::OnDisabled() {
     NavMeshWorld* world = NavMeshWorld::IfMade();
     if (!world) return;
     std::erase(world->links, Ref<OffMeshLink>(this));
-    world->recarve = true;
+    world->relink = true;
 }
 
 }  // namespace zorb

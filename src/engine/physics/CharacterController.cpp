@@ -82,6 +82,17 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         return hit ? Clamp(hit->distance - skin, 0, distance) : distance;
     };
 
+    // The face under the point where the capsule came down: its rounded bottom meets edges at a slant, so
+    // the surface itself is asked, a little toward the capsule's middle.
+    const auto TooSteep = [&](const RaycastHit& hit) {
+        Vector3 inward = position - hit.point;
+        inward.y = 0;
+        const Vector3 probe = hit.point + Normalized(inward) * 0.01f + Axis::up * 0.05f;
+        PhysicsWorld::Query ground = query;
+        ground.onlyFacing = false;
+        const auto faces = world.RayTest(probe, -Axis::up, 0.1f, ground);
+        return !faces.empty() && faces[0].normal.y < walkable;
+    };
     const Vector3 across(motion.x, 0, motion.z);
     const float rise = std::max(motion.y, 0.0f);
     const float step = std::max(stepOffset, 0.0f);
@@ -127,6 +138,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
             position.y -= advance(hit, fall);
             if (hit) flags = flags | CollisionFlags::Below;
             if (stepped > 0 && hit && hit->point.y - feet > step + skin) landed = false;
+            if (stepped > 0 && hit && position.y > start.y + 1e-3f && TooSteep(*hit)) landed = false;
         }
         return flags;
     };

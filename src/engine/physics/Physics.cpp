@@ -61,15 +61,16 @@ std::pair<btCapsuleShape, btTransform> CapsuleBetween(const Vector3& point1, con
     return {btCapsuleShape(Radius(radius), glm::length(axis)), Pose((point1 + point2) * 0.5f, turn)};
 }
 
-std::vector<RaycastHit> Sweep(const btConvexShape& shape, const btTransform& from, const Vector3& direction,
+std::vector<RaycastHit> Sweep(btConvexShape& shape, const btTransform& from, const Vector3& direction,
                               float maxDistance, LayerMask mask, QueryTriggerInteraction triggers, bool all) {
     RequireFinite(direction, "direction");
     const Vector3 unit = Normalized(direction);
     if (unit == Vector3()) return {};
+    PhysicsWorld& world = PhysicsWorld::Get();
     PhysicsWorld::Query query = QueryOf(mask, triggers, all);
     // What the shape already overlaps where it starts is no hit.
-    query.onlyFacing = true;
-    return PhysicsWorld::Get().SweepTest(shape, from, unit, Reach(maxDistance), query);
+    query.passOver = world.OverlapTest(shape, from, query);
+    return world.SweepTest(shape, from, unit, Reach(maxDistance), query);
 }
 
 std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
@@ -132,28 +133,28 @@ std::optional<RaycastHit> Physics::Linecast(const Vector3& start, const Vector3&
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance,
                                               LayerMask layerMask, QueryTriggerInteraction triggers) {
     RequireFinite(ray.origin, "origin");
-    const btSphereShape sphere(Radius(radius));
+    btSphereShape sphere(Radius(radius));
     return First(Sweep(sphere, Pose(ray.origin, {}), ray.direction, maxDistance, layerMask, triggers, false));
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance,
                                                LayerMask layerMask, QueryTriggerInteraction triggers) {
     RequireFinite(ray.origin, "origin");
-    const btSphereShape sphere(Radius(radius));
+    btSphereShape sphere(Radius(radius));
     return Sweep(sphere, Pose(ray.origin, {}), ray.direction, maxDistance, layerMask, triggers, true);
 }
 
 std::optional<RaycastHit> Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                                                const Vector3& direction, float maxDistance,
                                                LayerMask layerMask, QueryTriggerInteraction triggers) {
-    const auto [capsule, pose] = CapsuleBetween(point1, point2, radius);
+    auto [capsule, pose] = CapsuleBetween(point1, point2, radius);
     return First(Sweep(capsule, pose, direction, maxDistance, layerMask, triggers, false));
 }
 
 std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
                                                 const Vector3& direction, float maxDistance,
                                                 LayerMask layerMask, QueryTriggerInteraction triggers) {
-    const auto [capsule, pose] = CapsuleBetween(point1, point2, radius);
+    auto [capsule, pose] = CapsuleBetween(point1, point2, radius);
     return Sweep(capsule, pose, direction, maxDistance, layerMask, triggers, true);
 }
 

@@ -17,6 +17,9 @@ struct Gatherer {
 
     bool Accepts(const Collider& collider) const {
         if (query.only && &collider != query.only) return false;
+        if (std::ranges::find(query.passOver, Ref<Collider>(const_cast<Collider*>(&collider))) !=
+            query.passOver.end())
+            return false;
         if (collider.isTrigger && !query.triggers) return false;
         return query.mask.Contains(collider.GetSceneObject().Layer());
     }

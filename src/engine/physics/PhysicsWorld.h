@@ -110,6 +110,7 @@ public:
         const btCollisionObject* ignore = nullptr;  ///< Not this one.
         /// Passes over hits whose surface faces along the direction, as a mover leaving a wall would.
         bool onlyFacing = false;
+        std::vector<Ref<Collider>> passOver;  ///< Not these.
     };
 
     // Each runs `Sync` first. Distances are finite and the direction has unit length.
@@ -153,8 +154,8 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;  ///< Outlives the world, which calls it.
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
-    std::unique_ptr<btOverlapFilterCallback> filter_;
 
     std::unordered_map<const Collider*, std::unique_ptr<ColliderProxy>> colliders_;
     std::unordered_map<const RigidBody*, std::unique_ptr<BodyProxy>> bodies_;

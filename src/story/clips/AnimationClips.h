@@ -12,6 +12,11 @@ namespace zorb::StoryEditor {
 /// Poses the actor from an animation clip at the timeline's time, so that scrubbing and rewinding show the
 /// right frame. A timeline clip longer than the animation loops it when `loop` is set and holds its last
 /// frame otherwise; the blends fade it in over and out of the pose the actor had.
+///
+/// The clips that pose one actor play on layers: the layer is their track's `layerOrder`. The actor is posed
+/// again from the pose it had before the first of them began, from the lowest layer up, each clip over what
+/// the layers below left by its weight, so that a higher layer wins whatever order the tracks update in. On
+/// one layer the clip that began later wins.
 class PlayAnimationClip : public TimedActorClip {
 public:
     Ref<AnimationClip> animationClip;
@@ -23,23 +28,24 @@ public:
 
     bool isValid() const override { return ActionClip::isValid() && animationClip; }
 
+    /// Its track's layer order, or 0 off a track.
+    int layer() const;
+
 protected:
     void OnEnter() override;
     void OnUpdate(float time) override;
     void OnReverse() override;
+    void OnDestroyed() override;
 
 private:
-    struct BonePose {
-        Transform* bone;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
+    friend struct AnimationLayerStack;
 
-    void Restore() const;
+    void Leave();
 
-    std::vector<Ref<Transform>> bones_;  ///< Keeps the bones for the raw pointers below.
-    std::vector<BonePose> poses_;
+    Ref<SceneObject> posed_;  ///< The actor it poses while it has begun and not run back.
+    uint64_t began_ = 0;      ///< When it began, counted over all of them: the later wins on one layer.
+    float at_ = 0;            ///< Seconds into the animation at the last update.
+    float weight_ = 0;        ///< Blend weight at the last update.
 };
 
 /// The actor's animator, or null.

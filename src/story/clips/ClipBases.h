@@ -19,11 +19,17 @@ public:
     static void Describe(Type<TimedActorClip>& type);
 
     float length() const override { return timing_.length; }
-    void setLength(float length) override { timing_.length = std::max(0.0f, length); }
+    void setLength(float length) override {
+        timing_.length = std::max(0.0f, RequireFinite(length, "a length"));
+    }
     float blendIn() const override { return timing_.blendIn; }
-    void setBlendIn(float blend) override { timing_.blendIn = std::clamp(blend, 0.0f, length()); }
+    void setBlendIn(float blend) override {
+        timing_.blendIn = std::clamp(RequireFinite(blend, "a blend"), 0.0f, length());
+    }
     float blendOut() const override { return timing_.blendOut; }
-    void setBlendOut(float blend) override { timing_.blendOut = std::clamp(blend, 0.0f, length()); }
+    void setBlendOut(float blend) override {
+        timing_.blendOut = std::clamp(RequireFinite(blend, "a blend"), 0.0f, length());
+    }
 
 protected:
     TimedActorClip() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/SceneLoader.h"
 #include "engine/math/Scalar.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 
@@ -136,6 +137,51 @@ void FollowPath::OnUpdate(float time) {
 }
 
 void FollowPath::OnReverse() {
+    start_.Restore(Actor());
+}
+
+void PathfindTo::Describe(Type<PathfindTo>& type) {
+    type.Attribute("Menu", "Paths")
+        .Field("targetPosition", &PathfindTo::targetPosition)
+        .Field("space", &PathfindTo::space)
+        .Field("speed", &PathfindTo::speed)
+        .Field("areaMask", &PathfindTo::areaMask);
+}
+
+float PathfindTo::length() const {
+    if (corners_.size() < 2 || speed <= 0) return TimedActorClip::length();
+    return StoryEditorPath::GetLength(corners_) / speed;
+}
+
+bool PathfindTo::OnInitialize() {
+    corners_.clear();
+    const auto path = New<NavMeshPath>();
+    const Vector3 from = actor()->GetTransform().Position(), to = TransformPoint(targetPosition, space);
+    const bool found = NavMesh::CalculatePath(from, to, areaMask, *path);
+    if (!found || path->status != NavMeshPathStatus::PathComplete || path->corners.size() < 2) {
+        Log::Warning("PathfindTo: no way for '{}' to ({}, {}, {})", actor()->Name(), to.x, to.y, to.z);
+        return false;
+    }
+    corners_ = path->corners;
+    return true;
+}
+
+void PathfindTo::OnEnter() {
+    start_.Take(Actor());
+}
+
+void PathfindTo::OnUpdate(float time) {
+    const float span = length();
+    const float share = span > 0 ? Clamp01(time / span) : 1;
+    Transform& transform = Actor().GetTransform();
+    const Vector3 point = StoryEditorPath::GetPoint(share, corners_);
+    const Vector3 ahead = StoryEditorPath::GetPoint(std::min(1.0f, share + 0.01f), corners_) - point;
+    if (glm::length(Vector3(ahead.x, 0, ahead.z)) > 1e-6f)
+        transform.SetRotation(LookRotation({ahead.x, 0, ahead.z}));
+    transform.SetPosition(point);
+}
+
+void PathfindTo::OnReverse() {
     start_.Restore(Actor());
 }
 

@@ -119,6 +119,31 @@ private:
     ActorSnapshot start_;
 };
 
+/// Walks the actor over the navigation mesh to a position, at a speed in units a second, facing the way. The
+/// clip lasts as long as the walk, which is worked out when the play starts. A target the mesh cannot reach
+/// leaves the clip out, with a warning.
+class PathfindTo : public TimedActorClip {
+public:
+    Vector3 targetPosition;
+    TransformSpace space = TransformSpace::CutsceneSpace;
+    float speed = 3;
+    int areaMask = -1;
+
+    static void Describe(Type<PathfindTo>& type);
+
+    float length() const override;
+
+protected:
+    bool OnInitialize() override;
+    void OnEnter() override;
+    void OnUpdate(float time) override;
+    void OnReverse() override;
+
+private:
+    std::vector<Vector3> corners_;
+    ActorSnapshot start_;
+};
+
 /// Moves the actor along a path over the clip, along an ease, while it faces a position.
 class AnimateOnPath : public TimedActorClip {
 public:

@@ -211,10 +211,6 @@ void AttachObject::OnReverse() {
     Detach();
 }
 
-}  // namespace zorb::StoryEditor
-
-namespace zorb::StoryEditor {
-
 void SimpleGrounder::Describe(Type<SimpleGrounder>& type) {
     type.Attribute("Menu", "Transform")
         .Field("maxDistance", &SimpleGrounder::maxDistance)

@@ -224,10 +224,6 @@ private:
     ActorSnapshot saved_;
 };
 
-}  // namespace zorb::StoryEditor
-
-namespace zorb::StoryEditor {
-
 /// Puts the actor on the nearest collider below it, within `maxDistance`, as time passes the clip; time
 /// running back puts it where it was.
 class SimpleGrounder : public TimedActorClip {

@@ -159,7 +159,12 @@ void UIWrapContent::UpdateRender() {
     announced.assign(visible.size(), 0);
 
     for (const Ref<UIContentItem>& item : mContentItemList) {
-        if (!item || !item->CstRect()) continue;
+        if (!item) continue;
+        // A free cell is unbound again, which keeps it hidden whatever else showed it.
+        if (!item->CstRect()) {
+            item->SetCstRect(std::nullopt);
+            continue;
+        }
         const auto place = std::ranges::lower_bound(visible, item->CstRect()->mIndex);
         if (place != visible.end() && *place == item->CstRect()->mIndex) {
             announced[place - visible.begin()] = 1;

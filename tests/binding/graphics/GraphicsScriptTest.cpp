@@ -73,9 +73,17 @@ TEST_F(GraphicsScriptTest, ScriptsReadTheScreenInputAndSettings) {
         assert(Engine.Shader.GetGlobalFloat("_Wind") == 2)
         Engine.Graphics.activeTier = 5
         assert(Engine.Graphics.activeTier == 3)
+        local Quality, System = Engine.QualitySettings, Engine.SystemInfo
+        assert(Quality.GetQualityLevel() == 2 and Quality.names[2] == "High")
+        Quality.SetQualityLevel(0)
+        assert(Quality.GetQualityLevel() == 0 and Quality.shadowDistance == 150)
+        assert(System.processorCount >= 1 and System.systemMemorySize > 0 and System.maxTextureSize >= 2048)
+        assert(#System.deviceUniqueIdentifier == 32 and System.deviceUniqueIdentifier == System.deviceUniqueIdentifier)
+        assert(System.graphicsDeviceVersion:find("OpenGL ES") ~= nil, System.graphicsDeviceVersion)
     )lua"));
     EXPECT_TRUE(Raises("Engine.Input.GetAxis('Sideways')", "no input axis \"Sideways\""));
     EXPECT_TRUE(Raises("Engine.Screen.SetResolution(0, 5)", "cannot be 0 by 5"));
+    EXPECT_TRUE(Raises("Engine.QualitySettings.SetQualityLevel(3)", "3"));
 }
 
 }  // namespace

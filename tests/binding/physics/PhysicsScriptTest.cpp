@@ -29,10 +29,25 @@ TEST_F(PhysicsScriptTest, ScriptsDropABoxAndCastRays) {
         assert(not hit and info.collider == nil)
         assert(#Engine.Physics.RaycastAll(down) == 2)
         assert(#Engine.Physics.OverlapSphere(Vector3.New(0, 3, 0), 0.2) == 1)
+        assert(#Engine.Physics.OverlapCapsule(Vector3.New(0, 3, 0), Vector3.New(0, -3, 0), 0.2) == 2)
+        hit, info = Engine.Physics.SphereCast(Ray.New(Vector3.New(0.9, 10, 0), Vector3.New(0, -1, 0)), 0.5)
+        assert(hit and info.collider.sceneObject == crate)
     )lua"));
     StepFor(3);
     EXPECT_TRUE(
         Runs("assert(math.abs(crate.transform.position.y - 0.5) < 0.05, crate.transform.position.y)"));
+    EXPECT_TRUE(Runs(R"lua(
+        local Controller = require "Engine.CharacterController"
+        local walker = Engine.SceneObject.New("Walker")
+        walker.transform.position = Vector3.New(5, 1.2, 5)
+        local controller = walker:AddComponent(Controller)
+        local flags = controller:Move(Vector3.New(0, -1, 0))
+        assert(flags == Engine.CollisionFlags.Below and controller.isGrounded)
+        local MeshCollider = require "Engine.MeshCollider"
+        assert(Engine.SceneObject.New("Rock"):AddComponent(MeshCollider).convex == false)
+    )lua"));
+    Step();
+    EXPECT_EQ(log.TakeErrors("has no triangle with an area"), 1);
     EXPECT_TRUE(Raises("body.mass = 0 / 0", "mass"));
     EXPECT_TRUE(Raises("Engine.Physics.Raycast(Vector3.New(0 / 0, 0, 0), Vector3.up)", "not finite"));
 }

@@ -39,17 +39,26 @@ TEST_F(ModelTest, ReadsTheTreeTheMeshAndTheSkinInOurSpace) {
     ASSERT_EQ(model.nodes.size(), 8u);
     EXPECT_EQ(model.roots, std::vector<int>{0});
     // The file is right-handed: x comes mirrored.
-    EXPECT_TRUE(IsNear(Bone("Character/Hips/LegL").LocalPosition(), {-0.2f, -0.5f, 0}));
-    EXPECT_TRUE(IsNear(Bone("Character/Hips/Spine/ArmL").Position(), {-0.3f, 1.8f, 0}));
+    EXPECT_TRUE(IsNear(Bone("Character/Hips/LegL").LocalPosition(), {-0.15f, 0, 0}));
+    EXPECT_TRUE(IsNear(Bone("Character/Hips/Spine/ArmL").Position(), {-0.3f, 1.75f, 0}));
 
     ASSERT_EQ(model.meshes.size(), 1u);
     const ModelPrimitive& body = model.meshes[0].primitives.at(0);
-    EXPECT_EQ(body.positions.size(), 16u);
-    EXPECT_EQ(body.indices.size(), 72u);
-    EXPECT_EQ(body.joints[15][0], 2) << "the top ring is bound to the head";
+    EXPECT_EQ(body.positions.size(), 144u);
+    EXPECT_EQ(body.indices.size(), 216u);
+    EXPECT_EQ(body.joints[48][0], 2) << "the third box is bound to the head";
+    EXPECT_TRUE(IsNear(body.normals[4], {1, 0, 0})) << "the -x face of the file faces +x here";
+    // Front faces wind clockwise here, which makes each triangle's cross product point along its normal.
+    for (size_t i = 0; i < body.indices.size(); i += 3) {
+        const Vector3 a = body.positions[body.indices[i]], b = body.positions[body.indices[i + 1]],
+                      c = body.positions[body.indices[i + 2]];
+        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), body.normals[body.indices[i]]), 0)
+            << "triangle " << i / 3;
+    }
     ASSERT_EQ(body.targets.size(), 1u);
     EXPECT_EQ(body.targets[0].name, "Smile");
-    EXPECT_TRUE(IsNear(body.targets[0].positions[12], {0, 0, 0.1f}));
+    EXPECT_TRUE(IsNear(body.targets[0].positions[64], {0, 0, 0.1f})) << "the front of the head";
+    EXPECT_TRUE(IsNear(body.targets[0].positions[60], {0, 0, 0}));
 
     ASSERT_EQ(model.skins.size(), 1u);
     const ModelSkin& skin = model.skins[0];
@@ -173,7 +182,7 @@ TEST_F(ModelTest, BrokenFilesAreClearErrors) {
         {spoil("\"translation\":[0.0,1.0,0.0]", "\"translation\":[0.0,1.0]"), "translation of 2 numbers"},
         {spoil("\"uri\":\"data:", "\"uri\":\"../secret.bin\",\"x\":\""), "secret.bin"},
         {spoil("base64,", "base64,AAAA"), ""},
-        {spoil("\"count\":16,", "\"count\":4611686018427387904,"), ""},
+        {spoil("\"count\":144,", "\"count\":4611686018427387904,"), ""},
         {spoil("\"asset\":{",
                "\"asset\":{\"extras\":" + std::string(100000, '[') + std::string(100000, ']') + ","),
          "deeper than 256"},
@@ -186,15 +195,16 @@ TEST_F(ModelTest, BrokenFilesAreClearErrors) {
 }
 
 TEST_F(ModelTest, AnIndexPastTheVerticesIsRefused) {
-    // Accessor 4 holds the triangles, in view 4 of the one buffer; its first index becomes 16 of 16 vertices.
+    // Accessor 4 holds the triangles, in view 4 of the one buffer; its first index becomes 144 of 144
+    // vertices.
     const size_t offset = Json::Parse(text)["bufferViews"].AsList().at(4)["byteOffset"].AsInteger();
     const std::string prefix = "base64,";
     const size_t start = text.find(prefix) + prefix.size(), end = text.find('"', start);
     Bytes buffer = Base64::Decode(text.substr(start, end - start));
-    buffer.at(offset) = 16;
+    buffer.at(offset) = 144;
     const std::string broken = text.substr(0, start) + Base64::Encode(buffer) + text.substr(end);
     EXPECT_TRUE(
-        FailsWith([&] { ReadModel(AsBytes(broken), "broken.gltf"); }, "an index 16 past its 16 vertices"));
+        FailsWith([&] { ReadModel(AsBytes(broken), "broken.gltf"); }, "an index 144 past its 144 vertices"));
 }
 
 }  // namespace

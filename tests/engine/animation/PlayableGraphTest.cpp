@@ -1,4 +1,5 @@
 #include "Skeleton.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationPlayables.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AvatarMask.h"
@@ -266,6 +267,48 @@ TEST_F(PlayableGraphTest, ASetTimeIsAJumpOfTheRootUnlessItIsSetTwice) {
     EXPECT_NEAR(rig.body->GetTransform().Position().x, 0.5f, 1e-4f);
 }
 
+/// A value whose setting runs whatever the test wants, such as destroying what animates it.
+class Trap : public Component {
+public:
+    int sprung = 0;
+    std::function<void()> spring;
+
+    static void Describe(Type<Trap>& type) { type.Property("level", &Trap::Level, &Trap::SetLevel); }
+
+    float Level() const { return 0; }
+    void SetLevel(float) {
+        ++sprung;
+        if (spring) spring();
+    }
+};
+
+TEST_F(PlayableGraphTest, AnimatorsAndAnimationsRebindOrDestroyedWhileTheyPoseAreSafe) {
+    TypeOf<Trap>().Register();
+    const auto trap = rig.hips->GetSceneObject().AddComponent<Trap>();
+    auto clip = SlideX("trap", "Hips", 1, 1);
+    clip->SetCurve("Hips", "Trap", "level", AnimationCurve::Constant(1));
+    Output(ClipPlayable(clip));
+    trap->spring = [&] { animator->Rebind(); };
+    graph->Evaluate(0);
+    graph->Evaluate(0);
+    EXPECT_EQ(trap->sprung, 2);
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 1);
+
+    trap->spring = [&] { EngineObject::DestroyImmediate(animator); };
+    graph->Evaluate(0);
+    EXPECT_FALSE(animator);
+    graph->Evaluate(0);
+    EXPECT_EQ(trap->sprung, 3);
+
+    const auto legacy = rig.body->AddComponent<Animation>();
+    legacy->AddClip(clip, "trap");
+    legacy->Play("trap");
+    trap->spring = [&] { EngineObject::DestroyImmediate(legacy); };
+    Step(2);
+    EXPECT_FALSE(legacy);
+    EXPECT_EQ(trap->sprung, 4);
+}
+
 /// Takes the animator's root motion and applies half of it.
 class HalfStride : public Component, public AnimatorMoveListener {
 public:
@@ -307,6 +350,51 @@ TEST_F(PlayableGraphTest, AnimatorStatesPlayAndCrossFadeByName) {
     animator->SetFloat("speed", 2.5f);
     EXPECT_TRUE(animator->GetBool("grounded"));
     EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 2.5f);
+}
+
+TEST_F(PlayableGraphTest, AnimatorTransitionsFollowItsValuesTriggersAndExitTimes) {
+    using Mode = AnimatorCondition::Mode;
+    animator->clips = {SlideX("Idle", "Hips", 0, 0), SlideX("Run", "Hips", 4, 4),
+                       SlideX("Jump", "Hips", 8, 8)};
+    animator->transitions = {
+        {.to = "Idle", .duration = 0},
+        {.from = "Idle", .to = "Run", .duration = 0, .conditions = {{Mode::Greater, "speed", 1}}},
+        {.from = "Run", .to = "Idle", .duration = 0.5f, .conditions = {{Mode::Less, "speed", 1}}},
+        {.fromAnyState = true,
+         .to = "Jump",
+         .duration = 0,
+         .conditions = {{Mode::If, "jump"}, {Mode::IfNot, "falling"}}},
+        {.from = "Jump", .to = "Idle", .duration = 0, .exitTime = 1},
+        {.from = "Idle", .to = "Nowhere"},
+    };
+    Step(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle") << "from no state at all";
+    animator->SetFloat("speed", 2);
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 4);
+
+    animator->SetBool("falling", true);
+    animator->SetTrigger("jump");
+    Step(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Run") << "one condition fails";
+    animator->SetBool("falling", false);
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Jump");
+    EXPECT_FALSE(animator->GetBool("jump")) << "a trigger is used up";
+    StepFor(0.5f);
+    EXPECT_EQ(animator->CurrentStateName(), "Jump") << "until its clip has played";
+    StepFor(0.6f);
+    EXPECT_NE(animator->CurrentStateName(), "Jump");
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Run") << "by way of Idle, as the speed is still high";
+
+    animator->SetFloat("speed", 0);
+    StepFor(0.25f);
+    EXPECT_NEAR(rig.hips->LocalPosition().x, 2, 0.3f) << "half faded";
+    StepFor(0.5f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_EQ(log.Count("Nowhere"), 0) << "a transition to a missing state is passed over";
 }
 
 TEST_F(PlayableGraphTest, RebindFollowsAChangedHierarchy) {

@@ -32,8 +32,8 @@ protected:
         camera->targetTexture = New<RenderTexture>(side, side, 24);
         Block("Character/Hips", Color::white, {0, 0.25f, 0}, {0.3f, 0.5f, 0.3f});
         Block("Character/Hips/Spine/Head", Color::white, {0, 0.15f, 0}, {0.3f, 0.3f, 0.3f});
-        Block("Character/Hips/LegL", Color::red, {0, -0.4f, 0}, {0.12f, 0.8f, 0.12f});
-        Block("Character/Hips/LegR", Color::green, {0, -0.4f, 0}, {0.12f, 0.8f, 0.12f});
+        Block("Character/Hips/LegL", Color::red, {0, -0.5f, 0}, {0.12f, 1, 0.12f});
+        Block("Character/Hips/LegR", Color::green, {0, -0.5f, 0}, {0.12f, 1, 0.12f});
     }
 
     void Block(std::string_view bone, const Color& color, Vector3 offset, Vector3 size) {

@@ -6,7 +6,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
@@ -45,7 +47,7 @@ TEST_F(SkinnedModelTest, AModelBecomesObjectsWithASkinnedMeshAndItsClips) {
     EXPECT_EQ(body->bones.size(), 6u);
     EXPECT_EQ(body->bones[2]->Name(), "Head");
     EXPECT_EQ(body->rootBone->Name(), "Hips");
-    EXPECT_EQ(body->sharedMesh->VertexCount(), 16);
+    EXPECT_EQ(body->sharedMesh->VertexCount(), 144);
     EXPECT_EQ(body->sharedMesh->BlendShapeIndex("Smile"), 0);
     ASSERT_TRUE(animation);
     EXPECT_EQ(animation->GetClipCount(), 4);
@@ -66,10 +68,11 @@ TEST_F(SkinnedModelTest, BonesAndBlendShapesMoveTheVertices) {
     animation->Play("Smile");
     Step(6);  // 0.2 s: the legs swing, the hips rise, the smile is at a fifth of its weight.
     EXPECT_NEAR(body->GetBlendShapeWeight(0), 20, 0.5f);
-    EXPECT_TRUE(IsNear(Vertex(0), skinned(3, rest[0]), 1e-3f)) << "the lowest ring follows LegL";
-    EXPECT_TRUE(IsNear(Vertex(12), skinned(2, rest[12] + Vector3(0, 0, 0.02f)), 1e-3f))
-        << "the top ring follows the head, pushed forward by the smile";
-    EXPECT_GT(std::abs(Vertex(0).y - rest[0].y), 0.01f) << "the leg's turn lifts the ring";
+    // Vertex 72 is a corner of the left leg's box; 64 is on the front of the head.
+    EXPECT_TRUE(IsNear(Vertex(72), skinned(3, rest[72]), 1e-3f)) << "the leg's box follows LegL";
+    EXPECT_TRUE(IsNear(Vertex(64), skinned(2, rest[64] + Vector3(0, 0, 0.02f)), 1e-3f))
+        << "the head's front follows the head, pushed forward by the smile";
+    EXPECT_GT(std::abs(Vertex(72).z - rest[72].z), 0.05f) << "the leg swings";
 }
 
 TEST_F(SkinnedModelTest, ModelsAndClipsLoadAsResources) {
@@ -79,6 +82,27 @@ TEST_F(SkinnedModelTest, ModelsAndClipsLoadAsResources) {
     const auto walk = Resources::Load<AnimationClip>("character.gltf#Walk");
     ASSERT_TRUE(walk);
     EXPECT_FLOAT_EQ(walk->Length(), 1);
+}
+
+TEST_F(SkinnedModelTest, ARigidMeshGetsAMeshRendererWithTheFilesMaterial) {
+    ModelData prop;
+    prop.nodes.push_back({"Crate", -1, {}, {0, 0, 0}, {1, 0, 0, 0}, {1, 1, 1}, 0});
+    prop.roots = {0};
+    prop.materials.push_back({"Wood", Color(0.5f, 0.25f, 0, 1)});
+    ModelPrimitive triangle;
+    triangle.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    triangle.indices = {0, 1, 2};
+    triangle.material = 0;
+    prop.meshes.push_back({"Crate", {triangle}, {}});
+    const auto made = InstantiateModel(prop, "prop");
+    const auto crate = made->GetTransform().Find("Crate");
+    ASSERT_TRUE(crate);
+    const auto renderer = crate->GetSceneObject().GetComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(crate->GetSceneObject().GetComponent<SkinnedMeshRenderer>());
+    EXPECT_EQ(crate->GetSceneObject().GetComponent<MeshFilter>()->sharedMesh->VertexCount(), 3);
+    EXPECT_TRUE(IsNear(renderer->SharedMaterial()->MainColor(), Color(0.5f, 0.25f, 0, 1)));
+    EXPECT_EQ(renderer->SharedMaterial()->Name(), "Wood");
 }
 
 TEST_F(SkinnedModelTest, AMeshThatNamesAMissingBoneIsAnError) {
@@ -102,9 +126,9 @@ TEST_F(SkinnedModelTest, TheLitCharacterWalks) {
     Step(8);
     const Picture picture = camera->targetTexture->ReadPixels();
     File::WriteAllBytes(BuildPath("tests/skinned-walk.png"), picture.EncodePng());
-    int lit = 0;
-    for (const Color32& pixel : picture.pixels) lit += pixel != Color32(camera->backgroundColor);
-    EXPECT_GT(lit, 200) << "the body covers part of the picture";
+    int covered = 0;
+    for (const Color32& pixel : picture.pixels) covered += pixel != Color32(camera->backgroundColor);
+    EXPECT_GT(covered, 1000) << "the body covers part of the picture";
 }
 
 }  // namespace

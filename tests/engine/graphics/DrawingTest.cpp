@@ -1,6 +1,7 @@
 #include "engine/device/Screen.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/GraphicsTest.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Texture2D.h"
 
@@ -97,6 +98,21 @@ TEST_F(DrawingTest, FogHidesWhatLiesFarAway) {
     Step();
     const Color cube = Middle(*camera->targetTexture);
     EXPECT_LT(cube.r - cube.b, 0.05f);  // The cube in its ambient light, with no yellow.
+}
+
+TEST_F(DrawingTest, TheQualityLevelCapsTheLightsAnObjectTakes) {
+    const Ref<Camera> camera = MakeCamera();
+    RenderSettings::Get().ambientLight = Color::black;
+    Shape(Color::white)->GetComponent<MeshRenderer>()->SetSharedMaterial(&Material::Default());
+    const Ref<Light> lamp = Spawn<Light>();
+    lamp->type = LightType::Point;
+    lamp->GetTransform().SetPosition({0, 0, -1.5f});
+    Step();
+    EXPECT_GT(Middle(*camera->targetTexture).r, 0.3f);
+    QualitySettings::Get().pixelLightCount = 0;
+    Step();
+    EXPECT_LT(Middle(*camera->targetTexture).r, 0.02f);
+    EXPECT_TRUE(FailsWith([] { QualitySettings::SetQualityLevel(7); }, "7"));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "engine/device/FrameLoop.h"
@@ -7,58 +5,10 @@
 #include "engine/device/Window.h"
 #include "engine/graphics/GraphicsTest.h"
 #include "support/Paths.h"
-#include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 namespace zorb {
 namespace {
-
-/// A virtual X display of its own, whose screen the server keeps in a file.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-        : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-fbdir", folder_.Root(),
-                   "-nolisten", "tcp"}) {
-        if (!server_.WaitForOutput("\n", 30)) return;
-        number_ = std::string(Trim(server_.Output()));
-        setenv("DISPLAY", (":" + number_).c_str(), 1);
-    }
-
-    ~VirtualDisplay() { unsetenv("DISPLAY"); }
-
-    bool IsRunning() const { return !number_.empty(); }
-
-    /// The screen as the X server has it: a dump of 32-bit pixels after a header in big-endian words.
-    Picture Screenshot() const {
-        const Bytes file = File::ReadAllBytes(folder_ / "Xvfb_screen0");
-        const auto word = [&](size_t index) {
-            const uint8_t* at = &file[index * 4];
-            return static_cast<uint32_t>(at[0] << 24 | at[1] << 16 | at[2] << 8 | at[3]);
-        };
-        const uint32_t headerSize = word(0), width = word(4), height = word(5), bytesPerLine = word(12);
-        const uint32_t colors = word(19);
-        const size_t start = headerSize + colors * 12;
-        Picture picture(static_cast<int>(width), static_cast<int>(height));
-        for (uint32_t row = 0; row < height; ++row) {
-            for (uint32_t column = 0; column < width; ++column) {
-                const uint8_t* pixel = &file[start + row * bytesPerLine + column * 4];
-                // Blue, green, red and padding, top row first.
-                picture.At(static_cast<int>(column), static_cast<int>(height - 1 - row)) = {
-                    pixel[2], pixel[1], pixel[0], 255};
-            }
-        }
-        return picture;
-    }
-
-    Process::Result Tool(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), "xdotool");
-        return Process::Run(arguments);
-    }
-
-private:
-    TemporaryFolder folder_;
-    Process server_;
-    std::string number_;
-};
 
 class WindowTest : public GraphicsTest {
 protected:
@@ -108,6 +58,7 @@ TEST_F(WindowTest, ShowsTheScreenThatTheCamerasDraw) {
 }
 
 TEST_F(WindowTest, TurnsTheMouseAndKeysOfTheWindowIntoInput) {
+    if (display_.Tool({"version"}).status != 0) GTEST_SKIP() << "xdotool is not installed";
     Step();
     const std::string id = WindowId();
     ASSERT_FALSE(id.empty());

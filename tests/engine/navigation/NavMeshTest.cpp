@@ -239,6 +239,27 @@ TEST_F(NavMeshTest, AMovingObstacleCarvesWhereItComesToRest) {
     EXPECT_TRUE(open(4));
 }
 
+TEST_F(NavMeshTest, ALargeMeshIsCarvedTileByTile) {
+    NavMesh::Build({}, {Ground({-50, 0, -50}, {50, 0, 50})});
+    const auto block = New<SceneObject>("Block");
+    block->GetTransform().SetPosition({30, 1, 30});
+    block->AddComponent<NavMeshObstacle>()->carving = true;
+    Step();
+    EXPECT_FALSE(NavMesh::SamplePosition({30, 0, 30}, 0.3f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({-30, 0, -30}, 0.3f, NavMesh::AllAreas));
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-45, 0, -45}, {45, 0, 45}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    EXPECT_GT(path.corners.size(), 2u);
+    EXPECT_NEAR(Length(path.corners), std::hypot(90.0f, 90.0f), 1);
+
+    block->SetActive(false);
+    Step();
+    EXPECT_TRUE(NavMesh::SamplePosition({30, 0, 30}, 0.3f, NavMesh::AllAreas));
+    ASSERT_TRUE(NavMesh::CalculatePath({-45, 0, -45}, {45, 0, 45}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.corners.size(), 2u);
+}
+
 TEST_F(NavMeshTest, AgentsKeepTheirSettings) {
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
     NavMesh::Build();

@@ -157,6 +157,16 @@ TEST_F(PhysicsTest, RaycastsHonourLayersDistanceAndTriggers) {
     EXPECT_EQ(Physics::Raycast(ray)->collider, near);
     EXPECT_EQ(far->Raycast(ray, 100)->collider, far);
 
+    // From inside a collider the ray does not meet it.
+    const auto inside =
+        Physics::Raycast({{0, 0, 5}, {0, 0, 1}}, 100, allLayers, QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->collider, far);
+    const auto swept =
+        Physics::SphereCast({{0, 0, 5}, {0, 0, 1}}, 0.2f, 100, allLayers, QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->collider, far);
+
     // Moving a collider is seen by the next query, without a step.
     near->GetTransform().SetPosition({5, 0, 5});
     EXPECT_EQ(Physics::Raycast(ray)->collider, far);
@@ -182,7 +192,13 @@ TEST_F(PhysicsTest, SweepsAndOverlaps) {
     ASSERT_TRUE(capsule);
     EXPECT_EQ(capsule->collider, post);
     EXPECT_NEAR(capsule->distance, 2, 0.02f);
-    EXPECT_EQ(Physics::SphereCastAll({{0, 0, 0}, {1, 0, 1}}, 5, 10).size(), 2u);
+    const auto narrow = Physics::SphereCastAll({{0, 0, 0}, {1, 0, 1}}, 2, 10);
+    ASSERT_EQ(narrow.size(), 1u);
+    EXPECT_EQ(narrow[0].collider, post);
+    // A ball that already overlaps the post where it starts meets only the other.
+    const auto wide = Physics::SphereCastAll({{0, 0, 0}, {1, 0, 1}}, 5, 10);
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(wide[0].collider, ball);
 
     EXPECT_EQ(Physics::OverlapSphere({3, 1.2f, 0}, 0.3f), (std::vector<Ref<Collider>>{post}));
     EXPECT_TRUE(Physics::OverlapSphere({3, 1.6f, 0}, 0.05f).empty());
@@ -397,6 +413,13 @@ TEST_F(ControllerTest, StepsTooHighAndSteepSlopesStopIt) {
     EXPECT_GT(climber->GetTransform().Position().y, 1.08f + 1.1f);
     EXPECT_TRUE(climber->IsGrounded());
 
+    // One too steep is not, however long it tries.
+    const auto cliff = Box("Cliff", {-10, 0, 3}, {2, 0.2f, 8});
+    cliff->GetTransform().SetEulerAngles({-60, 0, 0});
+    const auto stuck = Walker({-10, 0, 0});
+    Walk(*stuck, {0, 0, 1.5f}, 2);
+    EXPECT_LT(stuck->GetTransform().Position().y, 1.08f + 0.35f);
+
     Box("Ceiling", {5, 2.5f, 0}, {2, 0.2f, 2});
     const auto jumper = Walker({5, 0, 0});
     EXPECT_TRUE(HasFlag(jumper->Move({0, 1, 0}), CollisionFlags::Above));
@@ -406,6 +429,19 @@ TEST_F(ControllerTest, StepsTooHighAndSteepSlopesStopIt) {
     EXPECT_TRUE(FailsWith([&] { jumper->Move({0, 1, 0}); }, "setting that is not finite"));
     jumper->SetEnabled(false);
     EXPECT_TRUE(FailsWith([&] { jumper->Move({0, 1, 0}); }, "not running"));
+}
+
+TEST_F(ControllerTest, PassesThroughLayersTheMatrixKeepsApart) {
+    Floor();
+    Box("Curtain", {0, 1, 3}, {4, 2, 0.2f}, 9);
+    const auto ghost = Walker({0, 0, 0});
+    ghost->GetSceneObject().SetLayer(8);
+    Physics::IgnoreLayerCollision(8, 9);
+    Walk(*ghost, {0, 0, 3}, 2);
+    EXPECT_GT(ghost->GetTransform().Position().z, 5);
+    Physics::IgnoreLayerCollision(8, 9, false);
+    Walk(*ghost, {0, 0, -3}, 2);
+    EXPECT_NEAR(ghost->GetTransform().Position().z, 3.1f + 0.5f + 0.08f, 0.05f);
 }
 
 TEST_F(ControllerTest, WalksIntoTriggers) {

@@ -38,10 +38,11 @@ private:
     std::unique_ptr<Process> process_;
 };
 
-/// A small HTTP server that misbehaves by path: /stall sends a head and then nothing, /trickle a part of the body and then nothing, /reset cuts the
-/// connection in the middle of the body, /short sends half the body it announces, /norange answers a Range
-/// with the whole body, /missing is a 404, /redirect-ftp sends the client to ftp, /echo answers with the
-/// request it got, /count with how many /stall requests it has seen, /data/N sends N bytes of a known pattern.
+/// A small HTTP server that misbehaves by path: /stall sends a head and then nothing, /trickle a part of the
+/// body and then nothing, /drip a byte every 20 ms, /reset cuts the connection in the middle of the body,
+/// /short sends half the body it announces, /norange answers a Range with the whole body, /missing is a 404,
+/// /redirect-ftp sends the client to ftp, /echo answers with the request it got, /count with how many /stall
+/// requests it has seen, /data/N sends N bytes of a known pattern.
 class MisbehavingPeer {
 public:
     MisbehavingPeer();

@@ -53,6 +53,11 @@ def serve(connection):
             with counting:
                 text = str(stalled).encode()
             connection.sendall(head("200 OK", len(text)) + text)
+        elif path.startswith("/drip"):
+            connection.sendall(head("200 OK", 100000))
+            for byte in pattern(100000):
+                connection.sendall(bytes([byte]))
+                time.sleep(0.02)
         elif path.startswith("/trickle"):
             connection.sendall(head("200 OK", 100000) + pattern(30000))
             time.sleep(120)

@@ -48,6 +48,17 @@ std::pair<bool, RaycastHit> CapsuleCast(const Vector3& point1, const Vector3& po
     return Flagged(Physics::CapsuleCast(point1, point2, radius, direction, maxDistance, mask, triggers));
 }
 
+TableOf<RaycastHit> CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
+                                   const Vector3& direction, float maxDistance, LayerMask mask,
+                                   Triggers triggers) {
+    return {Physics::CapsuleCastAll(point1, point2, radius, direction, maxDistance, mask, triggers)};
+}
+
+TableOf<Ref<Collider>> OverlapCapsule(const Vector3& point1, const Vector3& point2, float radius,
+                                      LayerMask mask, Triggers triggers) {
+    return {Physics::OverlapCapsule(point1, point2, radius, mask, triggers)};
+}
+
 TableOf<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, LayerMask mask, Triggers triggers) {
     return {Physics::OverlapSphere(center, radius, mask, triggers)};
 }
@@ -72,7 +83,9 @@ void PhysicsWrap::Register(State& state) {
         .Method<&SphereCast>("SphereCast", {infinity, allLayers, Triggers::UseGlobal})
         .Method<&SphereCastAll>("SphereCastAll", {infinity, allLayers, Triggers::UseGlobal})
         .Method<&CapsuleCast>("CapsuleCast", {infinity, allLayers, Triggers::UseGlobal})
+        .Method<&CapsuleCastAll>("CapsuleCastAll", {infinity, allLayers, Triggers::UseGlobal})
         .Method<&OverlapSphere>("OverlapSphere", {allLayers, Triggers::UseGlobal})
+        .Method<&OverlapCapsule>("OverlapCapsule", {allLayers, Triggers::UseGlobal})
         .Method<&OverlapBox>("OverlapBox", {Quaternion(), allLayers, Triggers::UseGlobal})
         .Method<&Physics::CheckSphere>("CheckSphere", {allLayers, Triggers::UseGlobal})
         .Method<&Physics::IgnoreLayerCollision>("IgnoreLayerCollision", {true})

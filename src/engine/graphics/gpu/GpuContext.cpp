@@ -66,11 +66,24 @@ struct Context {
 };
 
 PerRun<Context> context;
+PerRun<std::optional<Error>> failure;
 
 }  // namespace
 
 void GpuContext::Require() {
-    *context;
+    if (context.IfMade()) return;
+    if (*failure) throw **failure;
+    try {
+        *context;
+    } catch (const Error& error) {
+        *failure = error;
+        throw;
+    }
+}
+
+bool GpuContext::HasFailed() {
+    const std::optional<Error>* failed = failure.IfMade();
+    return failed && failed->has_value();
 }
 
 int GpuContext::LiveId() {

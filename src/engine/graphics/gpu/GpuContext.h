@@ -11,6 +11,9 @@ public:
     /// Throws when no driver can give one.
     static void Require();
 
+    /// Whether making the context has failed in this run, which is not tried again.
+    static bool HasFailed();
+
     /// The live context's number, or 0. Each run's context has a new one.
     static int LiveId();
 

@@ -1,0 +1,307 @@
+#include "world/effects/EffectQuarnTrail.h"
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Material.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+namespace zorb {
+
+EffectQuarnTrail::ElementPool::ElementPool(int preload) {
+    for (int i = 0; i < preload; ++i) Release(Get());
+}
+
+EffectQuarnTrail::Element* EffectQuarnTrail::ElementPool::Get() {
+    if (!spare_.empty()) {
+        Element* element = spare_.back();
+        spare_.pop_back();
+        return element;
+    }
+    ++countAll_;
+    return made_.emplace_back(std::make_unique<Element>()).get();
+}
+
+void EffectQuarnTrail::ElementPool::Release(Element* element) {
+    if (!spare_.empty() && spare_.back() == element) {
+        Log::Error("Internal error. Trying to destroy object that is already released to pool.");
+    }
+    spare_.push_back(element);
+}
+
+EffectQuarnTrail::EffectQuarnTrail() = default;
+EffectQuarnTrail::~EffectQuarnTrail() = default;
+
+void EffectQuarnTrail::Describe(Type<EffectQuarnTrail>& type) {
+    using T = EffectQuarnTrail;
+    type.Field("UseWith2D", &T::UseWith2D)
+        .Field("SortingLayerName", &T::SortingLayerName)
+        .Field("SortingOrder", &T::SortingOrder)
+        .Field("PointStart", &T::PointStart)
+        .Field("PointEnd", &T::PointEnd)
+        .Field("MaxFrame", &T::MaxFrame)
+        .Field("granularity", &T::granularity)
+        .Field("trailStopTime", &T::trailStopTime)
+        .Field("MyVetexColor", &T::MyVetexColor)
+        .Field("sharedMaterial", &T::sharedMaterial)
+        .Field("matColorCurve", &T::matColorCurve)
+        .Field("startMatColor", &T::startMatColor)
+        .Field("endMatColor", &T::endMatColor)
+        .Field("durationTime", &T::durationTime);
+}
+
+void EffectQuarnTrail::SetQuality(bool useHighLevel, int granularityrate) {
+    isHighLevel = useHighLevel;
+    granularityRate = granularityrate;
+}
+
+std::string EffectQuarnTrail::GetMaterialColorName(const Ref<Material>& mat) {
+    const Ref<Material> material = mat ? mat : sharedMaterial;
+    if (!material) return {};
+    for (const char* name : {"_Color", "_TintColor", "_EmisColor", "_MainTex"}) {
+        if (!material->HasProperty(name)) continue;
+        materialColorName = name;
+        return name;
+    }
+    return {};
+}
+
+bool EffectQuarnTrail::SetSharedMaterial(const Ref<Material>& mat) {
+    if (mat == sharedMaterial) return false;
+    sharedMaterial = mat;
+    GetMaterialColorName(mat);
+    if (mMaterial) EngineObject::Destroy(mMaterial);
+    mMaterial = nullptr;
+    InitMeshObj();
+    return true;
+}
+
+Vector3 EffectQuarnTrail::CurHeadPos() const {
+    return (PointStart->Position() + PointEnd->Position()) * 0.5f;
+}
+
+void EffectQuarnTrail::SetIsPause(bool pause) {
+    Time::SetTimeScale(pause ? 0 : 1);
+    isPause_ = pause;
+}
+
+void EffectQuarnTrail::ReleasePool() {
+    if (mVertexPool) mVertexPool->Destroy();
+    mVertexPool.reset();
+}
+
+void EffectQuarnTrail::InitMeshObj() {
+    ReleasePool();
+    mVertexPool = std::make_unique<VertexPool>(MyMaterial(), *this);
+    mVertexSegment = mVertexPool->GetVertices(Granularity * 3, (Granularity - 1) * 12);
+    UpdateIndices();
+}
+
+void EffectQuarnTrail::UpdateIndices() {
+    VertexPool& pool = *mVertexPool;
+    for (int i = 0; i < Granularity - 1; ++i) {
+        const int a = mVertexSegment.VertStart + i * 3;
+        const int b = a + 3;
+        int* at = &pool.Indices[mVertexSegment.IndexStart + i * 12];
+        for (const int index : {b, b + 1, a, b + 1, a + 1, a, b + 1, b + 2, a + 1, b + 2, a + 2, a + 1})
+            *at++ = index;
+    }
+    pool.IndiceChanged = true;
+}
+
+void EffectQuarnTrail::Init() {
+    if (mInited) return;
+    if (!PointStart || !PointEnd)
+        throw Error(ErrorKind::NullReference, "The trail needs PointStart and PointEnd");
+    MaxFrame = std::max(MaxFrame, 2);  // Every build needs a segment point.
+    Granularity = granularityRate > 0 ? std::max(granularity / granularityRate, MaxFrame) : MaxFrame;
+    // The old pool owns the old snapshots: they go with it.
+    mSnapshotList.clear();
+    mElemPool = std::make_unique<ElementPool>(MaxFrame);
+    mTrailWidth = glm::distance(PointStart->Position(), PointEnd->Position());
+    InitMeshObj();
+    for (int i = 0; i < 2; ++i) {
+        Element* element = mElemPool->Get();
+        *element = {PointStart->Position(), PointEnd->Position()};
+        mSnapshotList.push_back(element);
+    }
+    mSpline.Granularity = Granularity;
+    mSpline.Clear();
+    const Vector3 normal = PointEnd->Position() - PointStart->Position();
+    for (int i = 0; i < MaxFrame; ++i) mSpline.AddControlPoint(CurHeadPos(), normal);
+    mInited = true;
+    mElapsedTime = 0;
+}
+
+void EffectQuarnTrail::OnEnabled() {
+    mInited = false;
+    Init();
+    startTime = Time::Now();
+    if (sharedMaterial && materialColorName.empty()) GetMaterialColorName(sharedMaterial);
+}
+
+void EffectQuarnTrail::Activate() {
+    Init();
+    GetSceneObject().SetActive(true);
+    if (mVertexPool) mVertexPool->SetMeshObjectActive(true);
+    mIsFading = false;
+    mFadeElapsedime = 0;
+    mFadeT = 1;
+    mFadeTime = 1;
+    const Vector3 start = PointStart->Position(), end = PointEnd->Position();
+    for (size_t i = 0; i < mSnapshotList.size(); ++i) {
+        *mSnapshotList[i] = {start, end};
+        if (static_cast<int>(i) >= mSpline.ControlPointCount()) continue;
+        SplineControlPoint& point = mSpline.ControlPoint(static_cast<int>(i));
+        point.Position = mSnapshotList[i]->Pos();
+        point.Normal = end - start;
+    }
+    mSpline.RefreshSpline();
+    UpdateVertex();
+}
+
+void EffectQuarnTrail::Deactivate() {
+    GetSceneObject().SetActive(false);
+    if (mVertexPool) mVertexPool->SetMeshObjectActive(false);
+}
+
+void EffectQuarnTrail::StopSmoothly(float fadeTime) {
+    mIsFading = true;
+    mFadeTime = fadeTime;
+}
+
+void EffectQuarnTrail::OnFrame() {
+    if (!mInited) return;
+    const float deltaTime = Time::DeltaTime();
+    mElapsedTime += deltaTime;
+    if (mIsFading) {
+        mFadeElapsedime += deltaTime;
+        mFadeT = mFadeTime != 0 ? 1 - mFadeElapsedime / mFadeTime : -1;
+        if (mFadeT < 0) {
+            Log::Error("mFadeT < 0f");
+            Deactivate();
+            return;
+        }
+    }
+    RecordSnapshot();
+    RefreshSpline();
+    UpdateVertex();
+    UpdateMaterialColor();
+}
+
+void EffectQuarnTrail::RecordSnapshot() {
+    const bool full = static_cast<int>(mSnapshotList.size()) >= MaxFrame;
+    if (full && Time::TimeScale() <= 0) return;
+    Element* element = mElemPool->Get();
+    if (trailStopTime > 0 && trailStopTime < mElapsedTime && !mSnapshotList.empty()) {
+        *element = *mSnapshotList.front();
+    } else {
+        *element = {PointStart->Position(), PointEnd->Position()};
+    }
+    if (full) {
+        mElemPool->Release(mSnapshotList.back());
+        mSnapshotList.pop_back();
+    }
+    mSnapshotList.insert(mSnapshotList.begin(), element);
+}
+
+void EffectQuarnTrail::RefreshSpline() {
+    const int count = std::min(static_cast<int>(mSnapshotList.size()), mSpline.ControlPointCount());
+    for (int i = 0; i < count; ++i) {
+        SplineControlPoint& point = mSpline.ControlPoint(i);
+        point.Position = mSnapshotList[i]->Pos();
+        point.Normal = mSnapshotList[i]->PointEnd - mSnapshotList[i]->PointStart;
+    }
+    mSpline.RefreshSpline();
+}
+
+void EffectQuarnTrail::WriteColumn(int column, const Vector3& position, const Vector3& normal, float u,
+                                   bool highQuality) {
+    VertexPool& pool = *mVertexPool;
+    const Vector3 half = Normalized(normal) * mTrailWidth * 0.5f;
+    const int base = mVertexSegment.VertStart + column * 3;
+    pool.Vertices[base] = position + half;
+    pool.Vertices[base + 1] = position;
+    pool.Vertices[base + 2] = position - half;
+    // The side the normal points to is v = 1 in the fine build and v = 0 in the cheap one.
+    const float side = highQuality ? 1.0f : 0.0f;
+    pool.UVs[base] = {u, side};
+    pool.UVs[base + 1] = {u, 0.5f};
+    pool.UVs[base + 2] = {u, 1 - side};
+    for (int i = 0; i < 3; ++i) pool.Colors[base + i] = MyVetexColor;
+}
+
+void EffectQuarnTrail::UpdateVertex() {
+    if (!isHighLevel) {
+        UpdateVertexLowLevel();
+    } else {
+        for (int c = 0; c < Granularity; ++c) {
+            const float u = static_cast<float>(c) / Granularity;
+            const float f = mFadeT * u;
+            WriteColumn(c, mSpline.InterpolateByLen(f), mSpline.InterpolateNormalByLen(f), u, true);
+        }
+    }
+    mVertexPool->UVChanged = mVertexPool->VertChanged = mVertexPool->ColorChanged = true;
+}
+
+void EffectQuarnTrail::UpdateVertexLowLevel() {
+    const std::vector<SplineControlPoint*>& points = mSpline.Segments();
+    const int n = static_cast<int>(points.size());
+    const int g = Granularity;
+    const int extra = g - n;
+    VertexPool& pool = *mVertexPool;
+    if (n - 1 >= 1) {
+        int remaining = extra;
+        const float total = points[n - 1]->Dist;
+        for (int s = 0; s <= n - 2; ++s) {
+            int k = remaining;
+            if (s != n - 2 && total >= 0.0001f) {
+                const float share = (points[s + 1]->Dist - points[s]->Dist) / total * extra;
+                k = std::min(CeilToInt(share), remaining);
+            }
+            const int d = s + (extra - remaining);
+            for (int i = 1; i <= k; ++i) {
+                const float w = static_cast<float>(i) / (k + 1);
+                WriteColumn(d + i, Lerp(points[s]->Position, points[s + 1]->Position, w),
+                            Lerp(points[s]->Normal, points[s + 1]->Normal, w), static_cast<float>(d + i) / g,
+                            false);
+            }
+            remaining -= k;
+            if (d >= 1 && k > 0) {
+                const int at = mVertexSegment.VertStart + d * 3;
+                for (int v = 0; v < 3; ++v) {
+                    pool.Vertices[at + v] = (pool.Vertices[at + v - 3] + pool.Vertices[at + v + 3]) * 0.5f;
+                    pool.UVs[at + v] = {static_cast<float>(d) / g, pool.UVs[at + v + 3].y};
+                    pool.Colors[at + v] = MyVetexColor;
+                }
+            } else {
+                WriteColumn(d, points[s]->Position, points[s]->Normal, static_cast<float>(d) / g, false);
+            }
+        }
+    }
+    WriteColumn(g - 1, points[n - 1]->Position, points[n - 1]->Normal, 1, false);
+}
+
+void EffectQuarnTrail::UpdateMaterialColor() {
+    if (materialColorName.empty() || matColorCurve.Keys().empty()) return;
+    float t = Time::Now() - startTime;
+    if (durationTime != 0) t /= durationTime;
+    const Color color = Lerp(startMatColor, endMatColor, Clamp01(matColorCurve.Evaluate(t)));
+    if (!mMaterial) {
+        if (!sharedMaterial) return;
+        mMaterial = sharedMaterial->Copy();
+        InitMeshObj();
+        UpdateVertex();
+    }
+    mMaterial->SetColor(materialColorName, color);
+}
+
+void EffectQuarnTrail::OnLateFrame() {
+    if (mInited && mVertexPool) mVertexPool->LateUpdate();
+}
+
+void EffectQuarnTrail::OnDestroyed() {
+    if (mInited) ReleasePool();
+    if (mMaterial) EngineObject::Destroy(mMaterial);
+}
+
+}  // namespace zorb

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Transform.h"
+#include "world/effects/Spline.h"
+#include "world/effects/VertexPool.h"
+
+namespace zorb {
+
+class Material;
+
+/// The ribbon a weapon sweeps. Every frame it records the world positions of its two end points, keeps the
+/// newest `MaxFrame` of them, fits a spline through their midpoints and rebuilds a world-space ribbon of
+/// `Granularity` columns of three vertices. It can animate its material's colour and fade by drawing less
+/// of its length. The mesh lives in a vertex pool that the trail owns.
+class EffectQuarnTrail : public Component {
+public:
+    static inline const std::string Version = "1.2.0";
+
+    /// One recorded pose of the edge, in world space.
+    struct Element {
+        Vector3 PointStart{0};
+        Vector3 PointEnd{0};
+
+        Vector3 Pos() const { return (PointStart + PointEnd) * 0.5f; }
+    };
+
+    /// Spare snapshots, so that recording makes nothing new once it runs.
+    class ElementPool {
+    public:
+        explicit ElementPool(int preload);
+        Element* Get();
+        void Release(Element* element);
+
+        int CountAll() const { return countAll_; }
+        int CountInactive() const { return static_cast<int>(spare_.size()); }
+        int CountActive() const { return CountAll() - CountInactive(); }
+
+    private:
+        std::vector<std::unique_ptr<Element>> made_;
+        std::vector<Element*> spare_;
+        int countAll_ = 0;
+    };
+
+    bool UseWith2D = false;  ///< Shown by a separate mesh object, whose sorting layer and order apply.
+    std::string SortingLayerName;
+    int SortingOrder = 0;
+    Ref<Transform> PointStart;
+    Ref<Transform> PointEnd;
+    int MaxFrame = 14;        ///< Snapshots kept, and spline control points.
+    int granularity = 60;     ///< Requested vertex columns.
+    float trailStopTime = 0;  ///< When above 0: seconds after which the ribbon stops following the points.
+    Color MyVetexColor{1, 1, 1, 1};
+    Ref<Material> sharedMaterial;
+    Ref<Material> mMaterial;       ///< The private copy, made when the colour animation first writes.
+    AnimationCurve matColorCurve;  ///< No keys: no colour animation.
+    Color startMatColor{1, 1, 1, 1};
+    Color endMatColor{1, 1, 1, 1};
+    float durationTime = 1;  ///< Seconds that map to curve time 1; 0: plain seconds.
+    float startTime = 0;     ///< Engine time of the last enable.
+
+    /// Shared by every trail: the spline-sampled build, and the divisor of the column count.
+    static inline bool isHighLevel = true;
+    static inline int granularityRate = 1;
+
+    // Run-time state.
+    int Granularity = 60;
+    float mTrailWidth = 0;
+    std::vector<Element*> mSnapshotList;  ///< Newest first.
+    std::unique_ptr<ElementPool> mElemPool;
+    Spline mSpline;
+    float mFadeT = 1;  ///< Fraction of the length drawn.
+    bool mIsFading = false;
+    float mFadeTime = 1;
+    float mElapsedTime = 0;
+    float mFadeElapsedime = 0;
+    std::unique_ptr<VertexPool> mVertexPool;
+    VertexPool::VertexSegment mVertexSegment;
+    bool mInited = false;
+    std::string materialColorName;  ///< Empty until found.
+
+    EffectQuarnTrail();
+    ~EffectQuarnTrail() override;
+
+    static void Describe(Type<EffectQuarnTrail>& type);
+
+    /// A changed rate takes effect at each trail's next initialisation.
+    static void SetQuality(bool useHighLevel, int granularityrate);
+
+    /// False when it is the material already set.
+    bool SetSharedMaterial(const Ref<Material>& mat);
+    void Init();
+    void Activate();
+    void Deactivate();
+    void StopSmoothly(float fadeTime);
+    /// The same as being enabled again.
+    void Clear() { OnEnabled(); }
+    /// The first colour property that the material (none: the shared one) has; empty when none.
+    std::string GetMaterialColorName(const Ref<Material>& mat);
+
+    bool IsPause() const { return isPause_; }
+    /// Freezes or thaws the whole game through the time scale.
+    void SetIsPause(bool pause);
+    Vector3 CurHeadPos() const;
+    float TrailWidth() const { return mTrailWidth; }
+    Ref<Material> MyMaterial() const { return mMaterial ? mMaterial : sharedMaterial; }
+    void SetMyMaterial(const Ref<Material>& material) { mMaterial = material; }
+
+    void OnEnabled() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void InitMeshObj();
+    void ReleasePool();
+    void RecordSnapshot();
+    void RefreshSpline();
+    void UpdateVertex();
+    void UpdateVertexLowLevel();
+    void UpdateIndices();
+    void UpdateMaterialColor();
+    void WriteColumn(int column, const Vector3& position, const Vector3& normal, float u, bool highQuality);
+
+    bool isPause_ = false;
+};
+
+}  // namespace zorb

@@ -1,0 +1,95 @@
+#include "world/effects/VertexPool.h"
+
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "world/effects/EffectQuarnTrail.h"
+
+namespace zorb {
+
+void VertexPool::VertexSegment::ClearIndices() {
+    std::fill_n(Pool->Indices.begin() + IndexStart, IndexCount, 0);
+    Pool->IndiceChanged = true;
+}
+
+VertexPool::VertexPool(const Ref<Material>& material, EffectQuarnTrail& owner)
+    : Vertices(4), Indices(6), UVs(4), Colors(4), _owner(owner), _material(material) {
+    if (owner.UseWith2D) {
+        CreateMeshObject();
+    } else {
+        _mesh2d = New<Mesh>();
+    }
+}
+
+void VertexPool::CreateMeshObject() {
+    const auto object =
+        New<SceneObject>("_QuarnTrailMesh:|material:" + (_material ? _material->Name() : std::string()));
+    object->SetLayer(_owner.GetSceneObject().Layer());
+    _meshFilter = object->AddComponent<MeshFilter>();
+    const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(_material);
+    renderer->SetSortingLayerName(_owner.SortingLayerName);
+    renderer->sortingOrder = _owner.SortingOrder;
+    _meshFilter->sharedMesh = New<Mesh>();
+}
+
+Ref<Mesh> VertexPool::MyMesh() const {
+    if (!_owner.UseWith2D) return _mesh2d;
+    return _meshFilter ? _meshFilter->sharedMesh : nullptr;
+}
+
+VertexPool::VertexSegment VertexPool::GetVertices(int vcount, int icount) {
+    VertexSegment segment{VertexUsed, IndexUsed, vcount, icount, this};
+    VertexUsed += vcount;
+    IndexUsed += icount;
+    // An exact fit grows too: the growth is the next multiple of the block above the request.
+    const int vertexGrowth = VertexUsed >= VertexTotal ? (vcount / BlockSize + 1) * BlockSize : 0;
+    const int indexGrowth = IndexUsed >= IndexTotal ? (icount / BlockSize + 1) * BlockSize : 0;
+    if (vertexGrowth > 0 || indexGrowth > 0) EnlargeArrays(vertexGrowth, indexGrowth);
+    return segment;
+}
+
+void VertexPool::EnlargeArrays(int vertexGrowth, int indexGrowth) {
+    VertexTotal += vertexGrowth;
+    IndexTotal += indexGrowth;
+    Vertices.resize(VertexTotal);
+    UVs.resize(VertexTotal);
+    Colors.resize(VertexTotal);
+    Indices.resize(IndexTotal);
+    IndiceChanged = ColorChanged = UVChanged = VertChanged = UV2Changed = VertCountChanged = true;
+}
+
+void VertexPool::LateUpdate() {
+    const Ref<Mesh> mesh = MyMesh();
+    if (!mesh) return;
+    if (VertCountChanged) mesh->Clear();
+    mesh->SetVertices(Vertices);
+    if (UVChanged) mesh->SetUVs(0, UVs);
+    if (ColorChanged) mesh->SetColors(Colors);
+    if (IndiceChanged) mesh->SetTriangles(Indices);
+    mesh->RecalculateBounds();
+    IndiceChanged = ColorChanged = UVChanged = VertChanged = UV2Changed = VertCountChanged = false;
+    if (!_owner.UseWith2D && _material) {
+        Graphics::DrawMesh(*mesh, Matrix4(1), *_material, _owner.GetSceneObject().Layer());
+    }
+}
+
+void VertexPool::SetMeshObjectActive(bool active) {
+    if (_meshFilter) _meshFilter->GetSceneObject().SetActive(active);
+}
+
+void VertexPool::Destroy() {
+    if (_owner.UseWith2D) {
+        if (_meshFilter) {
+            EngineObject::Destroy(_meshFilter->sharedMesh);
+            SceneObject::Destroy(&_meshFilter->GetSceneObject());
+        }
+    } else if (_mesh2d) {
+        EngineObject::DestroyImmediate(_mesh2d);
+    }
+    _meshFilter = nullptr;
+    _mesh2d = nullptr;
+}
+
+}  // namespace zorb

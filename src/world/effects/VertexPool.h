@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/EngineObject.h"
+
+namespace zorb {
+
+class EffectQuarnTrail;
+class Material;
+class Mesh;
+class MeshFilter;
+
+/// The growable arrays of a trail's mesh, handed out in slices. Late in each frame the owner has it upload
+/// what changed, and it either draws the mesh itself or leaves that to a separate mesh object. Owned by one
+/// trail, which keeps it no longer than itself.
+class VertexPool {
+public:
+    static constexpr int BlockSize = 108;
+
+    /// A slice of the pool's arrays; users write into the pool inside it and raise the change flags.
+    struct VertexSegment {
+        int VertStart = 0;
+        int IndexStart = 0;
+        int VertCount = 0;
+        int IndexCount = 0;
+        VertexPool* Pool = nullptr;
+
+        /// Sets the slice's indices to 0.
+        void ClearIndices();
+    };
+
+    std::vector<Vector3> Vertices;
+    std::vector<int> Indices;
+    std::vector<Vector2> UVs;
+    std::vector<Color> Colors;
+    bool IndiceChanged = true, ColorChanged = true, UVChanged = true, VertChanged = true, UV2Changed = true;
+    bool VertCountChanged = false;
+    int VertexTotal = 4, VertexUsed = 0, IndexTotal = 6, IndexUsed = 0;
+
+    VertexPool(const Ref<Material>& material, EffectQuarnTrail& owner);
+    VertexPool(const VertexPool&) = delete;
+    VertexPool& operator=(const VertexPool&) = delete;
+
+    VertexSegment GetVertices(int vcount, int icount);
+    /// Uploads the changed arrays and, without a mesh object, draws the mesh for this frame.
+    void LateUpdate();
+    void SetMeshObjectActive(bool active);
+    /// Destroys the mesh object, or the bare mesh.
+    void Destroy();
+
+    Ref<Mesh> MyMesh() const;
+
+private:
+    void CreateMeshObject();
+    void EnlargeArrays(int vertexGrowth, int indexGrowth);
+
+    EffectQuarnTrail& _owner;
+    Ref<MeshFilter> _meshFilter;
+    Ref<Mesh> _mesh2d;
+    Ref<Material> _material;
+};
+
+}  // namespace zorb

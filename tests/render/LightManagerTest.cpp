@@ -1,0 +1,61 @@
+#include "engine/graphics/Shader.h"
+#include "render/PostSceneTest.h"
+#include "render/light/LightManager.h"
+
+namespace zorb {
+namespace {
+
+class LightManagerTest : public PostSceneTest {
+public:
+    Ref<LightManager> manager = camera->GetSceneObject().AddComponent<LightManager>();
+
+    static Ref<CustomPointLight> Lamp(Vector3 position, int importance = 1) {
+        const Ref<CustomPointLight> lamp = Spawn<CustomPointLight>();
+        lamp->GetTransform().SetPosition(position);
+        lamp->Importance = importance;
+        lamp->Range = 2;
+        lamp->Color = {1, 0.5f, 0.25f, 1};
+        return lamp;
+    }
+};
+
+TEST_F(LightManagerTest, PublishesTheFirstFourVisibleLightsOrTheBestWhenSorted) {
+    // In view: the camera sits at z -4.5 and looks along +z.
+    std::vector<Ref<CustomPointLight>> lamps;
+    for (int i = 0; i < 5; ++i) lamps.push_back(Lamp({-2.0f + i, 1, 20.0f - i * 4}));
+    const Ref<CustomPointLight> behind = Lamp({0, 1, -40}, 9);
+    Step();
+    const LightManager::Slots& slots = LightManager::Shared();
+    EXPECT_EQ(slots.lightPosZ, Vector4(20, 16, 12, 8));
+    EXPECT_FLOAT_EQ(slots.lightAttenSq.x, 0.25f);
+    EXPECT_NEAR(slots.lightColor[0].y, GammaToLinear(0.5f), 1e-5f);
+    EXPECT_EQ(Shader::Globals().GetVector("_PointLightPosZ"), Vector4(20, 16, 12, 8));
+
+    // Sorted: importance first, then nearness to the point 17 ahead of the camera (z 12.5); the one behind
+    // the camera is out of view whatever its importance.
+    lamps[4]->Importance = 2;
+    manager->needSort = true;
+    Step(4);
+    EXPECT_EQ(slots.lightPosZ.x, 4);
+    EXPECT_EQ(slots.lightPosZ.y, 12);
+
+    for (const auto& lamp : lamps) lamp->SetEnabled(false);
+    Step(4);
+    EXPECT_EQ(slots.lightAttenSq, Vector4(0));
+    EXPECT_EQ(slots.lightColor[3], Vector4(0, 0, 0, 1));
+    manager->SetEnabled(false);
+    EXPECT_EQ(Shader::Globals().GetVector("_PointLightAttenSq"), Vector4(0));
+}
+
+TEST_F(LightManagerTest, WaitsForMoreThanItsFrequency) {
+    Lamp({0, 1, 5});
+    manager->Frequency = 2 * frameTime + 1e-4f;
+    manager->passTime = 0;
+    Step(2);
+    EXPECT_EQ(LightManager::Shared().lightAttenSq.x, 0);
+    Step();
+    EXPECT_GT(LightManager::Shared().lightAttenSq.x, 0);
+}
+
+}  // namespace
+}  // namespace zorb

@@ -1,0 +1,132 @@
+#include "engine/device/Input.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/scene/Application.h"
+#include "engine/widgets/WidgetTypes.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/text/Text.h"
+#include "engine/widgets/visuals/Image.h"
+#include "support/EngineTest.h"
+#include "tools/ToolTypes.h"
+#include "tools/helpers/TestHelpers.h"
+#include "tools/overlays/Fps.h"
+
+namespace zorb {
+namespace {
+
+class Overlays : public EngineTest {
+protected:
+    Overlays() {
+        RegisterGraphicsTypes();
+        RegisterWidgetTypes();
+        RegisterToolTypes();
+    }
+};
+
+TEST_F(Overlays, FpsPanelTintsAndLabelsByTheRate) {
+    const auto root = New<SceneObject>("UI_Root");
+    root->AddComponent<Canvas>();
+    const Ref<Fps> fps = Spawn<Fps>();
+    Step();
+    ASSERT_TRUE(fps->go);
+    EXPECT_EQ(fps->go->Name(), "FPS");
+    EXPECT_EQ(fps->go->GetTransform().Parent(), &root->GetTransform());
+    ASSERT_TRUE(fps->fpsText && fps->goImage);
+    EXPECT_EQ(fps->CurrFPS(), 0) << "the first sample, with no time gathered, shows 0";
+
+    Step(1, 1.0f / 45);
+    EXPECT_EQ(fps->CurrFPS(), 0) << "nothing before the frequency";
+    Step(25, 1.0f / 45);  // past the half second
+    EXPECT_NEAR(fps->CurrFPS(), 45, 2);
+    Step();
+    EXPECT_EQ(fps->goImage->GetColor(), Color(0, 1, 0, 0.5f));
+    EXPECT_TRUE(fps->fpsText->GetText().starts_with(fps->sFPS + " fps\n"));
+    EXPECT_TRUE(fps->fpsText->GetText().find("MB\n") != std::string::npos);
+
+    struct Case {
+        float rate;
+        Color tint;
+    };
+    for (const Case& c : {Case{45, Color::green}, Case{20, Color::red}, Case{10, Color::yellow}})
+        EXPECT_EQ(Fps::TintFor(c.rate), c.tint) << c.rate;
+
+    fps->nbDecimal = 15;
+    EXPECT_EQ(fps->GetMemoryInfo().find('.') + 1 + 10 + 2, fps->GetMemoryInfo().size()) << "ten decimals";
+    fps->nbDecimal = -1;
+    EXPECT_EQ(fps->GetMemoryInfo().find('.'), std::string::npos);
+}
+
+TEST_F(Overlays, PingsAverageTheLastTwo) {
+    Fps::addLastTime();
+    Fps::addPing();
+    EXPECT_EQ(Fps::pingList().size(), 1u);
+    EXPECT_EQ(Fps::pingStr(), std::to_string(Fps::getPingValue()) + "ms");
+    Fps::addPing();
+    Fps::addPing();
+    EXPECT_EQ(Fps::pingList().size(), 2u);
+    EXPECT_EQ(Fps::getPingValue(), (Fps::pingList()[0] + Fps::pingList()[1]) / 2);
+}
+
+TEST_F(Overlays, ShowFpsCountsWholeFramesAndSetsTheTarget) {
+    const Ref<ShowFps> counter = Spawn<ShowFps>();
+    Step();
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    Step(60, 1.0f / 59.9f);
+    EXPECT_EQ(counter->fps, 59);
+}
+
+TEST_F(Overlays, LinesFollowTheScriptsAndTheFinger) {
+    const auto object = New<SceneObject>("line");
+    const Ref<LineRenderer> line = object->AddComponent<LineRenderer>();
+    const Ref<DrawLineByKeyboard> keyboard = object->AddComponent<DrawLineByKeyboard>();
+    Step();
+    keyboard->SetPoint(3, 1, 2, 3);
+    EXPECT_EQ(line->PositionCount(), 3);
+    EXPECT_EQ(line->GetPosition(2), Vector3(1, 2, 3));
+    keyboard->SetStartOrEnd(true);
+    Input::InjectTouch(0, {100, 200});
+    Step(2);
+    EXPECT_EQ(line->PositionCount(), 4);
+    EXPECT_EQ(line->GetPosition(3), Vector3(100, 200, 0));
+    keyboard->SetStartOrEnd(false);
+    EXPECT_EQ(line->PositionCount(), 3);
+    Input::InjectTouchEnd(0);
+    keyboard->SetData(0.5f, 1, 0, 0, 1);
+    EXPECT_EQ(line->startWidth, 0.5f);
+    keyboard->SetPoint(0, 0, 0, 0);
+    EXPECT_EQ(line->PositionCount(), 0);
+}
+
+TEST_F(Overlays, TheFreeCameraIgnoresJumps) {
+    Input::InjectMouseMove({100, 100});
+    Step();
+    const Ref<TervCameraController> controller = Spawn<TervCameraController>();
+    Transform& transform = controller->GetTransform();
+    Input::InjectMouseButton(1, true);
+    Step();
+    Input::InjectMouseMove({150, 100});  // 50 pixels: ignored
+    Step();
+    EXPECT_EQ(transform.EulerAngles(), Vector3());
+    Input::InjectMouseMove({190, 100});  // 40 pixels: turns by 4 degrees
+    Step();
+    EXPECT_NEAR(transform.EulerAngles().y, 4, 1e-3f);
+}
+
+TEST_F(Overlays, PathsAndTheHotCodeProbe) {
+    const auto root = New<SceneObject>("root");
+    const auto panel = New<SceneObject>("panel");
+    const auto button = New<SceneObject>("button");
+    panel->GetTransform().SetParent(&root->GetTransform(), false);
+    button->GetTransform().SetParent(&panel->GetTransform(), false);
+    EXPECT_EQ(DebugTool::FindSceneObjectPath(*button), "root/panel/button");
+    EXPECT_EQ(DebugTool::FindSceneObjectPath(*root), "root");
+
+    const Ref<TestHotCode> probe = Spawn<TestHotCode>();
+    Step();
+    probe->Test();
+    EXPECT_EQ(log.Count("TestHotCode_Start"), 1);
+    EXPECT_EQ(log.Count("TestHotCode_Test"), 1);
+}
+
+}  // namespace
+}  // namespace zorb

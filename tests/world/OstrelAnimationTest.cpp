@@ -1,0 +1,159 @@
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/ModelInstance.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "support/EngineTest.h"
+#include "support/TestCharacter.h"
+#include "world/character/OstrelAnimation.h"
+
+namespace zorb {
+namespace {
+
+class OstrelAnimationTest : public EngineTest {
+protected:
+    OstrelAnimationTest() {
+        RegisterGraphicsTypes();
+        RegisterAnimationTypes();
+        SceneObject::DestroyImmediate(character->GetComponent<Animation>());
+        for (const Ref<AnimationClip>& clip : MakeModelClips(model)) clips[clip->Name()] = clip;
+    }
+
+    ModelData model = ReadModel(AsBytes(TestCharacterGltf()), "character.gltf");
+    Ref<SceneObject> character = InstantiateModel(model, "character");
+    std::map<std::string, Ref<AnimationClip>> clips;
+
+    Ref<Transform> Bone(const std::string& path) {
+        return character->GetTransform().Find("Character/" + path);
+    }
+
+    /// A component on the character, its fields set before it starts.
+    Ref<OstrelAnimation> Animated(const std::function<void(OstrelAnimation&)>& setup = {}) {
+        character->SetActive(false);
+        const Ref<OstrelAnimation> animation = character->AddComponent<OstrelAnimation>();
+        animation->m_Clip = clips["Idle"];
+        animation->m_CullingMode = AnimatorCullingMode::AlwaysAnimate;  // No camera looks at it.
+        if (setup) setup(*animation);
+        character->SetActive(true);
+        return animation;
+    }
+};
+
+TEST_F(OstrelAnimationTest, TheDefaultClipPlaysAndBonesMove) {
+    const Ref<OstrelAnimation> animation = Animated();
+    EXPECT_TRUE(animation->IsPlaying(0, "Default"));
+    const Quaternion before = Bone("Hips/Spine")->LocalRotation();
+    StepFor(0.5f);
+    EXPECT_GT(Angle(before, Bone("Hips/Spine")->LocalRotation()), 2);
+    EXPECT_TRUE(animation->isPlaying());
+}
+
+TEST_F(OstrelAnimationTest, PlayStartsAtAShareOfTheLengthAndStopsTheOthers) {
+    const Ref<OstrelAnimation> animation = Animated();
+    animation->AddClip(clips["Walk"], "Walk");
+    EXPECT_TRUE(animation->Play("Walk", 0, 0.5f));
+    EXPECT_FALSE(animation->IsPlaying(0, "Default"));
+    const Ref<OstrelAnimation::State> walk = animation->GetState("Walk");
+    ASSERT_TRUE(walk);
+    EXPECT_NEAR(walk->time(), 0.5f, 1e-4f);
+    EXPECT_EQ(walk->weight(), 1);
+    Step();
+    // Halfway through the walk the left leg passes upright.
+    EXPECT_NEAR(DeltaAngle(0, Bone("Hips/LegL")->LocalEulerAngles().x), 0, 3);
+    EXPECT_FALSE(animation->Play("Run"));
+    EXPECT_EQ(animation->GetClipCount(0), 2);
+}
+
+TEST_F(OstrelAnimationTest, CrossFadeMovesTheWeightsAndStopsTheFadedState) {
+    const Ref<OstrelAnimation> animation = Animated();
+    animation->AddClip(clips["Walk"], "Walk");
+    Step();
+    animation->CrossFade("Walk", 0.3f);
+    StepFor(0.15f);
+    const float walkWeight = animation->GetState("Walk")->weight();
+    EXPECT_NEAR(walkWeight, 0.5f, 0.12f);
+    EXPECT_NEAR(animation->GetState("Default")->weight(), 1 - walkWeight, 1e-4f);
+    StepFor(0.3f);
+    EXPECT_EQ(animation->GetState("Walk")->weight(), 1);
+    EXPECT_FALSE(animation->GetState("Default")->enabled());
+}
+
+TEST_F(OstrelAnimationTest, QueuedStatesWaitForTheOnceClipToEnd) {
+    const Ref<OstrelAnimation> animation = Animated();
+    clips["Wave"]->wrapMode = WrapMode::Once;
+    animation->AddClip(clips["Wave"], "Wave");
+    animation->AddClip(clips["Walk"], "Walk");
+    animation->Play("Wave");
+    animation->PlayQueued("Walk", QueueMode::CompleteOthers);
+    Step();
+    EXPECT_FALSE(animation->IsPlaying(0, "Walk"));
+    StepFor(0.6f);
+    // The clone plays while the state itself stays stopped.
+    EXPECT_TRUE(animation->IsPlaying(0, "Walk"));
+    EXPECT_FALSE(animation->GetState("Walk")->enabled());
+    EXPECT_FALSE(animation->GetState("Wave")->enabled());
+    EXPECT_TRUE(animation->GetState("WalkQueued Clone"));
+}
+
+TEST_F(OstrelAnimationTest, RemovingAClipDropsItsQueuedRequests) {
+    const Ref<OstrelAnimation> animation = Animated();
+    animation->AddClip(clips["Walk"], "Walk");
+    animation->PlayQueued("Walk", QueueMode::CompleteOthers);  // Idle loops: it would wait for ever.
+    animation->RemoveClip(clips["Walk"]);
+    EXPECT_FALSE(animation->IsStateExist("Walk"));
+    EXPECT_FALSE(animation->IsStateExist("WalkQueued Clone"));
+    StepFor(0.5f);
+    std::vector<Ref<AnimationClip>> listed;
+    animation->GetAnimationClips(listed);
+    EXPECT_EQ(std::ranges::count(listed, clips["Walk"]), 0);
+    // The emptied slot is taken by the next state.
+    animation->AddClip(clips["Wave"], "Wave");
+    EXPECT_EQ(animation->GetStates(0).size(), 2u);
+}
+
+TEST_F(OstrelAnimationTest, LayersOverrideOnMaskedBonesAndFollowTheirWeight) {
+    const auto upper = New<AvatarMask>();
+    upper->AddTransformPath("Hips/Spine/ArmL");
+    const Ref<OstrelAnimation> animation = Animated([&](OstrelAnimation& a) {
+        a.m_Layers = 2;
+        a.m_AvatarMask = {nullptr, upper, upper};  // One too many: cut to the layer count.
+    });
+    EXPECT_EQ(animation->m_AvatarMask.size(), 2u);
+    animation->AddClip(clips["Walk"], "Walk");
+    animation->AddClip(clips["Wave"], "Wave", 1);
+    animation->Play("Walk");
+    animation->Play("Wave", 1, 1);
+    StepFor(0.25f);
+    EXPECT_NEAR(std::abs(DeltaAngle(0, Bone("Hips/Spine/ArmL")->LocalEulerAngles().z)), 90, 2);
+    EXPECT_GT(std::abs(Bone("Hips/LegL")->LocalEulerAngles().x), 1);  // Layer 0 still walks.
+    animation->SetLayerWeight(1, 0);
+    EXPECT_EQ(animation->Graph()->GetOutput(0)->GetSourcePlayable()->GetInputWeight(1), 0);
+    // A silenced layer does not move a bone that it had not moved yet.
+    Bone("Hips/Spine/ArmL")->SetLocalRotation(Quaternion(1, 0, 0, 0));
+    animation->Play("Walk");
+    StepFor(0.1f);
+    EXPECT_NEAR(DeltaAngle(0, Bone("Hips/Spine/ArmL")->LocalEulerAngles().z), 0, 2);
+    EXPECT_THROW(animation->Play("Wave", 2), Error);
+}
+
+TEST_F(OstrelAnimationTest, SpeedAndErrors) {
+    const Ref<OstrelAnimation> animation = Animated();
+    animation->set_speed(2);
+    StepFor(0.5f);
+    EXPECT_NEAR(animation->GetState("Default")->time(), 1, 0.05f);
+
+    const auto legacy = clips["Smile"];
+    legacy->legacy = true;
+    EXPECT_TRUE(FailsWith([&] { animation->AddClip(legacy, "Smile"); }, "Legacy clip"));
+    EXPECT_TRUE(FailsWith([&] { animation->RemoveClip(nullptr); }, "clip"));
+    animation->Blend(0, "Nothing", 1, 0.2f);
+    EXPECT_EQ(log.TakeErrors("Cannot blend state with name Nothing"), 1);
+    const Ref<OstrelAnimation::State> idle = animation->GetState("Default");
+    EXPECT_TRUE(FailsWith([&] { idle->set_weight(-1); }, "Weights cannot be negative"));
+    animation->RemoveState(0, "Default");
+    EXPECT_FALSE(idle->isValid());
+    EXPECT_TRUE(FailsWith([&] { idle->time(); }, "This StateHandle is not valid"));
+}
+
+}  // namespace
+}  // namespace zorb

@@ -1,0 +1,230 @@
+#include "engine/assets/Picture.h"
+#include "engine/base/File.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/scene/Time.h"
+#include "support/EngineTest.h"
+#include "support/Paths.h"
+#include "world/effects/EffectQuarnTrail.h"
+#include "world/effects/EffectTrailAdapt.h"
+
+namespace zorb {
+namespace {
+
+TEST(Spline, LengthQueriesAlongChordsWithoutDividingByZero) {
+    Spline line;
+    for (int i = 0; i < 5; ++i) line.AddControlPoint({static_cast<float>(i), 0, 0}, {0, 1, 0});
+    line.RefreshSpline();
+    ASSERT_EQ(line.Segments().size(), 4u);
+    EXPECT_EQ(line[3]->Dist, 3);
+    EXPECT_EQ(line[4], nullptr);
+    EXPECT_EQ(line[-1], nullptr);
+    // Evenly spaced points on a line: Catmull-Rom stays on it, and the last span is never reached.
+    EXPECT_NEAR(line.InterpolateByLen(0.5f).x, 1.5f, 1e-4f);
+    EXPECT_NEAR(line.InterpolateByLen(1).x, 3, 1e-4f);
+    EXPECT_NEAR(line.InterpolateNormalByLen(0.3f).y, 1, 1e-4f);
+
+    Spline still;
+    for (int i = 0; i < 3; ++i) still.AddControlPoint({2, 2, 2}, {0, 0, 1});
+    still.RefreshSpline();
+    EXPECT_EQ(still.InterpolateByLen(0.7f), Vector3(2, 2, 2));
+
+    Spline lonely;
+    lonely.AddControlPoint({0, 0, 0}, {0, 1, 0});
+    lonely.RefreshSpline();
+    EXPECT_THROW(lonely.InterpolateByLen(0.5f), Error);
+}
+
+class WeaponTrail : public EngineTest {
+protected:
+    Ref<SceneObject> blade = New<SceneObject>("blade");
+    Ref<EffectQuarnTrail> trail;
+
+    WeaponTrail() {
+        blade->SetActive(false);
+        trail = blade->AddComponent<EffectQuarnTrail>();
+        trail->PointStart = End("start", 0.5f);
+        trail->PointEnd = End("end", 2);
+        trail->sharedMaterial = New<Material>(*Shader::Find("Effects/Trail"));
+    }
+
+    ~WeaponTrail() override { EffectQuarnTrail::SetQuality(true, 1); }
+
+    Ref<Transform> End(const std::string& name, float height) {
+        const auto end = New<SceneObject>(name);
+        end->GetTransform().SetParent(&blade->GetTransform(), false);
+        end->GetTransform().SetLocalPosition({0, height, 0});
+        return &end->GetTransform();
+    }
+
+    /// Swings the blade about z, a few degrees a frame.
+    void Swing(int frames, float degrees = 8) {
+        for (int i = 0; i < frames; ++i) {
+            blade->GetTransform().Rotate({0, 0, degrees});
+            Step();
+        }
+    }
+};
+
+TEST_F(WeaponTrail, ColumnCountFollowsTheQualityRate) {
+    struct Case {
+        int rate;
+        int columns;
+    };
+    for (const Case& test : {Case{1, 60}, Case{2, 30}, Case{10, 14}, Case{0, 14}}) {
+        EffectQuarnTrail::SetQuality(true, test.rate);
+        trail->Clear();
+        EXPECT_EQ(trail->Granularity, test.columns) << test.rate;
+    }
+}
+
+TEST_F(WeaponTrail, SnapshotsGrowToMaxFrameAndRecycle) {
+    blade->SetActive(true);
+    EXPECT_EQ(trail->mSnapshotList.size(), 2u);
+    EXPECT_EQ(trail->mSpline.ControlPointCount(), 14);
+    EXPECT_FLOAT_EQ(trail->TrailWidth(), 1.5f);
+    Swing(5);
+    EXPECT_EQ(trail->mSnapshotList.size(), 7u);
+    Swing(20);
+    EXPECT_EQ(trail->mSnapshotList.size(), 14u);
+    EXPECT_EQ(trail->mSpline.Segments().size(), 13u);
+    const int made = trail->mElemPool->CountAll();
+    Swing(20);
+    EXPECT_EQ(trail->mElemPool->CountAll(), made);
+
+    // A frozen game with a full list keeps the ribbon as it is.
+    const std::vector<Vector3> before = trail->mVertexPool->Vertices;
+    Time::SetTimeScale(0);
+    Swing(3);
+    Time::SetTimeScale(1);
+    EXPECT_EQ(trail->mVertexPool->Vertices, before);
+}
+
+TEST_F(WeaponTrail, PoolArraysGrowInBlocks) {
+    blade->SetActive(true);
+    const VertexPool& pool = *trail->mVertexPool;
+    EXPECT_EQ(pool.VertexTotal, 220);
+    EXPECT_EQ(pool.IndexTotal, 762);
+    EXPECT_EQ(trail->mVertexSegment.VertCount, 180);
+    Step();
+    const Ref<Mesh> mesh = trail->mVertexPool->MyMesh();
+    EXPECT_EQ(mesh->VertexCount(), 220);
+    EXPECT_EQ(mesh->Triangles().size(), 762u);
+}
+
+TEST_F(WeaponTrail, BothBuildsPutTheNormalSideOnOppositeTextureEdges) {
+    for (const bool high : {true, false}) {
+        EffectQuarnTrail::SetQuality(high, 1);
+        blade->SetActive(false);
+        blade->SetActive(true);
+        Swing(20);
+        const VertexPool& pool = *trail->mVertexPool;
+        EXPECT_EQ(pool.UVs[0].y, high ? 1 : 0);
+        EXPECT_EQ(pool.UVs[2].y, high ? 0 : 1);
+        // Column 0 sits on the edge's newest pose: its centre is the edge's midpoint.
+        EXPECT_TRUE(IsNear(pool.Vertices[1], trail->CurHeadPos(), 0.01f)) << high;
+        for (int v = 0; v < trail->Granularity * 3; ++v) ASSERT_TRUE(IsFinite(pool.Vertices[v])) << v;
+    }
+}
+
+TEST_F(WeaponTrail, FadeShrinksTheRibbonAndDeactivates) {
+    blade->SetActive(true);
+    Swing(20);
+    trail->StopSmoothly(0.5f);
+    Swing(7);  // About 0.25 s.
+    EXPECT_NEAR(trail->mFadeT, 0.5f, 0.05f);
+    Swing(10);
+    EXPECT_FALSE(blade->ActiveSelf());
+    EXPECT_EQ(log.TakeErrors("mFadeT < 0f"), 1);
+    trail->Activate();
+    EXPECT_TRUE(blade->ActiveSelf());
+    EXPECT_EQ(trail->mFadeT, 1);
+}
+
+TEST_F(WeaponTrail, StopTimeFreezesTheRibbonOnItsLastPose) {
+    trail->trailStopTime = 0.3f;
+    blade->SetActive(true);
+    Swing(40);
+    const Vector3 head = trail->mSnapshotList.front()->Pos();
+    for (const auto* snapshot : trail->mSnapshotList) EXPECT_TRUE(IsNear(snapshot->Pos(), head));
+    EXPECT_FALSE(IsNear(head, trail->CurHeadPos(), 0.1f));
+}
+
+TEST_F(WeaponTrail, MaterialColourAnimatesACopy) {
+    EXPECT_FALSE(trail->SetSharedMaterial(trail->sharedMaterial));
+    trail->matColorCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    trail->endMatColor = Color(1, 0, 0, 1);
+    blade->SetActive(true);
+    EXPECT_EQ(trail->materialColorName, "_TintColor");
+    StepFor(0.5f);
+    ASSERT_TRUE(trail->mMaterial);
+    EXPECT_TRUE(IsNear(trail->mMaterial->GetColor("_TintColor"), Color(1, 0.5f, 0.5f, 1), 0.05f));
+    EXPECT_EQ(trail->sharedMaterial->GetColor("_TintColor"), Color(1, 1, 1, 1));
+    EXPECT_EQ(trail->MyMaterial(), trail->mMaterial);
+}
+
+TEST_F(WeaponTrail, PooledEnablesLeaveNoMeshBehind) {
+    trail->UseWith2D = true;
+    blade->SetActive(true);
+    Step();
+    const Ref<Mesh> first = trail->mVertexPool->MyMesh();
+    for (int i = 0; i < 20; ++i) {
+        blade->SetActive(false);
+        blade->SetActive(true);
+    }
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(EngineObject::All<MeshFilter>().size(), 1u);
+    SceneObject::Destroy(blade);
+    Step();
+    EXPECT_TRUE(EngineObject::All<MeshFilter>().empty());
+}
+
+TEST_F(WeaponTrail, MissingEndPointsAreReportedAndChangeNothing) {
+    trail->PointEnd = nullptr;
+    blade->SetActive(true);
+    Step(3);
+    EXPECT_FALSE(trail->mInited);
+    EXPECT_GE(log.TakeErrors("PointEnd"), 1);
+}
+
+TEST_F(WeaponTrail, TrailClearRestartsTheTrailsBelow) {
+    const Ref<EffectTrailClear> clear = blade->AddComponent<EffectTrailClear>();
+    const Ref<TrailRenderer> streak = blade->AddComponent<TrailRenderer>();
+    blade->SetActive(true);
+    Swing(20);
+    EXPECT_GT(trail->mSnapshotList.size(), 2u);
+    blade->SetActive(false);
+    blade->SetActive(true);
+    EXPECT_EQ(trail->mSnapshotList.size(), 2u);
+    EXPECT_EQ(streak->PositionCount(), 0);
+    (void)clear;
+}
+
+TEST_F(WeaponTrail, ASwungBladeDrawsAnArc) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->GetTransform().SetPosition({0, 0, -6});
+    camera->clearMode = CameraClearMode::SolidColor;
+    camera->backgroundColor = Color::black;
+    camera->targetTexture = New<RenderTexture>(160, 160, 24);
+    trail->MyVetexColor = Color(0.3f, 0.7f, 1, 1);
+    blade->GetTransform().SetEulerAngles({0, 0, 60});
+    blade->SetActive(true);
+    Swing(12, -10);
+    const Picture picture = camera->targetTexture->ReadPixels();
+    File::WriteAllBytes(BuildPath("tests/weapon-trail.png"), picture.EncodePng());
+    // The arc lies above the pivot and sweeps from upper left to the right.
+    const auto lit = [&](int x, int y) { return picture.pixels[y * 160 + x].b > 50; };
+    int litPixels = 0;
+    for (const Color32 pixel : picture.pixels) litPixels += pixel.b > 50;
+    EXPECT_GT(litPixels, 400);
+    EXPECT_FALSE(lit(80, 80));  // The pivot, inside the inner radius.
+}
+
+}  // namespace
+}  // namespace zorb
