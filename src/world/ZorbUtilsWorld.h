@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
 #include "script/LuaFunction.h"
 
 namespace zorb {
 
+class NavMeshAgent;
+class Renderer;
 class SceneObject;
 
 /// What the script utility table does for characters, meshes and world effects. Colours go into each
@@ -29,6 +34,34 @@ inline constexpr float defaultShatterDisappearTime = 2;
 
 void Shatter(const Ref<SceneObject>& go, const LuaFunction& callBack, int type = defaultShatterType,
              float force = defaultShatterForce, float disappearTime = defaultShatterDisappearTime);
+
+/// What roofs a segment crosses: the renderers and objects of transparent ones, and whether an occluding
+/// one is among them. Each roof counts once a hit of its colliders.
+struct HouseTopHits {
+    bool hitAnything = false;
+    std::vector<Ref<Renderer>> renderers;
+    std::vector<Ref<SceneObject>> objects;
+    bool occluded = false;
+};
+HouseTopHits RaycastAllHouseTop(const Vector3& from, const Vector3& to, int layerMask);
+
+/// A point of the nav mesh and its distance from where it was looked for.
+struct NavPoint {
+    Vector3 position;
+    float distance = 0;
+};
+/// The nearest point within the whole metres of `maxDistance` (truncated).
+std::optional<NavPoint> FindClosestEdge(const Vector3& position, int areaMask, float maxDistance);
+/// The nearest point within a metre.
+std::optional<NavPoint> SamplePosition(const Vector3& position, int areaMask);
+/// The nearest point within a metre of the ground below (x, z), found by a ray from 200 m high down to
+/// -200 m against the "NETerrain" and "Terrain" layers.
+std::optional<NavPoint> SamplePositionXZ(float x, float z, int areaMask);
+/// The area mask of the nearest point within the distance.
+std::optional<int> GetAgentLayer(const Vector3& position, float maxDistance, int areaMask);
+/// None for no object. A new agent gets the game's movement settings; an existing one only its area mask and
+/// base offset.
+Ref<NavMeshAgent> AddNavMeshAgent(const Ref<SceneObject>& go, int areaMask);
 
 }  // namespace ZorbUtilsWorld
 

@@ -7,13 +7,19 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 #include "support/TestCharacter.h"
+#include "world/LayerManager.h"
 #include "world/ZorbUtilsWorld.h"
+#include "world/scene/GameQualitySetting.h"
 
 namespace zorb {
 namespace {
@@ -91,6 +97,59 @@ TEST_F(ZorbUtilsWorldTest, BakingCopiesThePoseIntoTheTargetsOwnMesh) {
     EXPECT_FALSE(FailureOf([&] { ZorbUtilsWorld::BakeMesh(source, New<SceneObject>("bare")); }).empty());
     ZorbUtilsWorld::AnimatorReBind(New<SceneObject>("no animator"));
     EXPECT_FALSE(FailureOf([] { ZorbUtilsWorld::ChangeHairColor(nullptr, Color(1, 1, 1, 1)); }).empty());
+}
+
+TEST_F(ZorbUtilsWorldTest, RoofsOnASegment) {
+    const auto roof = [](float z, HouseTop::ShowType type) {
+        const auto object = New<SceneObject>("roof");
+        object->SetActive(false);
+        object->GetTransform().SetPosition({0, 0, z});
+        object->AddComponent<BoxCollider>();
+        const Ref<HouseTop> top = object->AddComponent<HouseTop>();
+        top->showType = type;
+        top->rendererList = {object->AddComponent<MeshRenderer>(), nullptr};
+        top->showList = {object};
+        object->SetActive(true);
+        return top;
+    };
+    const Ref<HouseTop> clear = roof(3, HouseTop::ShowType::Transparent);
+    roof(6, HouseTop::ShowType::Occlusion);
+    Step();
+    const ZorbUtilsWorld::HouseTopHits hits = ZorbUtilsWorld::RaycastAllHouseTop({0, 0, 0}, {0, 0, 10}, -1);
+    EXPECT_TRUE(hits.hitAnything);
+    EXPECT_TRUE(hits.occluded);
+    ASSERT_EQ(hits.renderers.size(), 1u);
+    EXPECT_EQ(hits.renderers[0], clear->rendererList[0]);
+    EXPECT_EQ(hits.objects.size(), 1u);
+    EXPECT_FALSE(ZorbUtilsWorld::RaycastAllHouseTop({1, 1, 1}, {1, 1, 1}, -1).hitAnything);
+}
+
+TEST_F(ZorbUtilsWorldTest, NavSamplesAndAgents) {
+    const auto ground = New<SceneObject>("ground");
+    ground->SetLayer(LayerManager::Terrain);
+    ground->GetTransform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    NavMesh::Build();
+    Step();
+    const auto below = ZorbUtilsWorld::SamplePositionXZ(2, 3, NavMesh::AllAreas);
+    ASSERT_TRUE(below);
+    EXPECT_TRUE(IsNear(below->position, {2, 0, 3}, 0.2f));
+    EXPECT_FALSE(ZorbUtilsWorld::SamplePositionXZ(40, 0, NavMesh::AllAreas));
+    EXPECT_TRUE(ZorbUtilsWorld::FindClosestEdge({0, 1.5f, 0}, NavMesh::AllAreas, 2.9f));
+    EXPECT_FALSE(ZorbUtilsWorld::FindClosestEdge({0, 1.5f, 0}, NavMesh::AllAreas, 0.5f));  // Within 0.
+    EXPECT_EQ(ZorbUtilsWorld::GetAgentLayer({0, 0.2f, 0}, 2.9f, NavMesh::AllAreas), 1);
+
+    EXPECT_FALSE(ZorbUtilsWorld::AddNavMeshAgent(nullptr, 1));
+    const auto walker = New<SceneObject>("walker");
+    const Ref<NavMeshAgent> agent = ZorbUtilsWorld::AddNavMeshAgent(walker, 5);
+    EXPECT_EQ(agent->speed, 100);
+    EXPECT_EQ(agent->radius, 0.4f);
+    agent->speed = 3;
+    agent->baseOffset = 1;
+    EXPECT_EQ(ZorbUtilsWorld::AddNavMeshAgent(walker, 9), agent);
+    EXPECT_EQ(agent->speed, 3);  // Kept from before.
+    EXPECT_EQ(agent->areaMask, 9);
+    EXPECT_EQ(agent->baseOffset, 0);
 }
 
 }  // namespace
