@@ -53,7 +53,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ValueInfoWrap::Register(state);
 
-    // FollowBoneUpdateWrap::Register(state);
+    FollowBoneUpdateWrap::Register(state);
 
     PostProcessingAgentWrap::Register(state);
 
@@ -87,7 +87,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     AESEncryptScriptWrap::Register(state);
 
-    // BoneArrayWrap::Register(state);
+    BoneArrayWrap::Register(state);
 
     AssetLoaderManagerWrap::Register(state);
 
@@ -99,7 +99,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     LuaTableViewWrap::Register(state);
 
-    // ResetShaderStartTimeWrap::Register(state);
+    ResetShaderStartTimeWrap::Register(state);
 
     LuaBehaviourWrap::Register(state);
 
@@ -109,7 +109,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // MouseMoveWrap::Register(state);
 
-    // ChangeMaterialWrap::Register(state);
+    ChangeMaterialWrap::Register(state);
 
     PostProcessingBehaviourWrap::Register(state);
 
@@ -121,11 +121,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     UpdateSoundWrap::Register(state);
 
-    // GameQualitySettingWrap::Register(state);
+    GameQualitySettingWrap::Register(state);
 
     ShaderFindWrap::Register(state);
 
-    // OverrideMotionMoveWrap::Register(state);
+    OverrideMotionMoveWrap::Register(state);
 
     ImageEffectWrap::Register(state);
 
