@@ -4,6 +4,7 @@
 #include "engine/base/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "tools/graphics/OverdrawReader.h"
+#include "tools/helpers/TestCameraSize.h"
 #include "tools/helpers/TestHelpers.h"
 #include "tools/inspect/LuaTableView.h"
 #include "tools/overlays/Fps.h"

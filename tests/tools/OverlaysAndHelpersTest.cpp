@@ -1,15 +1,20 @@
 #include "engine/device/Input.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Application.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/text/Text.h"
 #include "engine/widgets/visuals/Image.h"
 #include "support/EngineTest.h"
 #include "tools/ToolTypes.h"
+#include "tools/helpers/TestCameraSize.h"
 #include "tools/helpers/TestHelpers.h"
 #include "tools/overlays/Fps.h"
+#include "world/camera/CameraFollowPlayer.h"
 
 namespace zorb {
 namespace {
@@ -19,6 +24,7 @@ protected:
     Overlays() {
         RegisterGraphicsTypes();
         RegisterWidgetTypes();
+        RegisterPhysicsTypes();
         RegisterToolTypes();
     }
 };
@@ -126,6 +132,51 @@ TEST_F(Overlays, PathsAndTheHotCodeProbe) {
     probe->Test();
     EXPECT_EQ(log.Count("TestHotCode_Start"), 1);
     EXPECT_EQ(log.Count("TestHotCode_Test"), 1);
+}
+
+}  // namespace
+}  // namespace zorb
+
+namespace zorb {
+namespace {
+
+TEST_F(Overlays, TheCameraPanelSetsTheCameraAndWalks) {
+    const auto root = New<SceneObject>("panel");
+    root->AddComponent<Canvas>();
+    const auto slider = [&](float value) {
+        const Ref<Slider> made = Spawn<Slider>(&root->GetTransform());
+        made->SetMaxValue(100);
+        made->SetValue(value);
+        return made;
+    };
+    const Ref<TestCameraSize> panel = Spawn<TestCameraSize>();
+    panel->GetSceneObject().SetActive(false);
+    panel->distance_silder = slider(0);
+    panel->xrate_silder = slider(0);
+    panel->fieldView_silder = slider(0);
+    panel->distance_value = Spawn<Text>(&root->GetTransform());
+    panel->target = Spawn<CameraFollowPlayer>();
+    panel->target->m_XRotate = 40;
+    panel->controller = Spawn<CharacterController>();
+    panel->GetSceneObject().SetActive(true);
+    Step();
+    EXPECT_EQ(panel->xrate_silder->GetValue(), 40) << "the sliders start from the camera";
+
+    panel->AddDistance(2);
+    panel->AddDistance(4);
+    Step();
+    EXPECT_EQ(panel->target->m_XRotate, 41);
+    EXPECT_EQ(panel->distance_value->GetText(), fmt::format("{}", panel->distance_silder->GetValue()));
+
+    const Vector3 start = panel->controller->GetTransform().Position();
+    panel->W_Click();
+    panel->D_Click();
+    StepFor(1);
+    const Vector3 moved = panel->controller->GetTransform().Position() - start;
+    EXPECT_NEAR(moved.x, 5 / std::sqrt(2.0f), 0.3f);
+    EXPECT_NEAR(moved.z, 5 / std::sqrt(2.0f), 0.3f);
+    panel->Stop_Click();
+    EXPECT_EQ(panel->move, Vector3());
 }
 
 }  // namespace
