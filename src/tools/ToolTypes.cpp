@@ -6,6 +6,7 @@
 #include "tools/graphics/OverdrawReader.h"
 #include "tools/helpers/TestCameraSize.h"
 #include "tools/helpers/TestHelpers.h"
+#include "tools/helpers/TestPlayerTransparent.h"
 #include "tools/inspect/LuaTableView.h"
 #include "tools/overlays/Fps.h"
 #include "tools/purescene/PureSceneTool.h"

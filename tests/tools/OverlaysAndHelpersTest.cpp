@@ -1,7 +1,13 @@
 #include "engine/device/Input.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/Shader.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Application.h"
 #include "engine/widgets/WidgetTypes.h"
@@ -13,8 +19,11 @@
 #include "tools/ToolTypes.h"
 #include "tools/helpers/TestCameraSize.h"
 #include "tools/helpers/TestHelpers.h"
+#include "tools/helpers/TestPlayerTransparent.h"
 #include "tools/overlays/Fps.h"
+#include "world/LayerManager.h"
 #include "world/camera/CameraFollowPlayer.h"
+#include "world/scene/GameQualitySetting.h"
 
 namespace zorb {
 namespace {
@@ -177,6 +186,42 @@ TEST_F(Overlays, TheCameraPanelSetsTheCameraAndWalks) {
     EXPECT_NEAR(moved.z, 5 / std::sqrt(2.0f), 0.3f);
     panel->Stop_Click();
     EXPECT_EQ(panel->move, Vector3());
+}
+
+}  // namespace
+}  // namespace zorb
+
+namespace zorb {
+namespace {
+
+TEST_F(Overlays, ARoofThatHidesThePlayerFadesAndComesBack) {
+    const auto cameraObject = New<SceneObject>("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<Camera>();
+    cameraObject->GetTransform().SetPosition({0, 1, -10});
+
+    const Ref<SceneObject> roof = Primitives::Create(PrimitiveType::Cube);
+    roof->SetLayer(LayerManager::Housetop);
+    roof->AddComponent<BoxCollider>();
+    roof->GetTransform().SetPosition({0, 1, -5});
+    const Ref<MeshRenderer> roofRenderer = roof->GetComponent<MeshRenderer>();
+    const Ref<Material> shared = roofRenderer->SharedMaterial();
+    const Ref<HouseTop> marker = roof->AddComponent<HouseTop>();
+    marker->rendererList = {roofRenderer};
+
+    const Ref<TestPlayerTransparent> player = Spawn<TestPlayerTransparent>();
+    player->height = 0;
+    player->GetTransform().SetPosition({0, 1, 0});
+    Step();
+    StepFor(0.5f);
+    const Ref<Material> faded = roofRenderer->SharedMaterial();
+    ASSERT_NE(faded, shared) << "the roof draws with its own copy while it fades";
+    EXPECT_EQ(faded->GetShader()->Name(), "Hidden/OcclusionTransparent");
+    EXPECT_NEAR(faded->MainColor().a, 0.5f, 0.05f);
+
+    roof->GetTransform().SetPosition({20, 1, -5});
+    Step(2);
+    EXPECT_EQ(roofRenderer->SharedMaterial(), shared) << "its own materials come back";
 }
 
 }  // namespace
