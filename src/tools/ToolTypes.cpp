@@ -24,6 +24,8 @@ void RegisterToolTypes() {
 
 void ConnectDeveloperTools(UpwardCalls& calls) {
     calls.openLogViewer = &Reporter::AddReporter;
+    calls.setLogViewerNotch = [](int pixels) { Reporter::notchWidth() = pixels; };
+    calls.showLogViewerButton = [](bool shown) { ReporterGUI::IsShow() = shown; };
     calls.startPureScene = [](SceneObject& host) {
         if (!PureSceneTool::CheckPureScene()) return false;
         PureSceneTool::CreateConnect();
