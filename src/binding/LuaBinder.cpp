@@ -173,7 +173,7 @@ void BindEngineClasses(State& state) {
 
     ShaderWrap::Register(state);
 
-    // ShaderVariantCollectionWrap::Register(state);
+    ShaderVariantCollectionWrap::Register(state);
 
     RendererWrap::Register(state);
 
@@ -255,7 +255,7 @@ void BindEngineClasses(State& state) {
 void BindShaderVariants(State& state) {
     const ModuleScope module = state.Module("ShaderVariantCollection");
 
-    // ShaderVariantWrap::Register(state);
+    ShaderVariantWrap::Register(state);
 }
 
 void BindNetworking(State& state) {
