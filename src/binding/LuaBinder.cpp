@@ -173,7 +173,7 @@ void BindEngineClasses(State& state) {
 
     ShaderWrap::Register(state);
 
-    // ShaderVariantCollectionWrap::Register(state);
+    ShaderVariantCollectionWrap::Register(state);
 
     RendererWrap::Register(state);
 
@@ -201,11 +201,11 @@ void BindEngineClasses(State& state) {
 
     SkinnedMeshRendererWrap::Register(state);
 
-    // AudioSourceWrap::Register(state);
+    AudioSourceWrap::Register(state);
 
-    // AudioListenerWrap::Register(state);
+    AudioListenerWrap::Register(state);
 
-    // AudioClipWrap::Register(state);
+    AudioClipWrap::Register(state);
 
     InputWrap::Register(state);
 
@@ -247,7 +247,7 @@ void BindEngineClasses(State& state) {
 
     // StreamingControllerWrap::Register(state);
 
-    // AudioBehaviourWrap::Register(state);
+    AudioBehaviourWrap::Register(state);
 
     DataAssetWrap::Register(state);
 }
@@ -255,7 +255,7 @@ void BindEngineClasses(State& state) {
 void BindShaderVariants(State& state) {
     const ModuleScope module = state.Module("ShaderVariantCollection");
 
-    // ShaderVariantWrap::Register(state);
+    ShaderVariantWrap::Register(state);
 }
 
 void BindNetworking(State& state) {
