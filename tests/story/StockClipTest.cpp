@@ -283,6 +283,33 @@ TEST_F(StockClipTest, AnimationClipsOfTwoTracksPlayOnTheTracksLayers) {
     EXPECT_TRUE(IsNear(at(0), {0, 0, 0}));
 }
 
+TEST_F(StockClipTest, ALayerWeightScalesHowFarTheAnimatorMovesTheActor) {
+    const auto arm = New<SceneObject>("Arm");
+    arm->GetTransform().SetParent(&actor->GetTransform(), false);
+    const auto raise = New<AnimationClip>();
+    raise->SetName("Raise");
+    raise->SetCurve("Arm", "Transform", "localPosition.y", AnimationCurve::Linear(0, 2, 1, 2));
+    const auto animator = actor->AddComponent<Animator>();
+    animator->clips = {raise};
+    ASSERT_TRUE(animator->Play("Raise"));
+    const auto lower = Clip<AnimateLayerWeight>(1, 2, 1, 0);
+    lower->weight = 0;
+    Clip<AnimateLayerWeight>(1, 2)->layerIndex = 1;  // a layer it lacks: left out, the rest plays
+    const auto heightAt = [&](float time) {
+        cutscene->Sample(time);
+        Step();
+        return arm->GetTransform().LocalPosition().y;
+    };
+    EXPECT_NEAR(heightAt(0.5f), 2, 1e-3);
+    EXPECT_NEAR(heightAt(1.5f), 1, 1e-3) << "half way through the blend";
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(0), 0.5f);
+    EXPECT_NEAR(heightAt(1.75f), 0.5f, 1e-3);
+    EXPECT_NEAR(heightAt(3.5f), 2, 1e-3) << "given back at the end";
+    EXPECT_NEAR(heightAt(1.75f), 0.5f, 1e-3) << "time runs back into the clip";
+    EXPECT_NEAR(heightAt(0), 2, 1e-3);
+    EXPECT_THROW(animator->SetLayerWeight(1, 1), Error);
+}
+
 TEST_F(StockClipTest, AnimatorParametersAreSetAndGivenBack) {
     const auto animator = actor->AddComponent<Animator>();
     animator->SetFloat("speed", 1);

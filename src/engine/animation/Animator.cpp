@@ -26,6 +26,10 @@ private:
     Ref<Animator> animator_;
 };
 
+static void RequireLayer(int layer) {
+    if (layer != 0) throw Error(ErrorKind::OutOfRange, "the animator has one layer, not a layer {}", layer);
+}
+
 void Animator::Describe(Type<Animator>& type) {
     type.Field("applyRootMotion", &Animator::applyRootMotion)
         .Field("cullingMode", &Animator::cullingMode)
@@ -156,7 +160,10 @@ void Animator::EnsureGraph() {
                                   : DirectorUpdateMode::GameTime);
     const auto top = ScriptPlayable::Create<AnimatorStates>(*graph_, 1, *this);
     mixer_ = graph_->Create<AnimationMixerPlayable>(0, true);
-    top->ConnectInput(0, mixer_, 1);
+    // The layer's weight is that of the states' mixer in the top playable, which leaves the rest to the
+    // resting pose.
+    top->ConnectInput(0, mixer_, layerWeight_);
+    top_ = top;
     graph_->CreateAnimationOutput("Animation", this)->SetSourcePlayable(top);
     graph_->Play();
 }
@@ -228,7 +235,7 @@ float Animator::CurrentNormalizedTime() const {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    if (layer != 0) throw Error(ErrorKind::OutOfRange, "the animator has one layer, not a layer {}", layer);
+    RequireLayer(layer);
     AnimatorStateInfo info;
     const State* best = Strongest();
     if (!best) return info;
@@ -239,6 +246,18 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     info.speed = speed;
     info.loop = clip->IsLooping();
     return info;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    RequireLayer(layer);
+    return layerWeight_;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    RequireLayer(layer);
+    if (!IsFinite(weight)) throw Error(ErrorKind::Argument, "a layer weight of {} is not a number", weight);
+    layerWeight_ = std::clamp(weight, 0.0f, 1.0f);
+    if (top_) top_->SetInputWeight(0, layerWeight_);
 }
 
 float Animator::GetFloat(const std::string& name) const {

@@ -74,6 +74,11 @@ public:
     float CurrentNormalizedTime() const;
     /// Its states all play on layer 0; another layer is an error.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    int layerCount() const { return 1; }
+    /// How far its states move the objects from their resting pose, from 0 to 1; at 0 they leave the objects
+    /// alone. Another layer than 0 is an error, and so is a weight that is not a number.
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
 
     // Values that scripts and sequencers keep on the animator, by name.
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
@@ -120,6 +125,8 @@ private:
     };
     Ref<PlayableGraph> graph_;
     Ref<AnimationMixerPlayable> mixer_;
+    Ref<Playable> top_;
+    float layerWeight_ = 1;
     std::vector<std::pair<std::string, State>> states_;
     friend class AnimatorStates;
 };

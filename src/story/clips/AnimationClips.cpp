@@ -159,6 +159,29 @@ void AnimateFloatParameter::OnUpdate(float time) {
     Set(*AnimatorOf(*this), Lerp(Saved(), value, GetClipWeight(time)));
 }
 
+void AnimateLayerWeight::Describe(Type<AnimateLayerWeight>& type) {
+    type.Field("layerIndex", &AnimateLayerWeight::layerIndex).Field("weight", &AnimateLayerWeight::weight);
+}
+
+bool AnimateLayerWeight::OnInitialize() {
+    const Animator& animator = *AnimatorOf(*this);
+    if (layerIndex >= 0 && layerIndex < animator.layerCount()) return true;
+    Log::Warning("AnimateLayerWeight: the animator of '{}' has no layer {}", Actor().Name(), layerIndex);
+    return false;
+}
+
+void AnimateLayerWeight::OnEnter() {
+    saved_ = AnimatorOf(*this)->GetLayerWeight(layerIndex);
+}
+
+void AnimateLayerWeight::OnUpdate(float time) {
+    AnimatorOf(*this)->SetLayerWeight(layerIndex, Lerp(saved_, weight, GetClipWeight(time)));
+}
+
+void AnimateLayerWeight::OnReverse() {
+    AnimatorOf(*this)->SetLayerWeight(layerIndex, saved_);
+}
+
 void AnimateTrigger::Describe(Type<AnimateTrigger>& type) {
     type.Field("parameterName", &AnimateTrigger::parameterName);
 }

@@ -113,6 +113,31 @@ protected:
     void OnUpdate(float time) override;
 };
 
+/// Blends a layer's weight of the actor's animator to `weight` over the blend-in and back over the blend-out,
+/// and gives the old weight back at the clip's end and when time runs back before it. A layer the animator
+/// does not have leaves the clip out, with a warning.
+class AnimateLayerWeight : public TimedActorClip {
+public:
+    int layerIndex = 0;
+    float weight = 1;
+
+    static void Describe(Type<AnimateLayerWeight>& type);
+
+    AnimateLayerWeight() { setLength(1); }
+
+    bool isValid() const override { return AnimatorOf(*this) != nullptr; }
+
+protected:
+    bool OnInitialize() override;
+    void OnEnter() override;
+    void OnUpdate(float time) override;
+    void OnExit() override { OnReverse(); }
+    void OnReverse() override;
+
+private:
+    float saved_ = 1;
+};
+
 /// Sets off a trigger of the animator as time passes the clip going forward.
 class AnimateTrigger : public TimedActorClip {
 public:
