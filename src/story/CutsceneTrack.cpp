@@ -29,6 +29,7 @@ Ref<ActionClip> CutsceneTrack::AddAction(const TypeInfo& type, float time) {
     if (!type.IsA(TypeOf<ActionClip>()) || type.IsAbstract()) {
         throw Error(ErrorKind::Argument, "'{}' is not a kind of clip that can be added", type.Name());
     }
+    RequireFinite(time, "a start time");
     const Ref<SceneObject> object = New<SceneObject>(type.Name());
     object->GetTransform().SetParent(&GetTransform(), false);
     const Ref<ActionClip> clip = static_cast<ActionClip*>(object->AddComponent(type).Get());

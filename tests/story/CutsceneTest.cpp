@@ -68,6 +68,8 @@ TEST_F(CutsceneTest, AnAuthorAddsAClipThatThenPlays) {
     EXPECT_EQ(ProbeClip::Take(), "ProbeClip.enter ProbeClip.update(0.00,0.00) ProbeClip.update(0.50,0.00) ");
     EXPECT_THROW(track->AddAction(TypeOf<Cutscene>(), 0), Error);
     EXPECT_THROW(track->AddAction(TypeOf<ActionClip>(), 0), Error);
+    EXPECT_THROW(track->AddAction(TypeOf<ProbeClip>(), NAN), Error);
+    EXPECT_EQ(track->GetTransform().Children().size(), 1u) << "nothing is left of a refused clip";
 }
 
 TEST_F(CutsceneTest, PointersAtOneTimeKeepTheirInsertionOrder) {
