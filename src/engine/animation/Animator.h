@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/animation/AnimationBindings.h"
@@ -90,6 +91,15 @@ public:
     void SetTrigger(const std::string& name) { SetBool(name, true); }
     void ResetTrigger(const std::string& name) { SetBool(name, false); }
 
+    /// Inverse-kinematics goals, met each time the animator poses its objects, after the pose. A limb goal
+    /// bends the named bone's parent and grandparent (as a hand's forearm and upper arm) so that the bone
+    /// reaches the point; a look-at goal turns the named bone's forward axis toward the point. Points are in
+    /// the world, weights from 0 to 1. A weight of 0 drops the goal and gives the bones back the rotations it
+    /// changed, unless something else has moved them since. A bone that is not on or below the animator's
+    /// object is an error.
+    void SetLimbGoal(const std::string& bone, const Vector3& position, float weight);
+    void SetLookAtGoal(const std::string& bone, const Vector3& position, float weight);
+
     /// Poses the objects from the playable, as the graph of an output does.
     void ApplyPlayable(Playable& source, float weight);
 
@@ -97,6 +107,21 @@ public:
 
 private:
     struct State;
+    enum class GoalKind { Limb, LookAt };
+    struct Goal {
+        GoalKind kind;
+        Ref<Transform> bone;
+        Vector3 position{0};
+        float weight = 0;
+        int moved = 0;  ///< How many of the bones below it turned.
+        std::array<Ref<Transform>, 2> bones;
+        std::array<Quaternion, 2> before{};  ///< Their local rotations before it turned them.
+        std::array<Quaternion, 2> after{};   ///< And after.
+    };
+
+    void SetGoal(GoalKind kind, const std::string& bone, const Vector3& position, float weight);
+    void MeetGoals();
+    static void UndoGoal(const Goal& goal);
 
     void OnDestroyed() override;
     void ApplyPose(const Pose& pose);
@@ -116,6 +141,7 @@ private:
     Quaternion deltaRotation_{1, 0, 0, 0};
     float lastDeltaTime_ = 0;
     std::map<std::string, float, std::less<>> floats_;
+    std::vector<Goal> goals_;
 
     struct State {
         Ref<Playable> playable;

@@ -182,6 +182,22 @@ void AnimateLayerWeight::OnReverse() {
     AnimatorOf(*this)->SetLayerWeight(layerIndex, saved_);
 }
 
+void AnimatorGoalClip::Describe(Type<AnimatorGoalClip>& type) {
+    type.Field("boneName", &AnimatorGoalClip::boneName)
+        .Field("target", &AnimatorGoalClip::target)
+        .Field("targetPosition", &AnimatorGoalClip::targetPosition)
+        .Field("weight", &AnimatorGoalClip::weight);
+}
+
+void AnimatorGoalClip::OnUpdate(float time) {
+    const Vector3 goal = target ? target->GetTransform().Position() : targetPosition;
+    SetGoal(*AnimatorOf(*this), goal, Clamp01(weight) * GetClipWeight(time));
+}
+
+void AnimatorGoalClip::OnReverse() {
+    SetGoal(*AnimatorOf(*this), targetPosition, 0);
+}
+
 void AnimateTrigger::Describe(Type<AnimateTrigger>& type) {
     type.Field("parameterName", &AnimateTrigger::parameterName);
 }

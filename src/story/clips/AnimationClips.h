@@ -138,6 +138,48 @@ private:
     float saved_ = 1;
 };
 
+/// Sets an inverse-kinematics goal of the actor's animator for the clip's length: the goal is `target`'s
+/// position, or `targetPosition` in the world without one, blended in and out by the clip's blends times
+/// `weight`. The goal is dropped at the clip's end and when time runs back before it, which gives the bones
+/// back.
+class AnimatorGoalClip : public TimedActorClip {
+public:
+    std::string boneName;
+    Ref<SceneObject> target;
+    Vector3 targetPosition{0};
+    float weight = 1;
+
+    static void Describe(Type<AnimatorGoalClip>& type);
+
+    bool isValid() const override { return AnimatorOf(*this) != nullptr && !boneName.empty(); }
+
+protected:
+    AnimatorGoalClip() { setLength(1); }
+
+    virtual void SetGoal(Animator& animator, const Vector3& position, float goalWeight) = 0;
+
+    void OnUpdate(float time) override;
+    void OnExit() override { OnReverse(); }
+    void OnReverse() override;
+};
+
+/// Makes a limb reach: the named bone (a hand or a foot) is brought to the goal by bending its parent and
+/// grandparent.
+class AnimateLimbIK : public AnimatorGoalClip {
+protected:
+    void SetGoal(Animator& animator, const Vector3& position, float goalWeight) override {
+        animator.SetLimbGoal(boneName, position, goalWeight);
+    }
+};
+
+/// Turns the named bone (a head) to look at the goal.
+class AnimateLookAtIK : public AnimatorGoalClip {
+protected:
+    void SetGoal(Animator& animator, const Vector3& position, float goalWeight) override {
+        animator.SetLookAtGoal(boneName, position, goalWeight);
+    }
+};
+
 /// Sets off a trigger of the animator as time passes the clip going forward.
 class AnimateTrigger : public TimedActorClip {
 public:
