@@ -1,4 +1,5 @@
 #include "engine/device/Input.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
@@ -60,6 +61,22 @@ TEST_F(TestScene, AFlyCameraGoesRoundItsWaypoints) {
         if (fly->currentWaypoint != visited.back()) visited.push_back(fly->currentWaypoint);
     }
     EXPECT_EQ(visited, (std::vector{0, 1, 2, 3, 0}));
+}
+
+TEST_F(TestScene, OccludersBetweenCameraAndTargetStayShown) {
+    const Ref<TransparentControl> control = Spawn<TransparentControl>();
+    Step();  // Without a target it does nothing.
+    const auto target = New<SceneObject>("target");
+    target->GetTransform().SetPosition({0, -3, 10});
+    control->targetObject = &target->GetTransform();
+    const auto wall = New<SceneObject>("wall");
+    wall->GetTransform().SetPosition({0, 0, 5});
+    wall->AddComponent<BoxCollider>();
+    const Ref<MeshRenderer> shown = wall->AddComponent<MeshRenderer>();
+    shown->SetEnabled(false);
+    control->transparentLayer = -1;
+    Step();
+    EXPECT_TRUE(shown->Enabled());
 }
 
 }  // namespace

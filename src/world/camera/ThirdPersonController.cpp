@@ -6,10 +6,13 @@
 #include "engine/base/PerRun.h"
 #include "engine/device/Input.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "world/LayerManager.h"
@@ -183,6 +186,47 @@ void FlyCam::OnFrame() {
     const float distance = glm::length(transform.InverseTransformPoint(waypoint->Position()));
     transform.Translate(Axis::forward * moveSpeed * Time::DeltaTime());
     if (distance < magnitudeMax) currentWaypoint = (currentWaypoint + 1) % static_cast<int>(points.size());
+}
+
+void TransparentControl::Describe(Type<TransparentControl>& type) {
+    using T = TransparentControl;
+    type.Field("targetObject", &T::targetObject)
+        .Field("height", &T::height)
+        .Field("destTransparent", &T::destTransparent)
+        .Field("fadeInTime", &T::fadeInTime);
+}
+
+void TransparentControl::OnStarted() {
+    transparentLayer = LayerMask::Of(Layers::NameToLayer("OcclusionTran")).value;
+}
+
+void TransparentControl::OnFrame() {
+    if (!targetObject) return;
+    for (auto& [renderer, param] : transparentDic) {
+        if (renderer) renderer->SetEnabled(true);
+    }
+    const Vector3 from = GetTransform().Position();
+    const Vector3 to = targetObject->Position() + Vector3(0, height, 0);
+    const float distance = glm::distance(from, to);
+    if (distance > 0) {
+        for (const RaycastHit& hit :
+             Physics::RaycastAll(Ray{from, (to - from) / distance}, distance, transparentLayer)) {
+            if (!hit.collider) continue;
+            for (const Ref<Renderer>& renderer :
+                 hit.collider->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+                renderer->SetEnabled(true);
+            }
+        }
+    }
+    clearList.clear();
+    for (auto& [renderer, param] : transparentDic) {
+        if (param.isTransparent) continue;
+        if (renderer) renderer->SetSharedMaterials(param.sharedMats);
+        clearList.push_back(renderer);
+    }
+    std::erase_if(transparentDic, [&](const auto& entry) {
+        return std::ranges::find(clearList, entry.first) != clearList.end();
+    });
 }
 
 }  // namespace zorb

@@ -8,6 +8,8 @@
 namespace zorb {
 
 class Animation;
+class Material;
+class Renderer;
 class Animator;
 class CharacterController;
 class NavMeshAgent;
@@ -78,6 +80,31 @@ public:
 
     static void Describe(Type<FlyCam>& type);
 
+    void OnFrame() override;
+};
+
+/// Keeps the renderers between its camera and a target switched on, for occluders on the layer
+/// "OcclusionTran".
+class TransparentControl : public Component {
+public:
+    struct TransparentParam {
+        std::vector<Ref<Material>> materials;
+        std::vector<Ref<Material>> sharedMats;
+        float currentFadeTime = 0;
+        bool isTransparent = true;
+    };
+
+    Ref<Transform> targetObject;
+    float height = 3;
+    float destTransparent = 0.2f;
+    float fadeInTime = 1;
+    int transparentLayer = 0;
+    std::vector<std::pair<Ref<Renderer>, TransparentParam>> transparentDic;  ///< By renderer.
+    std::vector<Ref<Renderer>> clearList;
+
+    static void Describe(Type<TransparentControl>& type);
+
+    void OnStarted() override;
     void OnFrame() override;
 };
 
