@@ -15,13 +15,21 @@ namespace {
 /// Names whose job is to end or restart the process, or to delete the player's files. They are left out
 /// of the walk; everything else is called.
 const std::set<std::string, std::less<>> skipped = {
-    "Engine.Application.Quit",             // ends the process
-    "ShaderFind.RestartGame",              // restarts the game
-    "PlatformSdkManager.PFSM_RestartApp",  // restarts the process
-    "CommonTools.RestartApp",              // restarts the process
-    "ZorbUtils.DeleteFolder",              // deletes files
-    "ZorbUtils.DeleteFile",                // deletes files
-    "ZorbUtils.ClearPersistentData",       // deletes files
+    // They end the process.
+    "Engine.Application.Quit",
+    "ZorbUtils.ForceCrash",
+    "PlatformSdkManager.PFSM_Exit",
+    "PlatformSdkManager.PCSDK_GameExit",
+    // They restart it, or the script machine.
+    "Bootstrap.reboot_app",
+    "ShaderFind.RestartGame",
+    "PlatformSdkManager.PFSM_RestartApp",
+    "ZorbUtils.RestartGame",
+    "ZorbUtils.RestartLuaClient",
+    "ZorbUtils.ShowErrorAndRestartApp",
+    // They delete files.
+    "ZorbUtils.DeleteFilesInDiretory",
+    "HttpDownload.deleteExceptionFile",
 };
 
 /// The classes that are registered when first named.
@@ -35,17 +43,21 @@ constexpr std::string_view preloads[] = {
 /// failing, or an error that is not a message, is reported back as text.
 constexpr std::string_view probeSource = R"lua(
 local scopeName, member, kind = ...
-local function resolve(path)
-    local t = _G
-    for part in path:gmatch("[^.]+") do
-        local ok, next = pcall(function() return t[part] end)
-        if not ok or next == nil then return nil end
-        t = next
+-- A module's name may hold dots of its own, as "Text.Encoding" inside "System" does.
+local function resolve(t, parts, first)
+    if first > #parts then return t end
+    for last = #parts, first, -1 do
+        local ok, inner = pcall(function() return t[table.concat(parts, ".", first, last)] end)
+        if ok and inner ~= nil then
+            local found = resolve(inner, parts, last + 1)
+            if found ~= nil then return found end
+        end
     end
-    return t
 end
 
-local scope = scopeName == "" and _G or resolve(scopeName)
+local parts = {}
+for part in scopeName:gmatch("[^.]+") do table.insert(parts, part) end
+local scope = resolve(_G, parts, 1)
 if scope == nil then return "unreached" end
 
 local SceneObject = Engine.SceneObject
@@ -242,8 +254,8 @@ TEST_F(EveryMemberTest, NoMemberCrashesOrHangsOnBadArguments) {
     }
     Step(3);
     log.TakeErrors();
-    // Unreached names are those that scripts cannot see under their registered name.
-    EXPECT_LT(unreached.size(), members.size() / 20) << fmt::format("{}", fmt::join(unreached, ", "));
+    // Every registered name is one that scripts can see.
+    EXPECT_TRUE(unreached.empty()) << fmt::format("{}", fmt::join(unreached, ", "));
 }
 
 }  // namespace
