@@ -57,3 +57,24 @@ TEST_F(CommandBufferRefractionTest, AReducedScaleStillReachesTheTargetAndDepthFo
 
 }  // namespace
 }  // namespace zorb
+
+#include "render/post/CustomGraphics.h"
+
+namespace zorb {
+namespace {
+
+TEST_F(CommandBufferRefractionTest, AHandDrawnQuadCoversTheWholeTarget) {
+    const Ref<RenderTexture> source = New<RenderTexture>(8, 8);
+    Graphics::SetTarget({source});
+    Graphics::Clear(false, true, Color::green);
+    const Ref<RenderTexture> target = New<RenderTexture>(16, 16, 24);
+    const Ref<Material> copy = New<Material>(Shader::Get("Hidden/Copy"));
+    CustomGraphics::Blit(source, target, *copy, 0);
+    const Picture picture = target->ReadPixels();
+    EXPECT_EQ(picture.At(0, 0), Color32(0, 255, 0, 255));
+    EXPECT_EQ(picture.At(15, 15), Color32(0, 255, 0, 255));
+    EXPECT_EQ(CustomGraphics::fullScreenQuadMesh(), CustomGraphics::fullScreenQuadMesh());
+}
+
+}  // namespace
+}  // namespace zorb
