@@ -24,6 +24,7 @@ struct RunCommand {
     std::optional<std::string> input;
     Platform platform = Platform::Android;
     bool sandboxPublisher = false;
+    std::vector<std::string> arguments;  ///< The whole command line, the program first, for the scripts.
 };
 
 /// `zorb pack DIR BUNDLE [--offset N]`.

@@ -15,8 +15,10 @@ int main(int count, char** values) {
     }
     try {
         const Command command = ParseCommandLine(arguments);
-        if (const auto* run = std::get_if<RunCommand>(&command)) {
-            const int status = RunGame(*run);
+        if (const auto* parsed = std::get_if<RunCommand>(&command)) {
+            RunCommand run = *parsed;
+            run.arguments.assign(values, values + count);
+            const int status = RunGame(run);
             // A restart is the same program with the same arguments, after this run has ended cleanly.
             if (RestartRequested()) execv("/proc/self/exe", values);
             return status;

@@ -27,6 +27,7 @@
 #include "engine/widgets/WidgetTypes.h"
 #include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
+#include "tools/ToolTypes.h"
 
 namespace zorb {
 namespace {
@@ -109,7 +110,9 @@ ApplicationSettings SettingsFor(const RunCommand& command) {
     settings.platform = command.platform;
     settings.headless = command.headless;
     settings.steppedClock = command.fixedStep;
-    if (command.sandboxPublisher) settings.commandLine.push_back("--sandbox-publisher");
+    settings.commandLine = command.arguments;
+    if (command.sandboxPublisher && !std::ranges::count(settings.commandLine, "--sandbox-publisher"))
+        settings.commandLine.push_back("--sandbox-publisher");
     return settings;
 }
 
@@ -124,6 +127,7 @@ void RegisterEveryType() {
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
     RegisterRenderTypes();
+    RegisterToolTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.
@@ -183,7 +187,13 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
         Log::Error("The start scene {} has no start-up host, so nothing starts", startScene);
         return exitFatalAlert;
     }
-    if (command.loose) host->LoadByResource = true;
+    if (command.loose) {
+        host->LoadByResource = true;
+        // A full restart loads the start scene again, with a new host that needs telling too.
+        SceneManager::GetEvents().sceneLoaded += [](const Ref<Scene>&, LoadSceneMode) {
+            if (const Ref<Client_Main> again = Client_Main::Instance()) again->LoadByResource = true;
+        };
+    }
 
     const std::unique_ptr<Window> window = OpenWindow(command, title);
     FrameLoop frames(engine, window.get(), std::move(loop));

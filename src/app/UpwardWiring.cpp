@@ -1,15 +1,19 @@
 #include "app/UpwardWiring.h"
 
 #include "binding/CustomLuaBinder.h"
+#include "binding/utils/ZorbUtilsWrap.h"
 #include "core/UpwardCalls.h"
 #include "sdk/SdkCalls.h"
+#include "tools/ToolTypes.h"
 
 namespace zorb {
 
 void ConnectUpwardCalls() {
     UpwardCalls& calls = Upward();
     calls.bind = &BindScriptState;
+    calls.resetUtilityTable = &ZorbUtilsWrap::RestartGame;
     ConnectSdkManager(calls);
+    ConnectDeveloperTools(calls);
 }
 
 }  // namespace zorb

@@ -7,10 +7,10 @@
 namespace zorb {
 
 void CustomLuaBinder::Bind(State& state) {
-    // ZorbUtilsWrap::Register(state);
+    ZorbUtilsWrap::Register(state);
     {
         const ModuleScope engine = state.Module("Engine");
-        // ProfilerWrap::Register(state);
+        ProfilerWrap::Register(state);
     }
     const ModuleScope text = state.Module("System.Text");
     EncodingWrap::Register(state);

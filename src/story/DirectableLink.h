@@ -13,7 +13,6 @@ public:
     DirectableLink(Component& owner, I& target) : owner_(&owner), target_(&target) {}
 
     I* Get() const { return owner_ ? target_ : nullptr; }
-    Component* Owner() const { return owner_ ? target_ ? owner_.Lock().Get() : nullptr : nullptr; }
 
 private:
     Weak<Component> owner_;

@@ -142,6 +142,7 @@ struct HttpDownload::Shared {
     std::atomic<int> code = static_cast<int>(Code::Unknow);
     std::atomic<bool> disposed = false;
     std::atomic<bool> started = false;
+    std::atomic<bool> responded = false;  ///< A good answer's head has come: its body is being read.
     std::atomic<int> sleepMilliseconds = 0;
     std::atomic<int64_t> startedAt{0};  ///< Clock ticks; 0 until started.
 
@@ -239,6 +240,7 @@ std::optional<std::string> HttpDownload::md5() const {
 
 void HttpDownload::SetThreadPoolParams(int work, int complete) {
     Log::Info("HttpDownload SetThreadPoolParams work:{},complete:{}", work, complete);
+    Network::SetWorkerLimit(work);
 }
 
 // Starting ------------------------------------------------------------------------------------------------
@@ -276,7 +278,7 @@ void HttpDownload::SendWebRequest() {
     shared.startedAt = Clock::now().time_since_epoch().count();
     Network::Prepare();
     if (useThreadPool) {
-        Network::RunOnNetworkThread([self = shared_] { self->SetUp(self); });
+        Network::RunOnWorker([self = shared_] { self->SetUp(self); });
     } else {
         shared.ownThread = std::thread([self = shared_, priority = threadPriority] {
             SetOwnPriority(priority);
@@ -316,6 +318,7 @@ void HttpDownload::Shared::SetUp(const std::shared_ptr<Shared>& self) {
         events.onHead = [self](int status, int64_t length, auto) {
             if (self->disposed) return;
             if (status != 200) return self->Fail(status, HttpStatusName(status));
+            self->responded = true;
             self->totalSize = static_cast<int>(std::clamp<int64_t>(length, -1, INT32_MAX));
             self->downloadSize = 0;
             self->progress = 0;
@@ -407,6 +410,7 @@ void HttpDownload::Shared::Finish(const HttpTransferEnd& end) {
         if (given.flushToDisk) file->Sync();
         file->Close();
         file.reset();
+        responded = false;  // the body has been read whole and its response is done with
         if (given.createTempFile) {
             File::Move(tempPath, given.savePath);
             if (!File::Exists(given.savePath)) {
@@ -471,7 +475,9 @@ void HttpDownload::Shared::CleanUp() {
     if (settings.showDebugLog) {
         const auto has = [](bool present) { return present ? "True" : "False"; };
         Log::Info("HttpDownload({}) Dispose m_downThread:{}", identity, has(ownThread.joinable()));
+        Log::Info("HttpDownload({}) Dispose m_response:{}", identity, has(responded));
         Log::Info("HttpDownload({}) Dispose m_httpRequest:{}", identity, has(Transfer() != nullptr));
+        Log::Info("HttpDownload({}) Dispose m_readStream:{}", identity, has(responded));
         Log::Info("HttpDownload({}) Dispose m_writeStream:{}", identity, file ? "True" : "False");
         Log::Info("HttpDownload({}) Dispose m_md5Hash:{}", identity, hasher ? "True" : "False");
         Log::Info("HttpDownload({}) Dispose m_MemoryStream:{}", identity, copy ? "True" : "False");

@@ -30,7 +30,7 @@ public:
         "Safari/537.36";
 
     int buffSize = 4096;        ///< The most bytes one read step takes.
-    bool useThreadPool = true;  ///< Set up on the shared network thread, else on a thread of its own.
+    bool useThreadPool = true;  ///< Set up on the shared worker pool, else on a thread of its own.
     bool deleteExceptionFile = true;
     bool bKeeyBytes = false;  ///< Keep the body in `data`.
     bool dynamicCheckMD5 = true;
@@ -51,7 +51,8 @@ public:
     HttpDownload(std::string url, std::string savePath);
     ~HttpDownload() override;
 
-    /// The process-wide pool of this client has one network thread; the sizes are accepted and logged.
+    /// Sizes the shared pool that sets downloads up: at most `work` set-ups at once (below 1: unchanged). The
+    /// bodies of all transfers arrive through the one network thread, so `complete` has nothing to size.
     static void SetThreadPoolParams(int work, int complete);
 
     /// Only the first call starts.

@@ -110,6 +110,13 @@ bool HttpDownloadHandler::CheckMd5(const std::string& md5Value) {
     return CommonTools::TransformHashByte(digest) == md5Value;
 }
 
+void HttpDownloadHandler::SetCacheStream(std::optional<Bytes> cache) {
+    cacheStream = std::move(cache);
+    const int64_t length = cacheStream ? std::ssize(*cacheStream) : 0;
+    _cacheOffset = std::min(_cacheOffset, length);
+    _lastOffset = std::min(_lastOffset, _cacheOffset);
+}
+
 int64_t HttpDownloadHandler::RealByte() {
     const int64_t moved = _cacheOffset - _lastOffset;
     _lastOffset = _cacheOffset;

@@ -55,6 +55,10 @@ public:
     /// True when no hash is expected or none is running; else whether the body's digest is that text.
     bool CheckMd5(const std::string& md5Value);
 
+    /// Replaces the cache, keeping the flush offsets within it. None ends the cache: blocks then go straight
+    /// into the file.
+    void SetCacheStream(std::optional<Bytes> cache);
+
     void GetWriteFile() {}
 
     bool IsCanWrite() const { return _writeFile.has_value(); }

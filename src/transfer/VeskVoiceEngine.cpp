@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/common/CommonTools.h"
+#include "core/settings/GameSetting.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/base/Error.h"
@@ -39,6 +40,13 @@ Ref<VeskVoiceEngine> VeskVoiceEngine::GetInstance() {
 
 void VeskVoiceEngine::OnCreated() {
     if (!instance->engine) instance->engine = this;
+    // The server and the key are configuration; without them the scripts give their own.
+    authKey = GameSetting::Key<std::string>{"authKey"}();
+    const std::string host = GameSetting::Key<std::string>{"voiceServer"}();
+    if (host.empty()) return;
+    const std::string server = "http://" + host + ":" + std::to_string(serverPort);
+    serverGetPath = server + "/index.php?c=game&a=getVoice";
+    serverPostPath = server + "/index.php?c=game&a=voice";
 }
 
 std::string VeskVoiceEngine::CompressedPath(std::string_view path) {

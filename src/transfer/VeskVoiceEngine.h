@@ -19,6 +19,8 @@ class VeskVoiceEngine : public Component {
 public:
     static constexpr int HEADER_SIZE = 44;
     static constexpr int RECORD_TIME = 10;  ///< Seconds of the recording buffer.
+    static constexpr int serverPort =
+        2075;  ///< Of the voice server, whose host is the setting "voiceServer".
 
     /// How long `StartRecording` waits for the microphone's first sample.
     static constexpr std::chrono::milliseconds firstSampleWait{500};
@@ -30,9 +32,9 @@ public:
     float sensitivity = 100;  ///< Kept for the scripts.
     float loudness = 0;       ///< Kept for the scripts.
     int RECORD_RATE = 44100;
-    std::string authKey;         ///< Signs the requests; never logged.
-    std::string serverGetPath;   ///< The download URL.
-    std::string serverPostPath;  ///< The upload URL.
+    std::string authKey;         ///< Signs the requests; never logged. The setting "authKey".
+    std::string serverGetPath;   ///< The download URL; empty without the setting "voiceServer".
+    std::string serverPostPath;  ///< The upload URL; likewise.
     std::string localRecordPath;
     std::string localDownLoadPath;  ///< Kept for the scripts.
     bool needCompress = true;

@@ -1,7 +1,11 @@
 #include "engine/base/File.h"
 #include "engine/graphics/RenderSettings.h"
 #include "render/PostSceneTest.h"
+#include "render/flare/HaloFlare.h"
+#include "render/light/LightManager.h"
+#include "render/shadow/BlobShadows.h"
 #include "render/sky/SkyManager.h"
+#include "render/water/Water.h"
 #include "support/Paths.h"
 
 namespace zorb {
@@ -23,7 +27,8 @@ public:
         camera->GetTransform().SetEulerAngles({-6, 0, 0});
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->farClipPlane = 500;
-        sun->GetTransform().SetEulerAngles({50, 200, 0});  // Low in front, so that dawn glows.
+        sun->GetTransform().SetEulerAngles(
+            {50, 240, 0});  // From the front right: shadows fall toward the left.
         RenderSettings::Get().ambientLight = {0.35f, 0.38f, 0.45f};
 
         Surface(PrimitiveType::Cube, {0.42f, 0.4f, 0.36f}, {0, -0.05f, 10}, {30, 0.1f, 40});
@@ -33,6 +38,41 @@ public:
         for (int i = 0; i < 6; ++i) {
             Surface(PrimitiveType::Cube, {0.55f, 0.52f, 0.5f}, {-6.0f + i * 2.4f, 2, 28}, {1.2f, 4, 1.2f});
         }
+
+        const Ref<BlobShadows> shadows = camera->GetSceneObject().AddComponent<BlobShadows>();
+        shadows->dirLight = sun;
+        shadows->cullingMask = allLayers;
+        shadows->shadowDistance = 25;
+        shadows->maxSize = 20;
+        camera->GetSceneObject().AddComponent<LightManager>();
+        const Ref<CustomPointLight> lamp = Spawn<CustomPointLight>();
+        lamp->GetTransform().SetPosition({-1.2f, 1.2f, 0.6f});
+        lamp->Color = {1, 0.6f, 0.25f, 1};
+        lamp->Range = 3.5f;
+        lamp->Intensity = 1.5f;
+        lamp->GetSceneObject().AddComponent<HaloFlareLight>();
+        const Ref<HaloFlare> flare = camera->GetSceneObject().AddComponent<HaloFlare>();
+        flare->onlyInLayer = allLayers;
+        flare->primaryColor = {1, 0.7f, 0.4f, 1};
+        flare->layers[0].scale = 0.22f;
+        HaloFlareLayer streak, ghost, far;
+        streak.anamorphic = true;
+        streak.scale = 0.12f;
+        streak.color = {1, 0.6f, 0.3f, 0.6f};
+        ghost.distance = 0.8f;
+        ghost.scale = 0.06f;
+        ghost.color = {0.4f, 0.6f, 1, 0.5f};
+        far.distance = 1.6f;
+        far.scale = 0.1f;
+        far.color = {0.5f, 1, 0.6f, 0.35f};
+        flare->layers.insert(flare->layers.end(), {streak, ghost, far});
+
+        // A pool in front on the right, which mirrors the tall box and the sky.
+        const Ref<SceneObject> pool = Primitives::Create(PrimitiveType::Plane);
+        pool->GetTransform().SetPosition({2.8f, 0.02f, 1.5f});
+        pool->GetTransform().SetLocalScale({0.55f, 1, 0.5f});
+        pool->GetComponent<MeshRenderer>()->SetSharedMaterial(New<Material>(Shader::Get("Scene/Ocean")));
+        pool->AddComponent<Water>()->m_WaterMode = WaterMode::Reflective;
 
         const Ref<SceneObject> holder = New<SceneObject>("Sky");
         sky = holder->AddComponent<SkyManager>();

@@ -4,6 +4,7 @@
 #include "render/ZorbUtilsRender.h"
 #include "render/light/LightManager.h"
 #include "render/sky/SkyDemo.h"
+#include "render/sky/SkyPlay.h"
 
 namespace zorb {
 namespace {
@@ -112,6 +113,33 @@ TEST_F(SkyDemoTest, UtilitySwitchesReachTheSky) {
     EXPECT_TRUE(sky->NeedScreenColorAdjust);
     ZorbUtilsRender::ShowColorAjustEffect(false);
     EXPECT_FALSE(sky->NeedScreenColorAdjust);
+}
+
+}  // namespace
+}  // namespace zorb
+
+namespace zorb {
+namespace {
+
+TEST_F(SkyDemoTest, TheTimeLapseStepsTheHoursAndPlaysRain) {
+    const Ref<SkyPlay> player = camera->GetSceneObject().AddComponent<SkyPlay>();
+    player->Times = {6, 12, 18};
+    player->actualTime = 1;
+    player->rainTime = 0.5f;
+    ZorbUtilsRender::SkyPlay(false);
+    EXPECT_FALSE(player->Enabled());
+    ZorbUtilsRender::SkyPlay(true);
+    Step();
+    EXPECT_EQ(player->TimeIndex(), 0);
+    StepFor(1.05f);
+    EXPECT_EQ(sky->Timeline, 12);
+    // The episode waits a quarter second, then rains for half a second.
+    StepFor(0.4f);
+    EXPECT_TRUE(sky->rainOn);
+    StepFor(1.3f);
+    EXPECT_EQ(sky->Timeline, 18);
+    StepFor(1.1f);
+    EXPECT_EQ(sky->Timeline, 6);
 }
 
 }  // namespace

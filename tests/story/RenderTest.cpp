@@ -1,17 +1,21 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/File.h"
+#include "engine/base/Path.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/scene/Application.h"
 #include "story/StoryTest.h"
 #include "story/camera/CameraTrack.h"
 #include "story/camera/DirectorCamera.h"
 #include "story/clips/AnimationClips.h"
 #include "story/clips/TransformClips.h"
 #include "story/gui/RenderingClips.h"
+#include "story/gui/ScreenCapture.h"
 #include "support/Paths.h"
 
 namespace zorb::StoryEditor {
@@ -25,6 +29,7 @@ protected:
 
     Ref<Camera> game;
     Ref<SceneObject> arm;
+    Ref<DirectorGroup> director;
 
     static Ref<SceneObject> Shape(PrimitiveType type, const Color& color, const Vector3& position,
                                   const Vector3& scale = Vector3(1)) {
@@ -74,7 +79,7 @@ protected:
         swinging->animationClip = swing;
         swinging->loop = true;
 
-        const auto director = AddGroup<DirectorGroup>("Director");
+        director = AddGroup<DirectorGroup>("Director");
         const auto cameras = AddTrack<CameraTrack>(*director);
         const auto wide = Spawn<ShotCamera>();
         wide->GetTransform().SetPosition({0, 4, -11});
@@ -140,6 +145,29 @@ TEST_F(RenderTest, ACutsceneDrawsItsShotsCaptionAndFade) {
     EXPECT_LT(brightness(fading, width / 2, height * 3 / 4),
               brightness(closer, width / 2, height * 3 / 4) * 0.8f);
     EXPECT_LT(brightness(faded, width / 2, height / 2), 0.05f);
+}
+
+TEST_F(RenderTest, ScreenCaptureSavesTheViewOfACameraThatDrawsToTheScreen) {
+    game->targetTexture = nullptr;  // the render camera copies it: both draw to the screen
+    const auto saving = AddTrack<DirectorActionTrack>(*director);
+    const auto capture = AddClip<ScreenCapture>(1, saving.Get());
+    capture->folder = "Story Frames";
+    capture->frameRate = 10;
+    capture->setLength(1);
+    cutscene->Play();
+    StepUntil([&] { return cutscene->currentTime() >= 2.5f || !cutscene->isActive; });
+
+    const std::string where = Path::Combine(Application::PersistentDataPath(), "Story Frames");
+    for (const int frame : {0, 5, 10}) {
+        EXPECT_TRUE(File::Exists(Path::Combine(where, fmt::format("frame_{:05}.png", frame)))) << frame;
+    }
+    EXPECT_FALSE(File::Exists(Path::Combine(where, "frame_00011.png"))) << "the clip ends at 10 frames";
+    const Picture first = Picture::Decode(File::ReadAllBytes(Path::Combine(where, "frame_00000.png")));
+    EXPECT_EQ(first.width, Screen::Width());
+    EXPECT_EQ(first.height, Screen::Height());
+    // The wide shot sees the green floor below the middle.
+    EXPECT_GT(Color(first.At(first.width / 2, first.height / 3)).g, 0.3f);
+    EXPECT_FALSE(game->targetTexture) << "the camera draws to the screen again";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "binding/BindingTest.h"
+#include "engine/assets/SceneLoader.h"
 #include "story/StoryTest.h"
 #include "story/game/StoryActionClip.h"
 
@@ -64,6 +66,35 @@ TEST_F(ScriptAccessTest, AFailingStopCallbackIsLoggedAndTheCutsceneStillStops) {
     StepFor(3);
     EXPECT_EQ(log.TakeErrors("boom"), 1);
     EXPECT_FALSE(cutscene->isActive);
+}
+
+class FoundByScriptTest : public BindingTest {
+protected:
+    FoundByScriptTest() { RegisterStoryTypes(); }
+};
+
+TEST_F(FoundByScriptTest, AScriptFindsACutsceneOfASceneAndPlaysIt) {
+    game.Write("Resources/Story.scene", R"({"objects": [{"name": "Hero"}, {
+        "name": "Intro", "components": [{"type": "Cutscene", "_length": 1}],
+        "children": [{"name": "Groups", "children": [
+            {"name": "Hero", "components": [{"type": "ActorGroup", "_actor": "#Hero"}], "children": [
+                {"name": "Lines", "components": [{"type": "ActorActionTrack"}], "children": [
+                    {"name": "Hello", "components": [{"type": "ShowTalkActionClip", "Message": "来了,2"}]}]}]}]}]}]})");
+    SceneLoader::LoadSceneNow("Story");
+    ASSERT_TRUE(Runs(R"lua(
+        local intro = Engine.SceneObject.Find("Intro"):GetComponent("Cutscene")
+        local texts = {}
+        for _, group in ipairs(intro.groups) do
+            for _, track in ipairs(group._tracks) do
+                for _, clip in ipairs(track._actionClips) do texts[#texts + 1] = clip.clipName .. ":" .. clip.Msg end
+            end
+        end
+        assert(table.concat(texts, " ") == "ShowTalk:来了,2", table.concat(texts, " "))
+        stopped = false
+        intro:Play(function() stopped = true end)
+    )lua"));
+    StepFor(1.5f);
+    EXPECT_TRUE(Eval<bool>("stopped"));
 }
 
 }  // namespace

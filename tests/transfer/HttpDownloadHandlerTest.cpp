@@ -11,7 +11,7 @@ TEST_F(HttpDownloadHandlerTest, TheCacheMovesOneBoundedChunkPerWriteTime) {
     SetGlobal("path", data / "new/folder/cached.bin");
     ASSERT_TRUE(Runs(R"(
         h = HttpDownloadHandler.New(string.rep("\0", 1024), path, "", 0.5, 65536)
-        assert(h.IsCanWrite and h.cacheBuffer == 65536 and h.cacheStream == 0)
+        assert(h.IsCanWrite and #h.cacheBuffer == 65536 and h.cacheStream == "" and h._writeFile == path and h.md5)
         flushes = {}
     )"));
     // The engine hands the blocks over; here, a body of 200,000 bytes that has already arrived.
@@ -47,6 +47,33 @@ TEST_F(HttpDownloadHandlerTest, SpeedsAndDigestsReadAsTheScriptsExpect) {
         h:Clear()
     )"));
     EXPECT_EQ(File::ReadAllText(data / "plain.bin"), "abc");
+}
+
+TEST_F(HttpDownloadHandlerTest, ScriptsReplaceTheCacheAndLetGoOfFileAndHasher) {
+    SetGlobal("path", data / "scripted.bin");
+    ASSERT_TRUE(Runs(R"(
+        h = HttpDownloadHandler.New(string.rep("\0", 16), path, "", 0.01, 2)
+        h.cacheStream = "abcdefgh"
+        h.cacheBuffer = string.rep("\0", 5)
+    )"));
+    ASSERT_TRUE(StepUntilLua("h:UpdateWrite()"));
+    EXPECT_EQ(File::ReadAllText(data / "scripted.bin"), "abcdefgh");
+    ASSERT_TRUE(Runs(R"(
+        assert(h.RealByte == 8)
+        h.cacheStream = "xy"  -- shorter than what was flushed: the offsets stay inside it
+        assert(h._cacheOffset == 2 and h:UpdateWrite())
+        h.cacheStream = nil
+    )"));
+    Eval<Ref<HttpDownloadHandler>>("h")->ReceiveData(AsBytes("ij"));  // straight into the file now
+    ASSERT_TRUE(Runs(R"(
+        h.md5 = nil
+        assert(h.md5 == false and h:CheckMd5("not the digest"))
+        h._writeFile = nil
+        assert(not h.IsCanWrite and h._writeFile == nil)
+    )"));
+    EXPECT_TRUE(Raises("h._writeFile = 'elsewhere.bin'", "can only be let go"));
+    EXPECT_TRUE(Raises("h.md5 = true", "can only be let go"));
+    EXPECT_EQ(File::ReadAllText(data / "scripted.bin"), "abcdefghij");
 }
 
 }  // namespace

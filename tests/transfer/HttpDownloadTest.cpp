@@ -4,6 +4,7 @@
 
 #include "core/common/CommonTools.h"
 #include "engine/base/File.h"
+#include "engine/net/HttpTransfer.h"
 #include "transfer/TransferTest.h"
 #include "transfer/peers/Peers.h"
 
@@ -54,6 +55,18 @@ TEST_F(HttpDownloadTest, ADownloadFillsTheFileAndReportsItsDigest) {
     EXPECT_TRUE(Raises("HttpDownload.New('only one')", "invalid arguments to ctor method: HttpDownload.New"));
 }
 
+TEST_F(HttpDownloadTest, DownloadsSetUpOneAtATimeInASinglePoolStillAllArrive) {
+    ASSERT_TRUE(Runs(R"(
+        HttpDownload.SetThreadPoolParams(1, 8)
+        all = {}
+        for i = 1, 4 do all[i] = Start(big, "many/" .. i .. ".bin") end
+    )"));
+    EXPECT_EQ(Network::WorkerLimit(), 1);
+    ASSERT_TRUE(StepUntilLua("all[1].isDone and all[2].isDone and all[3].isDone and all[4].isDone"));
+    EXPECT_TRUE(Runs("for i = 1, 4 do assert(all[i].errorCode == 0 and all[i].md5 == md5, i) end"));
+    EXPECT_EQ(File::ReadAllBytes(data / "many/4.bin"), body);
+}
+
 TEST_F(HttpDownloadTest, FailuresGiveTheirCodesAndLeaveNoPartialFile) {
     SetGlobal("missing", nginx.Url("missing.bin"));
     SetGlobal("short", bad.Url("short"));
@@ -81,8 +94,11 @@ TEST_F(HttpDownloadTest, ASetUpThatFailsEndsTheDownload) {
     ASSERT_TRUE(Runs("Start(big, 'blocker/inner.bin', {showDebugLog = true})"));
     ASSERT_TRUE(Done());
     EXPECT_EQ(Eval<int>("d.errorCode"), -3);
+    // Done comes first; the release that follows runs on the thread that failed.
+    ASSERT_TRUE(StepWithNetwork([&] { return log.Count("Dispose end") == 1; }));
     EXPECT_EQ(log.TakeErrors("Dispose SetError errorCode:-3"), 1);
     EXPECT_EQ(log.Count("Dispose m_writeStream:False"), 1);
+    EXPECT_EQ(log.Count("Dispose m_response:False"), 1);
 }
 
 TEST_F(HttpDownloadTest, ATemporaryFileReplacesTheOldOneOnlyWhenWhole) {
@@ -107,9 +123,20 @@ TEST_F(HttpDownloadTest, ACappedDownloadStillArrivesWhole) {
 }
 
 TEST_F(HttpDownloadTest, DisposingInTheMiddleStopsAndDeletes) {
-    ASSERT_TRUE(Runs("Start('" + bad.Url("trickle") + "', 'mid.bin', {responseTimeOut = 60000})"));
+    ASSERT_TRUE(Runs("Start('" + bad.Url("trickle") +
+                     "', 'mid.bin', {responseTimeOut = 60000, showDebugLog = true, bKeeyBytes = true})"));
     ASSERT_TRUE(StepWithNetwork([&] { return Eval<int>("d.downloadSize") > 0; }));
     ASSERT_TRUE(Runs("d:Dispose()"));
+    // With the debug log, the release names what it lets go, in its order.
+    const std::string text = log.Text();
+    size_t at = 0;
+    for (const char* line :
+         {"Dispose m_downThread:False", "Dispose m_response:True", "Dispose m_httpRequest:True",
+          "Dispose m_readStream:True", "Dispose m_writeStream:True", "Dispose m_md5Hash:True",
+          "Dispose m_MemoryStream:True", "Dispose end"}) {
+        at = text.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+    }
     StepWithNetwork([] { return false; }, 5);
     EXPECT_EQ(Eval<std::string>("tostring(d.isDone) .. d.errorCode .. tostring(d.errorMsg)"), "false-1nil");
     EXPECT_TRUE(StepWithNetwork([&] { return !File::Exists(data / "mid.bin"); }, 50));

@@ -18,6 +18,7 @@ public:
     int silentReads = 0;  ///< Reads of the microphone that find nothing yet.
 
     VeskVoiceEngineTest() {
+        game.Write("gamesetting.json", R"({"authKey": "s3tt1ngk3y0f16ch", "voiceServer": "voice.test"})");
         Microphone::AddDevice("test microphone", [this](std::span<float> buffer) -> size_t {
             if (silentReads > 0) {
                 --silentReads;
@@ -32,6 +33,9 @@ public:
         EXPECT_TRUE(Runs(R"(
             results = {}
             voice = VeskVoiceEngine.GetInstance()
+            assert(voice.authKey == "s3tt1ngk3y0f16ch", voice.authKey)
+            assert(voice.serverGetPath == "http://voice.test:2075/index.php?c=game&a=getVoice", voice.serverGetPath)
+            assert(voice.serverPostPath == "http://voice.test:2075/index.php?c=game&a=voice")
             voice.authKey = "k3y0nly4t3st1ng5"
             voice.serverPostPath = echo
             voice.serverGetPath = data
@@ -63,6 +67,7 @@ TEST_F(VeskVoiceEngineTest, ARecordingIsStoredAsWavAndZlibAndUploadedSigned) {
     EXPECT_THAT(body,
                 testing::HasSubstr("filename=\"content.dat\"\r\nContent-Type: application/octet-stream"));
     EXPECT_EQ(log.Count("k3y0nly4t3st1ng5"), 0);
+    EXPECT_EQ(log.Count("s3tt1ngk3y0f16ch"), 0);  // nor the one from the settings
 }
 
 TEST_F(VeskVoiceEngineTest, StartRecordingReturnsOnceTheFirstSampleIsIn) {

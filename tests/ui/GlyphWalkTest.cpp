@@ -38,7 +38,7 @@ TEST(GlyphWalk, ARegionThatWrapsHasABoxALineAndAnUnderlineEach) {
     ASSERT_EQ(underlines.VertexCount(), 8);
     EXPECT_EQ(underlines.Vertices()[0].position, Vector3(7, -9, 0));
     EXPECT_EQ(underlines.Vertices()[2].position, Vector3(25, -11, 0));
-    EXPECT_TRUE(IsNear(underlines.Vertices()[2].uv0, glm::mix(dash[3].uv0, dash[2].uv0, 2 / 3.0f)));
+    EXPECT_EQ(underlines.Vertices()[2].uv0, dash[2].uv0);
 }
 
 TEST(GlyphWalk, RegionsOutsideTheMeshHaveNoBoxes) {

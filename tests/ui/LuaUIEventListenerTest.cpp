@@ -38,6 +38,14 @@ TEST_F(FacadeTest, ValueEventsOfAnObjectShareOneFunction) {
     input->SetText("hi");
     EXPECT_EQ(Eval<std::string>("heard"), "bhi");
 
+    // Nil on one value event clears the function that all of them share.
+    LuaUIEventListener::SetInputFiledOnValueChanged(*go, nullptr);
+    EXPECT_FALSE(input->onValueChanged->listeners);
+    EXPECT_FALSE(go->GetComponent<VaneRavelEvent>()->luaCallBack);
+    slider->SetValue(0.4f);
+    EXPECT_EQ(Eval<std::string>("heard"), "bhi");
+    LuaUIEventListener::SetInputFiledOnValueChanged(*go, Function("heard = 'b' .. tostring(...)"));
+
     EngineObject::Destroy(go->GetComponent<VaneRavelEvent>());
     Step();
     slider->SetValue(0.75f);

@@ -49,6 +49,16 @@ TEST_F(WidgetComponents, ATabThatIsEnabledAgainStillShowsItsPage) {
     group->TurnTabOn("nothing", [&](Ref<Tab> tab) { turned = tab; });
     EXPECT_FALSE(turned);
     EXPECT_FALSE(group->m_CurTab);
+
+    // A tab that joins while on is turned off, and its page with it.
+    const Ref<Tab> late = Spawn<Tab>(&group->GetTransform());
+    late->m_Page = Spawn<Page>();
+    late->SetIsOn(true);
+    Step();
+    ASSERT_TRUE(late->m_Page->GetSceneObject().ActiveSelf());
+    group->addTabBtn(late);
+    EXPECT_FALSE(late->IsOn());
+    EXPECT_FALSE(late->m_Page->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(WidgetComponents, SnappingPicksTheFirstOfEquallyNearPositions) {
@@ -82,6 +92,12 @@ TEST_F(WidgetComponents, SnappingPicksTheFirstOfEquallyNearPositions) {
     snap->SetLocateAtIndex(9);
     EXPECT_EQ(centred.size(), 1u);
     EXPECT_EQ(snap->TargetPosition(), -300);
+
+    // A grid's spacing along the scroll axis counts once more: ceil((10 + 545) / 110) positions.
+    grid->SetSpacing({10, 0});
+    grid->GetRectTransform().SetSizeDelta({545, 100});
+    snap->ReSet();
+    EXPECT_EQ(snap->GetChildrenPosList().size(), 6u);
 }
 
 TEST_F(WidgetComponents, EffectsSortAboveTheirCanvasAndClipOnlyWithAMask) {
@@ -141,6 +157,21 @@ TEST_F(WidgetComponents, ANestedScrollViewWithoutAnOuterOneKeepsItsDrag) {
     nested->OnDrag(event);
     nested->OnEndDrag(event);
     EXPECT_TRUE(scroll->Enabled());
+
+    // Inside an up-and-down view, a sideways drag belongs to the outer view; 45 degrees is still upward.
+    const Ref<ScrollRect> outer = Spawn<ScrollRect>();
+    scroll->GetTransform().SetParent(&outer->GetTransform());
+    nested->OnBeginDrag(event);
+    nested->OnDrag(event);
+    EXPECT_FALSE(scroll->Enabled());
+    EXPECT_TRUE(outer->Enabled());
+    event.delta = {-3, 3};
+    nested->OnDrag(event);
+    EXPECT_TRUE(scroll->Enabled());
+    EXPECT_FALSE(outer->Enabled());
+    nested->OnEndDrag(event);
+    EXPECT_TRUE(scroll->Enabled() && outer->Enabled());
+
     EXPECT_EQ(InputFieldChecker::Check(u'中'), u'中');
     EXPECT_EQ(InputFieldChecker::Check(0xD83D), 0);
     EXPECT_EQ(InputFieldChecker::Check(0xDE00), 0);
@@ -158,6 +189,9 @@ TEST_F(WidgetComponents, ASoftMaskTouchesItsMaterialOnlyWhenItMoves) {
     mask->GetTransform().SetLocalPosition({5, 0, 0});
     Step();
     EXPECT_EQ(mask->maskMaterial->GetMatrix(trans), mask->GetTransform().WorldToLocal());
+    mask->GetRectTransform().SetSizeDelta({40, 30});  // A new shape in the same place.
+    Step();
+    EXPECT_EQ(mask->maskMaterial->GetVector(ShaderId("_SoftMaskRect")), Vector4(40, 30, 0.5f, 0.5f));
 
     const Ref<UIAtlas> atlas = Spawn<UIAtlas>();
     const Ref<Texture2D> texture = New<Texture2D>(8, 8);

@@ -33,7 +33,13 @@ uniform sampler2D _RainRipples;
 uniform float _Snow;
 uniform vec4 _SnowColor;
 uniform sampler2D _PlanarShadowTex;
-uniform vec4 _PlanarShadowParams;  // Scale, strength, scroll x, scroll z.
+uniform vec4 _PlanarShadowParams;  // Clouds: scale, strength, scroll x, scroll z.
+uniform mat4 _World2PlanarShadow;  // Planar shadows: from the world to the caster texture.
+uniform vec4 _PlanarShadowDepth;   // Where the casters' depth along the light starts, and 1 / its reach.
+uniform vec4 _PlanarShadowLight;   // The light's forward.
+uniform sampler2DShadow u_UniqueShadowTexture;  // The sharp shadow of one object.
+uniform mat4 u_UniqueShadowMatrix;
+uniform vec4 u_UniqueShadowFilterWidth;
 uniform vec4 _PointColorArray[4];  // The managed point lights: linear colour times intensity.
 uniform vec4 _PointLightPosX;      // One light a component.
 uniform vec4 _PointLightPosY;
@@ -48,6 +54,26 @@ void main() {
 #ifdef CLOUD_ON
     vec2 cloudUV = v_position.xz * _PlanarShadowParams.x + u_time * _PlanarShadowParams.zw;
     shade = 1.0 - texture(_PlanarShadowTex, cloudUV).r * clamp(abs(_PlanarShadowParams.y), 0.0, 1.0);
+#else
+    if (_World2PlanarShadow[3][3] > 0.5) {
+        vec2 shadowUV = (_World2PlanarShadow * vec4(v_position, 1.0)).xy;
+        float caster = texture(_PlanarShadowTex, shadowUV).r;
+        float here = (dot(_PlanarShadowLight.xyz, v_position) - _PlanarShadowDepth.x) * _PlanarShadowDepth.y * 0.98;
+        bool inside = all(greaterThan(shadowUV, vec2(0.0))) && all(lessThan(shadowUV, vec2(1.0)));
+        if (inside && caster > 0.0 && here > 1.0 - caster + 0.02) shade = 0.35;
+    }
+#endif
+#ifdef UNIQUE_SHADOW
+    vec4 inMap = u_UniqueShadowMatrix * vec4(v_position, 1.0);
+    inMap.z -= 0.002;
+    if (all(greaterThan(inMap.xyz, vec3(0.0))) && all(lessThan(inMap.xyz, vec3(1.0)))) {
+        vec2 w = u_UniqueShadowFilterWidth.xy;
+        float lit = 0.25 * (texture(u_UniqueShadowTexture, inMap.xyz + vec3(w.x, w.y, 0.0)) +
+                            texture(u_UniqueShadowTexture, inMap.xyz + vec3(-w.x, w.y, 0.0)) +
+                            texture(u_UniqueShadowTexture, inMap.xyz + vec3(w.x, -w.y, 0.0)) +
+                            texture(u_UniqueShadowTexture, inMap.xyz - vec3(w.x, w.y, 0.0)));
+        shade = min(shade, mix(0.35, 1.0, lit));
+    }
 #endif
     vec3 light = v_ambient + MainLight(normal) * shade + LocalLights(v_position, normal);
     for (int i = 0; i < 4; ++i) {

@@ -1,9 +1,18 @@
 #include "binding/Wrappers.h"
+#include "engine/base/Error.h"
 #include "transfer/HttpDownloadHandler.h"
 
 namespace zorb {
+namespace {
 
-// The file, the hasher and the cache have no script form: scripts read whether they are there, and how big.
+void OnlyNil(std::string_view name, bool given) {
+    if (given) throw Error(ErrorKind::Argument, "HttpDownloadHandler.{} can only be let go (nil)", name);
+}
+
+}  // namespace
+
+// Scripts have no file or hasher objects: they read whether these are there (the file as its path) and may
+// let them go by assigning nil. The cache and its copy buffer are byte contents.
 void HttpDownloadHandlerWrap::Register(State& state) {
     using H = HttpDownloadHandler;
     state.Class<H, ScriptedDownloadHandler>("HttpDownloadHandler")
@@ -15,19 +24,29 @@ void HttpDownloadHandlerWrap::Register(State& state) {
         .Constructor<Bytes, std::string, std::string, float, int>()
         .Variable<&H::CurFileSize>("CurFileSize")
         .Variable<&H::localPath>("localPath")
-        .Variable("_writeFile",
-                  [](H& self) { return self._writeFile ? std::optional(self.localPath) : std::nullopt; })
-        .Variable("md5", [](H& self) { return self.md5.has_value(); })
+        .Variable(
+            "_writeFile",
+            [](H& self) { return self._writeFile ? std::optional(self.localPath) : std::nullopt; },
+            [](H& self, const std::optional<std::string>& file) {
+                OnlyNil("_writeFile", file.has_value());
+                self._writeFile.reset();
+            })
+        .Variable(
+            "md5", [](H& self) { return self.md5.has_value(); },
+            [](H& self, std::optional<bool> hasher) {
+                OnlyNil("md5", hasher.value_or(false));
+                self.md5.reset();
+            })
         .Variable<&H::hashStr>("hashStr")
         .Variable<&H::errorStr>("errorStr")
         .Variable<&H::_writeDuration>("_writeDuration")
         .Variable<&H::_passTime>("_passTime")
         .Variable<&H::_cacheOffset>("_cacheOffset")
         .Variable<&H::_lastOffset>("_lastOffset")
-        .Variable("cacheBuffer", [](H& self) { return self.cacheBuffer.size(); })
+        .Variable<&H::cacheBuffer>("cacheBuffer")
         .Variable(
-            "cacheStream",
-            [](H& self) { return self.cacheStream ? std::optional(self.cacheStream->size()) : std::nullopt; })
+            "cacheStream", [](H& self) { return self.cacheStream; },
+            [](H& self, std::optional<Bytes> cache) { self.SetCacheStream(std::move(cache)); })
         .Variable<&H::LastTime>("LastTime")
         .Variable<&H::LastDataSize>("LastDataSize")
         .Variable<&H::DownloadSpeed>("DownloadSpeed")

@@ -44,6 +44,10 @@ void Client_SelectChannel::OnGUI() {
     const float width = static_cast<float>(Screen::Width());
     const int w = Screen::Width();
     const int h = Screen::Height();
+    // The page comes before any camera draws: a backdrop of its own keeps the texts readable.
+    GuiStyle backdrop = Gui::Skin().box;
+    backdrop.background = Color(0.1f, 0.12f, 0.16f, 1);
+    Gui::Box(Rect(0, 0, width, static_cast<float>(h)), "", backdrop);
 
     if (!errorStr.empty()) {
         const Rect box(static_cast<float>(w / 3), static_cast<float>(h / 6), 300, 300);

@@ -6,6 +6,8 @@
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
+#include <cctype>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -352,6 +354,20 @@ std::string_view JsonOf(ByteView bytes, bool binary) {
     return AsText(bytes.subspan(20, std::min<size_t>(length, bytes.size() - 20)));
 }
 
+/// The parser's message with every long word cut short: it quotes what it read, which for an embedded buffer
+/// is megabytes of base64.
+std::string Shortened(std::string_view message) {
+    constexpr size_t longest = 64;
+    std::string shortened;
+    size_t word = 0;
+    for (const char c : message) {
+        word = std::isspace(static_cast<unsigned char>(c)) ? 0 : word + 1;
+        if (word <= longest) shortened += c;
+        if (word == longest + 1) shortened += "...";
+    }
+    return shortened;
+}
+
 }  // namespace
 
 ModelData ReadModel(ByteView bytes, std::string_view fileName) {
@@ -378,8 +394,8 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName) {
                                                             static_cast<unsigned>(bytes.size()), "");
     if (!loaded)
         throw Error(ErrorKind::Format, "model {} cannot be read: {}", fileName,
-                    Trim(error.empty() ? warning : error));
-    if (!warning.empty()) Log::Warning("model {}: {}", fileName, Trim(warning));
+                    Shortened(Trim(error.empty() ? warning : error)));
+    if (!warning.empty()) Log::Warning("model {}: {}", fileName, Shortened(Trim(warning)));
 
     const Reader reader(model, fileName);
     ModelData read;

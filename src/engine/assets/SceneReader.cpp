@@ -17,9 +17,7 @@ public:
         try {
             for (const Value& description : descriptions) Build(description, nullptr);
             for (const auto& [component, fields] : unfilled_) {
-                Within(component->Name(), [&] {
-                    component->GetType().Load(static_cast<Object*>(component.Get()), *fields, *this);
-                });
+                Within(component->Name(), [&] { Fill(*component, *fields); });
             }
         } catch (const std::exception&) {
             for (const auto& root : roots_) EngineObject::DestroyImmediate(root);
@@ -46,6 +44,28 @@ public:
     }
 
 private:
+    /// The entry's own "type" names the class; its record "fields", if any, reaches every field by name,
+    /// a field called "type" included.
+    void Fill(Component& component, const Value& entry) {
+        const TypeInfo& type = component.GetType();
+        Object* instance = &component;
+        const Value* fields = entry.Find(fieldsKey);
+        if (!fields) return type.Load(instance, entry, *this);
+
+        Value::Record rest;
+        for (const auto& [key, value] : entry.AsRecord()) {
+            if (key != fieldsKey) rest.emplace_back(key, value);
+        }
+        type.Load(instance, Value(std::move(rest)), *this);
+        for (const auto& [key, value] : fields->AsRecord()) {
+            const Member* member = type.FindMember(key);
+            if (!member) throw Error(ErrorKind::Format, "{} has no field \"{}\"", type.Name(), key);
+            Within(type.Name() + "." + key, [&] { member->Write(instance, value, *this); });
+        }
+    }
+
+    static constexpr std::string_view fieldsKey = "fields";
+
     static void Within(std::string context, const auto& work) {
         try {
             work();

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
+#include "engine/net/WorkerPool.h"
 
 namespace zorb {
 
@@ -56,6 +57,7 @@ namespace {
 std::mutex settingsMutex;
 std::string authorities;
 std::shared_ptr<NetWorker> current;
+std::shared_ptr<WorkerPool> currentPool;
 
 PerRun<std::shared_ptr<NetWorker>> worker;
 
@@ -63,6 +65,12 @@ std::mutex activityMutex;
 std::condition_variable activityArrived;
 uint64_t activity = 0;
 uint64_t activitySeen = 0;
+
+std::shared_ptr<WorkerPool> CurrentPool() {
+    const std::scoped_lock lock(settingsMutex);
+    if (!currentPool) throw Error(ErrorKind::InvalidOperation, "the network is not running");
+    return currentPool;
+}
 
 std::shared_ptr<NetWorker> CurrentWorker() {
     const std::scoped_lock lock(settingsMutex);
@@ -344,14 +352,20 @@ void Prepare() {
     {
         const std::scoped_lock lock(settingsMutex);
         current = *worker;
+        currentPool =
+            std::make_shared<WorkerPool>(std::max(2, static_cast<int>(std::thread::hardware_concurrency())));
     }
-    // Runs before the `PerRun` value goes, so the thread is joined while the run still stands.
+    // Runs before the `PerRun` value goes, so the threads are joined while the run still stands. The pool
+    // goes first: what runs there may still start transfers.
     AtEndOfRun([] {
         std::shared_ptr<NetWorker> last;
+        std::shared_ptr<WorkerPool> pool;
         {
             const std::scoped_lock lock(settingsMutex);
             last = std::exchange(current, nullptr);
+            pool = std::exchange(currentPool, nullptr);
         }
+        pool.reset();
         last->Stop();
         *worker = nullptr;
     });
@@ -375,6 +389,24 @@ bool WaitForActivity(int milliseconds) {
 
 void RunOnNetworkThread(std::function<void()> work) {
     CurrentWorker()->Run(std::move(work));
+}
+
+void RunOnWorker(std::function<void()> work) {
+    CurrentPool()->Run(std::move(work));
+}
+
+void SetWorkerLimit(int limit) {
+    Prepare();
+    CurrentPool()->SetLimit(limit);
+}
+
+int WorkerLimit() {
+    Prepare();
+    return CurrentPool()->Limit();
+}
+
+size_t WorkersWaiting() {
+    return CurrentPool()->Waiting();
 }
 
 }  // namespace Network

@@ -113,5 +113,16 @@ bool WaitForActivity(int milliseconds);
 /// Runs the work on the network thread, soon. Any thread may call it once `Prepare` has been.
 void RunOnNetworkThread(std::function<void()> work);
 
+/// Runs blocking work, such as the set-up of a download, on the run's `WorkerPool`, soon. Any thread may call
+/// it once `Prepare` has been.
+void RunOnWorker(std::function<void()> work);
+
+/// How many such pieces may run at once; a limit below 1 changes nothing. Prepares the network. Main thread.
+void SetWorkerLimit(int limit);
+int WorkerLimit();
+
+/// Pieces queued that have not started yet. Any thread once `Prepare` has been.
+size_t WorkersWaiting();
+
 }  // namespace Network
 }  // namespace zorb

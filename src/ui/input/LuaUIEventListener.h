@@ -55,7 +55,9 @@ public:
     template <class... Values>
     static void AddRavelEvent(SceneObject& go, const LuaFunction& func, WidgetEvent<Values...>& uiEvent) {
         uiEvent.RemoveAllListeners();
-        if (!func || !AddVaneRavelEvent(go, func)) return;
+        // Nil still reaches the holder: it clears the function that the object's value events share.
+        const Ref<VaneRavelEvent> holder = AddVaneRavelEvent(go, func);
+        if (!func || !holder) return;
         uiEvent.AddListener([object = Weak<SceneObject>(&go)](Values... values) {
             const Ref<SceneObject> target = object.Lock();
             if (!target) return;

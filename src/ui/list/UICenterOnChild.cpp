@@ -21,12 +21,12 @@ void UICenterOnChild::ReSet() {
     }
     if (!_container) return;
     Vector2 cell, spacing;
-    float extra = 0;
+    bool fromGrid = false;
     SceneObject& content = _container->GetSceneObject();
     if (const Ref<GridLayoutGroup> grid = content.GetComponent<GridLayoutGroup>()) {
         cell = grid->CellSize();
         spacing = grid->Spacing();
-        extra = spacing[Axis()];
+        fromGrid = true;
     } else if (const Ref<UIWrapContent> list = content.GetComponent<UIWrapContent>()) {
         cell = list->mCellSize;
         spacing = list->mSpacingSize;
@@ -38,6 +38,8 @@ void UICenterOnChild::ReSet() {
     _scrollView->movementType = ScrollRect::MovementType::Unrestricted;
 
     const int axis = Axis();
+    // A grid leaves one spacing more than its cells need, on the axis just found.
+    const float extra = fromGrid ? spacing[axis] : 0;
     const Vector2 view = _scrollView->GetRectTransform().GetRect().Size();
     const RectTransform* contentRect = RectTransform::Of(_container.Get());
     const float length = contentRect ? contentRect->GetRect().Size()[axis] : 0;

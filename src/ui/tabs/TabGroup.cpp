@@ -92,7 +92,7 @@ void TabGroup::UnregisterTab(const Ref<Tab>& tab, bool unregisterToggle) {
 
 void TabGroup::addTabBtn(const Ref<Tab>& tab) {
     if (!tab) throw Error(ErrorKind::NullReference, "TabGroup.addTabBtn: the tab is none");
-    tab->SetIsOnSilently(false);
+    tab->SetIsOn(false);  // Heard, so that a page shown with the tab goes with it.
     tab->tabGroup = this;
     tab->SetGroup(this);
     RegisterTab(tab, true);

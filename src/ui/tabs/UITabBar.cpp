@@ -18,7 +18,7 @@ void UITabBar::Describe(Type<UITabBar>& type) {
 void UITabBar::OnCreated() {
     for (const Ref<Toggle>& toggle : btnlist) {
         if (!toggle) continue;
-        toggle->SetIsOnSilently(true);
+        toggle->SetIsOn(true);
         toggle->SetGroup(this);
         events.emplace_back(toggle, *this);
     }
@@ -27,7 +27,7 @@ void UITabBar::OnCreated() {
 
 void UITabBar::addTabBtn(const Ref<Toggle>& toggle) {
     if (!toggle) throw Error(ErrorKind::NullReference, "UITabBar.addTabBtn: the toggle is none");
-    toggle->SetIsOnSilently(false);
+    toggle->SetIsOn(false);
     toggle->SetGroup(this);
     events.emplace_back(toggle, *this);
     btnlist.push_back(toggle);

@@ -36,17 +36,14 @@ void MeasureBoxes(TextRegion& region, std::span<const WidgetVertex> mesh) {
 void AddUnderlines(VertexBuilder& mesh, std::span<const TextRegion> regions,
                    std::span<const WidgetVertex, 4> dash, float fontSize) {
     const float reach = 0.1f * fontSize;
-    // The middle of the dash, so that its rounded ends do not taper the band once it is stretched.
-    const auto along = [&](int from, int to, float t) { return glm::mix(dash[from].uv0, dash[to].uv0, t); };
-    const Vector2 uv[4] = {along(0, 1, 1 / 3.0f), along(0, 1, 2 / 3.0f), along(3, 2, 2 / 3.0f),
-                           along(3, 2, 1 / 3.0f)};
     for (const TextRegion& region : regions) {
         for (const Rect& box : region.boxes) {
             const Vector3 start(box.x, box.y, 0), end = start + Vector3(box.width, 0, 0);
             const Vector3 corners[4] = {start + Vector3(-reach, reach, 0), end + Vector3(reach, reach, 0),
                                         end + Vector3(reach, -reach, 0), start + Vector3(-reach, -reach, 0)};
             std::array<WidgetVertex, 4> quad;
-            for (int i = 0; i < 4; ++i) quad[i] = {corners[i], region.color, uv[i], dash[i].uv1};
+            // Each corner takes the texture of the dash's corner of the same place.
+            for (int i = 0; i < 4; ++i) quad[i] = {corners[i], region.color, dash[i].uv0, dash[i].uv1};
             mesh.AddQuad(quad);
         }
     }

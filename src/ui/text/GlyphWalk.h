@@ -14,7 +14,7 @@ namespace zorb::GlyphWalk {
 void MeasureBoxes(TextRegion& region, std::span<const WidgetVertex> mesh);
 
 /// A band under each box, 0.2 of the font size high, that reaches 0.1 of it beyond both ends. `dash` is the
-/// quad of a dash glyph, whose texture the band takes from the middle third of its length.
+/// quad of a dash glyph, whose texture the band takes, stretched.
 void AddUnderlines(VertexBuilder& mesh, std::span<const TextRegion> regions,
                    std::span<const WidgetVertex, 4> dash, float fontSize);
 

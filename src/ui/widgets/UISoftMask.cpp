@@ -22,16 +22,22 @@ void UISoftMask::UpdateTransformInfo() {
     maskMaterial->SetMatrix(softMaskTransId, GetTransform().WorldToLocal());
 }
 
+bool UISoftMask::Changed() {
+    const Matrix4& place = GetTransform().LocalToWorld();
+    const Vector4 shape = softMaskRect();
+    if (place == lastPlace && shape == lastShape) return false;
+    lastPlace = place;
+    lastShape = shape;
+    return true;
+}
+
 void UISoftMask::OnEnabled() {
-    lastPlace = GetTransform().LocalToWorld();
+    Changed();
     if (MaskEnabled()) UpdateTransformInfo();
 }
 
 void UISoftMask::OnFrame() {
-    const Matrix4& place = GetTransform().LocalToWorld();
-    if (place == lastPlace) return;
-    lastPlace = place;
-    if (MaskEnabled()) UpdateTransformInfo();
+    if (Changed() && MaskEnabled()) UpdateTransformInfo();
 }
 
 void UIAtlas::Describe(Type<UIAtlas>& type) {

@@ -22,7 +22,11 @@ public:
     void OnFrame() override;
 
 private:
+    /// Whether the rectangle moved or changed its shape since the last look, which it then takes.
+    bool Changed();
+
     Matrix4 lastPlace;
+    Vector4 lastShape;
 };
 
 /// A list of sprites and the material to draw them with.

@@ -1,0 +1,17 @@
+#include "binding/Wrappers.h"
+#include "engine/base/Profiler.h"
+
+namespace zorb {
+
+void ProfilerWrap::Register(State& state) {
+    state.Library("Profiler")
+        .Method<&Profiler::BeginSample>("BeginSample")
+        .Method<&Profiler::EndSample>("EndSample")
+        .Method<&Profiler::SampleSeconds>("SampleSeconds")
+        .Method<&Profiler::SampleCount>("SampleCount")
+        .Method<&Profiler::GetTotalAllocatedMemoryLong>("GetTotalAllocatedMemoryLong")
+        .Method<&Profiler::GetTotalReservedMemoryLong>("GetTotalReservedMemoryLong")
+        .Method<&Profiler::GetTotalUnusedReservedMemoryLong>("GetTotalUnusedReservedMemoryLong");
+}
+
+}  // namespace zorb

@@ -1,0 +1,297 @@
+#include "binding/utils/ZorbUtilsWrap.h"
+
+#include "binding/Wrappers.h"
+#include "core/components/ScriptComponents.h"
+#include "core/graphics/ShaderFind.h"
+#include "engine/widgets/controls/Dropdown.h"
+#include "engine/widgets/text/Font.h"
+#include "engine/widgets/visuals/RawImage.h"
+#include "script/Convert.h"
+#include "script/LuaFunction.h"
+#include "ui/layer/ZorbUtilsUI.h"
+
+namespace zorb::ZorbUtilsWrap {
+namespace {
+
+/// An entry whose service this client does not have: calling it is a clear script error.
+template <const std::string_view& name>
+int Unavailable(LuaStack&) {
+    throw Error(ErrorKind::NotSupported, "ZorbUtils.{} is not available in this client", name);
+}
+
+#define ZORB_UNAVAILABLE(entry)                      \
+    constexpr std::string_view entry##Name = #entry; \
+    constexpr Entry entry##Entry{#entry, &Unavailable<entry##Name>};
+
+ZORB_UNAVAILABLE(AddNavMeshAgent)
+ZORB_UNAVAILABLE(Shatter)
+ZORB_UNAVAILABLE(GetAgentLayer)
+ZORB_UNAVAILABLE(AddFollowBone)
+ZORB_UNAVAILABLE(Raycast)
+ZORB_UNAVAILABLE(RaycastSimple)
+ZORB_UNAVAILABLE(RaycastPos)
+ZORB_UNAVAILABLE(RaycastAllHouseTop)
+ZORB_UNAVAILABLE(FindClosestEdge)
+ZORB_UNAVAILABLE(SamplePosition)
+ZORB_UNAVAILABLE(SamplePositionXZ)
+ZORB_UNAVAILABLE(GetAudioClipLength)
+ZORB_UNAVAILABLE(AnimatorReBind)
+ZORB_UNAVAILABLE(DrawSector)
+ZORB_UNAVAILABLE(SetQualityLevels)
+ZORB_UNAVAILABLE(FlockScare)
+ZORB_UNAVAILABLE(BakeMesh)
+ZORB_UNAVAILABLE(ChangeClothColor)
+ZORB_UNAVAILABLE(ChangeHairColor)
+#undef ZORB_UNAVAILABLE
+
+constexpr Entry entries[] = {
+    {"SetEnableColor", &SetEnableColor},
+    {"SetHeadMeterial", &SetHeadMeterial},
+    {"SetCanvasLayer", &SetCanvasLayer},
+    AddNavMeshAgentEntry,
+    {"SetLayers", &SetLayers},
+    {"SetUIIsActive", &SetUIIsActive},
+    {"SetUILayerTag", &SetUILayerTag},
+    {"SetParent", &SetParent},
+    {"AddChild", &AddChild},
+    {"SetObjPos", &SetObjPos},
+    {"SetObjLocalPos", &SetObjLocalPos},
+    {"GetObjPos", &GetObjPos},
+    {"GetObjPosV", &GetObjPosV},
+    {"GetObjLocalPos", &GetObjLocalPos},
+    {"GetObjLocalPosV", &GetObjLocalPosV},
+    {"AddObjPos", &AddObjPos},
+    {"AddObjLocalPos", &AddObjLocalPos},
+    {"SetObjRotation", &SetObjRotation},
+    {"SetObjLocalRotation", &SetObjLocalRotation},
+    {"GetObjLocalRotation", &GetObjLocalRotation},
+    {"GetObjRotation", &GetObjRotation},
+    {"SetObjLocalScale", &SetObjLocalScale},
+    {"GetObjLocalScale", &GetObjLocalScale},
+    {"GetChild", &GetChild},
+    {"SetEnableView", &SetEnableView},
+    {"IsNull", &IsNull},
+    {"UpdateGrass", &UpdateGrass},
+    {"ShowDepthOfFiledEffect", &ShowDepthOfFiledEffect},
+    {"ShowRadialBlurEffect", &ShowRadialBlurEffect},
+    {"ShowDistortEffect", &ShowDistortEffect},
+    {"ShowBlurEffect", &ShowBlurEffect},
+    {"ShowBloomEffect", &ShowBloomEffect},
+    {"ShowFXAAEffectEffect", &ShowFXAAEffectEffect},
+    {"ShowColorAjustEffect", &ShowColorAjustEffect},
+    {"ShowDrunkEffect", &ShowDrunkEffect},
+    {"ShowSharpenEffect", &ShowSharpenEffect},
+    {"ShowGlobalFogEffect", &ShowGlobalFogEffect},
+    {"ShowGrayScreenEffect", &ShowGrayScreenEffect},
+    {"ShowBasicAOEffect", &ShowBasicAOEffect},
+    {"SystemGC", &SystemGC},
+    {"ShaderFind", &FindShader},
+    {"GetShaderFindAssets", &GetShaderFindAssets},
+    {"SetShaderFindAssets", &SetShaderFindAssets},
+    {"SetDropDownOptions", &SetDropDownOptions},
+    {"GetScreenResolution", &GetScreenResolution},
+    {"UserMd5", &UserMd5},
+    {"GetDeviceId", &GetDeviceId},
+    ShatterEntry,
+    GetAgentLayerEntry,
+    {"GetApplicationCurrentDirectory", &GetApplicationCurrentDirectory},
+    AddFollowBoneEntry,
+    RaycastEntry,
+    RaycastSimpleEntry,
+    RaycastPosEntry,
+    RaycastAllHouseTopEntry,
+    FindClosestEdgeEntry,
+    SamplePositionEntry,
+    SamplePositionXZEntry,
+    {"SetCanvasSortingOrder", &SetCanvasSortingOrder},
+    {"SetCanvasSortingOrderInParent", &SetCanvasSortingOrderInParent},
+    {"IsFocusOnInputText", &IsFocusOnInputText},
+    GetAudioClipLengthEntry,
+    {"AddAttachComponent", &AddAttachComponent},
+    {"OpenReporter", &OpenReporter},
+    {"GetCurrentNetStatus", &GetCurrentNetStatus},
+    {"LoadPb", &LoadPb},
+    {"WriteFileText", &WriteFileText},
+    {"RestartLuaClient", &RestartLuaClient},
+    {"RestartGame", &RestartGameFunction},
+    {"SearchHierarchyForTransform", &SearchHierarchyForTransform},
+    AnimatorReBindEntry,
+    {"CheckClickObjChild", &CheckClickObjChild},
+    {"AddUIEffectSort", &AddUIEffectSort},
+    {"DisposeUIEffectSort", &DisposeUIEffectSort},
+    DrawSectorEntry,
+    {"EnablePostEffect", &EnablePostEffect},
+    {"ShaderHardWareTier", &ShaderHardWareTier},
+    {"ShaderGlobalMaximumLOD", &ShaderGlobalMaximumLOD},
+    {"GetShaderGlobalMaximumLOD", &GetShaderGlobalMaximumLOD},
+    {"GetShaderHardWareTier", &GetShaderHardWareTier},
+    {"GetEnablePostEffect", &GetEnablePostEffect},
+    SetQualityLevelsEntry,
+    {"GetGameSettingData", &GetGameSettingData},
+    {"EnableGrabEffect", &EnableGrabEffect},
+    FlockScareEntry,
+    {"HasChild", &HasChild},
+    {"DeleteFilesInDiretory", &DeleteFilesInDiretory},
+    {"EnableBlobShadows", &EnableBlobShadows},
+    {"EnableDepthTexture", &EnableDepthTexture},
+    {"SetDownSampleRadio", &SetDownSampleRadio},
+    BakeMeshEntry,
+    ChangeClothColorEntry,
+    ChangeHairColorEntry,
+    {"SetShaderPassEnabled", &SetShaderPassEnabled},
+    {"CreateDelegateBy", &CreateDelegateBy},
+    {"ShowErrorAndRestartApp", &ShowErrorAndRestartApp},
+    {"DestoryRepairClientView", &DestoryRepairClientView},
+    {"ReBuildFont", &ReBuildFont},
+    {"LogGC", &LogGC},
+    {"BufferBlockCopy", &BufferBlockCopy},
+    {"GetFileMd5", &GetFileMd5},
+    {"GetMd5", &GetMd5},
+    {"TransformHashByte", &TransformHashByte},
+    {"FindSceneObjectPath", &FindSceneObjectPath},
+    {"GetUniqueMd5Str", &GetUniqueMd5Str},
+    {"ReadAllBytes", &ReadAllBytes},
+    {"ReadAllText", &ReadAllText},
+    {"ShowFps", &ShowFps},
+    {"UnGZip", &UnGZip},
+    {"UpdateTimeLine", &UpdateTimeLine},
+    {"UpdateRain", &UpdateRain},
+    {"StopRain", &StopRain},
+    {"StopSnow", &StopSnow},
+    {"UpdateSnow", &UpdateSnow},
+    {"SkyPlay", &SkyPlay},
+    {"UpdateCloud", &UpdateCloud},
+    {"UpdateFog", &UpdateFog},
+    {"OptimeClearLuaRef", &OptimeClearLuaRef},
+    {"OptimePrintLuaPool", &OptimePrintLuaPool},
+    {"GCMode", &GCMode},
+    {"TestVORKELHotCode", &TestVORKELHotCode},
+    {"ForceCrash", &ForceCrash},
+};
+static_assert(std::size(entries) == 122);
+
+SceneObject& ObjectAt(LuaStack& stack, int index) {
+    return stack.Get<SceneObject&>(index);
+}
+
+int Flag(LuaStack& stack, int index) {
+    return static_cast<int>(stack.CheckNumber(index)) == 1;
+}
+
+}  // namespace
+
+std::span<const Entry> Entries() {
+    return entries;
+}
+
+void RestartGame() {
+    ZorbUtilsUI::RestartGame();
+}
+
+// The shader lookup and the attached callback.
+
+int FindShader(LuaStack& stack) {
+    return stack.Return(ShaderFind::Find(stack.Get<std::string>(1)));
+}
+
+int GetShaderFindAssets(LuaStack& stack) {
+    return stack.Return(ShaderFind::assets());
+}
+
+int SetShaderFindAssets(LuaStack& stack) {
+    ShaderFind::setAssets(stack.Get<Ref<AssetBundle>>(1));
+    return 0;
+}
+
+int AddAttachComponent(LuaStack& stack) {
+    SceneObject& go = ObjectAt(stack, 1);
+    const LuaFunction function = stack.Get<LuaFunction>(2);
+    Ref<AttachComponent> attached = go.GetComponent<AttachComponent>();
+    if (!attached && !function) return 0;
+    if (!attached) attached = go.AddComponent<AttachComponent>();
+    attached->Attach(function);
+    return 0;
+}
+
+// The UI layer and canvas functions.
+
+int SetUIIsActive(LuaStack& stack) {
+    ZorbUtilsUI::SetUIIsActive(ObjectAt(stack, 1), stack.Truth(2));
+    return 0;
+}
+
+int SetUILayerTag(LuaStack& stack) {
+    ZorbUtilsUI::SetUILayerTag(static_cast<int>(stack.CheckNumber(1)), static_cast<int>(stack.CheckNumber(2)),
+                               stack.TextOrNone(3));
+    return 0;
+}
+
+int SetCanvasLayer(LuaStack& stack) {
+    ZorbUtilsUI::SetCanvasLayer(ObjectAt(stack, 1), static_cast<int>(stack.CheckNumber(2)));
+    return 0;
+}
+
+int SetCanvasSortingOrder(LuaStack& stack) {
+    ZorbUtilsUI::SetCanvasSortingOrder(ObjectAt(stack, 1), static_cast<int>(stack.CheckNumber(2)));
+    return 0;
+}
+
+int SetCanvasSortingOrderInParent(LuaStack& stack) {
+    ZorbUtilsUI::SetCanvasSortingOrderInParent(ObjectAt(stack, 1));
+    return 0;
+}
+
+int SetEnableView(LuaStack& stack) {
+    ZorbUtilsUI::SetEnableView(ObjectAt(stack, 1), stack.Truth(2));
+    return 0;
+}
+
+int SetEnableColor(LuaStack& stack) {
+    ZorbUtilsUI::SetEnableColor(stack.Get<Ref<SceneObject>>(1), Flag(stack, 2), Flag(stack, 3));
+    return 0;
+}
+
+int SetHeadMeterial(LuaStack& stack) {
+    ZorbUtilsUI::SetHeadMeterial(stack.Get<RawImage&>(1));
+    return 0;
+}
+
+int SetDropDownOptions(LuaStack& stack) {
+    ZorbUtilsUI::SetDropDownOptions(stack.Get<Ref<Dropdown>>(1), stack.TextOrNone(2));
+    return 0;
+}
+
+int AddUIEffectSort(LuaStack& stack) {
+    ZorbUtilsUI::AddUIEffectSort(ObjectAt(stack, 1), stack.Get<Ref<SceneObject>>(2),
+                                 static_cast<int>(stack.CheckNumber(3)));
+    return 0;
+}
+
+int DisposeUIEffectSort(LuaStack& stack) {
+    ZorbUtilsUI::DisposeUIEffectSort(ObjectAt(stack, 1));
+    return 0;
+}
+
+int CheckClickObjChild(LuaStack& stack) {
+    return stack.Return(ZorbUtilsUI::CheckClickObjChild(ObjectAt(stack, 1)));
+}
+
+int IsFocusOnInputText(LuaStack& stack) {
+    return stack.Return(ZorbUtilsUI::IsFocusOnInputText());
+}
+
+int ReBuildFont(LuaStack& stack) {
+    ZorbUtilsUI::ReBuildFont(stack.Get<Font&>(1));
+    return 0;
+}
+
+int GetScreenResolution(LuaStack& stack) {
+    return stack.Return(ZorbUtilsUI::GetScreenResolution());
+}
+
+void Register(State& state) {
+    ClassBuilder<void> table = state.Library("ZorbUtils");
+    for (const Entry& entry : entries) table.Function(entry.name, entry.function);
+}
+
+}  // namespace zorb::ZorbUtilsWrap

@@ -1,0 +1,493 @@
+// The drawing side of the log viewer: tool bar, list, detail area, graph and information pages, with their
+// presses and drags. All that they show and change is the viewer's own state.
+
+#include <algorithm>
+#include <ctime>
+
+#include "core/common/CommonTools.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/SystemInfo.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
+#include "tools/reporter/Reporter.h"
+
+namespace zorb {
+namespace {
+
+GuiStyle Styled(const Ref<Texture2D>& image, int fontSize, GuiStyle::Alignment alignment,
+                Color background = Color::clear) {
+    GuiStyle style;
+    style.image = image;
+    style.fontSize = fontSize;
+    style.alignment = alignment;
+    style.background = background;
+    return style;
+}
+
+/// A button with the picture, or with the words when the resource has no picture.
+bool IconButton(const Rect& place, const Ref<Texture2D>& image, std::string_view words,
+                const GuiStyle& style) {
+    if (image) return Gui::Button(place, *image, {}, style);
+    return Gui::Button(place, words, style);
+}
+
+void Icon(const Rect& place, const Ref<Texture2D>& image) {
+    if (image) Gui::DrawTexture(place, *image);
+}
+
+/// How wide a line of text is drawn, near enough to place what follows it.
+float TextWidth(std::string_view text, int fontSize) {
+    size_t characters = 0;
+    for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return static_cast<float>(characters) * static_cast<float>(fontSize) * 0.6f;
+}
+
+std::string LocalTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+    return text;
+}
+
+bool IsPhone() {
+    const Platform platform = Application::GetPlatform();
+    return platform == Platform::Android || platform == Platform::IOS;
+}
+
+bool Contains(const Rect& area, Vector2 point) {
+    return point.x >= area.x && point.x < area.x + area.width && point.y >= area.y &&
+           point.y < area.y + area.height;
+}
+
+}  // namespace
+
+void Reporter::initializeStyle() {
+    const int fontSize = static_cast<int>(size.x / 2);
+    using A = GuiStyle::Alignment;
+    styles.barStyle = Styled(images.barImage, fontSize, A::MiddleCenter, Color(0.2f, 0.2f, 0.2f, 0.9f));
+    styles.buttonActiveStyle =
+        Styled(images.button_activeImage, fontSize, A::MiddleCenter, Color(0.3f, 0.45f, 0.7f, 1));
+    styles.nonStyle = Styled(nullptr, fontSize, A::MiddleCenter);
+    styles.lowerLeftFontStyle = Styled(nullptr, fontSize, A::LowerLeft);
+    styles.backStyle =
+        Styled(images.even_logImage, fontSize, A::UpperLeft, Color(0.12f, 0.12f, 0.12f, 0.95f));
+    styles.evenLogStyle =
+        Styled(images.even_logImage, fontSize, A::MiddleLeft, Color(0.16f, 0.16f, 0.16f, 0.95f));
+    styles.oddLogStyle =
+        Styled(images.odd_logImage, fontSize, A::MiddleLeft, Color(0.22f, 0.22f, 0.22f, 0.95f));
+    styles.logButtonStyle = Styled(nullptr, fontSize, A::MiddleLeft);
+    styles.selectedLogStyle =
+        Styled(images.selectedImage, fontSize, A::MiddleLeft, Color(0.2f, 0.4f, 0.65f, 1));
+    styles.selectedLogFontStyle = Styled(nullptr, fontSize, A::MiddleLeft);
+    styles.stackLabelStyle = Styled(nullptr, fontSize, A::UpperLeft);
+    styles.stackLabelStyle.wordWrap = true;
+    styles.scrollerStyle = Styled(images.barImage, fontSize, A::MiddleCenter);
+    styles.searchStyle = Styled(nullptr, fontSize, A::MiddleLeft, Color(0.05f, 0.05f, 0.05f, 1));
+    styles.sliderBackStyle = Styled(nullptr, fontSize, A::MiddleLeft);
+    styles.sliderThumbStyle = Styled(nullptr, fontSize, A::MiddleLeft);
+    styles.builtFor = size.x;
+}
+
+Vector2 Reporter::Drag() const {
+    if (IsPhone()) {
+        if (Input::TouchCount() != 1) return {};
+        return Input::GetTouch(0).position - downPos;
+    }
+    if (!Input::GetMouseButton(0)) return {};
+    return Input::MousePosition() - downPos;
+}
+
+void Reporter::HandlePress() {
+    bool began = false;
+    Vector2 point;
+    if (IsPhone()) {
+        const auto touches = Input::Touches();
+        if (touches.size() == 1 && touches[0].phase == TouchPhase::Began) {
+            began = true;
+            point = touches[0].position;
+        }
+    } else if (Input::GetMouseButtonDown(0)) {
+        began = true;
+        point = Input::MousePosition();
+    }
+    if (!began) return;
+    downPos = point;
+    pressAt_ = {point.x, static_cast<float>(Screen::Height()) - point.y};
+    const float W = ScreenWidth(), H = static_cast<float>(Screen::Height()), s = size.x;
+    const auto n = static_cast<float>(notchWidth());
+    // A press chooses the one area that its drag scrolls; each starts from no drag.
+    if (currentView == ReportView::Info)
+        dragArea_ = DragArea::Info;
+    else if (Contains({n, 0, W, 2 * s}, pressAt_))
+        dragArea_ = DragArea::ToolBar;
+    else if (Contains({n, 2 * s, W, 0.75f * H - 2 * s}, pressAt_))
+        dragArea_ = DragArea::List;
+    else if (showGraph && Contains({n, 0.75f * H, W, 0.25f * H}, pressAt_))
+        dragArea_ = DragArea::Graph;
+    else if (Contains({n, 0.75f * H, W, 0.25f * H - s}, pressAt_))
+        dragArea_ = DragArea::Stack;
+    else
+        dragArea_ = DragArea::None;
+    oldDrag = oldDrag2 = oldDrag3 = oldInfoDrag = {};
+    oldGraphDrag = 0;
+}
+
+void Reporter::OnGUIDraw() {
+    if (styles.builtFor != size.x) initializeStyle();
+    HandlePress();
+    const Vector2 drag = Drag();
+    switch (dragArea_) {
+        case DragArea::ToolBar:
+            toolbarScrollPosition.x -= drag.x - oldDrag3.x;
+            oldDrag3 = drag;
+            break;
+        case DragArea::List:
+            scrollPosition.y += drag.y - oldDrag.y;
+            oldDrag = drag;
+            break;
+        case DragArea::Stack:
+            scrollPosition2.y += drag.y - oldDrag2.y;
+            oldDrag2 = drag;
+            break;
+        case DragArea::Graph:
+            graphScrollPosition = std::max(0.0f, graphScrollPosition - (drag.x - oldGraphDrag));
+            oldGraphDrag = drag.x;
+            break;
+        case DragArea::Info:
+            infoScrollPosition += Vector2(-(drag.x - oldInfoDrag.x), drag.y - oldInfoDrag.y);
+            oldInfoDrag = drag;
+            break;
+        case DragArea::None: break;
+    }
+    if (currentView == ReportView::Info) return DrawInfo();
+    if (currentView != ReportView::Logs) return;
+    DrawToolBar();
+    DrawLogs();
+    if (showGraph) return DrawGraph();
+    DrawStack();
+}
+
+void Reporter::DrawToolBar() {
+    const float W = ScreenWidth(), s = size.x;
+    const auto n = static_cast<float>(notchWidth());
+    const Rect area{n, 0, W, 2 * s};
+    Gui::Box(area, {}, styles.barStyle);
+
+    const float button = 2 * s;
+    const float searchWidth = 7 * s;
+    const int countFont = styles.nonStyle.fontSize;
+    const std::string counts[3] = {
+        " " + std::to_string(collapse ? numOfCollapsedLogs : numOfLogs),
+        " " + std::to_string(collapse ? numOfCollapsedLogsWarning : numOfLogsWarning),
+        " " + std::to_string(collapse ? numOfCollapsedLogsError : numOfLogsError)};
+    float groupsWidth = button;  // close
+    for (const auto& count : counts) groupsWidth += s + TextWidth(count, countFont) + s;
+    float fixedWidth = 4 * button;  // clear, collapse, info, copy
+    const bool optional[] = {showClearOnNewSceneLoadedButton, showTimeButton, showSceneButton, showMemButton,
+                             showFpsButton};
+    for (const bool present : optional) fixedWidth += present ? button : 0;
+    if (showSearchText) fixedWidth += searchWidth;
+    const float contentWidth = std::max(W, fixedWidth + groupsWidth + s);
+    toolbarScrollPosition.x = std::clamp(toolbarScrollPosition.x, 0.0f, contentWidth - W);
+
+    Gui::BeginScrollView(area, toolbarScrollPosition, {0, 0, contentWidth, 2 * s});
+    float x = 0;
+    const auto next = [&](float width) {
+        const Rect place{x, 0, width, 2 * s};
+        x += width;
+        return place;
+    };
+    const auto styleOf = [&](bool on) { return on ? styles.buttonActiveStyle : styles.nonStyle; };
+
+    if (IconButton(next(button), images.clearImage, "clear", styles.nonStyle)) clear();
+    if (IconButton(next(button), images.collapseImage, "collapse", styleOf(collapse))) {
+        collapse = !collapse;
+        calculateCurrentLog();
+    }
+    if (showClearOnNewSceneLoadedButton &&
+        IconButton(next(button), images.clearOnNewSceneImage, "scene clear", styleOf(clearOnNewSceneLoaded)))
+        clearOnNewSceneLoaded = !clearOnNewSceneLoaded;
+    const auto overlaid = [&](bool present, bool& flag, const Ref<Texture2D>& image, std::string_view words,
+                              const std::string& text) {
+        if (!present) return;
+        const Rect place = next(button);
+        if (IconButton(place, image, words, styleOf(flag))) flag = !flag;
+        if (flag) Gui::Label(place, text, styles.lowerLeftFontStyle);
+    };
+    overlaid(showTimeButton, showTime, images.showTimeImage, "time",
+             fmt::format("{:.1f}", Time::RealTimeSinceStartup()));
+    overlaid(showSceneButton, showScene, images.showSceneImage, "scene", currentScene);
+    overlaid(showMemButton, showMemory, images.showMemoryImage, "memory",
+             fmt::format("{:.1f}", gcTotalMemory));
+    overlaid(showFpsButton, showFps, images.showFpsImage, "fps", fpsText);
+
+    if (showSearchText) {
+        const Rect box = next(searchWidth);
+        Icon({box.x, box.y + s / 2, s, s}, images.searchImage);
+        const std::string typed = Gui::TextField({box.x + s, box.y + s / 2, box.width - 1.5f * s, s},
+                                                 filterText, styles.searchStyle);
+        if (typed != filterText) {
+            filterText = typed;
+            calculateCurrentLog();
+        }
+    }
+    if (IconButton(next(button), images.infoImage, "info", styles.nonStyle)) currentView = ReportView::Info;
+    const Rect copyPlace = next(button);
+    if (IconButton(copyPlace, images.copyImage, {}, styleOf(!showCopyBotton)) && selectedLog) {
+        CommonTools::CopyTextToClipboard(selectedLog->condition + " \n " + selectedLog->stacktrace);
+        showCopyBotton = !showCopyBotton;
+    }
+    Gui::Label(copyPlace, "copy", styles.nonStyle);
+
+    // The flexible gap: the groups and the close button keep to the right end.
+    x = std::max(x, contentWidth - groupsWidth);
+    const struct {
+        bool& shown;
+        const Ref<Texture2D>& image;
+        std::string_view words;
+    } groups[] = {{showLog, images.logImage, "log"},
+                  {showWarning, images.warningImage, "warning"},
+                  {showError, images.errorImage, "error"}};
+    for (size_t i = 0; i < 3; ++i) {
+        const GuiStyle& style = styleOf(groups[i].shown);
+        const bool iconPressed = IconButton(next(s), groups[i].image, groups[i].words, style);
+        const bool countPressed = Gui::Button(next(TextWidth(counts[i], countFont) + s), counts[i], style);
+        if (iconPressed || countPressed) {
+            groups[i].shown = !groups[i].shown;
+            calculateCurrentLog();
+        }
+    }
+    if (IconButton(next(button), images.closeImage, "close", styles.nonStyle)) {
+        show = false;
+        Send("OnHideReporter");
+    }
+    Gui::EndScrollView();
+}
+
+void Reporter::DrawLogs() {
+    const float W = ScreenWidth(), H = static_cast<float>(Screen::Height()), s = size.x;
+    const auto n = static_cast<float>(notchWidth());
+    const Rect area{n, 2 * s, W, 0.75f * H - 2 * s};
+    Gui::Box(area, {}, styles.backStyle);
+
+    const int rows = static_cast<int>(currentLog.size());
+    const float total = static_cast<float>(rows) * s;
+    scrollPosition.y = std::clamp(scrollPosition.y, 0.0f, std::max(0.0f, total - area.height));
+    calculateStartIndex();
+    Gui::BeginScrollView(area, {0, scrollPosition.y}, {0, 0, W, std::max(total, area.height)});
+
+    const int fit = VisibleRows();
+    const int end = std::min(rows, startIndex + fit);
+    const int fontSize = styles.nonStyle.fontSize;
+    for (int i = startIndex; i < end; ++i) {
+        const Ref<Log> log = currentLog[i];
+        const float y = static_cast<float>(i) * s;
+        const bool selected = log == selectedLog;
+        const GuiStyle& rowStyle = selected     ? styles.selectedLogStyle
+                                   : i % 2 == 0 ? styles.evenLogStyle
+                                                : styles.oddLogStyle;
+        Gui::Box({0, y, W, s}, {}, rowStyle);
+
+        // The columns on the right, from right to left.
+        float right = W;
+        const auto column = [&](const Ref<Texture2D>& image, const std::string& text) {
+            const float width = TextWidth(text, fontSize) + s;
+            right -= width;
+            Icon({right, y, s, s}, image);
+            Gui::Label({right + s, y, width - s, s}, text, styles.selectedLogFontStyle);
+        };
+        const Sample* sample = log->sampleId >= 0 && static_cast<size_t>(log->sampleId) < samples.size()
+                                   ? &samples[log->sampleId]
+                                   : nullptr;
+        if (collapse) {
+            const std::string count = std::to_string(log->count);
+            const float width = TextWidth(count, fontSize) + s;
+            right -= width;
+            Gui::Label({right, y, width, s}, count, styles.nonStyle);
+        }
+        if (sample) {
+            if (showFps) column(images.showFpsImage, sample->fpsText);
+            if (showMemory) column(images.showMemoryImage, fmt::format("{:.3f} mb", sample->memory));
+            if (showScene) column(images.showSceneImage, sample->GetSceneName());
+            if (showTime) column(images.showTimeImage, fmt::format("{:.3f}", sample->time));
+        }
+
+        const Ref<Texture2D>& kind = log->logType == _LogType::Log       ? images.logImage
+                                     : log->logType == _LogType::Warning ? images.warningImage
+                                                                         : images.errorImage;
+        bool pressed =
+            IconButton({0, y, s, s}, kind, log->logType == _LogType::Log ? "i" : "!", styles.nonStyle);
+        pressed |= Gui::Button({s, y, std::max(0.0f, right - s), s}, log->condition, rowStyle);
+        if (pressed) selectedLog = log;
+    }
+    Gui::EndScrollView();
+}
+
+void Reporter::DrawStack() {
+    const float W = ScreenWidth(), H = static_cast<float>(Screen::Height()), s = size.x;
+    const auto n = static_cast<float>(notchWidth());
+    const Rect area{n, 0.75f * H, W, 0.25f * H - s};
+    Gui::Box(area, {}, styles.backStyle);
+    const Rect bar{n, H - s, W, s};
+    Gui::Box(bar, {}, styles.barStyle);
+    if (!selectedLog) return;
+
+    const int fontSize = styles.nonStyle.fontSize;
+    const auto lines = [](const std::string& text) {
+        return static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+    };
+    const float conditionHeight = lines(selectedLog->condition) * (fontSize + 4);
+    const float traceHeight = std::max(s, lines(selectedLog->stacktrace) * (fontSize + 4));
+    const float viewHeight = conditionHeight + s / 4 + traceHeight + s;
+    scrollPosition2.y = std::clamp(scrollPosition2.y, 0.0f, std::max(0.0f, viewHeight - area.height));
+    Gui::BeginScrollView(area, scrollPosition2, {0, 0, W, std::max(viewHeight, area.height)});
+    const float pad = s / 4;
+    Gui::Label({pad, 0, W - pad, conditionHeight}, selectedLog->condition, styles.stackLabelStyle);
+    Gui::TextArea({pad, conditionHeight + s / 4, W - pad, traceHeight}, selectedLog->stacktrace,
+                  styles.stackLabelStyle);
+    Gui::EndScrollView();
+
+    if (selectedLog->sampleId < 0 || static_cast<size_t>(selectedLog->sampleId) >= samples.size()) return;
+    DrawSampleBar(bar, samples[selectedLog->sampleId]);
+}
+
+void Reporter::DrawGraph() {
+    const float W = ScreenWidth(), H = static_cast<float>(Screen::Height()), s = size.x;
+    const auto n = static_cast<float>(notchWidth());
+    const Rect area{n, 0.75f * H, W, 0.25f * H - s};
+    Gui::Box(area, {}, styles.backStyle);
+    const float stripWidth = static_cast<float>(samples.size()) * 4;
+    graphScrollPosition = std::clamp(graphScrollPosition, 0.0f, std::max(0.0f, stripWidth - W));
+
+    const int first = static_cast<int>(graphScrollPosition / 4);
+    const int last = std::min(static_cast<int>(samples.size()), first + static_cast<int>(W / 4) + 1);
+    float maxFps = 0, minFps = 100000, maxMemory = 0, minMemory = 100000;
+    for (int i = first; i < last; ++i) {
+        maxFps = std::max(maxFps, samples[i].fps);
+        minFps = std::min(minFps, samples[i].fps);
+        maxMemory = std::max(maxMemory, samples[i].memory);
+        minMemory = std::min(minMemory, samples[i].memory);
+    }
+    if (pressed_ = Contains(area, pressAt_) && dragArea_ == DragArea::Graph; pressed_) {
+        const int picked = static_cast<int>((pressAt_.x - area.x + graphScrollPosition) / 4);
+        if (picked >= 0 && picked < static_cast<int>(samples.size())) selectedSample = picked;
+    }
+    // The frame rate of each sample in view as a bar, the picked one brighter.
+    const float top = area.y + s, height = area.height - s;
+    for (int i = first; i < last; ++i) {
+        const float share = maxFps > 0 ? samples[i].fps / maxFps : 0;
+        const float x = area.x + static_cast<float>(i) * 4 - graphScrollPosition;
+        GuiStyle barStyle;
+        barStyle.background = i == selectedSample ? Color(1, 1, 0.4f, 1) : Color(0.3f, 0.8f, 0.4f, 0.9f);
+        Gui::Box({x, top + height * (1 - share), 3, height * share}, {}, barStyle);
+    }
+    const int fontSize = styles.nonStyle.fontSize;
+    const std::string high = fmt::format("fps {:.1f}  mem {:.1f}", maxFps, maxMemory);
+    const std::string low = fmt::format("fps {:.1f}  mem {:.1f}", minFps, minMemory);
+    Gui::Label({area.x, area.y, TextWidth(high, fontSize) + s, s}, high, styles.lowerLeftFontStyle);
+    Gui::Label({area.x + W / 2, area.y, TextWidth(low, fontSize) + s, s}, low, styles.lowerLeftFontStyle);
+
+    const Rect bar{n, H - s, W, s};
+    Gui::Box(bar, {}, styles.barStyle);
+    if (selectedSample < 0 || static_cast<size_t>(selectedSample) >= samples.size()) return;
+    DrawSampleBar(bar, samples[selectedSample]);
+}
+
+void Reporter::DrawSampleBar(const Rect& bar, const Sample& sample) {
+    const float s = size.x;
+    const int fontSize = styles.nonStyle.fontSize;
+    float x = bar.x;
+    const auto item = [&](const Ref<Texture2D>& image, const std::string& text) {
+        Icon({x, bar.y, s, s}, image);
+        const float width = TextWidth(text, fontSize) + s;
+        Gui::Label({x + s, bar.y, width, s}, text, styles.lowerLeftFontStyle);
+        x += s + width;
+    };
+    item(images.showTimeImage, fmt::format("{:.3f}", sample.time));
+    item(images.showSceneImage, sample.GetSceneName());
+    item(images.showMemoryImage, fmt::format("{:.3f}", sample.memory));
+    item(images.showFpsImage, sample.fpsText);
+}
+
+void Reporter::DrawInfo() {
+    const float W = ScreenWidth(), H = static_cast<float>(Screen::Height()), s = size.x;
+    const auto n = static_cast<float>(notchWidth());
+    const Rect area{n, 0, W, H};
+    Gui::Box(area, {}, styles.backStyle);
+    const int fontSize = styles.nonStyle.fontSize;
+
+    struct Row {
+        const Ref<Texture2D>* image;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Row> rows = {
+        {&images.buildFromImage, {buildDate}},
+        {&images.systemInfoImage, {deviceModel, deviceType, deviceName}},
+        {&images.graphicsInfoImage, {SystemInfo::GraphicsDeviceName(), graphicsMemorySize, maxTextureSize}},
+        {&images.showSceneImage,
+         {fmt::format("Screen Width {}", W), fmt::format("Screen Height {}", Screen::Height())}},
+        {&images.showMemoryImage, {systemMemorySize + " mb"}},
+        {&images.showMemoryImage,
+         {fmt::format("Mem Usage Of Logs {:.3f} mb", logsMemUsage),
+          fmt::format("GC Memory {:.3f} mb", gcTotalMemory)}},
+        {&images.softwareImage, {SystemInfo::OperatingSystem()}},
+        {&images.dateImage, {LocalTimeText() + " - Application Started At " + logDate}},
+        {&images.showTimeImage, {fmt::format("{:03.0f}", Time::RealTimeSinceStartup())}},
+        {&images.showFpsImage, {fpsText}},
+        {&images.userImage, {UserData}},
+        {&images.showSceneImage, {currentScene}},
+        {&images.softwareImage, {"Ravel Version = " + Application::Settings().version}},
+    };
+    const struct {
+        bool& flag;
+        std::string_view text;
+    } toggles[] = {{showClearOnNewSceneLoadedButton, "clear on new scene"},
+                   {showTimeButton, "time"},
+                   {showSceneButton, "scene"},
+                   {showMemButton, "memory"},
+                   {showFpsButton, "fps"},
+                   {showSearchText, "search"}};
+    const float viewHeight = (static_cast<float>(rows.size()) + 6) * s * 1.25f + 4 * s;
+    infoScrollPosition.x = std::clamp(infoScrollPosition.x, 0.0f, W);
+    infoScrollPosition.y = std::clamp(infoScrollPosition.y, 0.0f, std::max(0.0f, viewHeight - H));
+    Gui::BeginScrollView(area, infoScrollPosition, {0, 0, 2 * W, std::max(viewHeight, H)});
+
+    float y = s / 2;
+    for (const Row& row : rows) {
+        Icon({s / 2, y, s, s}, *row.image);
+        float x = 2 * s;
+        for (const std::string& text : row.texts) {
+            const float width = TextWidth(text, fontSize) + s;
+            Gui::Label({x, y, width, s}, text, styles.lowerLeftFontStyle);
+            x += width;
+        }
+        y += 1.25f * s;
+    }
+    Gui::Label({s / 2, y, W, s}, "Hide or Show tool bar buttons", styles.lowerLeftFontStyle);
+    y += 1.25f * s;
+    GuiStyle toggleStyle = Gui::Skin().toggle;
+    toggleStyle.fontSize = fontSize;
+    float x = s / 2;
+    for (const auto& toggle : toggles) {
+        const float width = TextWidth(toggle.text, fontSize) + 2 * s;
+        toggle.flag = Gui::Toggle({x, y, width, s}, toggle.flag, toggle.text, toggleStyle);
+        x += width;
+    }
+    y += 1.5f * s;
+    Gui::Label({s / 2, y, 4 * s, s}, fmt::format("Size = {:.1f}", size.x), styles.lowerLeftFontStyle);
+    const float unit = Gui::HorizontalSlider({4.5f * s, y, W / 2, s}, size.x, 16, 64);
+    if (unit != size.x) {
+        size = {unit, unit};
+        initializeStyle();
+    }
+    y += 1.5f * s;
+    if (IconButton({s / 2, y, 2 * s, 2 * s}, images.backImage, "back", styles.nonStyle))
+        currentView = ReportView::Logs;
+    Gui::EndScrollView();
+}
+
+}  // namespace zorb

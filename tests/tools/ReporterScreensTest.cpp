@@ -1,0 +1,140 @@
+#include "core/UpwardCalls.h"
+#include "engine/base/File.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/imgui/Gui.h"
+#include "support/EngineTest.h"
+#include "tools/ToolTypes.h"
+#include "tools/reporter/Reporter.h"
+#include "tools/reporter/ReporterGUI.h"
+
+namespace zorb {
+namespace {
+
+class ReporterScreens : public EngineTest {
+protected:
+    std::string clipboard;
+    Ref<Reporter> reporter;
+
+    ReporterScreens() {
+        RegisterGraphicsTypes();
+        RegisterToolTypes();
+        ConnectDeveloperTools(Upward());
+        Upward().copyToClipboard = [this](const std::string& text) { clipboard = text; };
+        StartGui();
+        Upward().openLogViewer();
+        reporter = Reporter::Instance();
+        Step(2);
+        reporter->clear();
+        reporter->AddLog("Loading the map", "Map.Load\nGame.Start", _LogType::Log);
+        reporter->AddLog("Texture is missing", "Assets.Find", _LogType::Warning);
+        reporter->AddLog("Connection error: refused", "Net.Connect\nLogin.Send", _LogType::Error);
+        for (int i = 0; i < 3; ++i)
+            reporter->AddLog("Loading the map", "Map.Load\nGame.Start", _LogType::Log);
+        reporter->AddLog("A failed assertion", "", _LogType::Assert);
+    }
+
+    /// A click at a point counted from the top, as the viewer lays itself out.
+    void Click(float x, float y) {
+        Input::InjectClick({x, static_cast<float>(Screen::Height()) - y});
+        Step(3);
+    }
+
+    /// Keeps the last frame as a PNG where ZORB_TEST_PICTURES says, to be looked at.
+    static void Screenshot(std::string_view name) {
+        const char* folder = std::getenv("ZORB_TEST_PICTURES");
+        if (folder)
+            File::WriteAllBytes(fmt::format("{}/{}.png", folder, name), Graphics::ReadScreen().EncodePng());
+    }
+};
+
+TEST_F(ReporterScreens, InjectedClicksOpenCollapseSearchSelectAndCopy) {
+    const Ref<ReporterGUI> window = reporter->GetSceneObject().GetComponent<ReporterGUI>();
+    ASSERT_TRUE(window);
+    Screenshot("reporter_button");
+    Click(140, 140);  // "展开"
+    EXPECT_TRUE(window->isopen);
+    Step(3);
+    Screenshot("reporter_window");
+    Click(170, 270);  // "日志"
+    ASSERT_TRUE(reporter->show);
+    EXPECT_EQ(reporter->currentView, ReportView::Logs);
+
+    const float s = reporter->size.x;
+    Click(3 * s, s);  // collapse, the second button of the tool bar
+    EXPECT_TRUE(reporter->collapse);
+    EXPECT_EQ(reporter->currentLog.size(), 4u);
+
+    // Pressing copy with nothing selected changes nothing.
+    const float copyX = 8 * 2 * s + 7 * s + s;  // after seven buttons, the search box and info
+    Click(copyX, s);
+    EXPECT_TRUE(clipboard.empty());
+    EXPECT_TRUE(reporter->show) << "the rest of the tool bar is still there";
+
+    Click(10 * s, 2 * s + 2 * s + s / 2);  // the third row
+    ASSERT_TRUE(reporter->selectedLog);
+    EXPECT_EQ(reporter->selectedLog->condition, "Connection error: refused");
+    Screenshot("reporter_list");
+    Click(copyX, s);
+    EXPECT_EQ(clipboard, "Connection error: refused \n Net.Connect\nLogin.Send");
+
+    // The search box: type into it.
+    Click(7 * 2 * s + 3 * s, s);
+    Input::InjectText("ERR");
+    Step(3);
+    EXPECT_EQ(reporter->filterText, "ERR");
+    EXPECT_EQ(reporter->currentLog.size(), 1u);
+    Screenshot("reporter_search");
+
+    reporter->filterText.clear();
+    reporter->calculateCurrentLog();
+    reporter->showGraph = true;
+    for (int i = 0; i < 120; ++i) {
+        reporter->AddLog(fmt::format("frame {}", i), "", _LogType::Log);
+        Step(1, i % 40 < 20 ? 1.0f / 30 : 1.0f / 60);
+    }
+    Step(3);
+    Screenshot("reporter_graph");
+
+    reporter->showGraph = false;
+    Click(7 * 2 * s + 7 * s + s, s);  // info
+    EXPECT_EQ(reporter->currentView, ReportView::Info);
+    Screenshot("reporter_info");
+
+    Click(static_cast<float>(Screen::Width()) - s, s);  // nothing there on the info page
+    EXPECT_TRUE(reporter->show);
+}
+
+TEST_F(ReporterScreens, TheCloseButtonHidesAndTheHideButtonsRemove) {
+    reporter->doShow();
+    Step(2);
+    Click(static_cast<float>(Screen::Width()) - reporter->size.x, reporter->size.x);
+    EXPECT_FALSE(reporter->show);
+    const Ref<ReporterGUI> window = reporter->GetSceneObject().GetComponent<ReporterGUI>();
+    window->isopen = true;
+    Step(2);
+    Click(320, 270);  // "本次隐藏"
+    EXPECT_FALSE(reporter);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(Reporter::HideForver());
+    zorb::Log::Info("after the viewer");
+    Step();
+}
+
+TEST_F(ReporterScreens, TheNotchAndTheSizeShapeTheAreas) {
+    Screen::SetResolution(1080, 720);
+    Reporter::notchWidth() = 40;
+    EXPECT_EQ(Reporter::ScreenWidth(), 1000);
+    reporter->size = {48, 48};
+    reporter->doShow();
+    Step(2);
+    EXPECT_EQ(reporter->styles.nonStyle.fontSize, 24);
+    Click(40 + 96 + 48, 48);  // collapse is 96 pixels square, after the notch
+    EXPECT_TRUE(reporter->collapse);
+    Screenshot("reporter_notch");
+}
+
+}  // namespace
+}  // namespace zorb
