@@ -80,10 +80,14 @@ protected:
     virtual void OnExit() {}
     virtual void OnReverse() {}
     virtual void OnReverseEnter() {}
+    /// Runs once when an author adds the clip to a track (`CutsceneTrack::AddAction`), not when a scene loads
+    /// it: a clip sets up its defaults from the scene here.
     virtual void OnCreate() {}
     virtual void OnAfterValidate() {}
 
     ActionClip() = default;
+
+    friend class CutsceneTrack;
 
     /// Whether the timeline is sampling itself again for a preview.
     bool IsReSampleFrame() const;

@@ -65,6 +65,9 @@ void CutsceneGroup::Validate(IDirector& root, IDirectable*) {
     for (Transform* child : GetTransform().Children()) {
         for (auto& track : child->GetSceneObject().GetComponents<CutsceneTrack>()) {
             track->Validate(root, this);
+            // Its place among the tracks of its kind before it.
+            track->layerOrder = static_cast<int>(std::ranges::count_if(
+                _tracks, [&](const auto& earlier) { return typeid(*earlier) == typeid(*track); }));
             _tracks.push_back(track);
         }
     }

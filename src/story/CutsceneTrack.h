@@ -14,12 +14,17 @@ public:
     Color _color{1, 1, 1, 1};
     bool _active = true;
     std::vector<Ref<ActionClip>> _actionClips;
-    int layerOrder = 0;  ///< Its place among the group's tracks of its kind, from 0.
+    int layerOrder = 0;  ///< Its place among the group's tracks of its kind, from 0; set by `Validate`.
 
     static void Describe(Type<CutsceneTrack>& type);
 
     const std::string& name() const { return _name.empty() ? Name() : _name; }
     CutsceneGroup* group() const;
+
+    /// Adds a clip of that type starting at that time, as an author does: on a new child object named after
+    /// the type, after the others, with its `OnCreate` step run and the cutscene validated. Throws for a type
+    /// that is not a concrete clip.
+    Ref<ActionClip> AddAction(const TypeInfo& type, float time);
 
     // IDirectable.
     IDirector* root() const override { return root_.Get(); }
