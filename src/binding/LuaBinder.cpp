@@ -217,15 +217,15 @@ void BindEngineClasses(State& state) {
 
     ResourcesWrap::Register(state);
 
-    // RectTransformWrap::Register(state);
+    RectTransformWrap::Register(state);
 
-    // CanvasGroupWrap::Register(state);
+    CanvasGroupWrap::Register(state);
 
-    // CanvasWrap::Register(state);
+    CanvasWrap::Register(state);
 
     DebugWrap::Register(state);
 
-    // RectTransformUtilityWrap::Register(state);
+    RectTransformUtilityWrap::Register(state);
 
     SystemInfoWrap::Register(state);
 

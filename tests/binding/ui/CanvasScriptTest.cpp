@@ -1,0 +1,41 @@
+#include "binding/BindingTest.h"
+#include "engine/widgets/WidgetTypes.h"
+
+namespace zorb {
+namespace {
+
+class CanvasScriptTest : public BindingTest {
+protected:
+    CanvasScriptTest() { RegisterWidgetTypes(); }
+};
+
+TEST_F(CanvasScriptTest, ScriptsPlaceRectanglesOnACanvasAndFadeAGroup) {
+    ASSERT_TRUE(Runs(R"lua(
+        local root = Engine.SceneObject.New("Canvas")
+        local canvas = root:AddComponent(Engine.Canvas)
+        assert(canvas.renderMode == Engine.RenderMode.Overlay and canvas.isRootCanvas)
+        canvas.sortingOrder = 5
+        local panel = Engine.SceneObject.New("Panel")
+        panel.transform:SetParent(root.transform, false)
+        local rect = panel:AddComponent(Engine.CanvasGroup).transform
+        rect.anchorMin = Vector2.New(0, 0)
+        rect.anchorMax = Vector2.New(0, 0)
+        rect.pivot = Vector2.New(0, 0)
+        rect.sizeDelta = Vector2.New(200, 100)
+        rect.anchoredPosition = Vector2.New(10, 20)
+        assert(rect.rect.width == 200 and rect.offsetMin == Vector2.New(10, 20))
+        assert(rect.offsetMax == Vector2.New(210, 120))
+        local corners = rect:GetWorldCorners()
+        assert(corners.Length == 4 and corners[0] == Vector3.New(10, 20, 0))
+        assert(Engine.RectTransformUtility.RectangleContainsScreenPoint(rect, Vector2.New(100, 50), nil))
+        local inside, point = Engine.RectTransformUtility.ScreenPointToLocalPointInRectangle(rect, Vector2.New(110, 70), nil)
+        assert(inside and point == Vector2.New(100, 50))
+        local group = panel:GetComponent(Engine.CanvasGroup)
+        group.alpha = 0.5
+        group.blocksRaycasts = false
+        assert(group.alpha == 0.5 and not group.blocksRaycasts and group.interactable)
+    )lua"));
+}
+
+}  // namespace
+}  // namespace zorb
