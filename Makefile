@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: run build test bench format configure clean
+.PHONY: run build test bench reference format configure clean
 
 run: build
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -23,6 +23,11 @@ test: configure
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target all benchmarks
 	@for program in $(BUILD)/bench/*_bench; do $$program || exit; done
+
+# Writes docs/reference again from the live registry; a test fails while the committed copy differs.
+reference: configure
+	cmake --build $(BUILD) -j $(JOBS) --target binding_tests
+	ZORB_UPDATE_REFERENCE=1 $(BUILD)/tests/binding_tests --gtest_filter='ReferenceTest.*'
 
 format:
 	git ls-files -co --exclude-standard '*.cpp' '*.h' | xargs -P $(JOBS) -n 50 clang-format -i

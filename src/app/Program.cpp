@@ -187,7 +187,13 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
         Log::Error("The start scene {} has no start-up host, so nothing starts", startScene);
         return exitFatalAlert;
     }
-    if (command.loose) host->LoadByResource = true;
+    if (command.loose) {
+        host->LoadByResource = true;
+        // A full restart loads the start scene again, with a new host that needs telling too.
+        SceneManager::GetEvents().sceneLoaded += [](const Ref<Scene>&, LoadSceneMode) {
+            if (const Ref<Client_Main> again = Client_Main::Instance()) again->LoadByResource = true;
+        };
+    }
 
     const std::unique_ptr<Window> window = OpenWindow(command, title);
     FrameLoop frames(engine, window.get(), std::move(loop));

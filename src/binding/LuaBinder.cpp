@@ -31,7 +31,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     UITextGradientWrap::Register(state);
 
-    // DrawLineByKeyboardWrap::Register(state);
+    DrawLineByKeyboardWrap::Register(state);
 
     PlatformSdkManagerWrap::Register(state);
 
@@ -53,11 +53,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ValueInfoWrap::Register(state);
 
-    // FollowBoneUpdateWrap::Register(state);
+    FollowBoneUpdateWrap::Register(state);
 
     PostProcessingAgentWrap::Register(state);
 
-    // FaceControllerWrap::Register(state);
+    FaceControllerWrap::Register(state);
 
     GhostTrailWrap::Register(state);
 
@@ -77,7 +77,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     FingerScaleTouchWrap::Register(state);
 
-    // DrawLineWrap::Register(state);
+    DrawLineWrap::Register(state);
 
     CompassWrap::Register(state);
 
@@ -87,7 +87,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     AESEncryptScriptWrap::Register(state);
 
-    // BoneArrayWrap::Register(state);
+    BoneArrayWrap::Register(state);
 
     AssetLoaderManagerWrap::Register(state);
 
@@ -95,11 +95,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     VeskVoiceEngineWrap::Register(state);
 
-    // SunOcclusionWrap::Register(state);
+    SunOcclusionWrap::Register(state);
 
-    // LuaTableViewWrap::Register(state);
+    LuaTableViewWrap::Register(state);
 
-    // ResetShaderStartTimeWrap::Register(state);
+    ResetShaderStartTimeWrap::Register(state);
 
     LuaBehaviourWrap::Register(state);
 
@@ -109,7 +109,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // MouseMoveWrap::Register(state);
 
-    // ChangeMaterialWrap::Register(state);
+    ChangeMaterialWrap::Register(state);
 
     PostProcessingBehaviourWrap::Register(state);
 
@@ -121,19 +121,19 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     UpdateSoundWrap::Register(state);
 
-    // GameQualitySettingWrap::Register(state);
+    GameQualitySettingWrap::Register(state);
 
     ShaderFindWrap::Register(state);
 
-    // OverrideMotionMoveWrap::Register(state);
+    OverrideMotionMoveWrap::Register(state);
 
-    // ImageEffectWrap::Register(state);
+    ImageEffectWrap::Register(state);
 
     BootstrapWrap::Register(state);
 
     ZipHelperWrap::Register(state);
 
-    // TestHotCodeWrap::Register(state);
+    TestHotCodeWrap::Register(state);
 
     OstrelAnimationWrap::Register(state);
 
@@ -173,7 +173,7 @@ void BindEngineClasses(State& state) {
 
     ShaderWrap::Register(state);
 
-    // ShaderVariantCollectionWrap::Register(state);
+    ShaderVariantCollectionWrap::Register(state);
 
     RendererWrap::Register(state);
 
@@ -201,11 +201,11 @@ void BindEngineClasses(State& state) {
 
     SkinnedMeshRendererWrap::Register(state);
 
-    // AudioSourceWrap::Register(state);
+    AudioSourceWrap::Register(state);
 
-    // AudioListenerWrap::Register(state);
+    AudioListenerWrap::Register(state);
 
-    // AudioClipWrap::Register(state);
+    AudioClipWrap::Register(state);
 
     InputWrap::Register(state);
 
@@ -247,7 +247,7 @@ void BindEngineClasses(State& state) {
 
     // StreamingControllerWrap::Register(state);
 
-    // AudioBehaviourWrap::Register(state);
+    AudioBehaviourWrap::Register(state);
 
     DataAssetWrap::Register(state);
 }
@@ -255,7 +255,7 @@ void BindEngineClasses(State& state) {
 void BindShaderVariants(State& state) {
     const ModuleScope module = state.Module("ShaderVariantCollection");
 
-    // ShaderVariantWrap::Register(state);
+    ShaderVariantWrap::Register(state);
 }
 
 void BindNetworking(State& state) {

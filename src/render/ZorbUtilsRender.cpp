@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/PostProcessingBehaviour.h"
+#include "render/shadow/BlobShadows.h"
 #include "render/sky/SkyDemo.h"
 #include "render/sky/SkyPlay.h"
 
@@ -146,6 +147,22 @@ void SkyPlay(bool on) {
     const Ref<Camera> camera = Camera::Main();
     const Ref<zorb::SkyPlay> player = camera ? camera->GetComponent<zorb::SkyPlay>() : nullptr;
     if (player) player->SetEnabled(on);
+}
+
+void EnableBlobShadows(int level) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<BlobShadows> shadows = camera ? camera->GetComponent<BlobShadows>() : nullptr;
+    if (!shadows) return;
+    struct Setting {
+        float maxSize;
+        int resolution;
+    };
+    static constexpr Setting settings[] = {{8, 512}, {8, 1024}, {10, 1024}, {12, 1024}};
+    if (level >= 1 && level <= 4) {
+        shadows->maxSize = settings[level - 1].maxSize;
+        shadows->shadowResolution = settings[level - 1].resolution;
+    }
+    shadows->SetEnabled(level > 0);
 }
 
 void ShaderHardWareTier(int tier) {

@@ -55,6 +55,10 @@ void UpdateFog(double value);
 /// Switches the time-lapse driver.
 void SkyPlay(bool on);
 
+/// Levels 1 to 4 set the planar shadows' size and resolution; any level above 0 enables them, 0 or less
+/// disables them.
+void EnableBlobShadows(int level);
+
 /// 1 and 2 select those tiers, any other value the third.
 void ShaderHardWareTier(int tier);
 int GetShaderHardWareTier();

@@ -2,6 +2,7 @@
 #include "core/host/LuaClient.h"
 #include "core/shims/PlayerPrefs.h"
 #include "core/startup/Client_Main.h"
+#include "core/startup/Client_SelectChannel.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/WidgetTypes.h"
@@ -53,6 +54,46 @@ TEST_F(Client_MainTest, TheStartCopiesItsSwitchesAndStartsTheScriptHost) {
     EXPECT_EQ(LuaClient::useUpdateCode(), 0) << "resource mode has no update step";
     ASSERT_TRUE(LuaClient::Instance());
     EXPECT_EQ(&LuaClient::Instance()->GetSceneObject(), &host->GetSceneObject());
+}
+
+TEST_F(Client_MainTest, BundleModeChecksTheVersionTurnsTheDebuggerOffAndADevStartWaitsForThePicker) {
+    // The packaged version file is missing, so the new-app check fails; the start goes on behind the alert.
+    game.Write("gamesetting.json", R"({"ResVersion": "version.txt"})");
+    LuaClient::useUpdateCode() = 0;
+    const Ref<Client_Main> host = SpawnIdleHost();
+    host->OpenVsCodeDebug = true;
+    host->SetEnabled(true);
+    Step();
+
+    ASSERT_TRUE(host->ShownAlert());
+    EXPECT_TRUE(host->ShownAlert()->starts_with("[9001]")) << *host->ShownAlert();
+    EXPECT_EQ(log.TakeErrors("version.txt"), 1);
+    EXPECT_EQ(LuaClient::useUpdateCode(), 1);
+    EXPECT_FALSE(host->OpenVsCodeDebug);
+    EXPECT_FALSE(GameSetting::OpenVsCodeDebug());
+    EXPECT_EQ(GameSetting::Develop(), GameDevelop::Dev);
+    EXPECT_TRUE(host->GetSceneObject().GetComponent<Client_SelectChannel>());
+    EXPECT_FALSE(LuaClient::Instance());
+}
+
+TEST_F(Client_MainTest, ResourceModeKeepsTheDebuggerSwitchAndANonPositiveRateLeavesTheEngines) {
+    game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    game.Write("Lua/LuaLogic/Main.lua", "function Main() end");
+    Application::SetTargetFrameRate(50);
+    const Ref<Client_Main> host = SpawnIdleHost();
+    host->LoadByResource = true;
+    host->OpenVsCodeDebug = true;
+    host->Develop = GameDevelop::Publish;
+    host->m_targetFPS = 0;
+    host->SetEnabled(true);
+    Step();
+
+    EXPECT_TRUE(GameSetting::OpenVsCodeDebug());
+    EXPECT_EQ(Application::TargetFrameRate(), 50);
+    EXPECT_TRUE(LuaClient::Instance());
+    host->ChangeTargetFPS(-1);
+    EXPECT_EQ(host->m_targetFPS, -1);
+    EXPECT_EQ(Application::TargetFrameRate(), -1);
 }
 
 TEST_F(Client_MainTest, OnlyTheFirstFatalErrorShowsAndEachForgetsTheResourceVersion) {

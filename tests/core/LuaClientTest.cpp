@@ -261,5 +261,19 @@ TEST_F(LuaClientTest, ASoftRestartReplacesTheHostOverTwoEndsOfFrame) {
     EXPECT_EQ(log.Count("quit ran"), 2) << "quitting and destroying tell the scripts once";
 }
 
+TEST_F(LuaClientTest, AFullRestartDuringASoftOneStopsIt) {
+    Scripts(pendingUpdate, noteMain);
+    const Ref<LuaClient> client = Start(0);
+    host->RestartLuaClient();
+    host->RestartGame();
+    EXPECT_FALSE(host->IsInRestart());
+    EXPECT_TRUE(SceneObject::Find("Client_RestartLuaState"));
+
+    // The soft restart would have destroyed the script host at the end of this frame.
+    Step();
+    EXPECT_EQ(LuaClient::Instance(), client);
+    EXPECT_EQ(host->GetSceneObject().GetComponents<LuaClient>().size(), 1);
+}
+
 }  // namespace
 }  // namespace zorb

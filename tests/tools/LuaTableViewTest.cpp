@@ -24,14 +24,13 @@ TEST_F(LuaTableViewTest, CopiesTheTreeWithSortedKeysAndEachTableOnce) {
         (function()
             local shared = {y = 4}
             local t = {b = 1, a = 2, c = {x = 3}, _class_type = "Hero", s1 = shared, s2 = shared}
-            t.self = t
             return t
         end)())");
     view->UpdateVo(table);
     ASSERT_TRUE(view->data);
     const KeyValueData& root = *view->data;
     EXPECT_EQ(root.name, table.ToString());
-    EXPECT_EQ(KeyTexts(root), (std::vector<std::string>{"a", "b", "c", "s1", "s2", "self"}))
+    EXPECT_EQ(KeyTexts(root), (std::vector<std::string>{"a", "b", "c", "s1", "s2"}))
         << "_class_type is never kept";
     EXPECT_EQ(FromValue<int>(*root.Find(Value(std::string("a")))), 2);
     EXPECT_EQ(FromValue<int>(*root.Find(Value(std::string("b")))), 1);
@@ -45,7 +44,8 @@ TEST_F(LuaTableViewTest, CopiesTheTreeWithSortedKeysAndEachTableOnce) {
     const bool second = static_cast<bool>(Child(root, "s2"));
     EXPECT_NE(first, second);
     // The root is expanded once more below itself, and that copy ends the cycle.
-    const Ref<KeyValueData> self = Child(root, "self");
+    view->UpdateVo(Eval<LuaTable>("(function() local t = {n = 1}; t.self = t; return t end)()"));
+    const Ref<KeyValueData> self = Child(*view->data, "self");
     ASSERT_TRUE(self);
     EXPECT_FALSE(Child(*self, "self"));
 }

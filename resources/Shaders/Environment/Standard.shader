@@ -37,6 +37,9 @@ uniform vec4 _PlanarShadowParams;  // Clouds: scale, strength, scroll x, scroll 
 uniform mat4 _World2PlanarShadow;  // Planar shadows: from the world to the caster texture.
 uniform vec4 _PlanarShadowDepth;   // Where the casters' depth along the light starts, and 1 / its reach.
 uniform vec4 _PlanarShadowLight;   // The light's forward.
+uniform sampler2DShadow u_UniqueShadowTexture;  // The sharp shadow of one object.
+uniform mat4 u_UniqueShadowMatrix;
+uniform vec4 u_UniqueShadowFilterWidth;
 uniform vec4 _PointColorArray[4];  // The managed point lights: linear colour times intensity.
 uniform vec4 _PointLightPosX;      // One light a component.
 uniform vec4 _PointLightPosY;
@@ -58,6 +61,18 @@ void main() {
         float here = (dot(_PlanarShadowLight.xyz, v_position) - _PlanarShadowDepth.x) * _PlanarShadowDepth.y * 0.98;
         bool inside = all(greaterThan(shadowUV, vec2(0.0))) && all(lessThan(shadowUV, vec2(1.0)));
         if (inside && caster > 0.0 && here > 1.0 - caster + 0.02) shade = 0.35;
+    }
+#endif
+#ifdef UNIQUE_SHADOW
+    vec4 inMap = u_UniqueShadowMatrix * vec4(v_position, 1.0);
+    inMap.z -= 0.002;
+    if (all(greaterThan(inMap.xyz, vec3(0.0))) && all(lessThan(inMap.xyz, vec3(1.0)))) {
+        vec2 w = u_UniqueShadowFilterWidth.xy;
+        float lit = 0.25 * (texture(u_UniqueShadowTexture, inMap.xyz + vec3(w.x, w.y, 0.0)) +
+                            texture(u_UniqueShadowTexture, inMap.xyz + vec3(-w.x, w.y, 0.0)) +
+                            texture(u_UniqueShadowTexture, inMap.xyz + vec3(w.x, -w.y, 0.0)) +
+                            texture(u_UniqueShadowTexture, inMap.xyz - vec3(w.x, w.y, 0.0)));
+        shade = min(shade, mix(0.35, 1.0, lit));
     }
 #endif
     vec3 light = v_ambient + MainLight(normal) * shade + LocalLights(v_position, normal);

@@ -1,5 +1,7 @@
 #include "binding/Wrappers.h"
 #include "render/light/LightManager.h"
+#include "render/post/ImageEffect.h"
+#include "render/shadow/SunOcclusion.h"
 #include "render/sky/SkyDemo.h"
 
 namespace zorb {
@@ -77,6 +79,34 @@ void LightManagerWrap::Register(State& state) {
             "lightAttenSq", []() -> auto& { return L::Shared().lightAttenSq; })
         .Variable<&L::Frequency>("Frequency")
         .Variable<&L::needSort>("needSort");
+}
+
+void SunOcclusionWrap::Register(State& state) {
+    using S = SunOcclusion;
+    state.Class<S, Component>("SunOcclusion")
+        .Method<&S::CollectRenderers>("CollectRenderers")
+        .Variable<&S::sun>("sun")
+        .Variable<&S::sunColorInShadow>("sunColorInShadow")
+        .Variable<&S::occlusionLayers>("occlusionLayers")
+        .Variable<&S::characterLayers>("characterLayers")
+        .Variable<&S::near>("near")
+        .Variable<&S::far>("far")
+        .Variable<&S::rayCount>("rayCount")
+        .Variable<&S::receiverLength>("receiverLength")
+        .Variable<&S::occlusionDistanceFade>("occlusionDistanceFade")
+        .Variable<&S::debug>("debug")
+        .Variable<&S::affected>("affected");
+}
+
+void ImageEffectWrap::Register(State& state) {
+    using I = ImageEffect;
+    state.Class<I, Component>("ImageEffect")
+        .Method<&I::CreateImageEffect>("CreateImageEffect")
+        .Method<&I::EnableEffect>("EnableEffect")
+        .Variable<&I::Hue>("Hue")
+        .Variable<&I::Sat>("Sat")
+        .Variable<&I::Instance>("Instance")
+        .Variable<&I::effectMaterial>("effectMaterial");
 }
 
 }  // namespace zorb

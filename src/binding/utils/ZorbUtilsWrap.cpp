@@ -24,19 +24,6 @@ int Unavailable(LuaStack&) {
     constexpr Entry entry##Entry{#entry, &Unavailable<entry##Name>};
 
 ZORB_UNAVAILABLE(AddNavMeshAgent)
-ZORB_UNAVAILABLE(UpdateGrass)
-ZORB_UNAVAILABLE(ShowDepthOfFiledEffect)
-ZORB_UNAVAILABLE(ShowRadialBlurEffect)
-ZORB_UNAVAILABLE(ShowDistortEffect)
-ZORB_UNAVAILABLE(ShowBlurEffect)
-ZORB_UNAVAILABLE(ShowBloomEffect)
-ZORB_UNAVAILABLE(ShowFXAAEffectEffect)
-ZORB_UNAVAILABLE(ShowColorAjustEffect)
-ZORB_UNAVAILABLE(ShowDrunkEffect)
-ZORB_UNAVAILABLE(ShowSharpenEffect)
-ZORB_UNAVAILABLE(ShowGlobalFogEffect)
-ZORB_UNAVAILABLE(ShowGrayScreenEffect)
-ZORB_UNAVAILABLE(ShowBasicAOEffect)
 ZORB_UNAVAILABLE(Shatter)
 ZORB_UNAVAILABLE(GetAgentLayer)
 ZORB_UNAVAILABLE(AddFollowBone)
@@ -50,30 +37,11 @@ ZORB_UNAVAILABLE(SamplePositionXZ)
 ZORB_UNAVAILABLE(GetAudioClipLength)
 ZORB_UNAVAILABLE(AnimatorReBind)
 ZORB_UNAVAILABLE(DrawSector)
-ZORB_UNAVAILABLE(EnablePostEffect)
-ZORB_UNAVAILABLE(ShaderHardWareTier)
-ZORB_UNAVAILABLE(ShaderGlobalMaximumLOD)
-ZORB_UNAVAILABLE(GetShaderGlobalMaximumLOD)
-ZORB_UNAVAILABLE(GetShaderHardWareTier)
-ZORB_UNAVAILABLE(GetEnablePostEffect)
 ZORB_UNAVAILABLE(SetQualityLevels)
-ZORB_UNAVAILABLE(EnableGrabEffect)
 ZORB_UNAVAILABLE(FlockScare)
-ZORB_UNAVAILABLE(EnableBlobShadows)
-ZORB_UNAVAILABLE(EnableDepthTexture)
-ZORB_UNAVAILABLE(SetDownSampleRadio)
 ZORB_UNAVAILABLE(BakeMesh)
 ZORB_UNAVAILABLE(ChangeClothColor)
 ZORB_UNAVAILABLE(ChangeHairColor)
-ZORB_UNAVAILABLE(SetShaderPassEnabled)
-ZORB_UNAVAILABLE(UpdateTimeLine)
-ZORB_UNAVAILABLE(UpdateRain)
-ZORB_UNAVAILABLE(StopRain)
-ZORB_UNAVAILABLE(StopSnow)
-ZORB_UNAVAILABLE(UpdateSnow)
-ZORB_UNAVAILABLE(SkyPlay)
-ZORB_UNAVAILABLE(UpdateCloud)
-ZORB_UNAVAILABLE(UpdateFog)
 #undef ZORB_UNAVAILABLE
 
 constexpr Entry entries[] = {
@@ -103,19 +71,19 @@ constexpr Entry entries[] = {
     {"GetChild", &GetChild},
     {"SetEnableView", &SetEnableView},
     {"IsNull", &IsNull},
-    UpdateGrassEntry,
-    ShowDepthOfFiledEffectEntry,
-    ShowRadialBlurEffectEntry,
-    ShowDistortEffectEntry,
-    ShowBlurEffectEntry,
-    ShowBloomEffectEntry,
-    ShowFXAAEffectEffectEntry,
-    ShowColorAjustEffectEntry,
-    ShowDrunkEffectEntry,
-    ShowSharpenEffectEntry,
-    ShowGlobalFogEffectEntry,
-    ShowGrayScreenEffectEntry,
-    ShowBasicAOEffectEntry,
+    {"UpdateGrass", &UpdateGrass},
+    {"ShowDepthOfFiledEffect", &ShowDepthOfFiledEffect},
+    {"ShowRadialBlurEffect", &ShowRadialBlurEffect},
+    {"ShowDistortEffect", &ShowDistortEffect},
+    {"ShowBlurEffect", &ShowBlurEffect},
+    {"ShowBloomEffect", &ShowBloomEffect},
+    {"ShowFXAAEffectEffect", &ShowFXAAEffectEffect},
+    {"ShowColorAjustEffect", &ShowColorAjustEffect},
+    {"ShowDrunkEffect", &ShowDrunkEffect},
+    {"ShowSharpenEffect", &ShowSharpenEffect},
+    {"ShowGlobalFogEffect", &ShowGlobalFogEffect},
+    {"ShowGrayScreenEffect", &ShowGrayScreenEffect},
+    {"ShowBasicAOEffect", &ShowBasicAOEffect},
     {"SystemGC", &SystemGC},
     {"ShaderFind", &FindShader},
     {"GetShaderFindAssets", &GetShaderFindAssets},
@@ -152,25 +120,25 @@ constexpr Entry entries[] = {
     {"AddUIEffectSort", &AddUIEffectSort},
     {"DisposeUIEffectSort", &DisposeUIEffectSort},
     DrawSectorEntry,
-    EnablePostEffectEntry,
-    ShaderHardWareTierEntry,
-    ShaderGlobalMaximumLODEntry,
-    GetShaderGlobalMaximumLODEntry,
-    GetShaderHardWareTierEntry,
-    GetEnablePostEffectEntry,
+    {"EnablePostEffect", &EnablePostEffect},
+    {"ShaderHardWareTier", &ShaderHardWareTier},
+    {"ShaderGlobalMaximumLOD", &ShaderGlobalMaximumLOD},
+    {"GetShaderGlobalMaximumLOD", &GetShaderGlobalMaximumLOD},
+    {"GetShaderHardWareTier", &GetShaderHardWareTier},
+    {"GetEnablePostEffect", &GetEnablePostEffect},
     SetQualityLevelsEntry,
     {"GetGameSettingData", &GetGameSettingData},
-    EnableGrabEffectEntry,
+    {"EnableGrabEffect", &EnableGrabEffect},
     FlockScareEntry,
     {"HasChild", &HasChild},
     {"DeleteFilesInDiretory", &DeleteFilesInDiretory},
-    EnableBlobShadowsEntry,
-    EnableDepthTextureEntry,
-    SetDownSampleRadioEntry,
+    {"EnableBlobShadows", &EnableBlobShadows},
+    {"EnableDepthTexture", &EnableDepthTexture},
+    {"SetDownSampleRadio", &SetDownSampleRadio},
     BakeMeshEntry,
     ChangeClothColorEntry,
     ChangeHairColorEntry,
-    SetShaderPassEnabledEntry,
+    {"SetShaderPassEnabled", &SetShaderPassEnabled},
     {"CreateDelegateBy", &CreateDelegateBy},
     {"ShowErrorAndRestartApp", &ShowErrorAndRestartApp},
     {"DestoryRepairClientView", &DestoryRepairClientView},
@@ -186,14 +154,14 @@ constexpr Entry entries[] = {
     {"ReadAllText", &ReadAllText},
     {"ShowFps", &ShowFps},
     {"UnGZip", &UnGZip},
-    UpdateTimeLineEntry,
-    UpdateRainEntry,
-    StopRainEntry,
-    StopSnowEntry,
-    UpdateSnowEntry,
-    SkyPlayEntry,
-    UpdateCloudEntry,
-    UpdateFogEntry,
+    {"UpdateTimeLine", &UpdateTimeLine},
+    {"UpdateRain", &UpdateRain},
+    {"StopRain", &StopRain},
+    {"StopSnow", &StopSnow},
+    {"UpdateSnow", &UpdateSnow},
+    {"SkyPlay", &SkyPlay},
+    {"UpdateCloud", &UpdateCloud},
+    {"UpdateFog", &UpdateFog},
     {"OptimeClearLuaRef", &OptimeClearLuaRef},
     {"OptimePrintLuaPool", &OptimePrintLuaPool},
     {"GCMode", &GCMode},

@@ -110,5 +110,39 @@ int GetScreenResolution(LuaStack&);
 /// "no overload for method takes '{0}' arguments" unless exactly that many were given.
 void ExpectCount(LuaStack& stack, int count);
 
+// The graphics settings, screen effects and weather, in ZorbUtilsRenderWrap.cpp.
+int UpdateGrass(LuaStack&);
+int ShowDepthOfFiledEffect(LuaStack&);
+int ShowRadialBlurEffect(LuaStack&);
+int ShowDistortEffect(LuaStack&);
+int ShowBlurEffect(LuaStack&);
+int ShowBloomEffect(LuaStack&);
+int ShowFXAAEffectEffect(LuaStack&);
+int ShowColorAjustEffect(LuaStack&);
+int ShowDrunkEffect(LuaStack&);
+int ShowSharpenEffect(LuaStack&);
+int ShowGlobalFogEffect(LuaStack&);
+int ShowGrayScreenEffect(LuaStack&);
+int ShowBasicAOEffect(LuaStack&);
+int EnablePostEffect(LuaStack&);
+int ShaderHardWareTier(LuaStack&);
+int ShaderGlobalMaximumLOD(LuaStack&);
+int GetShaderGlobalMaximumLOD(LuaStack&);
+int GetShaderHardWareTier(LuaStack&);
+int GetEnablePostEffect(LuaStack&);
+int EnableGrabEffect(LuaStack&);
+int EnableBlobShadows(LuaStack&);
+int EnableDepthTexture(LuaStack&);
+int SetDownSampleRadio(LuaStack&);
+int SetShaderPassEnabled(LuaStack&);
+int UpdateTimeLine(LuaStack&);
+int UpdateRain(LuaStack&);
+int StopRain(LuaStack&);
+int StopSnow(LuaStack&);
+int UpdateSnow(LuaStack&);
+int SkyPlay(LuaStack&);
+int UpdateCloud(LuaStack&);
+int UpdateFog(LuaStack&);
+
 }  // namespace ZorbUtilsWrap
 }  // namespace zorb

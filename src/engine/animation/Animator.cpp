@@ -20,12 +20,40 @@ public:
     void PrepareFrame(Playable& playable, const FrameData& info) override {
         if (!animator_) return;
         playable.SetSpeed(animator_->speed);
+        animator_->TakeTransition();
         animator_->StepStates(info.deltaTime);
     }
 
 private:
     Ref<Animator> animator_;
 };
+
+void AnimatorCondition::Describe(Type<AnimatorCondition>& type) {
+    type.Field("mode", &AnimatorCondition::mode)
+        .Field("parameter", &AnimatorCondition::parameter)
+        .Field("threshold", &AnimatorCondition::threshold);
+}
+
+bool AnimatorCondition::Holds(float value) const {
+    switch (mode) {
+        case Mode::If: return value != 0;
+        case Mode::IfNot: return value == 0;
+        case Mode::Greater: return value > threshold;
+        case Mode::Less: return value < threshold;
+        case Mode::Equals: return value == threshold;
+        case Mode::NotEqual: return value != threshold;
+    }
+    return false;
+}
+
+void AnimatorTransition::Describe(Type<AnimatorTransition>& type) {
+    type.Field("from", &AnimatorTransition::from)
+        .Field("fromAnyState", &AnimatorTransition::fromAnyState)
+        .Field("to", &AnimatorTransition::to)
+        .Field("duration", &AnimatorTransition::duration)
+        .Field("exitTime", &AnimatorTransition::exitTime)
+        .Field("conditions", &AnimatorTransition::conditions);
+}
 
 static void RequireLayer(int layer) {
     if (layer != 0) throw Error(ErrorKind::OutOfRange, "the animator has one layer, not a layer {}", layer);
@@ -37,13 +65,15 @@ void Animator::Describe(Type<Animator>& type) {
         .Field("updateMode", &Animator::updateMode)
         .Field("speed", &Animator::speed)
         .Field("clips", &Animator::clips)
+        .Field("transitions", &Animator::transitions)
         .Method("Rebind", &Animator::Rebind)
         .Method("Play", &Animator::Play)
         .Method("CrossFade", &Animator::CrossFade)
         .Method("SetFloat", &Animator::SetFloat)
         .Method("SetBool", &Animator::SetBool)
         .Method("SetInteger", &Animator::SetInteger)
-        .Method("SetTrigger", &Animator::SetTrigger);
+        .Method("SetTrigger", &Animator::SetTrigger)
+        .Method("ResetTrigger", &Animator::ResetTrigger);
 }
 
 AnimationBindings& Animator::Bindings() {
@@ -250,6 +280,44 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
+void Animator::SetParameter(const std::string& name, float value) {
+    floats_[name] = value;
+    // The transitions are looked at while the graph runs.
+    if (!transitions.empty()) EnsureGraph();
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    if (std::ranges::find(triggers_, name) == triggers_.end()) triggers_.push_back(name);
+    SetParameter(name, 1);
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    SetParameter(name, 0);
+}
+
+bool Animator::MayTake(const AnimatorTransition& transition, const std::string& current) const {
+    if (transition.to == current || !HasState(transition.to)) return false;
+    if (!transition.fromAnyState && transition.from != current) return false;
+    if (transition.exitTime >= 0 && (current.empty() || CurrentNormalizedTime() < transition.exitTime))
+        return false;
+    return std::ranges::all_of(transition.conditions, [&](const AnimatorCondition& condition) {
+        return condition.Holds(GetFloat(condition.parameter));
+    });
+}
+
+void Animator::TakeTransition() {
+    const std::string current = CurrentStateName();
+    for (const AnimatorTransition& transition : transitions) {
+        if (!MayTake(transition, current)) continue;
+        for (const AnimatorCondition& condition : transition.conditions) {
+            if (std::ranges::find(triggers_, condition.parameter) != triggers_.end())
+                floats_[condition.parameter] = 0;
+        }
+        CrossFade(transition.to, transition.duration);
+        return;
+    }
+}
+
 float Animator::GetLayerWeight(int layer) const {
     RequireLayer(layer);
     return layerWeight_;
@@ -336,6 +404,11 @@ void Animator::MeetGoals() {
 float Animator::GetFloat(const std::string& name) const {
     const auto found = floats_.find(name);
     return found == floats_.end() ? 0 : found->second;
+}
+
+void Animator::OnStarted() {
+    // A transition from no state at all is how an animator chooses its first one.
+    if (!transitions.empty()) EnsureGraph();
 }
 
 void Animator::OnDestroyed() {

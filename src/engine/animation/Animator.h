@@ -32,6 +32,32 @@ struct AnimatorStateInfo {
     bool IsName(const std::string& stateName) const { return stateName == name; }
 };
 
+/// A test of one of the animator's values, which a transition waits for.
+struct AnimatorCondition {
+    enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+    Mode mode = Mode::If;
+    std::string parameter;
+    float threshold = 0;
+
+    static void Describe(Type<AnimatorCondition>& type);
+    bool Holds(float value) const;
+};
+
+/// A move from one state to another that the animator makes by itself, with a cross-fade, once every
+/// condition holds. A trigger that one of its conditions reads is reset when it is taken.
+struct AnimatorTransition {
+    std::string from;           ///< The state it leaves; empty for the start, while no state plays.
+    bool fromAnyState = false;  ///< Leaves whichever state plays, in place of `from`.
+    std::string to;
+    float duration = 0.25f;  ///< Seconds of cross-fade.
+    float exitTime =
+        -1;  ///< The share of the source's length that must have played first; negative for none.
+    std::vector<AnimatorCondition> conditions;
+
+    static void Describe(Type<AnimatorTransition>& type);
+};
+
 enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
@@ -51,6 +77,9 @@ public:
 
     /// The states of its own, by clip name.
     std::vector<Ref<AnimationClip>> clips;
+
+    /// Looked at in this order once a frame; the first that may be taken is.
+    std::vector<AnimatorTransition> transitions;
 
     static void Describe(Type<Animator>& type);
 
@@ -81,15 +110,16 @@ public:
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
-    // Values that scripts and sequencers keep on the animator, by name.
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    // Values that scripts and sequencers keep on the animator, by name, for its transitions to read.
+    void SetFloat(const std::string& name, float value) { SetParameter(name, value); }
     float GetFloat(const std::string& name) const;
-    void SetBool(const std::string& name, bool value) { floats_[name] = value ? 1.0f : 0.0f; }
+    void SetBool(const std::string& name, bool value) { SetParameter(name, value ? 1.0f : 0.0f); }
     bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
-    void SetInteger(const std::string& name, int value) { floats_[name] = static_cast<float>(value); }
+    void SetInteger(const std::string& name, int value) { SetParameter(name, static_cast<float>(value)); }
     int GetInteger(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
-    void SetTrigger(const std::string& name) { SetBool(name, true); }
-    void ResetTrigger(const std::string& name) { SetBool(name, false); }
+    /// Stays set until a transition that reads it is taken.
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
 
     /// Inverse-kinematics goals, met each time the animator poses its objects, after the pose. A limb goal
     /// bends the named bone's parent and grandparent (as a hand's forearm and upper arm) so that the bone
@@ -123,12 +153,17 @@ private:
     void MeetGoals();
     static void UndoGoal(const Goal& goal);
 
+    void OnStarted() override;
     void OnDestroyed() override;
     void ApplyPose(const Pose& pose);
     State* FindState(const std::string& name);
     const State* Strongest() const;
     void EnsureGraph();
     void StepStates(float deltaTime);
+    void SetParameter(const std::string& name, float value);
+    /// Cross-fades along the first transition that may be taken, if any.
+    void TakeTransition();
+    bool MayTake(const AnimatorTransition& transition, const std::string& current) const;
 
     /// Whether a camera saw any of the renderers on and below the object in the last frame.
     bool IsSeen() const;
@@ -141,6 +176,7 @@ private:
     Quaternion deltaRotation_{1, 0, 0, 0};
     float lastDeltaTime_ = 0;
     std::map<std::string, float, std::less<>> floats_;
+    std::vector<std::string> triggers_;  ///< The parameters that are triggers.
     std::vector<Goal> goals_;
 
     struct State {

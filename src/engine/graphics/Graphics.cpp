@@ -1,7 +1,5 @@
 #include "engine/graphics/Graphics.h"
 
-#include <deque>
-
 #include "engine/base/PerRun.h"
 #include "engine/device/Display.h"
 #include "engine/device/Screen.h"
@@ -29,7 +27,7 @@ struct GraphicsState {
     Ref<Material> copy;
     Ref<Material> error;
     MaterialPropertyBlock blitValues;
-    std::deque<QueuedMesh> queued;
+    std::vector<QueuedMesh> queued;  ///< Cleared each frame, keeping its memory.
     DrawValuesProvider drawValues;
     std::vector<Color32> shown;  ///< Kept for its memory.
 
@@ -275,7 +273,7 @@ void SetDrawValuesProvider(DrawValuesProvider provider) {
     state->drawValues = std::move(provider);
 }
 
-const std::deque<QueuedMesh>& QueuedMeshes() {
+const std::vector<QueuedMesh>& QueuedMeshes() {
     return state->queued;
 }
 
@@ -298,7 +296,13 @@ Graphics::StateScope::~StateScope() {
 void Graphics::DrawMesh(Mesh& mesh, const Matrix4& matrix, Material& material, int layer,
                         const Ref<Camera>& camera, int subMesh, const MaterialPropertyBlock* properties) {
     mesh.SubMeshRange(subMesh);
-    QueuedMesh& queued = state->queued.emplace_back();
+    std::vector<QueuedMesh>& list = state->queued;
+    const QueuedMesh* before = list.data();
+    QueuedMesh& queued = list.emplace_back();
+    // The calls point at their own property blocks, which move when the list grows.
+    if (list.data() != before) {
+        for (QueuedMesh& each : list) each.call.properties = each.properties ? &*each.properties : nullptr;
+    }
     queued.call = {
         .mesh = &mesh, .material = &material, .matrix = matrix, .subMesh = subMesh, .layer = layer};
     queued.camera = camera;

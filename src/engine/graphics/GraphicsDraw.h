@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "engine/graphics/DrawCall.h"
 
@@ -33,6 +33,7 @@ struct QueuedMesh {
     std::optional<MaterialPropertyBlock> properties;
 };
 
-const std::deque<QueuedMesh>& QueuedMeshes();
+/// Kept with its memory from frame to frame, so that queuing a draw allocates nothing once it has run.
+const std::vector<QueuedMesh>& QueuedMeshes();
 
 }  // namespace zorb

@@ -52,7 +52,9 @@ void Time::Reset(bool steppedClock) {
 void Time::BeginFrame(float seconds) {
     ++state_.frameCount;
     state_.unscaledDeltaTime = seconds;
-    state_.deltaTime = std::min(seconds, maximumDeltaTime) * state_.timeScale;
+    const float step = state_.captureFrameRate > 0 ? 1.0f / static_cast<float>(state_.captureFrameRate)
+                                                   : std::min(seconds, maximumDeltaTime);
+    state_.deltaTime = step * state_.timeScale;
     state_.unscaledNow += seconds;
     state_.now += state_.deltaTime;
     state_.fixedNow = std::max(state_.fixedNow, state_.now - maxFixedStepsPerFrame * state_.fixedDeltaTime);

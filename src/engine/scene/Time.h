@@ -30,6 +30,10 @@ public:
     static float FixedDeltaTime() { return state_.fixedDeltaTime; }
     static void SetFixedDeltaTime(float seconds);
 
+    /// Above 0, game time moves by 1 / rate each frame, however long the frame took; for capturing frames.
+    static int CaptureFrameRate() { return state_.captureFrameRate; }
+    static void SetCaptureFrameRate(int rate) { state_.captureFrameRate = rate > 0 ? rate : 0; }
+
 private:
     friend class Engine;
     friend class SceneManager;
@@ -44,6 +48,7 @@ private:
         float fixedDeltaTime = 0.02f;
         float timeScale = 1;
         int frameCount = 0;
+        int captureFrameRate = 0;
         bool inFixedStep = false;
     };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/graphics/ShaderFind.h"
 #include "engine/scene/Application.h"
 
 namespace zorb {
@@ -69,7 +70,7 @@ Material* PostEffectBase::_Material() {
 
 Ref<Material> PostEffectBase::GenerateMaterial(std::string_view name) {
     if (name.empty()) return nullptr;
-    const Ref<Shader> shader = Shader::Find(name);
+    const Ref<Shader> shader = ShaderFind::Find(name);
     if (!shader || !shader->IsSupported()) return nullptr;
     Ref<Material> material = New<Material>(*shader);
     material->SetName(std::string(name));

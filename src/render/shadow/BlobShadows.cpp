@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/graphics/ShaderFind.h"
 #include "engine/base/PerRun.h"
 #include "engine/graphics/Shader.h"
 #include "engine/scene/SceneObject.h"
@@ -30,7 +31,7 @@ void BlobShadows::Describe(Type<BlobShadows>& type) {
 }
 
 void BlobShadows::OnStarted() {
-    if (!shadowCaster) shadowCaster = Shader::Find("Hidden/MaskPrepass");
+    if (!shadowCaster) shadowCaster = ShaderFind::Find("Hidden/MaskPrepass");
 }
 
 Ref<Camera> BlobShadows::CreateDirLightCamera() {

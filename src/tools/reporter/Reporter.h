@@ -206,6 +206,8 @@ private:
     void DrawStack();
     void DrawGraph();
     void DrawInfo();
+    /// The sample's time, scene, memory and frame rate, each after its icon.
+    void DrawSampleBar(const Rect& bar, const Sample& sample);
     void HandlePress();
     Vector2 Drag() const;
 

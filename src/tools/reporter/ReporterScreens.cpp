@@ -321,7 +321,7 @@ void Reporter::DrawLogs() {
                                                                          : images.errorImage;
         bool pressed =
             IconButton({0, y, s, s}, kind, log->logType == _LogType::Log ? "i" : "!", styles.nonStyle);
-        pressed |= Gui::Button({s, y, std::max(0.0f, right - s), s}, log->condition, styles.logButtonStyle);
+        pressed |= Gui::Button({s, y, std::max(0.0f, right - s), s}, log->condition, rowStyle);
         if (pressed) selectedLog = log;
     }
     Gui::EndScrollView();
@@ -352,18 +352,7 @@ void Reporter::DrawStack() {
     Gui::EndScrollView();
 
     if (selectedLog->sampleId < 0 || static_cast<size_t>(selectedLog->sampleId) >= samples.size()) return;
-    const Sample& sample = samples[selectedLog->sampleId];
-    float x = bar.x;
-    const auto item = [&](const Ref<Texture2D>& image, const std::string& text) {
-        Icon({x, bar.y, s, s}, image);
-        const float width = TextWidth(text, fontSize) + s;
-        Gui::Label({x + s, bar.y, width, s}, text, styles.lowerLeftFontStyle);
-        x += s + width;
-    };
-    item(images.showTimeImage, fmt::format("{:.3f}", sample.time));
-    item(images.showSceneImage, sample.GetSceneName());
-    item(images.showMemoryImage, fmt::format("{:.3f}", sample.memory));
-    item(images.showFpsImage, sample.fpsText);
+    DrawSampleBar(bar, samples[selectedLog->sampleId]);
 }
 
 void Reporter::DrawGraph() {
@@ -405,7 +394,12 @@ void Reporter::DrawGraph() {
     const Rect bar{n, H - s, W, s};
     Gui::Box(bar, {}, styles.barStyle);
     if (selectedSample < 0 || static_cast<size_t>(selectedSample) >= samples.size()) return;
-    const Sample& sample = samples[selectedSample];
+    DrawSampleBar(bar, samples[selectedSample]);
+}
+
+void Reporter::DrawSampleBar(const Rect& bar, const Sample& sample) {
+    const float s = size.x;
+    const int fontSize = styles.nonStyle.fontSize;
     float x = bar.x;
     const auto item = [&](const Ref<Texture2D>& image, const std::string& text) {
         Icon({x, bar.y, s, s}, image);

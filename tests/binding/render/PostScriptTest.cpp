@@ -79,5 +79,36 @@ TEST_F(PostScriptTest, ScriptsDriveTheWeatherAndSeeTheSharedLightSlots) {
     EXPECT_TRUE(Runs("sky:StopRain(); assert(sky.rainIntensity == 0 and sky.RainIntensity == 0)"));
 }
 
+TEST_F(PostScriptTest, TheUtilityTableSwitchesEffectsAndSettings) {
+    ASSERT_TRUE(Runs(R"lua(
+        ZorbUtils.ShowDistortEffect(1)
+        assert(not ZorbUtils.GetEnablePostEffect())
+        ZorbUtils.ShowGrayScreenEffect(1.7)
+        assert(ZorbUtils.GetEnablePostEffect())
+        ZorbUtils.ShaderHardWareTier(5)
+        assert(ZorbUtils.GetShaderHardWareTier() == 3)
+        ZorbUtils.ShaderGlobalMaximumLOD(250)
+        assert(ZorbUtils.GetShaderGlobalMaximumLOD() == 250)
+    )lua"));
+    const Picture grey = Frame();
+    for (const Color32& c : grey.pixels) ASSERT_TRUE(c.r == c.g && c.g == c.b);
+    EXPECT_TRUE(Runs("ZorbUtils.ShowGrayScreenEffect(0)"));
+    EXPECT_TRUE(Raises("ZorbUtils.ShowBlurEffect('on')", "number"));
+    EXPECT_TRUE(Raises("ZorbUtils.SetShaderPassEnabled(nil, 'Outline')", "arguments"));
+}
+
+TEST_F(PostScriptTest, ScriptsReachTheCameraEffectsAndTheSunOcclusion) {
+    ASSERT_TRUE(Runs(R"lua(
+        local post = PostProcessingAgent.postProcessingBehaviour
+        local effect = post.sceneObject:AddComponent(ImageEffect)
+        assert(ImageEffect.Instance == effect and effect.effectMaterial == nil)
+        effect.Sat = 0
+        local shade = post.sceneObject:AddComponent(SunOcclusion)
+        assert(shade.rayCount == 5 and shade.near == 2)
+        assert(#SunOcclusion.CollectRenderers(nil) > 0)
+    )lua"));
+    EXPECT_TRUE(Raises("ImageEffect.Instance = nil", "Instance"));
+}
+
 }  // namespace
 }  // namespace zorb

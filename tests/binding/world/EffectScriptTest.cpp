@@ -1,6 +1,9 @@
 #include "binding/BindingTest.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "world/character/FaceController.h"
+#include "world/character/FollowBoneUpdate.h"
+#include "world/effects/ChangeMaterial.h"
 #include "world/effects/EffectDelay.h"
 #include "world/effects/EffectQuarnTrail.h"
 #include "world/effects/GhostTrail.h"
@@ -60,6 +63,43 @@ TEST_F(EffectScriptTest, ScriptsDriveStacksTrailsAndGhosts) {
     EXPECT_FALSE(blade->ActiveSelf());
     EXPECT_EQ(log.TakeErrors("mFadeT < 0f"), 1);
     EXPECT_TRUE(Raises("trail.CurHeadPos = Vector3.zero", "CurHeadPos"));
+}
+
+TEST_F(EffectScriptTest, FaceSlidersFromScripts) {
+    const Ref<FaceController> face = Spawn<FaceController>();
+    const auto nose = New<SceneObject>("nose");
+    ModifyBoneNode node;
+    node.transform = &nose->GetTransform();
+    node.maxAdd = 1;
+    face->bones = {{"nose", "", 0.5f, {node}}};
+    SetGlobal("face", face);
+    ASSERT_TRUE(Runs(R"lua(
+        assert(face:GetBoneLength() == 1 and face:GetBoneName(0) == "nose")
+        face:SetBoneValue(0, 1)
+        assert(face._Material == nil)
+    )lua"));
+    EXPECT_NEAR(nose->GetTransform().LocalPosition().x, 1, 1e-5f);
+    EXPECT_TRUE(Raises("face:SetBoneValue(3, 1)", "outside"));
+    EXPECT_TRUE(Raises("face._Material = nil", "_Material"));
+}
+
+TEST_F(EffectScriptTest, DissolvesAndLostBonesCallBackOnce) {
+    ASSERT_TRUE(Runs(R"lua(
+        local holder = Engine.SceneObject.New("dissolving")
+        fade = holder:AddComponent(ChangeMaterial)
+        calls = 0
+        fade:DissolveImage(0.2, function() calls = calls + 1 end)
+
+        local bone = Engine.SceneObject.New("bone")
+        local follower = Engine.SceneObject.New("follower"):AddComponent(FollowBoneUpdate)
+        follower.target = bone.transform
+        lost = 0
+        follower.targetDestory = function() lost = lost + 1 end
+        Engine.SceneObject.Destroy(bone)
+    )lua"));
+    StepFor(0.5f);
+    EXPECT_EQ(Eval<int>("calls"), 1);
+    EXPECT_EQ(Eval<int>("lost"), 1);
 }
 
 }  // namespace

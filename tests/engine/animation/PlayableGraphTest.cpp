@@ -352,6 +352,51 @@ TEST_F(PlayableGraphTest, AnimatorStatesPlayAndCrossFadeByName) {
     EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 2.5f);
 }
 
+TEST_F(PlayableGraphTest, AnimatorTransitionsFollowItsValuesTriggersAndExitTimes) {
+    using Mode = AnimatorCondition::Mode;
+    animator->clips = {SlideX("Idle", "Hips", 0, 0), SlideX("Run", "Hips", 4, 4),
+                       SlideX("Jump", "Hips", 8, 8)};
+    animator->transitions = {
+        {.to = "Idle", .duration = 0},
+        {.from = "Idle", .to = "Run", .duration = 0, .conditions = {{Mode::Greater, "speed", 1}}},
+        {.from = "Run", .to = "Idle", .duration = 0.5f, .conditions = {{Mode::Less, "speed", 1}}},
+        {.fromAnyState = true,
+         .to = "Jump",
+         .duration = 0,
+         .conditions = {{Mode::If, "jump"}, {Mode::IfNot, "falling"}}},
+        {.from = "Jump", .to = "Idle", .duration = 0, .exitTime = 1},
+        {.from = "Idle", .to = "Nowhere"},
+    };
+    Step(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle") << "from no state at all";
+    animator->SetFloat("speed", 2);
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 4);
+
+    animator->SetBool("falling", true);
+    animator->SetTrigger("jump");
+    Step(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Run") << "one condition fails";
+    animator->SetBool("falling", false);
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Jump");
+    EXPECT_FALSE(animator->GetBool("jump")) << "a trigger is used up";
+    StepFor(0.5f);
+    EXPECT_EQ(animator->CurrentStateName(), "Jump") << "until its clip has played";
+    StepFor(0.6f);
+    EXPECT_NE(animator->CurrentStateName(), "Jump");
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Run") << "by way of Idle, as the speed is still high";
+
+    animator->SetFloat("speed", 0);
+    StepFor(0.25f);
+    EXPECT_NEAR(rig.hips->LocalPosition().x, 2, 0.3f) << "half faded";
+    StepFor(0.5f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_EQ(log.Count("Nowhere"), 0) << "a transition to a missing state is passed over";
+}
+
 TEST_F(PlayableGraphTest, RebindFollowsAChangedHierarchy) {
     Output(ClipPlayable(SlideX("tail", "Hips/Tail", 5, 5)));
     graph->Evaluate(0);

@@ -126,13 +126,16 @@ TEST_F(AudioTest, UnloadingSilencesAClipAndKeepsItsSamples) {
 }
 
 TEST_F(AudioTest, MicrophoneFillsItsClipAndStops) {
+    EXPECT_TRUE(Microphone::Devices().empty()) << "a headless run has none";
     EXPECT_TRUE(FailsWith([] { Microphone::Start("", 1, 100); }, "no microphone"));
     size_t waiting = 60;
     Microphone::AddDevice("fed", [&](std::span<float> buffer) {
         std::ranges::fill(buffer, 0.25f);
         return std::min(buffer.size(), std::exchange(waiting, 0));
     });
+    EXPECT_EQ(Microphone::Devices(), std::vector<std::string>{"fed"});
     const auto clip = Microphone::Start("", 1, 100);
+    EXPECT_TRUE(Microphone::IsRecording());
     EXPECT_EQ(Microphone::Position(), 60);
     EXPECT_EQ(clip->GetData(59, 2), (std::vector{0.25f, 0.0f}));
     waiting = 60;

@@ -21,6 +21,9 @@ public:
 
     void Overrule(LayoutWish& wish, int axis) const;
 
+    /// Places nothing itself: its parent's layout reads its wishes.
+    void Arrange(int) override {}
+
 private:
     bool ignoreLayout_ = false;
     Vector2 minimumSize_{-1};

@@ -1,0 +1,150 @@
+#include "engine/animation/ModelBuilder.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Shader.h"
+#include "support/Bench.h"
+#include "support/TestCharacter.h"
+#include "support/TestEngine.h"
+#include "world/character/OstrelAnimation.h"
+#include "world/effects/EffectQuarnTrail.h"
+#include "world/effects/EffectRendererAnimation.h"
+#include "world/effects/EffectTransformAnimation.h"
+
+namespace zorb {
+namespace {
+
+/// A swinging blade with a weapon trail, a fading colour and a bobbing transform: the effects of one skill.
+struct Effect {
+    Ref<SceneObject> blade = New<SceneObject>("blade");
+
+    explicit Effect(const Ref<Material>& material) {
+        blade->SetActive(false);
+        const auto trail = blade->AddComponent<EffectQuarnTrail>();
+        trail->sharedMaterial = material;
+        for (const float height : {0.5f, 2.0f}) {
+            const auto end = New<SceneObject>("end");
+            end->GetTransform().SetParent(&blade->GetTransform(), false);
+            end->GetTransform().SetLocalPosition({0, height, 0});
+            (height < 1 ? trail->PointStart : trail->PointEnd) = &end->GetTransform();
+        }
+        blade->AddComponent<MeshFilter>();
+        blade->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        const auto colour = blade->AddComponent<EffectRendererAnimation>();
+        EffectRendererAnimation::AnimationCurveInfo fade(colour,
+                                                         EffectRendererAnimation::AnimationType::NONE);
+        fade.SetAnimationType(EffectRendererAnimation::AnimationType::TEXTURECOLOR);
+        fade.SetGradientLoop(true);
+        colour->curveInfoList = {fade};
+        const auto bob = blade->AddComponent<EffectTransformAnimation>();
+        EffectTransformAnimation::AnimationCurveInfo up;
+        up.animationCurve = AnimationCurve::Linear(0, 0, 1, 1);
+        up.animationCurve.postWrapMode = WrapMode::PingPong;
+        bob->curveInfoList = {up};
+        blade->SetActive(true);
+    }
+};
+
+struct Layered {
+    std::vector<Ref<OstrelAnimation>> animations;
+
+    explicit Layered(int count) {
+        const ModelData model = ReadModel(AsBytes(TestCharacterGltf()), "character.gltf");
+        auto clips = MakeModelClips(model);
+        for (const auto& clip : clips) clip->wrapMode = WrapMode::Loop;
+        for (int i = 0; i < count; ++i) {
+            const ModelObjects character = MakeModelObjects(model, "Character");
+            character.root->SetActive(false);
+            const auto animation = character.root->AddComponent<OstrelAnimation>();
+            animation->m_Layers = 2;
+            animation->m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
+            character.root->SetActive(true);
+            for (const auto& clip : clips) animation->AddClip(clip, clip->Name());
+            animation->AddClip(clips[2], "Wave", 1);
+            animation->Play("Walk");
+            animation->Play("Wave", 1);
+            animations.push_back(animation);
+        }
+    }
+
+    void Step(TestEngine& engine, int frame) {
+        if (frame % 30 == 0) {
+            for (const auto& animation : animations) animation->CrossFade(frame % 60 ? "Idle" : "Walk", 0.3f);
+        }
+        engine.Step();
+    }
+};
+
+/// Swings every blade a little, then steps the engine.
+void Swing(TestEngine& engine, std::vector<Effect>& effects) {
+    for (Effect& effect : effects) effect.blade->GetTransform().Rotate({0, 0, 6});
+    engine.Step();
+}
+
+const Figure runningEffects([] {
+    double seconds[2];
+    uint64_t allocations = 0;
+    constexpr int frames = 60;
+    for (const int count : {100, 1000}) {
+        TestEngine engine;
+        const auto material = New<Material>(*Shader::Find("Effects/Trail"));
+        std::vector<Effect> effects;
+        for (int i = 0; i < count; ++i) effects.emplace_back(material);
+        for (int i = 0; i < 30; ++i) Swing(engine, effects);  // Every list full, every array grown.
+        seconds[count == 1000] = SecondsPerCall([&] { Swing(engine, effects); });
+        if (count == 1000) {
+            allocations = AllocationsIn([&] {
+                for (int i = 0; i < frames; ++i) Swing(engine, effects);
+            });
+        }
+    }
+    ReportRatio("A frame of 1,000 trails with curve animations", seconds[1], "one of 100", seconds[0], 12);
+    ReportAtMost("Allocations a frame of 1,000 trails with curve animations",
+                 static_cast<double>(allocations) / frames, 0, "allocations");
+});
+
+const Figure animationLayers([] {
+    double seconds[2];
+    uint64_t allocations = 0;
+    constexpr int frames = 60;
+    for (const int count : {100, 1000}) {
+        TestEngine engine;
+        Layered crowd(count);
+        int frame = 1;
+        for (; frame < 60; ++frame) crowd.Step(engine, frame);
+        seconds[count == 1000] = SecondsPerCall([&] { crowd.Step(engine, frame++ | 1); });
+        if (count == 1000) {
+            allocations = AllocationsIn([&] {
+                for (int i = 0; i < frames; ++i) crowd.Step(engine, 1);
+            });
+        }
+    }
+    ReportRatio("A frame of 1,000 characters on two animation layers", seconds[1], "one of 100", seconds[0],
+                12);
+    ReportAtMost("Allocations a frame of 1,000 layered characters", static_cast<double>(allocations) / frames,
+                 0, "allocations");
+});
+
+const Figure pooledEnables([] {
+    TestEngine engine;
+    const auto material = New<Material>(*Shader::Find("Effects/Trail"));
+    Effect effect(material);
+    engine.Step();
+    const size_t meshes = EngineObject::All<Mesh>().size();
+    const size_t materials = EngineObject::All<Material>().size();
+    for (int i = 0; i < 1000; ++i) {
+        effect.blade->SetActive(false);
+        effect.blade->SetActive(true);
+    }
+    engine.Step(2);
+    ReportAtMost("Meshes left behind by 1,000 enables of a pooled effect",
+                 static_cast<double>(EngineObject::All<Mesh>().size()) - static_cast<double>(meshes), 0,
+                 "meshes");
+    ReportAtMost("Materials left behind by 1,000 enables of a pooled effect",
+                 static_cast<double>(EngineObject::All<Material>().size()) - static_cast<double>(materials),
+                 0, "materials");
+});
+
+}  // namespace
+}  // namespace zorb

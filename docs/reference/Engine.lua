@@ -1,0 +1,1718 @@
+---@meta Engine
+
+---@class Engine
+Engine = {}
+
+---@class Engine.Component: Engine.EngineObject
+---@field enabled boolean
+---@field isActiveAndEnabled boolean Read-only.
+---@field sceneObject Engine.SceneObject Read-only.
+---@field transform Engine.Transform Read-only.
+---@field tag string
+Engine.Component = {}
+function Engine.Component:StopAllTasks() end
+---@param a table|string
+---@return Engine.Component
+function Engine.Component:GetComponent(a) end
+---@param a table|string
+---@return Engine.Component[]
+function Engine.Component:GetComponents(a) end
+---@param a table|string
+---@param b? boolean
+---@return Engine.Component
+function Engine.Component:GetComponentInChildren(a, b) end
+---@param a table|string
+---@param b? boolean
+---@return Engine.Component[]
+function Engine.Component:GetComponentsInChildren(a, b) end
+---@param a table|string
+---@param b? boolean
+---@return Engine.Component
+function Engine.Component:GetComponentInParent(a, b) end
+---@param a string
+---@param b? any
+---@return boolean
+function Engine.Component:SendMessage(a, b) end
+---@param a string
+---@param b? any
+---@return boolean
+function Engine.Component:BroadcastMessage(a, b) end
+---@param a string
+---@return boolean
+function Engine.Component:CompareTag(a) end
+
+---@class Engine.Transform: Engine.Component
+---@field position Vector3
+---@field localPosition Vector3
+---@field rotation Quaternion
+---@field localRotation Quaternion
+---@field eulerAngles Vector3
+---@field localEulerAngles Vector3
+---@field localScale Vector3
+---@field lossyScale Vector3 Read-only.
+---@field right Vector3 Read-only.
+---@field up Vector3 Read-only.
+---@field forward Vector3
+---@field localToWorldMatrix any Read-only.
+---@field worldToLocalMatrix any Read-only.
+---@field parent Engine.Transform
+---@field root Engine.Transform Read-only.
+---@field childCount integer Read-only.
+Engine.Transform = {}
+---@param a Engine.Transform
+---@param b? boolean
+function Engine.Transform:SetParent(a, b) end
+---@param a Vector3
+---@param b Quaternion
+function Engine.Transform:SetPositionAndRotation(a, b) end
+---@param a Vector3
+---@param b? Engine.Space
+---@overload fun(a: number, b: number, c: number, d?: Engine.Space)
+function Engine.Transform:Translate(a, b) end
+---@param a Vector3
+---@param b? Engine.Space
+---@overload fun(a: number, b: number, c: number, d?: Engine.Space)
+function Engine.Transform:Rotate(a, b) end
+---@param a Vector3
+---@param b Vector3
+---@param c number
+function Engine.Transform:RotateAround(a, b, c) end
+---@param a Vector3
+---@param b? Vector3
+---@overload fun(a: Engine.Transform, b?: Vector3)
+function Engine.Transform:LookAt(a, b) end
+---@param a Vector3
+---@return Vector3
+function Engine.Transform:TransformPoint(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Transform:TransformVector(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Transform:TransformDirection(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Transform:InverseTransformPoint(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Transform:InverseTransformVector(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Transform:InverseTransformDirection(a) end
+---@param a integer
+---@return Engine.Transform
+function Engine.Transform:GetChild(a) end
+---@param a string
+---@return Engine.Transform
+function Engine.Transform:Find(a) end
+---@param a Engine.Transform
+---@return boolean
+function Engine.Transform:IsChildOf(a) end
+function Engine.Transform:DetachChildren() end
+---@return integer
+function Engine.Transform:GetSiblingIndex() end
+---@param a integer
+function Engine.Transform:SetSiblingIndex(a) end
+function Engine.Transform:SetAsFirstSibling() end
+function Engine.Transform:SetAsLastSibling() end
+
+---@class Engine.Space
+---@field World Engine.Space A constant.
+---@field Self Engine.Space A constant.
+Engine.Space = {}
+---@param a integer
+---@return any
+function Engine.Space.FromInt(a) end
+
+---@class Engine.Material: Engine.EngineObject
+---@field shader Engine.Shader
+---@field color Color
+---@field mainTexture Engine.Texture
+---@field renderQueue integer
+---@field passCount integer Read-only.
+---@field shaderKeywords string[] Read-only.
+Engine.Material = {}
+---@param a Engine.Shader
+---@return Engine.Material
+---@overload fun(): Engine.Material
+function Engine.Material.New(a) end
+---@param a string
+---@return boolean
+function Engine.Material:HasProperty(a) end
+---@param a string
+---@return number
+function Engine.Material:GetFloat(a) end
+---@param a string
+---@param b number
+function Engine.Material:SetFloat(a, b) end
+---@param a string
+---@return integer
+function Engine.Material:GetInt(a) end
+---@param a string
+---@param b integer
+function Engine.Material:SetInt(a, b) end
+---@param a string
+---@return Color
+function Engine.Material:GetColor(a) end
+---@param a string
+---@param b Color
+function Engine.Material:SetColor(a, b) end
+---@param a string
+---@return Vector4
+function Engine.Material:GetVector(a) end
+---@param a string
+---@param b Vector4
+function Engine.Material:SetVector(a, b) end
+---@param a string
+---@return Engine.Texture
+function Engine.Material:GetTexture(a) end
+---@param a string
+---@param b Engine.Texture
+function Engine.Material:SetTexture(a, b) end
+---@param a string
+---@return Vector2
+function Engine.Material:GetTextureScale(a) end
+---@param a string
+---@param b Vector2
+function Engine.Material:SetTextureScale(a, b) end
+---@param a string
+---@return Vector2
+function Engine.Material:GetTextureOffset(a) end
+---@param a string
+---@param b Vector2
+function Engine.Material:SetTextureOffset(a, b) end
+---@param a string
+---@return boolean
+function Engine.Material:IsKeywordEnabled(a) end
+---@param a string
+function Engine.Material:EnableKeyword(a) end
+---@param a string
+function Engine.Material:DisableKeyword(a) end
+---@param a string
+---@return string
+function Engine.Material:GetTag(a) end
+---@param a string
+---@return integer
+function Engine.Material:FindPass(a) end
+---@param a string
+---@return boolean
+function Engine.Material:GetShaderPassEnabled(a) end
+---@param a string
+---@param b boolean
+function Engine.Material:SetShaderPassEnabled(a, b) end
+---@param a Engine.Material
+function Engine.Material:CopyPropertiesFromMaterial(a) end
+
+---@class Engine.Light: Engine.Component
+---@field type Engine.LightType
+---@field color Color
+---@field intensity number
+---@field range number
+---@field spotAngle number
+---@field cullingMask LayerMask
+Engine.Light = {}
+
+---@class Engine.LightType
+---@field Directional Engine.LightType A constant.
+---@field Point Engine.LightType A constant.
+---@field Spot Engine.LightType A constant.
+Engine.LightType = {}
+---@param a integer
+---@return any
+function Engine.LightType.FromInt(a) end
+
+---@class Engine.Camera: Engine.Component
+---@field main Engine.Camera Read-only.
+---@field current Engine.Camera Read-only.
+---@field allCameras Engine.Camera[] Read-only.
+---@field allCamerasCount integer Read-only.
+---@field clearFlags CameraClearMode
+---@field backgroundColor Color
+---@field cullingMask LayerMask
+---@field depth number
+---@field orthographic boolean
+---@field orthographicSize number
+---@field fieldOfView number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field rect Engine.Rect
+---@field pixelRect Engine.Rect
+---@field pixelWidth integer Read-only.
+---@field pixelHeight integer Read-only.
+---@field targetTexture RenderTexture
+---@field depthTextureMode Engine.DepthTextureMode
+---@field allowHDR boolean
+---@field aspect number
+Engine.Camera = {}
+function Engine.Camera:ResetAspect() end
+function Engine.Camera:ResetProjectionMatrix() end
+function Engine.Camera:ResetWorldToCameraMatrix() end
+---@param a Vector3
+---@return Vector3
+function Engine.Camera:WorldToScreenPoint(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Camera:ScreenToWorldPoint(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Camera:WorldToViewportPoint(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Camera:ViewportToWorldPoint(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Camera:ScreenToViewportPoint(a) end
+---@param a Vector3
+---@return Vector3
+function Engine.Camera:ViewportToScreenPoint(a) end
+---@param a Vector3
+---@return Ray
+function Engine.Camera:ScreenPointToRay(a) end
+---@param a Vector3
+---@return Ray
+function Engine.Camera:ViewportPointToRay(a) end
+function Engine.Camera:Render() end
+---@param a Engine.Shader
+---@param b? string
+function Engine.Camera:RenderWithShader(a, b) end
+---@param a Engine.Shader
+---@param b? string
+function Engine.Camera:SetReplacementShader(a, b) end
+function Engine.Camera:ResetReplacementShader() end
+---@param a RenderTexture
+---@param b? RenderTexture
+function Engine.Camera:SetTargetBuffers(a, b) end
+---@param a RenderTexture
+function Engine.Camera:RenderToCubemap(a) end
+---@param a Engine.Camera
+function Engine.Camera:CopyFrom(a) end
+---@overload fun(callback: fun(a: Object), self?: table): CameraCallback
+function Engine.Camera.CameraCallback(...) end
+
+---@class Engine.CameraClearFlags
+---@field Skybox Engine.CameraClearFlags A constant.
+---@field SolidColor Engine.CameraClearFlags A constant.
+---@field Depth Engine.CameraClearFlags A constant.
+---@field Nothing Engine.CameraClearFlags A constant.
+Engine.CameraClearFlags = {}
+---@param a integer
+---@return any
+function Engine.CameraClearFlags.FromInt(a) end
+
+---@class Engine.DepthTextureMode
+---@field None Engine.DepthTextureMode A constant.
+---@field Depth Engine.DepthTextureMode A constant.
+Engine.DepthTextureMode = {}
+---@param a integer
+---@return any
+function Engine.DepthTextureMode.FromInt(a) end
+
+---@class Engine.Behaviour: Engine.EngineObject
+Engine.Behaviour = {}
+
+---@class Engine.ScriptBehaviour: Engine.EngineObject
+Engine.ScriptBehaviour = {}
+
+---@class Engine.SceneObject: Engine.EngineObject
+---@field layer integer
+---@field activeSelf boolean Read-only.
+---@field activeInHierarchy boolean Read-only.
+---@field scene Engine.SceneManagement.Scene Read-only.
+---@field sceneObject Engine.SceneObject Read-only.
+---@field transform Engine.Transform Read-only.
+---@field tag string
+Engine.SceneObject = {}
+---@return Engine.SceneObject
+---@overload fun(a: string, ...: table|string): Engine.SceneObject
+function Engine.SceneObject.New() end
+---@param a string
+---@return Engine.SceneObject
+function Engine.SceneObject.Find(a) end
+---@param a string
+---@return Engine.SceneObject
+function Engine.SceneObject.FindWithTag(a) end
+---@param a string
+---@return Engine.SceneObject[]
+function Engine.SceneObject.FindAllWithTag(a) end
+---@param a table|string
+---@return Engine.Component
+function Engine.SceneObject:AddComponent(a) end
+---@param a boolean
+function Engine.SceneObject:SetActive(a) end
+---@param a table|string
+---@return Engine.Component
+function Engine.SceneObject:GetComponent(a) end
+---@param a table|string
+---@return Engine.Component[]
+function Engine.SceneObject:GetComponents(a) end
+---@param a table|string
+---@param b? boolean
+---@return Engine.Component
+function Engine.SceneObject:GetComponentInChildren(a, b) end
+---@param a table|string
+---@param b? boolean
+---@return Engine.Component[]
+function Engine.SceneObject:GetComponentsInChildren(a, b) end
+---@param a table|string
+---@param b? boolean
+---@return Engine.Component
+function Engine.SceneObject:GetComponentInParent(a, b) end
+---@param a string
+---@param b? any
+---@return boolean
+function Engine.SceneObject:SendMessage(a, b) end
+---@param a string
+---@param b? any
+---@return boolean
+function Engine.SceneObject:BroadcastMessage(a, b) end
+---@param a string
+---@return boolean
+function Engine.SceneObject:CompareTag(a) end
+
+---@class Engine.EngineObject
+---@field name string
+Engine.EngineObject = {}
+---@param a? number
+function Engine.EngineObject:Destroy(a) end
+function Engine.EngineObject:DestroyImmediate() end
+---@param a? Engine.Transform
+---@param b? boolean
+---@return Engine.EngineObject
+---@overload fun(a: Vector3, b: Quaternion, c?: Engine.Transform): Engine.EngineObject
+function Engine.EngineObject:Instantiate(a, b) end
+function Engine.EngineObject:DontDestroyOnLoad() end
+---@param a table|string
+---@return Engine.EngineObject
+function Engine.EngineObject.FindObjectOfType(a) end
+---@param a table|string
+---@return Engine.EngineObject[]
+function Engine.EngineObject.FindObjectsOfType(a) end
+---@return integer
+function Engine.EngineObject:GetInstanceID() end
+---@return table|string
+function Engine.EngineObject:GetType() end
+---@param a Object
+---@return boolean
+function Engine.EngineObject:Equals(a) end
+
+---@class Engine.Application
+---@field streamingAssetsPath string Read-only.
+---@field persistentDataPath string Read-only.
+---@field platform Engine.Platform Read-only.
+---@field isMobilePlatform boolean Read-only.
+---@field isEditor any A constant.
+---@field identifier string Read-only.
+---@field productName string Read-only.
+---@field version string Read-only.
+---@field targetFrameRate integer
+---@field isPlaying boolean Read-only.
+---@field isPaused boolean Read-only.
+---@field isFocused boolean Read-only.
+---@field quitting fun() An event: add and remove handlers with + and -.
+---@field lowMemory fun() An event: add and remove handlers with + and -.
+---@field logMessageReceived fun(a: string, b: string, c: Engine.LogType) An event: add and remove handlers with + and -.
+Engine.Application = {}
+---@param a? integer
+function Engine.Application.Quit(a) end
+---@overload fun(callback: fun(a: string, b: boolean, c: string), self?: table): AdvertisingIdentifierCallback
+function Engine.Application.AdvertisingIdentifierCallback(...) end
+---@overload fun(callback: fun(), self?: table): LowMemoryCallback
+function Engine.Application.LowMemoryCallback(...) end
+---@overload fun(callback: fun(a: string, b: string, c: Engine.LogType), self?: table): LogCallback
+function Engine.Application.LogCallback(...) end
+
+---@class Engine.Platform
+---@field Android Engine.Platform A constant.
+---@field IOS Engine.Platform A constant.
+---@field Windows Engine.Platform A constant.
+---@field MacOS Engine.Platform A constant.
+Engine.Platform = {}
+---@param a integer
+---@return any
+function Engine.Platform.FromInt(a) end
+
+---@class Engine.Physics
+---@field gravity Vector3
+---@field queriesHitTriggers boolean
+Engine.Physics = {}
+---@param a Ray
+---@param b? number
+---@param c? LayerMask
+---@param d? Engine.QueryTriggerInteraction
+---@return boolean, RaycastHit
+---@overload fun(a: Vector3, b: Vector3, c?: number, d?: LayerMask, e?: Engine.QueryTriggerInteraction): boolean, RaycastHit
+function Engine.Physics.Raycast(a, b, c, d) end
+---@param a Ray
+---@param b? number
+---@param c? LayerMask
+---@param d? Engine.QueryTriggerInteraction
+---@return RaycastHit[]
+function Engine.Physics.RaycastAll(a, b, c, d) end
+---@param a Vector3
+---@param b Vector3
+---@param c? LayerMask
+---@param d? Engine.QueryTriggerInteraction
+---@return boolean, RaycastHit
+function Engine.Physics.Linecast(a, b, c, d) end
+---@param a Ray
+---@param b number
+---@param c? number
+---@param d? LayerMask
+---@param e? Engine.QueryTriggerInteraction
+---@return boolean, RaycastHit
+function Engine.Physics.SphereCast(a, b, c, d, e) end
+---@param a Ray
+---@param b number
+---@param c? number
+---@param d? LayerMask
+---@param e? Engine.QueryTriggerInteraction
+---@return RaycastHit[]
+function Engine.Physics.SphereCastAll(a, b, c, d, e) end
+---@param a Vector3
+---@param b Vector3
+---@param c number
+---@param d Vector3
+---@param e? number
+---@param f? LayerMask
+---@param g? Engine.QueryTriggerInteraction
+---@return boolean, RaycastHit
+function Engine.Physics.CapsuleCast(a, b, c, d, e, f, g) end
+---@param a Vector3
+---@param b Vector3
+---@param c number
+---@param d Vector3
+---@param e? number
+---@param f? LayerMask
+---@param g? Engine.QueryTriggerInteraction
+---@return RaycastHit[]
+function Engine.Physics.CapsuleCastAll(a, b, c, d, e, f, g) end
+---@param a Vector3
+---@param b number
+---@param c? LayerMask
+---@param d? Engine.QueryTriggerInteraction
+---@return Engine.Collider[]
+function Engine.Physics.OverlapSphere(a, b, c, d) end
+---@param a Vector3
+---@param b Vector3
+---@param c number
+---@param d? LayerMask
+---@param e? Engine.QueryTriggerInteraction
+---@return Engine.Collider[]
+function Engine.Physics.OverlapCapsule(a, b, c, d, e) end
+---@param a Vector3
+---@param b Vector3
+---@param c? Quaternion
+---@param d? LayerMask
+---@param e? Engine.QueryTriggerInteraction
+---@return Engine.Collider[]
+function Engine.Physics.OverlapBox(a, b, c, d, e) end
+---@param a Vector3
+---@param b number
+---@param c? LayerMask
+---@param d? Engine.QueryTriggerInteraction
+---@return boolean
+function Engine.Physics.CheckSphere(a, b, c, d) end
+---@param a integer
+---@param b integer
+---@param c? boolean
+function Engine.Physics.IgnoreLayerCollision(a, b, c) end
+---@param a integer
+---@param b integer
+---@return boolean
+function Engine.Physics.GetIgnoreLayerCollision(a, b) end
+function Engine.Physics.SyncTransforms() end
+
+---@class Engine.QueryTriggerInteraction
+---@field UseGlobal Engine.QueryTriggerInteraction A constant.
+---@field Ignore Engine.QueryTriggerInteraction A constant.
+---@field Collide Engine.QueryTriggerInteraction A constant.
+Engine.QueryTriggerInteraction = {}
+---@param a integer
+---@return any
+function Engine.QueryTriggerInteraction.FromInt(a) end
+
+---@class Engine.ForceMode
+---@field Force Engine.ForceMode A constant.
+---@field Impulse Engine.ForceMode A constant.
+---@field VelocityChange Engine.ForceMode A constant.
+---@field Acceleration Engine.ForceMode A constant.
+Engine.ForceMode = {}
+---@param a integer
+---@return any
+function Engine.ForceMode.FromInt(a) end
+
+---@class Engine.CollisionFlags
+---@field None Engine.CollisionFlags A constant.
+---@field Sides Engine.CollisionFlags A constant.
+---@field Above Engine.CollisionFlags A constant.
+---@field Below Engine.CollisionFlags A constant.
+Engine.CollisionFlags = {}
+---@param a integer
+---@return any
+function Engine.CollisionFlags.FromInt(a) end
+
+---@class Engine.Collider: Engine.Component
+---@field isTrigger boolean
+---@field enabled boolean
+---@field attachedRigidbody RigidBody Read-only.
+---@field bounds Bounds Read-only.
+Engine.Collider = {}
+---@param a Ray
+---@param b number
+---@return boolean, RaycastHit
+function Engine.Collider:Raycast(a, b) end
+
+---@class Engine.Time
+---@field time number Read-only.
+---@field unscaledTime number Read-only.
+---@field fixedTime number Read-only.
+---@field timeSinceLevelLoad number Read-only.
+---@field deltaTime number Read-only.
+---@field unscaledDeltaTime number Read-only.
+---@field maximumDeltaTime number Read-only.
+---@field fixedDeltaTime number
+---@field timeScale number
+---@field frameCount integer Read-only.
+---@field realtimeSinceStartup number Read-only.
+Engine.Time = {}
+
+---@class Engine.Texture: Engine.EngineObject
+---@field width integer Read-only.
+---@field height integer Read-only.
+---@field filterMode Engine.FilterMode
+---@field wrapMode Engine.TextureWrapMode
+Engine.Texture = {}
+
+---@class Engine.FilterMode
+---@field Point Engine.FilterMode A constant.
+---@field Bilinear Engine.FilterMode A constant.
+---@field Trilinear Engine.FilterMode A constant.
+Engine.FilterMode = {}
+---@param a integer
+---@return any
+function Engine.FilterMode.FromInt(a) end
+
+---@class Engine.TextureWrapMode
+---@field Repeat Engine.TextureWrapMode A constant.
+---@field Clamp Engine.TextureWrapMode A constant.
+---@field Mirror Engine.TextureWrapMode A constant.
+Engine.TextureWrapMode = {}
+---@param a integer
+---@return any
+function Engine.TextureWrapMode.FromInt(a) end
+
+---@class Engine.Texture2D: Engine.Texture
+---@field whiteTexture Engine.Texture2D Read-only.
+---@field blackTexture Engine.Texture2D Read-only.
+---@field format Engine.TextureFormat Read-only.
+---@field mipmapCount integer Read-only.
+---@field isReadable boolean Read-only.
+Engine.Texture2D = {}
+---@param a integer
+---@param b integer
+---@return Engine.Texture2D
+---@overload fun(a: integer, b: integer, c: Engine.TextureFormat, d: boolean): Engine.Texture2D
+function Engine.Texture2D.New(a, b) end
+---@param a integer
+---@param b integer
+---@return Color
+function Engine.Texture2D:GetPixel(a, b) end
+---@param a number
+---@param b number
+---@return Color
+function Engine.Texture2D:GetPixelBilinear(a, b) end
+---@param a integer
+---@param b integer
+---@param c Color
+function Engine.Texture2D:SetPixel(a, b, c) end
+---@return Color[]
+function Engine.Texture2D:GetPixels() end
+---@param a Color[]
+function Engine.Texture2D:SetPixels(a) end
+---@param a Engine.Rect
+---@param b? integer
+---@param c? integer
+---@overload fun(a: Engine.Rect, b: integer, c: integer, d: boolean)
+function Engine.Texture2D:ReadPixels(a, b, c) end
+---@param a? boolean
+---@overload fun(a: boolean, b: boolean)
+function Engine.Texture2D:Apply(a) end
+---@param a string
+---@return boolean
+function Engine.Texture2D:LoadImage(a) end
+---@return string
+function Engine.Texture2D:EncodeToPNG() end
+---@param a? integer
+---@return string
+function Engine.Texture2D:EncodeToJPG(a) end
+
+---@class Engine.TextureFormat
+---@field RGBA32 Engine.TextureFormat A constant.
+---@field RGB24 Engine.TextureFormat A constant.
+---@field Alpha8 Engine.TextureFormat A constant.
+Engine.TextureFormat = {}
+---@param a integer
+---@return any
+function Engine.TextureFormat.FromInt(a) end
+
+---@class Engine.Shader: Engine.EngineObject
+---@field isSupported boolean Read-only.
+---@field globalMaximumLOD integer
+---@field renderQueue integer Read-only.
+Engine.Shader = {}
+---@param a string
+---@return Engine.Shader
+function Engine.Shader.Find(a) end
+---@param a string
+---@return integer
+function Engine.Shader.PropertyToID(a) end
+---@param a string
+function Engine.Shader.EnableKeyword(a) end
+---@param a string
+function Engine.Shader.DisableKeyword(a) end
+---@param a string
+---@return boolean
+function Engine.Shader.IsKeywordEnabled(a) end
+---@param a string
+---@param b number
+function Engine.Shader.SetGlobalFloat(a, b) end
+---@param a string
+---@param b integer
+function Engine.Shader.SetGlobalInt(a, b) end
+---@param a string
+---@param b Color
+function Engine.Shader.SetGlobalColor(a, b) end
+---@param a string
+---@param b Vector4
+function Engine.Shader.SetGlobalVector(a, b) end
+---@param a string
+---@param b Engine.Texture
+function Engine.Shader.SetGlobalTexture(a, b) end
+---@param a string
+---@return number
+function Engine.Shader.GetGlobalFloat(a) end
+---@param a string
+---@return Color
+function Engine.Shader.GetGlobalColor(a) end
+---@param a string
+---@return Vector4
+function Engine.Shader.GetGlobalVector(a) end
+---@param a string
+---@return Engine.Texture
+function Engine.Shader.GetGlobalTexture(a) end
+function Engine.Shader.WarmupAllShaders() end
+
+---@class Engine.ShaderVariantCollection: Engine.EngineObject
+---@field shaderCount integer Read-only.
+---@field variantCount integer Read-only.
+---@field isWarmedUp boolean Read-only.
+Engine.ShaderVariantCollection = {}
+---@return Engine.ShaderVariantCollection
+function Engine.ShaderVariantCollection.New() end
+---@param a Engine.ShaderVariantCollection.ShaderVariant
+---@return boolean
+function Engine.ShaderVariantCollection:Add(a) end
+---@param a Engine.ShaderVariantCollection.ShaderVariant
+---@return boolean
+function Engine.ShaderVariantCollection:Remove(a) end
+---@param a Engine.ShaderVariantCollection.ShaderVariant
+---@return boolean
+function Engine.ShaderVariantCollection:Contains(a) end
+function Engine.ShaderVariantCollection:Clear() end
+function Engine.ShaderVariantCollection:WarmUp() end
+
+---@class Engine.Renderer: Engine.Component
+---@field sharedMaterial Engine.Material
+---@field sharedMaterials Engine.Material[]
+---@field material Engine.Material
+---@field materials Engine.Material[]
+---@field sortingOrder integer
+---@field sortingLayerID integer
+---@field sortingLayerName string
+---@field lightmapIndex integer
+---@field lightmapScaleOffset Vector4
+---@field useLightProbes boolean
+---@field useReflectionProbes boolean
+---@field isVisible boolean Read-only.
+---@field bounds Bounds Read-only.
+Engine.Renderer = {}
+---@param a Engine.Material
+function Engine.Renderer:SetPropertyBlock(a) end
+
+---@class Engine.WebForm
+---@field data string Read-only.
+---@field contentType string Read-only.
+Engine.WebForm = {}
+---@param a string
+---@param b string
+function Engine.WebForm:AddField(a, b) end
+---@param a string
+---@param b string
+---@param c? string
+---@param d? string
+function Engine.WebForm:AddBinaryData(a, b, c, d) end
+---@return Engine.WebForm
+function Engine.WebForm.New() end
+
+---@class Engine.Screen
+---@field width integer Read-only.
+---@field height integer Read-only.
+---@field dpi number Read-only.
+---@field safeArea Engine.Rect Read-only.
+---@field fullScreen boolean
+---@field currentResolution Engine.Resolution Read-only.
+---@field resolutions Engine.Resolution[] Read-only.
+---@field sleepTimeout integer
+Engine.Screen = {}
+---@param a integer
+---@param b integer
+---@overload fun(a: integer, b: integer, c: boolean)
+function Engine.Screen.SetResolution(a, b) end
+
+---@class Engine.SleepTimeout
+---@field NeverSleep any A constant.
+---@field SystemSetting any A constant.
+Engine.SleepTimeout = {}
+
+---@class Engine.AssetBundle: Engine.EngineObject
+Engine.AssetBundle = {}
+---@param a string
+---@param b? integer
+---@return Engine.AssetBundle
+function Engine.AssetBundle.LoadFromFile(a, b) end
+---@param a string
+---@return Engine.AssetBundle
+function Engine.AssetBundle.LoadFromMemory(a) end
+---@return Engine.AssetBundle[]
+function Engine.AssetBundle.GetAllLoadedAssetBundles() end
+---@param a boolean
+function Engine.AssetBundle.UnloadAllAssetBundles(a) end
+---@param a string
+---@return boolean
+function Engine.AssetBundle:Contains(a) end
+---@param a string
+---@param b table|string
+---@return Engine.EngineObject
+---@overload fun(a: string): Engine.EngineObject
+function Engine.AssetBundle:LoadAsset(a, b) end
+---@return Engine.EngineObject[]
+function Engine.AssetBundle:LoadAllAssets() end
+---@return string[]
+function Engine.AssetBundle:GetAllAssetNames() end
+---@param a boolean
+function Engine.AssetBundle:Unload(a) end
+
+---@class Engine.TextAsset: Engine.EngineObject
+---@field text string Read-only.
+---@field bytes string Read-only.
+Engine.TextAsset = {}
+
+---@class Engine.ParticleSystem: Engine.Renderer
+---@field isPlaying boolean Read-only.
+---@field isPaused boolean Read-only.
+---@field isStopped boolean Read-only.
+---@field particleCount integer Read-only.
+---@field time number Read-only.
+---@field duration number
+---@field loop boolean
+---@field playOnAwake boolean
+---@field startDelay number
+---@field startLifetime number
+---@field startSpeed number
+---@field startSize number
+---@field startRotation number
+---@field startColor Color
+---@field gravityModifier number
+---@field maxParticles integer
+---@field emissionRate number
+---@field playbackSpeed number
+---@field simulationSpace ParticleSpace
+Engine.ParticleSystem = {}
+---@overload fun(a: boolean)
+function Engine.ParticleSystem:Play() end
+---@param a? boolean
+---@overload fun(a: boolean, b: boolean)
+function Engine.ParticleSystem:Stop(a) end
+function Engine.ParticleSystem:Pause() end
+function Engine.ParticleSystem:Clear() end
+---@param a integer
+function Engine.ParticleSystem:Emit(a) end
+---@param a number
+function Engine.ParticleSystem:Simulate(a) end
+---@return boolean
+function Engine.ParticleSystem:IsAlive() end
+
+---@class Engine.ParticleSystemShapeType
+---@field Cone Engine.ParticleSystemShapeType A constant.
+---@field Sphere Engine.ParticleSystemShapeType A constant.
+---@field Box Engine.ParticleSystemShapeType A constant.
+Engine.ParticleSystemShapeType = {}
+---@param a integer
+---@return any
+function Engine.ParticleSystemShapeType.FromInt(a) end
+
+---@class Engine.ParticleSystemSimulationSpace
+---@field Local Engine.ParticleSystemSimulationSpace A constant.
+---@field World Engine.ParticleSystemSimulationSpace A constant.
+Engine.ParticleSystemSimulationSpace = {}
+---@param a integer
+---@return any
+function Engine.ParticleSystemSimulationSpace.FromInt(a) end
+
+---@class Engine.AsyncOperation
+---@field isDone boolean Read-only.
+---@field progress number Read-only.
+---@field completed fun(a: Engine.AsyncOperation) An event: add and remove handlers with + and -.
+Engine.AsyncOperation = {}
+
+---@class Engine.Animator: Engine.Component
+---@field applyRootMotion boolean
+---@field cullingMode Engine.AnimatorCullingMode
+---@field updateMode Engine.AnimatorUpdateMode
+---@field speed number
+---@field deltaPosition Vector3 Read-only.
+---@field deltaRotation Quaternion Read-only.
+---@field velocity Vector3 Read-only.
+Engine.Animator = {}
+function Engine.Animator:Rebind() end
+---@param a string
+---@param b? number
+---@return boolean
+---@overload fun(a: string, b: integer, c: number): boolean
+function Engine.Animator:Play(a, b) end
+---@param a string
+---@param b number
+---@param c? number
+---@return boolean
+---@overload fun(a: string, b: number, c: integer, d: number): boolean
+function Engine.Animator:CrossFade(a, b, c) end
+---@param a string
+---@return boolean
+function Engine.Animator:HasState(a) end
+---@param a integer
+---@return Engine.AnimatorStateInfo
+function Engine.Animator:GetCurrentAnimatorStateInfo(a) end
+function Engine.Animator:ApplyBuiltinRootMotion() end
+---@param a string
+---@param b number
+function Engine.Animator:SetFloat(a, b) end
+---@param a string
+---@return number
+function Engine.Animator:GetFloat(a) end
+---@param a string
+---@param b boolean
+function Engine.Animator:SetBool(a, b) end
+---@param a string
+---@return boolean
+function Engine.Animator:GetBool(a) end
+---@param a string
+---@param b integer
+function Engine.Animator:SetInteger(a, b) end
+---@param a string
+---@return integer
+function Engine.Animator:GetInteger(a) end
+---@param a string
+function Engine.Animator:SetTrigger(a) end
+---@param a string
+function Engine.Animator:ResetTrigger(a) end
+
+---@class Engine.AnimatorCullingMode
+---@field AlwaysAnimate Engine.AnimatorCullingMode A constant.
+---@field CullUpdateTransforms Engine.AnimatorCullingMode A constant.
+---@field CullCompletely Engine.AnimatorCullingMode A constant.
+Engine.AnimatorCullingMode = {}
+---@param a integer
+---@return any
+function Engine.AnimatorCullingMode.FromInt(a) end
+
+---@class Engine.AnimatorUpdateMode
+---@field Normal Engine.AnimatorUpdateMode A constant.
+---@field AnimatePhysics Engine.AnimatorUpdateMode A constant.
+---@field UnscaledTime Engine.AnimatorUpdateMode A constant.
+Engine.AnimatorUpdateMode = {}
+---@param a integer
+---@return any
+function Engine.AnimatorUpdateMode.FromInt(a) end
+
+---@class Engine.SkinnedMeshRenderer: Engine.Renderer
+---@field sharedMesh Mesh
+---@field bones Engine.Transform[]
+---@field rootBone Engine.Transform
+Engine.SkinnedMeshRenderer = {}
+---@param a integer
+---@return number
+function Engine.SkinnedMeshRenderer:GetBlendShapeWeight(a) end
+---@param a integer
+---@param b number
+function Engine.SkinnedMeshRenderer:SetBlendShapeWeight(a, b) end
+---@param a Mesh
+function Engine.SkinnedMeshRenderer:BakeMesh(a) end
+
+---@class Engine.AudioSource: Engine.AudioBehaviour
+---@field clip Engine.AudioClip
+---@field volume number
+---@field pitch number
+---@field panStereo number
+---@field loop boolean
+---@field mute boolean
+---@field playOnAwake boolean
+---@field spatialBlend number
+---@field minDistance number
+---@field maxDistance number
+---@field ignoreListenerPause boolean
+---@field time number
+---@field isPlaying boolean Read-only.
+Engine.AudioSource = {}
+function Engine.AudioSource:Play() end
+---@param a number
+function Engine.AudioSource:PlayDelayed(a) end
+---@param a Engine.AudioClip
+---@param b? number
+function Engine.AudioSource:PlayOneShot(a, b) end
+function Engine.AudioSource:Pause() end
+function Engine.AudioSource:UnPause() end
+function Engine.AudioSource:Stop() end
+---@param a Engine.AudioClip
+---@param b Vector3
+---@param c? number
+function Engine.AudioSource.PlayClipAtPoint(a, b, c) end
+
+---@class Engine.AudioListener: Engine.AudioBehaviour
+---@field volume number
+---@field pause boolean
+Engine.AudioListener = {}
+
+---@class Engine.AudioClip: Engine.EngineObject
+---@field length number Read-only.
+---@field samples integer Read-only.
+---@field channels integer Read-only.
+---@field frequency integer Read-only.
+---@field isLoaded boolean Read-only.
+Engine.AudioClip = {}
+---@param a string
+---@param b integer
+---@param c integer
+---@param d integer
+---@return Engine.AudioClip
+function Engine.AudioClip.Create(a, b, c, d) end
+function Engine.AudioClip:LoadAudioData() end
+function Engine.AudioClip:UnloadAudioData() end
+---@overload fun(callback: fun(a: number[]), self?: table): PcmReaderCallback
+function Engine.AudioClip.PcmReaderCallback(...) end
+---@overload fun(callback: fun(a: integer), self?: table): PcmSetPositionCallback
+function Engine.AudioClip.PcmSetPositionCallback(...) end
+
+---@class Engine.Input
+---@field mousePosition Vector2 Read-only.
+---@field mouseScrollDelta Vector2 Read-only.
+---@field anyKey boolean Read-only.
+---@field anyKeyDown boolean Read-only.
+---@field touchCount integer Read-only.
+---@field touches Engine.Touch[] Read-only.
+---@field multiTouchEnabled boolean
+---@field inputString string Read-only.
+Engine.Input = {}
+---@param a integer
+---@return boolean
+function Engine.Input.GetMouseButton(a) end
+---@param a integer
+---@return boolean
+function Engine.Input.GetMouseButtonDown(a) end
+---@param a integer
+---@return boolean
+function Engine.Input.GetMouseButtonUp(a) end
+---@param a Key
+---@return boolean
+function Engine.Input.GetKey(a) end
+---@param a Key
+---@return boolean
+function Engine.Input.GetKeyDown(a) end
+---@param a Key
+---@return boolean
+function Engine.Input.GetKeyUp(a) end
+---@param a string
+---@return number
+function Engine.Input.GetAxis(a) end
+---@param a string
+---@return number
+function Engine.Input.GetAxisRaw(a) end
+---@param a string
+---@return boolean
+function Engine.Input.GetButton(a) end
+---@param a string
+---@return boolean
+function Engine.Input.GetButtonDown(a) end
+---@param a string
+---@return boolean
+function Engine.Input.GetButtonUp(a) end
+---@param a integer
+---@return Engine.Touch
+function Engine.Input.GetTouch(a) end
+
+---@class Engine.Touch
+---@field fingerId integer
+---@field phase Engine.TouchPhase
+---@field position Vector2
+---@field deltaPosition Vector2
+Engine.Touch = {}
+
+---@class Engine.TouchPhase
+---@field Began Engine.TouchPhase A constant.
+---@field Moved Engine.TouchPhase A constant.
+---@field Stationary Engine.TouchPhase A constant.
+---@field Ended Engine.TouchPhase A constant.
+---@field Canceled Engine.TouchPhase A constant.
+Engine.TouchPhase = {}
+---@param a integer
+---@return any
+function Engine.TouchPhase.FromInt(a) end
+
+---@class Engine.KeyCode
+---@field None Engine.KeyCode A constant.
+---@field A Engine.KeyCode A constant.
+---@field B Engine.KeyCode A constant.
+---@field C Engine.KeyCode A constant.
+---@field D Engine.KeyCode A constant.
+---@field E Engine.KeyCode A constant.
+---@field F Engine.KeyCode A constant.
+---@field G Engine.KeyCode A constant.
+---@field H Engine.KeyCode A constant.
+---@field I Engine.KeyCode A constant.
+---@field J Engine.KeyCode A constant.
+---@field K Engine.KeyCode A constant.
+---@field L Engine.KeyCode A constant.
+---@field M Engine.KeyCode A constant.
+---@field N Engine.KeyCode A constant.
+---@field O Engine.KeyCode A constant.
+---@field P Engine.KeyCode A constant.
+---@field Q Engine.KeyCode A constant.
+---@field R Engine.KeyCode A constant.
+---@field S Engine.KeyCode A constant.
+---@field T Engine.KeyCode A constant.
+---@field U Engine.KeyCode A constant.
+---@field V Engine.KeyCode A constant.
+---@field W Engine.KeyCode A constant.
+---@field X Engine.KeyCode A constant.
+---@field Y Engine.KeyCode A constant.
+---@field Z Engine.KeyCode A constant.
+---@field Digit0 Engine.KeyCode A constant.
+---@field Digit1 Engine.KeyCode A constant.
+---@field Digit2 Engine.KeyCode A constant.
+---@field Digit3 Engine.KeyCode A constant.
+---@field Digit4 Engine.KeyCode A constant.
+---@field Digit5 Engine.KeyCode A constant.
+---@field Digit6 Engine.KeyCode A constant.
+---@field Digit7 Engine.KeyCode A constant.
+---@field Digit8 Engine.KeyCode A constant.
+---@field Digit9 Engine.KeyCode A constant.
+---@field F1 Engine.KeyCode A constant.
+---@field F2 Engine.KeyCode A constant.
+---@field F3 Engine.KeyCode A constant.
+---@field F4 Engine.KeyCode A constant.
+---@field F5 Engine.KeyCode A constant.
+---@field F6 Engine.KeyCode A constant.
+---@field F7 Engine.KeyCode A constant.
+---@field F8 Engine.KeyCode A constant.
+---@field F9 Engine.KeyCode A constant.
+---@field F10 Engine.KeyCode A constant.
+---@field F11 Engine.KeyCode A constant.
+---@field F12 Engine.KeyCode A constant.
+---@field Space Engine.KeyCode A constant.
+---@field Return Engine.KeyCode A constant.
+---@field Escape Engine.KeyCode A constant.
+---@field Tab Engine.KeyCode A constant.
+---@field Backspace Engine.KeyCode A constant.
+---@field Delete Engine.KeyCode A constant.
+---@field Insert Engine.KeyCode A constant.
+---@field Home Engine.KeyCode A constant.
+---@field End Engine.KeyCode A constant.
+---@field PageUp Engine.KeyCode A constant.
+---@field PageDown Engine.KeyCode A constant.
+---@field LeftArrow Engine.KeyCode A constant.
+---@field RightArrow Engine.KeyCode A constant.
+---@field UpArrow Engine.KeyCode A constant.
+---@field DownArrow Engine.KeyCode A constant.
+---@field Minus Engine.KeyCode A constant.
+---@field Equals Engine.KeyCode A constant.
+---@field Comma Engine.KeyCode A constant.
+---@field Period Engine.KeyCode A constant.
+---@field Slash Engine.KeyCode A constant.
+---@field BackQuote Engine.KeyCode A constant.
+---@field LeftShift Engine.KeyCode A constant.
+---@field RightShift Engine.KeyCode A constant.
+---@field LeftControl Engine.KeyCode A constant.
+---@field RightControl Engine.KeyCode A constant.
+---@field LeftAlt Engine.KeyCode A constant.
+---@field RightAlt Engine.KeyCode A constant.
+Engine.KeyCode = {}
+---@param a integer
+---@return any
+function Engine.KeyCode.FromInt(a) end
+
+---@class Engine.AnimatorStateInfo
+---@field normalizedTime number
+---@field length number
+---@field speed number
+---@field loop boolean
+Engine.AnimatorStateInfo = {}
+---@param a string
+---@return boolean
+function Engine.AnimatorStateInfo:IsName(a) end
+
+---@class Engine.QualitySettings
+---@field names string[] Read-only.
+---@field shadowDistance number
+---@field shadowmaskMode Engine.ShadowmaskMode
+---@field pixelLightCount integer
+---@field antiAliasing integer
+---@field vSyncCount integer
+---@field lodBias number
+Engine.QualitySettings = {}
+---@return integer
+function Engine.QualitySettings.GetQualityLevel() end
+---@param a integer
+---@overload fun(a: integer, b: boolean)
+function Engine.QualitySettings.SetQualityLevel(a) end
+
+---@class Engine.ShadowmaskMode
+---@field Shadowmask Engine.ShadowmaskMode A constant.
+---@field DistanceShadowmask Engine.ShadowmaskMode A constant.
+Engine.ShadowmaskMode = {}
+---@param a integer
+---@return any
+function Engine.ShadowmaskMode.FromInt(a) end
+
+---@class Engine.RenderSettings
+---@field ambientMode Engine.AmbientMode
+---@field ambientLight Color
+---@field ambientSkyColor Color
+---@field ambientEquatorColor Color
+---@field ambientGroundColor Color
+---@field ambientIntensity number
+---@field fog boolean
+---@field fogMode Engine.FogMode
+---@field fogColor Color
+---@field fogDensity number
+---@field fogStartDistance number
+---@field fogEndDistance number
+---@field skybox Engine.Material
+---@field sun Engine.Light
+---@field reflectionIntensity number
+Engine.RenderSettings = {}
+
+---@class Engine.FogMode
+---@field Linear Engine.FogMode A constant.
+---@field Exponential Engine.FogMode A constant.
+---@field ExponentialSquared Engine.FogMode A constant.
+Engine.FogMode = {}
+---@param a integer
+---@return any
+function Engine.FogMode.FromInt(a) end
+
+---@class Engine.AmbientMode
+---@field Flat Engine.AmbientMode A constant.
+---@field Trilight Engine.AmbientMode A constant.
+Engine.AmbientMode = {}
+---@param a integer
+---@return any
+function Engine.AmbientMode.FromInt(a) end
+
+---@class Engine.Resources
+Engine.Resources = {}
+---@param a string
+---@param b table|string
+---@return Engine.EngineObject
+---@overload fun(a: string): Engine.EngineObject
+function Engine.Resources.Load(a, b) end
+function Engine.Resources.UnloadUnusedAssets() end
+
+---@class Engine.Debug
+Engine.Debug = {}
+---@overload fun(message: any)
+function Engine.Debug.Log(...) end
+---@overload fun(message: any)
+function Engine.Debug.LogWarning(...) end
+---@overload fun(message: any)
+function Engine.Debug.LogError(...) end
+---@overload fun(message: any)
+function Engine.Debug.LogAssertion(...) end
+---@overload fun(message: any)
+function Engine.Debug.LogException(...) end
+
+---@class Engine.LogType
+---@field Error Engine.LogType A constant.
+---@field Assert Engine.LogType A constant.
+---@field Warning Engine.LogType A constant.
+---@field Log Engine.LogType A constant.
+---@field Exception Engine.LogType A constant.
+Engine.LogType = {}
+---@param a integer
+---@return any
+function Engine.LogType.FromInt(a) end
+
+---@class Engine.SystemInfo
+---@field deviceModel string Read-only.
+---@field deviceName string Read-only.
+---@field deviceUniqueIdentifier string Read-only.
+---@field operatingSystem string Read-only.
+---@field processorCount integer Read-only.
+---@field processorType string Read-only.
+---@field systemMemorySize integer Read-only.
+---@field graphicsDeviceName string Read-only.
+---@field graphicsDeviceVendor string Read-only.
+---@field graphicsDeviceVersion string Read-only.
+---@field graphicsShaderLevel integer Read-only.
+---@field maxTextureSize integer Read-only.
+Engine.SystemInfo = {}
+
+---@class Engine.Rect
+---@field x number
+---@field y number
+---@field width number
+---@field height number
+---@field min Vector2 Read-only.
+---@field max Vector2 Read-only.
+---@field size Vector2 Read-only.
+---@field center Vector2 Read-only.
+---@field xMin number Read-only.
+---@field yMin number Read-only.
+---@field xMax number Read-only.
+---@field yMax number Read-only.
+Engine.Rect = {}
+---@param a number
+---@param b number
+---@param c number
+---@param d number
+---@return Engine.Rect
+---@overload fun(a: Vector2, b: Vector2): Engine.Rect
+function Engine.Rect.New(a, b, c, d) end
+---@param a Vector2
+---@param b Vector2
+---@return Engine.Rect
+function Engine.Rect.FromCorners(a, b) end
+---@param a Vector2
+---@return boolean
+function Engine.Rect:Contains(a) end
+---@param a Engine.Rect
+---@return boolean
+function Engine.Rect:Overlaps(a) end
+---@param a Engine.Rect
+---@return Engine.Rect
+function Engine.Rect:Intersection(a) end
+---@return string
+function Engine.Rect:__tostring() end
+
+---@class Engine.Resolution
+---@field width integer
+---@field height integer
+---@field refreshRate integer
+Engine.Resolution = {}
+
+---@class Engine.ScreenCapture
+Engine.ScreenCapture = {}
+---@param a string
+function Engine.ScreenCapture.CaptureScreenshot(a) end
+
+---@class Engine.LineRenderer: Engine.Renderer
+---@field positionCount integer
+---@field startWidth number
+---@field endWidth number
+---@field useWorldSpace boolean
+---@field loop boolean
+---@field colorGradient Gradient
+Engine.LineRenderer = {}
+---@param a integer
+---@return Vector3
+function Engine.LineRenderer:GetPosition(a) end
+---@param a integer
+---@param b Vector3
+function Engine.LineRenderer:SetPosition(a, b) end
+---@param a Vector3[]
+function Engine.LineRenderer:SetPositions(a) end
+---@param a Color
+---@param b Color
+function Engine.LineRenderer:SetColors(a, b) end
+---@param a number
+---@param b number
+function Engine.LineRenderer:SetWidth(a, b) end
+
+---@class Engine.TrailRenderer: Engine.Renderer
+---@field time number
+---@field minVertexDistance number
+---@field startWidth number
+---@field endWidth number
+---@field emitting boolean
+---@field positionCount integer Read-only.
+Engine.TrailRenderer = {}
+function Engine.TrailRenderer:Clear() end
+
+---@class Engine.Graphics
+---@field activeTier integer
+---@field activeColorBuffer RenderTexture Read-only.
+Engine.Graphics = {}
+---@param a Engine.Texture
+---@param b RenderTexture
+---@overload fun(a: Engine.Texture, b: RenderTexture, c: Engine.Material, d?: integer)
+function Engine.Graphics.Blit(a, b) end
+---@param a Mesh
+---@param b Vector3
+---@param c Quaternion
+---@param d Engine.Material
+---@param e? integer
+function Engine.Graphics.DrawMesh(a, b, c, d, e) end
+
+---@class Engine.ImageConversion
+Engine.ImageConversion = {}
+---@param a Engine.Texture2D
+---@param b string
+---@return boolean
+function Engine.ImageConversion.LoadImage(a, b) end
+---@param a Engine.Texture2D
+---@return string
+function Engine.ImageConversion.EncodeToPNG(a) end
+---@param a Engine.Texture2D
+---@param b? integer
+---@return string
+function Engine.ImageConversion.EncodeToJPG(a, b) end
+
+---@class Engine.AudioBehaviour: Engine.Component
+Engine.AudioBehaviour = {}
+
+---@class Engine.DataAsset: Engine.EngineObject
+Engine.DataAsset = {}
+---@param a table|string
+---@return Object
+function Engine.DataAsset.CreateInstance(a) end
+
+---@class Engine.ShaderVariantCollection.ShaderVariant
+---@field shader Engine.Shader
+---@field keywords string[]
+Engine.ShaderVariantCollection.ShaderVariant = {}
+---@return Engine.ShaderVariantCollection.ShaderVariant
+---@overload fun(a: Engine.Shader, b: string[]): Engine.ShaderVariantCollection.ShaderVariant
+function Engine.ShaderVariantCollection.ShaderVariant.New() end
+
+---@class Engine.Networking
+Engine.Networking = {}
+
+---@class Engine.Video
+Engine.Video = {}
+
+--- Registered, but not available in this build: using it raises an error.
+---@class Engine.Video.VideoPlayer
+Engine.Video.VideoPlayer = {}
+---@overload fun(callback: fun(a: Object), self?: table): EventHandler
+function Engine.Video.VideoPlayer.EventHandler(...) end
+---@overload fun(callback: fun(a: Object, b: string), self?: table): ErrorEventHandler
+function Engine.Video.VideoPlayer.ErrorEventHandler(...) end
+---@overload fun(callback: fun(a: Object, b: number), self?: table): TimeEventHandler
+function Engine.Video.VideoPlayer.TimeEventHandler(...) end
+---@overload fun(callback: fun(a: Object, b: integer), self?: table): FrameReadyEventHandler
+function Engine.Video.VideoPlayer.FrameReadyEventHandler(...) end
+
+---@class Engine.SceneManagement
+Engine.SceneManagement = {}
+
+---@class Engine.SceneManagement.SceneManager
+---@field sceneCount integer Read-only.
+---@field sceneLoaded fun(a: Engine.SceneManagement.Scene, b: Engine.SceneManagement.LoadSceneMode) An event: add and remove handlers with + and -.
+---@field sceneUnloaded fun(a: Engine.SceneManagement.Scene) An event: add and remove handlers with + and -.
+---@field activeSceneChanged fun(a: Engine.SceneManagement.Scene, b: Engine.SceneManagement.Scene) An event: add and remove handlers with + and -.
+Engine.SceneManagement.SceneManager = {}
+---@param a string
+---@param b? Engine.SceneManagement.LoadSceneMode
+---@return Engine.AsyncOperation
+---@overload fun(a: integer, b?: Engine.SceneManagement.LoadSceneMode): Engine.AsyncOperation
+function Engine.SceneManagement.SceneManager.LoadScene(a, b) end
+---@param a string
+---@param b? Engine.SceneManagement.LoadSceneMode
+---@return Engine.AsyncOperation
+---@overload fun(a: integer, b?: Engine.SceneManagement.LoadSceneMode): Engine.AsyncOperation
+function Engine.SceneManagement.SceneManager.LoadSceneAsync(a, b) end
+---@param a Engine.SceneManagement.Scene
+---@return Engine.AsyncOperation
+---@overload fun(a: string): Engine.AsyncOperation
+function Engine.SceneManagement.SceneManager.UnloadSceneAsync(a) end
+---@param a string
+---@return Engine.SceneManagement.Scene
+function Engine.SceneManagement.SceneManager.CreateScene(a) end
+---@return Engine.SceneManagement.Scene
+function Engine.SceneManagement.SceneManager.GetActiveScene() end
+---@param a Engine.SceneManagement.Scene
+function Engine.SceneManagement.SceneManager.SetActiveScene(a) end
+---@param a string
+---@return Engine.SceneManagement.Scene
+function Engine.SceneManagement.SceneManager.GetSceneByName(a) end
+---@param a integer
+---@return Engine.SceneManagement.Scene
+function Engine.SceneManagement.SceneManager.GetSceneAt(a) end
+---@param a Engine.SceneObject
+---@param b Engine.SceneManagement.Scene
+function Engine.SceneManagement.SceneManager.MoveSceneObjectToScene(a, b) end
+
+---@class Engine.SceneManagement.LoadSceneMode
+---@field Single Engine.SceneManagement.LoadSceneMode A constant.
+---@field Additive Engine.SceneManagement.LoadSceneMode A constant.
+Engine.SceneManagement.LoadSceneMode = {}
+---@param a integer
+---@return any
+function Engine.SceneManagement.LoadSceneMode.FromInt(a) end
+
+---@class Engine.SceneManagement.Scene
+---@field name string Read-only.
+---@field buildIndex integer Read-only.
+---@field isLoaded boolean Read-only.
+---@field rootCount integer Read-only.
+Engine.SceneManagement.Scene = {}
+---@return Engine.SceneObject[]
+function Engine.SceneManagement.Scene:GetRootSceneObjects() end
+
+---@class Engine.Audio
+Engine.Audio = {}
+
+---@class Engine.UI
+Engine.UI = {}
+
+---@class Engine.UI.PolyImage: Engine.Component
+---@field spriteRotation Engine.UI.SpriteRotation
+Engine.UI.PolyImage = {}
+---@param a Vector2
+---@param b Vector2
+---@return number
+function Engine.UI.PolyImage.Cross(a, b) end
+
+---@class Engine.UI.SpriteRotation
+---@field NONE Engine.UI.SpriteRotation A constant.
+---@field CCW90 Engine.UI.SpriteRotation A constant.
+Engine.UI.SpriteRotation = {}
+---@param a integer
+---@return any
+function Engine.UI.SpriteRotation.FromInt(a) end
+
+---@class Engine.UI.InputField
+Engine.UI.InputField = {}
+---@overload fun(callback: fun(a: string, b: integer, c: integer): integer, self?: table): ValidateInput
+function Engine.UI.InputField.ValidateInput(...) end
+
+---@class Engine.Navigation
+Engine.Navigation = {}
+
+---@class Engine.Navigation.NavMesh
+---@field AllAreas any A constant.
+---@field onPreUpdate fun() An event: add and remove handlers with + and -.
+Engine.Navigation.NavMesh = {}
+---@param a Vector3
+---@param b number
+---@param c integer
+---@return boolean, Engine.Navigation.NavMeshHit
+---@overload fun(a: Vector3, b: number, c: Engine.Navigation.NavMeshQueryFilter): boolean, Engine.Navigation.NavMeshHit
+function Engine.Navigation.NavMesh.SamplePosition(a, b, c) end
+---@param a Vector3
+---@param b Vector3
+---@param c integer
+---@param d Engine.Navigation.NavMeshPath
+---@return boolean
+---@overload fun(a: Vector3, b: Vector3, c: Engine.Navigation.NavMeshQueryFilter, d: Engine.Navigation.NavMeshPath): boolean
+function Engine.Navigation.NavMesh.CalculatePath(a, b, c, d) end
+---@param a Vector3
+---@param b Vector3
+---@param c integer
+---@return boolean, Engine.Navigation.NavMeshHit
+function Engine.Navigation.NavMesh.Raycast(a, b, c) end
+---@param a Vector3
+---@param b integer
+---@return boolean, Engine.Navigation.NavMeshHit
+function Engine.Navigation.NavMesh.FindClosestEdge(a, b) end
+---@param a integer
+---@return number
+function Engine.Navigation.NavMesh.GetAreaCost(a) end
+---@param a integer
+---@param b number
+function Engine.Navigation.NavMesh.SetAreaCost(a, b) end
+---@param a string
+---@return integer
+function Engine.Navigation.NavMesh.GetAreaFromName(a) end
+function Engine.Navigation.NavMesh.RemoveAllNavMeshData() end
+---@overload fun(callback: fun(), self?: table): PreUpdateCallback
+function Engine.Navigation.NavMesh.PreUpdateCallback(...) end
+
+---@class Engine.Navigation.NavMeshPathStatus
+---@field PathComplete Engine.Navigation.NavMeshPathStatus A constant.
+---@field PathPartial Engine.Navigation.NavMeshPathStatus A constant.
+---@field PathInvalid Engine.Navigation.NavMeshPathStatus A constant.
+Engine.Navigation.NavMeshPathStatus = {}
+---@param a integer
+---@return any
+function Engine.Navigation.NavMeshPathStatus.FromInt(a) end
+
+---@class Engine.Navigation.NavMeshAgent: Engine.Component
+---@field destination Vector3
+---@field path Engine.Navigation.NavMeshPath Read-only.
+---@field hasPath boolean Read-only.
+---@field pathPending boolean Read-only.
+---@field pathStatus Engine.Navigation.NavMeshPathStatus Read-only.
+---@field remainingDistance number Read-only.
+---@field isStopped boolean
+---@field isOnNavMesh boolean Read-only.
+---@field isOnOffMeshLink boolean Read-only.
+---@field velocity Vector3
+---@field desiredVelocity Vector3 Read-only.
+---@field nextPosition Vector3
+---@field steeringTarget Vector3 Read-only.
+---@field speed number
+---@field angularSpeed number
+---@field acceleration number
+---@field stoppingDistance number
+---@field radius number
+---@field height number
+---@field baseOffset number
+---@field autoBraking boolean
+---@field autoTraverseOffMeshLink boolean
+---@field updatePosition boolean
+---@field updateRotation boolean
+---@field areaMask integer
+---@field avoidancePriority integer
+---@field obstacleAvoidanceType Engine.Navigation.ObstacleAvoidanceType
+Engine.Navigation.NavMeshAgent = {}
+---@param a Vector3
+---@return boolean
+function Engine.Navigation.NavMeshAgent:SetDestination(a) end
+---@param a Engine.Navigation.NavMeshPath
+---@return boolean
+function Engine.Navigation.NavMeshAgent:SetPath(a) end
+function Engine.Navigation.NavMeshAgent:ResetPath() end
+---@param a Vector3
+---@param b Engine.Navigation.NavMeshPath
+---@return boolean
+function Engine.Navigation.NavMeshAgent:CalculatePath(a, b) end
+---@param a Vector3
+---@return boolean
+function Engine.Navigation.NavMeshAgent:Warp(a) end
+---@param a Vector3
+function Engine.Navigation.NavMeshAgent:Move(a) end
+function Engine.Navigation.NavMeshAgent:Stop() end
+function Engine.Navigation.NavMeshAgent:Resume() end
+function Engine.Navigation.NavMeshAgent:CompleteOffMeshLink() end
+---@param a integer
+---@return number
+function Engine.Navigation.NavMeshAgent:GetAreaCost(a) end
+---@param a integer
+---@param b number
+function Engine.Navigation.NavMeshAgent:SetAreaCost(a, b) end
+
+---@class Engine.Navigation.ObstacleAvoidanceType
+---@field NoObstacleAvoidance Engine.Navigation.ObstacleAvoidanceType A constant.
+---@field LowQualityObstacleAvoidance Engine.Navigation.ObstacleAvoidanceType A constant.
+---@field MedQualityObstacleAvoidance Engine.Navigation.ObstacleAvoidanceType A constant.
+---@field GoodQualityObstacleAvoidance Engine.Navigation.ObstacleAvoidanceType A constant.
+---@field HighQualityObstacleAvoidance Engine.Navigation.ObstacleAvoidanceType A constant.
+Engine.Navigation.ObstacleAvoidanceType = {}
+---@param a integer
+---@return any
+function Engine.Navigation.ObstacleAvoidanceType.FromInt(a) end
+
+---@class Engine.Navigation.NavMeshHit
+---@field position Vector3
+---@field normal Vector3
+---@field distance number
+---@field mask integer
+---@field hit boolean
+Engine.Navigation.NavMeshHit = {}
+---@return Engine.Navigation.NavMeshHit
+function Engine.Navigation.NavMeshHit.New() end
+
+---@class Engine.Navigation.NavMeshPath
+---@field corners Vector3[]
+---@field status Engine.Navigation.NavMeshPathStatus
+Engine.Navigation.NavMeshPath = {}
+---@return Engine.Navigation.NavMeshPath
+function Engine.Navigation.NavMeshPath.New() end
+function Engine.Navigation.NavMeshPath:ClearCorners() end
+
+---@class Engine.Navigation.NavMeshQueryFilter
+---@field areaMask integer
+---@field agentTypeID integer
+Engine.Navigation.NavMeshQueryFilter = {}
+---@return Engine.Navigation.NavMeshQueryFilter
+function Engine.Navigation.NavMeshQueryFilter.New() end
+---@param a integer
+---@return number
+function Engine.Navigation.NavMeshQueryFilter:GetAreaCost(a) end
+---@param a integer
+---@param b number
+function Engine.Navigation.NavMeshQueryFilter:SetAreaCost(a, b) end
+
+---@class Engine.Navigation.NavMeshObstacle: Engine.Component
+---@field shape Engine.Navigation.NavMeshObstacleShape
+---@field center Vector3
+---@field size Vector3
+---@field radius number
+---@field height number
+---@field carving boolean
+---@field carveOnlyStationary boolean
+---@field carvingMoveThreshold number
+---@field carvingTimeToStationary number
+Engine.Navigation.NavMeshObstacle = {}
+
+---@class Engine.Navigation.NavMeshObstacleShape
+---@field Capsule Engine.Navigation.NavMeshObstacleShape A constant.
+---@field Box Engine.Navigation.NavMeshObstacleShape A constant.
+Engine.Navigation.NavMeshObstacleShape = {}
+---@param a integer
+---@return any
+function Engine.Navigation.NavMeshObstacleShape.FromInt(a) end
+
+---@class Engine.Navigation.OffMeshLink: Engine.Component
+---@field startTransform Engine.Transform
+---@field endTransform Engine.Transform
+---@field biDirectional boolean
+---@field activated boolean
+---@field area integer
+Engine.Navigation.OffMeshLink = {}
+
+---@class Engine.EventSystems
+Engine.EventSystems = {}
+
+---@class Engine.Events
+Engine.Events = {}
+---@overload fun(callback: fun(), self?: table): EventAction
+function Engine.Events.EventAction(...) end
+---@overload fun(callback: fun(a: Engine.SceneManagement.Scene, b: Engine.SceneManagement.LoadSceneMode), self?: table): EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode
+function Engine.Events.EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode(...) end
+---@overload fun(callback: fun(a: Engine.SceneManagement.Scene), self?: table): EventAction_Engine_SceneManagement_Scene
+function Engine.Events.EventAction_Engine_SceneManagement_Scene(...) end
+---@overload fun(callback: fun(a: Engine.SceneManagement.Scene, b: Engine.SceneManagement.Scene), self?: table): EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene
+function Engine.Events.EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene(...) end
+
+---@class Engine.Font
+Engine.Font = {}
+---@overload fun(callback: fun(), self?: table): TextureRebuildCallback
+function Engine.Font.TextureRebuildCallback(...) end
+
+---@class Engine.RectTransform
+Engine.RectTransform = {}
+---@overload fun(callback: fun(a: Object), self?: table): ReapplyDrivenProperties
+function Engine.RectTransform.ReapplyDrivenProperties(...) end
+
+---@class Engine.Canvas
+Engine.Canvas = {}
+---@overload fun(callback: fun(), self?: table): WillRenderCanvases
+function Engine.Canvas.WillRenderCanvases(...) end
+
+---@class Engine.Profiler
+Engine.Profiler = {}
+---@param a string
+function Engine.Profiler.BeginSample(a) end
+function Engine.Profiler.EndSample() end
+---@param a string
+---@return number
+function Engine.Profiler.SampleSeconds(a) end
+---@param a string
+---@return integer
+function Engine.Profiler.SampleCount(a) end
+---@return integer
+function Engine.Profiler.GetTotalAllocatedMemoryLong() end
+---@return integer
+function Engine.Profiler.GetTotalReservedMemoryLong() end
+---@return integer
+function Engine.Profiler.GetTotalUnusedReservedMemoryLong() end

@@ -1,0 +1,4 @@
+---@meta Json
+
+---@class Json
+Json = {}

@@ -1,0 +1,71 @@
+---@meta System
+
+---@class System
+System = {}
+---@overload fun(callback: fun(), self?: table): Action
+function System.Action(...) end
+---@overload fun(callback: fun(a: integer): boolean, self?: table): Predicate_int
+function System.Predicate_int(...) end
+---@overload fun(callback: fun(a: integer), self?: table): Action_int
+function System.Action_int(...) end
+---@overload fun(callback: fun(a: integer, b: integer): integer, self?: table): Comparison_int
+function System.Comparison_int(...) end
+---@overload fun(callback: fun(a: integer): integer, self?: table): Func_int_int
+function System.Func_int_int(...) end
+---@overload fun(callback: fun(a: boolean), self?: table): Action_bool
+function System.Action_bool(...) end
+---@overload fun(callback: fun(): boolean, self?: table): Func_bool
+function System.Func_bool(...) end
+---@overload fun(callback: fun(a: Object), self?: table): Action_Engine_Font
+function System.Action_Engine_Font(...) end
+---@overload fun(callback: fun(a: Engine.AsyncOperation), self?: table): Action_Engine_AsyncOperation
+function System.Action_Engine_AsyncOperation(...) end
+---@overload fun(callback: fun(a: number), self?: table): Action_float
+function System.Action_float(...) end
+---@overload fun(callback: fun(a: number, b: number), self?: table): Action_float_float
+function System.Action_float_float(...) end
+---@overload fun(callback: fun(a: number, b: any), self?: table): Action_float_object
+function System.Action_float_object(...) end
+---@overload fun(callback: fun(a: Vector2), self?: table): Action_Engine_Vector2
+function System.Action_Engine_Vector2(...) end
+---@overload fun(callback: fun(a: Vector3), self?: table): Action_Engine_Vector3
+function System.Action_Engine_Vector3(...) end
+---@overload fun(callback: fun(a: Vector3, b: any), self?: table): Action_Engine_Vector3_object
+function System.Action_Engine_Vector3_object(...) end
+---@overload fun(callback: fun(a: Color), self?: table): Action_Engine_Color
+function System.Action_Engine_Color(...) end
+---@overload fun(callback: fun(a: any), self?: table): Action_object
+function System.Action_object(...) end
+---@overload fun(callback: fun(a: Object), self?: table): Action_TweenEvent
+function System.Action_TweenEvent(...) end
+---@overload fun(callback: fun(a: string): boolean, self?: table): Predicate_string
+function System.Predicate_string(...) end
+---@overload fun(callback: fun(): table<string, string>, self?: table): Func_Dictionary_string_string
+function System.Func_Dictionary_string_string(...) end
+---@overload fun(callback: fun(a: string), self?: table): Action_bytes
+function System.Action_bytes(...) end
+---@overload fun(callback: fun(a: string), self?: table): Action_string
+function System.Action_string(...) end
+
+---@class System.IO
+System.IO = {}
+
+---@class System.Text
+System.Text = {}
+
+---@class System.Text.Encoding
+---@field UTF8 TextEncoding Read-only.
+---@field ASCII TextEncoding Read-only.
+---@field Unicode TextEncoding Read-only.
+---@field BigEndianUnicode TextEncoding Read-only.
+---@field WebName string Read-only.
+System.Text.Encoding = {}
+---@param a string
+---@return string
+function System.Text.Encoding:GetBytes(a) end
+---@param a string
+---@return string
+function System.Text.Encoding:GetString(a) end
+---@param a string
+---@return integer
+function System.Text.Encoding:GetByteCount(a) end

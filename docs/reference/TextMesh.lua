@@ -1,0 +1,4 @@
+---@meta TextMesh
+
+---@class TextMesh
+TextMesh = {}

@@ -1,0 +1,33 @@
+#include "binding/Wrappers.h"
+#include "tools/helpers/TestHelpers.h"
+#include "tools/inspect/LuaTableView.h"
+
+namespace zorb {
+
+void DrawLineByKeyboardWrap::Register(State& state) {
+    state.Class<DrawLineByKeyboard, Component>("DrawLineByKeyboard")
+        .Method<&DrawLineByKeyboard::SetData>("SetData")
+        .Method<&DrawLineByKeyboard::SetPoint>("SetPoint")
+        .Method<&DrawLineByKeyboard::SetStartOrEnd>("SetStartOrEnd");
+}
+
+void DrawLineWrap::Register(State& state) {
+    state.Class<DrawLine, Component>("DrawLine").Method<&DrawLine::InitData>("InitData");
+}
+
+void LuaTableViewWrap::Register(State& state) {
+    state.Class<LuaTableView, Component>("LuaTableView")
+        .Method<&LuaTableView::UpdateVo>("UpdateVo")
+        .Method<&LuaTableView::SetUpdateFunc>("SetUpdateFunc")
+        .Method<&LuaTableView::DisposeVo>("DisposeVo")
+        .Method<&LuaTableView::SetKeyValue>("SetKeyValue")
+        .Variable<&LuaTableView::data>("data")
+        .Variable<&LuaTableView::myLuaFunc>("myLuaFunc")
+        .Variable<&LuaTableView::vo>("vo");
+}
+
+void TestHotCodeWrap::Register(State& state) {
+    state.Class<TestHotCode, Component>("TestHotCode").Method<&TestHotCode::Test>("Test");
+}
+
+}  // namespace zorb

@@ -1,0 +1,195 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "core/shims/PlayerPrefs.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/base/File.h"
+#include "engine/base/Json.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/scene/SceneManager.h"
+#include "support/EngineTest.h"
+#include "tools/ToolTypes.h"
+#include "tools/purescene/PureSceneTool.h"
+
+namespace zorb {
+namespace {
+
+/// A collector on the loopback: accepts one client, may ask for a snapshot, and reads what comes back.
+class Collector {
+public:
+    Collector() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 1);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~Collector() {
+        if (peer_ >= 0) ::close(peer_);
+        ::close(listener_);
+    }
+
+    int port = 0;
+
+    void Accept() { peer_ = ::accept(listener_, nullptr, nullptr); }
+    void Send(std::string_view text) { ::send(peer_, text.data(), text.size(), MSG_NOSIGNAL); }
+    void HangUp() {
+        ::close(peer_);
+        peer_ = -1;
+    }
+
+    /// Whatever has arrived, waiting at most a little for more.
+    std::string Read(const std::function<bool(const std::string&)>& complete,
+                     const std::function<void()>& step) {
+        std::string received;
+        for (int round = 0; round < 400 && !complete(received); ++round) {
+            step();
+            char buffer[65536];
+            const ssize_t count = ::recv(peer_, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (count > 0) received.append(buffer, static_cast<size_t>(count));
+        }
+        return received;
+    }
+
+private:
+    int listener_ = -1;
+    int peer_ = -1;
+};
+
+class PureScene : public EngineTest {
+protected:
+    PureScene() {
+        RegisterGraphicsTypes();
+        RegisterToolTypes();
+    }
+
+    /// A bundle of one scene, in the download cache.
+    void Bundle(const std::string& relative, const std::string& scene) {
+        const std::string folder = game.Root() + "/pack-" + scene;
+        std::filesystem::create_directories(folder);
+        File::WriteAllText(folder + "/" + scene + ".scene",
+                           R"({"objects": [{"name": ")" + scene + R"(-root"}]})");
+        const std::string path = data.Root() + "/AssetBundles/Android/" + relative;
+        AssetBundle::Pack(folder, path);
+    }
+
+    static bool IsOpen(std::string_view name) { return static_cast<bool>(SceneManager::Find(name)); }
+};
+
+TEST_F(PureScene, TheQueueLoadsItsFirstSceneWithBundlesAndSubScenes) {
+    Bundle("scene/Forest.assetbundle", "Forest");
+    Bundle("scene/tree.assetbundle", "ForestLight");
+    Bundle("scene/fx.assetbundle", "ForestFx");
+    PlayerPrefs::SetString("Client_PureSceneName", "Forest@b@c");
+    PlayerPrefs::SetString("Client_PureSceneNameAB",
+                           "<mapx,Forest,scene/tree.assetbundle,notes,scene/fx.assetbundle<map<mapy,Other,z");
+    PlayerPrefs::SetString("Client_PureSceneNameSub", "<mapx,Forest,ForestLight,ForestFx");
+
+    EXPECT_TRUE(PureSceneTool::CheckPureScene());
+    EXPECT_EQ(PlayerPrefs::GetString("Client_PureSceneName", "?"), "b@c");
+    const auto& state = PureSceneTool::Current();
+    EXPECT_EQ(state.SceneABDependiesDic.at("scene/Forest.assetbundle"),
+              (std::vector<std::string>{"scene/tree.assetbundle", "scene/fx.assetbundle"}));
+    EXPECT_EQ(state.LoadedAssetBundlesDic.size(), 3u);
+    EXPECT_EQ(state.curSceneName, "Forest");
+
+    Step(2);
+    EXPECT_TRUE(IsOpen("Forest"));
+    EXPECT_TRUE(IsOpen("ForestLight"));
+    EXPECT_TRUE(IsOpen("ForestFx"));
+    const auto scenes = SceneManager::Scenes();
+    std::vector<std::string> order;
+    for (const auto& scene : scenes) order.push_back(scene->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Forest", "ForestLight", "ForestFx"}));
+}
+
+TEST_F(PureScene, AnEmptyOrMalformedQueueIsLoggedAndCleared) {
+    EXPECT_FALSE(PureSceneTool::CheckPureScene());
+    PlayerPrefs::SetString("Client_PureSceneName", "@");
+    PlayerPrefs::SetString("Client_PureSceneNameAB", ",,,<map<map,");
+    PlayerPrefs::SetString("Client_PureSceneNameSub", "x");
+    EXPECT_TRUE(PureSceneTool::CheckPureScene());
+    EXPECT_EQ(log.TakeErrors("无法加载纯净 emptySceneName：@"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("Client_PureSceneName", "?"), "");
+    EXPECT_EQ(log.Count("清空PlayerPrefs缓存"), 1);
+    EXPECT_FALSE(PureSceneTool::CheckPureScene());
+
+    // A single scene that no bundle holds: logged, and the queue is empty after it.
+    PlayerPrefs::SetString("Client_PureSceneName", "Nowhere");
+    EXPECT_TRUE(PureSceneTool::CheckPureScene());
+    EXPECT_EQ(PlayerPrefs::GetString("Client_PureSceneName", "?"), "");
+    EXPECT_GE(log.TakeErrors(), 1);
+    Step();
+}
+
+TEST_F(PureScene, TheCollectorAsksAndGetsASnapshot) {
+    Collector collector;
+    const auto host = New<SceneObject>("host");
+    host->SetActive(false);
+    const Ref<PureSceneToolWindow> window = host->AddComponent<PureSceneToolWindow>();
+    window->port = collector.port;
+    host->SetActive(true);
+    std::thread accept([&] { collector.Accept(); });
+    Step();
+    accept.join();
+    EXPECT_EQ(log.TakeErrors("连接服务器成功，"), 1);
+
+    collector.Send("please doSnapshot now");
+    const std::string received = collector.Read(
+        [](const std::string& bytes) {
+            const size_t brace = bytes.find('{');
+            if (brace == std::string::npos || brace == 0) return false;
+            return bytes.size() - brace >= std::stoul(bytes.substr(0, brace));
+        },
+        [&] { Step(); });
+    EXPECT_EQ(log.TakeErrors("得出路径"), 1);
+    const size_t brace = received.find('{');
+    ASSERT_NE(brace, std::string::npos);
+    ASSERT_GT(brace, 0u);
+    const size_t length = std::stoul(received.substr(0, brace));
+    ASSERT_EQ(received.size() - brace, length) << "the count, then the JSON, with nothing between or after";
+
+    const Value record = Json::Parse(received.substr(brace));
+    EXPECT_EQ(record["operationType"].AsText(), "Snapshot_Data");
+    EXPECT_TRUE(record["fileName"].AsText().starts_with("Snapshot-"));
+    std::string snapshot;
+    for (const Value& byte : *record["fileData"].If<Value::List>())
+        snapshot += static_cast<char>(FromValue<int>(byte));
+    const Value listing = Json::Parse(snapshot);
+    EXPECT_GT(FromValue<int>(listing["objectCount"]), 0);
+    bool hostListed = false;
+    for (const Value& entry : *listing["objects"].If<Value::List>())
+        hostListed |= entry["name"].AsText() == "host";
+    EXPECT_TRUE(hostListed) << "a real listing of the live objects";
+    EXPECT_TRUE(File::Exists(data.Root() + "/" + record["fileName"].AsText() + ".snap"));
+
+    // The collector hangs up: the receive loop ends, and a later send fails without harm.
+    collector.HangUp();
+    Step(3);
+    window->TakeCapture();
+    log.TakeErrors();
+    SceneObject::Destroy(host, 0);
+    Step();
+}
+
+TEST_F(PureScene, AnAbsentCollectorIsLogged) {
+    PSTSocketClient none("127.0.0.1", 1);
+    EXPECT_FALSE(none.ConnectServer());
+    EXPECT_EQ(log.TakeErrors("连接服务器失败，"), 1);
+    EXPECT_FALSE(none.SendJsonToServer(ByteView()));
+    PSTSocketClient blank("", 7004);
+    EXPECT_FALSE(blank.ConnectServer());
+    EXPECT_EQ(log.TakeErrors("ServerIP or ServerPort 为空"), 1);
+}
+
+}  // namespace
+}  // namespace zorb

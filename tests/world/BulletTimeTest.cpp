@@ -1,0 +1,55 @@
+#include "support/EngineTest.h"
+#include "world/scene/BulletTime.h"
+
+namespace zorb {
+namespace {
+
+using BulletTimeTest = EngineTest;
+
+TEST_F(BulletTimeTest, AShotScriptReplaysRangesOfTheSource) {
+    BulletTime::setPlaybackScript(std::vector<BulletTime::ScriptEntry>{{0, 29}, {60, 89}});
+    EXPECT_NEAR(BulletTime::duration(), 2, 1e-6f);
+    int restarts = 0;
+    BulletTime::addRestartListener([&] { ++restarts; });
+    bool jumped = false;
+    for (int frame = 0; frame < 45; ++frame) {
+        Step();
+        BulletTime::Refresh();
+        BulletTime::Refresh();  // Once a frame, however often asked.
+        if (BulletTime::timeJump() && BulletTime::activeScriptEntry() == 1) jumped = true;
+    }
+    EXPECT_TRUE(jumped);
+    EXPECT_NEAR(BulletTime::playbackTime(), 1.5, 1e-3);
+    EXPECT_NEAR(BulletTime::time(), 2.5f, 1e-3f);  // Frame 75 of the source.
+    EXPECT_EQ(BulletTime::frame(), 75);
+    for (int frame = 0; frame < 18; ++frame) {
+        Step();
+        BulletTime::Refresh();
+    }
+    EXPECT_EQ(restarts, 1);
+    EXPECT_LT(BulletTime::playbackTime(), 0.2);
+    EXPECT_GE(log.Count("RESTART script"), 1);
+}
+
+TEST_F(BulletTimeTest, QuantisingAndNoise) {
+    EXPECT_NEAR(BulletTime::MakeDescreetTime(0.05f, 30), 2 / 30.0f, 1e-6f);
+    EXPECT_NEAR(BulletTime::MakeDescreetTime(2.5f / 30, 30), 2 / 30.0f, 1e-6f);
+    EXPECT_NEAR(BulletTime::MakeFrameTime(3, 30, 0.5f), 3.5f / 30, 1e-6f);
+    BulletTime::setDuration(0);
+    EXPECT_GT(BulletTime::duration(), 0);
+    // Large inputs wrap instead of overflowing, and everything stays in [0, 1].
+    for (const int x : {0, 1, -1, 46341, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        const float r = BulletTime::R(x);
+        EXPECT_GE(r, 0) << x;
+        EXPECT_LE(r, 1) << x;
+    }
+    EXPECT_EQ(BulletTime::R(12345), BulletTime::R(12345));
+    EXPECT_NEAR(BulletTime::InterpolateNoise(3), BulletTime::R(3), 1e-6f);
+    const float a = BulletTime::Noise1D(10.0f), b = BulletTime::Noise1D(10.001f);
+    EXPECT_NEAR(a, b, 0.01f);  // Smooth.
+    EXPECT_GE(a, 0);
+    EXPECT_LE(a, 1);
+}
+
+}  // namespace
+}  // namespace zorb

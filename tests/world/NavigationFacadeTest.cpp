@@ -1,0 +1,119 @@
+#include "engine/assets/Picture.h"
+#include "engine/base/File.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "support/EngineTest.h"
+#include "support/Paths.h"
+#include "world/camera/CameraFollowPlayer.h"
+#include "world/navigation/CustomNavMeshAgent.h"
+
+namespace zorb {
+namespace {
+
+namespace Agents = CustomLuaObjectInterface::CustomNavMeshAgent;
+
+class NavigationFacade : public EngineTest {
+protected:
+    /// A drawn box with a collider, coloured.
+    static Ref<SceneObject> Block(const Vector3& position, const Vector3& size, const Color& color) {
+        const auto block = Primitives::Create(PrimitiveType::Cube);
+        block->GetTransform().SetPosition(position);
+        block->GetTransform().SetLocalScale(size);
+        const auto material = New<Material>(*Shader::Find("Lit"));
+        material->SetMainColor(color);
+        block->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+        return block;
+    }
+
+    /// A 20 by 20 floor with a wall across its middle from z = -6 to 6.
+    static void FloorWithWall() {
+        Block({0, -0.5f, 0}, {20, 1, 20}, Color(0.4f, 0.6f, 0.4f, 1));
+        Block({0, 1, 0}, {1, 2, 12}, Color(0.7f, 0.3f, 0.3f, 1));
+        NavMesh::Build({}, allLayers, NavMeshCollectGeometry::RenderMeshes);
+    }
+};
+
+TEST_F(NavigationFacade, IdsAreStableAndReused) {
+    const auto first = New<SceneObject>("first");
+    const int id = Agents::AddNavMeshAgent(first);
+    EXPECT_GE(id, 2);
+    EXPECT_EQ(Agents::AddNavMeshAgent(first), id);
+    EXPECT_EQ(Agents::AddNavMeshAgent(nullptr), 0);
+    EXPECT_TRUE(Agents::ContiansId(id));
+    Agents::SetSpeed(id, 7);
+    EXPECT_EQ(first->GetComponent<NavMeshAgent>()->speed, 7);
+    Agents::Remove(id);
+    Agents::Remove(id);
+    EXPECT_TRUE(Agents::IsNull(id));
+    EXPECT_EQ(Agents::AddNavMeshAgent(New<SceneObject>("second")), id);
+
+    // Ids without an agent do nothing and read as zero.
+    EXPECT_EQ(Agents::GetSpeed(99), 0);
+    Agents::SetSpeed(99, 1);
+    Agents::Stop(0);
+    const Agents::PathResult none = Agents::CalculatePath(99, 1, 0, 1);
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(none.corners.empty());
+}
+
+TEST_F(NavigationFacade, AnAgentWalksAroundTheWallUnderTheFollowCamera) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->GetSceneObject().tag = "MainCamera";
+    camera->clearMode = CameraClearMode::SolidColor;
+    camera->backgroundColor = Color(0.1f, 0.12f, 0.18f, 1);
+    camera->targetTexture = New<RenderTexture>(200, 150, 24);
+    Spawn<Light>()->GetTransform().SetEulerAngles({50, 30, 0});
+
+    FloorWithWall();  // Before the walker, whose body is no ground.
+    const Ref<SceneObject> walker = Block({-5, 0.5f, 0}, {0.6f, 1, 0.6f}, Color(0.9f, 0.8f, 0.2f, 1));
+    const Ref<CameraFollowPlayer> follow = walker->AddComponent<CameraFollowPlayer>();
+    follow->m_followDistance = 12;
+    const int id = Agents::AddNavMeshAgent(walker);
+    ASSERT_TRUE(walker->GetComponent<NavMeshAgent>()->Warp({-5, 0, 0}));
+    const Agents::PathResult path = Agents::CalculatePath(id, 5, 0, 0);
+    ASSERT_TRUE(path.found);
+    EXPECT_EQ(path.status, 0);
+    ASSERT_GE(path.corners.size(), 3u);  // It turns at an end of the wall.
+    float widest = 0;
+    for (const Vector3& corner : path.corners) widest = std::max(widest, std::abs(corner.z));
+    EXPECT_GT(widest, 5.5f);
+
+    walker->GetComponent<NavMeshAgent>()->SetDestination({5, 0, 0});
+    Step();
+    const Vector3 offset = camera->GetTransform().Position() - walker->GetTransform().Position();
+    EXPECT_TRUE(StepUntil(
+        [&] { return glm::distance(walker->GetTransform().Position(), Vector3(5, 0, 0)) < 0.6f; }, 600));
+    // The camera kept its place behind the walker all the way.
+    EXPECT_TRUE(IsNear(camera->GetTransform().Position() - walker->GetTransform().Position(), offset, 0.3f));
+    const Picture picture = camera->targetTexture->ReadPixels();
+    File::WriteAllBytes(BuildPath("tests/nav-walk.png"), picture.EncodePng());
+}
+
+TEST(NavTriangulator, SquaresFaceTheCameraAndLinesGiveNothing) {
+    const std::vector<Vector2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const bool reversed : {false, true}) {
+        std::vector<Vector2> ring = square;
+        if (reversed) std::ranges::reverse(ring);
+        const std::vector<int> indices = NavTriangulator::Triangulate(ring, {0, 10, 0});
+        ASSERT_EQ(indices.size(), 6u) << reversed;
+        for (size_t t = 0; t < 6; t += 3) {
+            const auto lift = [&](int i) { return Vector3(ring[i].x, 0, ring[i].y); };
+            const Vector3 a = lift(indices[t]), b = lift(indices[t + 1]), c = lift(indices[t + 2]);
+            EXPECT_GT(glm::cross(b - a, c - b).y, 0) << reversed;
+        }
+    }
+    EXPECT_TRUE(NavTriangulator::Triangulate({{0, 0}, {1, 1}, {2, 2}}, {0, 1, 0}).empty());
+    EXPECT_TRUE(NavTriangulator::Triangulate({{0, 0}, {1, 1}}, {0, 1, 0}).empty());
+    EXPECT_EQ(NavTriangulator::ToVector2({{1, 2, 3}})[0], Vector2(1, 3));
+}
+
+}  // namespace
+}  // namespace zorb
