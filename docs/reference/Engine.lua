@@ -239,7 +239,7 @@ function Engine.LightType.FromInt(a) end
 ---@field pixelRect Engine.Rect
 ---@field pixelWidth integer Read-only.
 ---@field pixelHeight integer Read-only.
----@field targetTexture RenderTexture
+---@field targetTexture Engine.RenderTexture
 ---@field depthTextureMode Engine.DepthTextureMode
 ---@field allowHDR boolean
 ---@field aspect number
@@ -279,10 +279,10 @@ function Engine.Camera:RenderWithShader(a, b) end
 ---@param b? string
 function Engine.Camera:SetReplacementShader(a, b) end
 function Engine.Camera:ResetReplacementShader() end
----@param a RenderTexture
----@param b? RenderTexture
+---@param a Engine.RenderTexture
+---@param b? Engine.RenderTexture
 function Engine.Camera:SetTargetBuffers(a, b) end
----@param a RenderTexture
+---@param a Engine.RenderTexture
 function Engine.Camera:RenderToCubemap(a) end
 ---@param a Engine.Camera
 function Engine.Camera:CopyFrom(a) end
@@ -554,7 +554,7 @@ function Engine.CollisionFlags.FromInt(a) end
 ---@class Engine.Collider: Engine.Component
 ---@field isTrigger boolean
 ---@field enabled boolean
----@field attachedRigidbody RigidBody Read-only.
+---@field attachedRigidbody Engine.RigidBody Read-only.
 ---@field bounds Bounds Read-only.
 Engine.Collider = {}
 ---@param a Ray
@@ -1348,11 +1348,11 @@ function Engine.TrailRenderer:Clear() end
 
 ---@class Engine.Graphics
 ---@field activeTier integer
----@field activeColorBuffer RenderTexture Read-only.
+---@field activeColorBuffer Engine.RenderTexture Read-only.
 Engine.Graphics = {}
 ---@param a Engine.Texture
----@param b RenderTexture
----@overload fun(a: Engine.Texture, b: RenderTexture, c: Engine.Material, d?: integer)
+---@param b Engine.RenderTexture
+---@overload fun(a: Engine.Texture, b: Engine.RenderTexture, c: Engine.Material, d?: integer)
 function Engine.Graphics.Blit(a, b) end
 ---@param a Mesh
 ---@param b Vector3
@@ -1716,3 +1716,250 @@ function Engine.Profiler.GetTotalAllocatedMemoryLong() end
 function Engine.Profiler.GetTotalReservedMemoryLong() end
 ---@return integer
 function Engine.Profiler.GetTotalUnusedReservedMemoryLong() end
+
+--- Registered when a script first requires "Engine.Animation" or meets an object of it.
+---@class Engine.Animation: Engine.Component
+---@field this any Read-only.
+---@field isPlaying boolean Read-only.
+---@field clip Engine.AnimationClip
+---@field playAutomatically boolean
+---@field wrapMode Engine.WrapMode
+---@field animatePhysics boolean
+---@field cullingType Engine.AnimationCullingType
+Engine.Animation = {}
+---@param a? Engine.PlayMode
+---@return boolean
+---@overload fun(a: string, b?: Engine.PlayMode): boolean
+function Engine.Animation:Play(a) end
+---@param a string
+---@param b? number
+---@param c? Engine.PlayMode
+function Engine.Animation:CrossFade(a, b, c) end
+---@param a string
+---@param b? number
+---@param c? number
+function Engine.Animation:Blend(a, b, c) end
+---@param a string
+---@param b? Engine.QueueMode
+---@param c? Engine.PlayMode
+---@return AnimationState
+function Engine.Animation:PlayQueued(a, b, c) end
+---@param a string
+---@param b? number
+---@param c? Engine.QueueMode
+---@param d? Engine.PlayMode
+---@return AnimationState
+function Engine.Animation:CrossFadeQueued(a, b, c, d) end
+---@overload fun(a: string)
+function Engine.Animation:Stop() end
+---@overload fun(a: string)
+function Engine.Animation:Rewind() end
+function Engine.Animation:Sample() end
+---@param a string
+---@return boolean
+function Engine.Animation:IsPlaying(a) end
+---@param a Engine.AnimationClip
+---@param b string
+function Engine.Animation:AddClip(a, b) end
+---@param a string
+---@overload fun(a: Engine.AnimationClip)
+function Engine.Animation:RemoveClip(a) end
+---@return integer
+function Engine.Animation:GetClipCount() end
+---@param a string
+---@return AnimationState
+function Engine.Animation:GetState(a) end
+---@param a string
+---@return AnimationState
+function Engine.Animation:get_Item(a) end
+
+---@class Engine.PlayMode
+---@field StopSameLayer Engine.PlayMode A constant.
+---@field StopAll Engine.PlayMode A constant.
+Engine.PlayMode = {}
+---@param a integer
+---@return any
+function Engine.PlayMode.FromInt(a) end
+
+---@class Engine.QueueMode
+---@field CompleteOthers Engine.QueueMode A constant.
+---@field PlayNow Engine.QueueMode A constant.
+Engine.QueueMode = {}
+---@param a integer
+---@return any
+function Engine.QueueMode.FromInt(a) end
+
+---@class Engine.WrapMode
+---@field Default Engine.WrapMode A constant.
+---@field Once Engine.WrapMode A constant.
+---@field Loop Engine.WrapMode A constant.
+---@field PingPong Engine.WrapMode A constant.
+---@field ClampForever Engine.WrapMode A constant.
+Engine.WrapMode = {}
+---@param a integer
+---@return any
+function Engine.WrapMode.FromInt(a) end
+
+---@class Engine.AnimationCullingType
+---@field AlwaysAnimate Engine.AnimationCullingType A constant.
+---@field BasedOnRenderers Engine.AnimationCullingType A constant.
+Engine.AnimationCullingType = {}
+---@param a integer
+---@return any
+function Engine.AnimationCullingType.FromInt(a) end
+
+--- Registered when a script first requires "Engine.AnimationClip" or meets an object of it.
+---@class Engine.AnimationClip: Engine.EngineObject
+---@field length number Read-only.
+---@field frameRate number
+---@field wrapMode Engine.WrapMode
+---@field legacy boolean
+---@field isLooping boolean Read-only.
+---@field empty boolean Read-only.
+Engine.AnimationClip = {}
+---@return Engine.AnimationClip
+function Engine.AnimationClip.New() end
+---@param a string
+---@param b string
+---@param c string
+---@param d AnimationCurve
+function Engine.AnimationClip:SetCurve(a, b, c, d) end
+function Engine.AnimationClip:ClearCurves() end
+---@param a Engine.SceneObject
+---@param b number
+function Engine.AnimationClip:SampleAnimation(a, b) end
+
+--- Registered when a script first requires "Engine.AnimationState" or meets an object of it.
+---@class Engine.AnimationState
+---@field enabled boolean
+---@field weight number
+---@field speed number
+---@field time number
+---@field normalizedTime number
+---@field length number Read-only.
+---@field wrapMode Engine.WrapMode
+---@field layer integer
+---@field name string Read-only.
+---@field clip Engine.AnimationClip Read-only.
+Engine.AnimationState = {}
+
+--- Registered when a script first requires "Engine.BoxCollider" or meets an object of it.
+---@class Engine.BoxCollider: Engine.Collider
+---@field center Vector3
+---@field size Vector3
+Engine.BoxCollider = {}
+
+--- Registered when a script first requires "Engine.CapsuleCollider" or meets an object of it.
+---@class Engine.CapsuleCollider: Engine.Collider
+---@field center Vector3
+---@field radius number
+---@field height number
+---@field direction integer
+Engine.CapsuleCollider = {}
+
+--- Registered when a script first requires "Engine.CharacterController" or meets an object of it.
+---@class Engine.CharacterController: Engine.Collider
+---@field isGrounded boolean Read-only.
+---@field collisionFlags Engine.CollisionFlags Read-only.
+---@field velocity Vector3 Read-only.
+---@field center Vector3
+---@field radius number
+---@field height number
+---@field slopeLimit number
+---@field stepOffset number
+---@field skinWidth number
+---@field minMoveDistance number
+Engine.CharacterController = {}
+---@param a Vector3
+---@return Engine.CollisionFlags
+function Engine.CharacterController:Move(a) end
+---@param a Vector3
+---@return boolean
+function Engine.CharacterController:SimpleMove(a) end
+
+--- Registered when a script first requires "Engine.MeshCollider" or meets an object of it.
+---@class Engine.MeshCollider: Engine.Collider
+---@field sharedMesh Mesh
+---@field convex boolean
+Engine.MeshCollider = {}
+
+--- Registered when a script first requires "Engine.MeshRenderer" or meets an object of it.
+---@class Engine.MeshRenderer: Engine.Renderer
+---@field isPartOfStaticBatch boolean Read-only.
+Engine.MeshRenderer = {}
+
+---@class Engine.MeshFilter: Engine.Component
+---@field sharedMesh Mesh
+---@field mesh Mesh
+Engine.MeshFilter = {}
+
+--- Registered when a script first requires "Engine.RenderTexture" or meets an object of it.
+---@class Engine.RenderTexture: Engine.Texture
+---@field format Engine.RenderTextureFormat Read-only.
+---@field depth integer Read-only.
+---@field isCreated boolean Read-only.
+---@field active Engine.RenderTexture
+Engine.RenderTexture = {}
+---@param a integer
+---@param b integer
+---@param c integer
+---@return Engine.RenderTexture
+---@overload fun(a: integer, b: integer, c: integer, d: Engine.RenderTextureFormat): Engine.RenderTexture
+function Engine.RenderTexture.New(a, b, c) end
+---@param a RenderTextureDescriptor
+---@return Engine.RenderTexture
+---@overload fun(a: integer, b: integer, c?: integer, d?: Engine.RenderTextureFormat): Engine.RenderTexture
+function Engine.RenderTexture.GetTemporary(a) end
+function Engine.RenderTexture:ReleaseTemporary() end
+function Engine.RenderTexture:Create() end
+function Engine.RenderTexture:Release() end
+
+---@class Engine.RenderTextureFormat
+---@field RGBA32 Engine.RenderTextureFormat A constant.
+---@field RGBAHalf Engine.RenderTextureFormat A constant.
+---@field R8 Engine.RenderTextureFormat A constant.
+---@field RFloat Engine.RenderTextureFormat A constant.
+---@field Depth Engine.RenderTextureFormat A constant.
+---@field ShadowMap Engine.RenderTextureFormat A constant.
+Engine.RenderTextureFormat = {}
+---@param a integer
+---@return any
+function Engine.RenderTextureFormat.FromInt(a) end
+
+--- Registered when a script first requires "Engine.RigidBody" or meets an object of it.
+---@class Engine.RigidBody: Engine.Component
+---@field mass number
+---@field isKinematic boolean
+---@field velocity Vector3
+---@field angularVelocity Vector3
+---@field position Vector3
+---@field rotation Quaternion
+---@field useGravity boolean
+---@field drag number
+---@field angularDrag number
+---@field sleepThreshold number
+Engine.RigidBody = {}
+---@param a Vector3
+---@param b? Engine.ForceMode
+function Engine.RigidBody:AddForce(a, b) end
+---@param a Vector3
+---@param b? Engine.ForceMode
+function Engine.RigidBody:AddTorque(a, b) end
+---@param a Vector3
+---@param b Vector3
+---@param c? Engine.ForceMode
+function Engine.RigidBody:AddForceAtPosition(a, b, c) end
+---@param a Vector3
+function Engine.RigidBody:MovePosition(a) end
+---@param a Quaternion
+function Engine.RigidBody:MoveRotation(a) end
+---@return boolean
+function Engine.RigidBody:IsSleeping() end
+function Engine.RigidBody:Sleep() end
+function Engine.RigidBody:WakeUp() end
+
+--- Registered when a script first requires "Engine.SphereCollider" or meets an object of it.
+---@class Engine.SphereCollider: Engine.Collider
+---@field center Vector3
+---@field radius number
+Engine.SphereCollider = {}

@@ -1501,9 +1501,9 @@ function SkyDemo:UpdateRainTime(a) end
 ---@field cameraDepth boolean
 ---@field ScreenSize integer
 ---@field useCameraDepthMode boolean
----@field colorRT RenderTexture
----@field depthRT RenderTexture
----@field depthTex RenderTexture
+---@field colorRT Engine.RenderTexture
+---@field depthRT Engine.RenderTexture
+---@field depthTex Engine.RenderTexture
 ---@field dowmSampleRadio number
 CommandBufferRefraction = {}
 ---@param a boolean
@@ -1518,7 +1518,7 @@ function CommandBufferRefraction:DisableDepthTex() end
 function CommandBufferRefraction:SetDownSampleRadio(a) end
 function CommandBufferRefraction:GetCommandBuffer() end
 function CommandBufferRefraction:DisposeCommandBuffer() end
----@return RenderTexture
+---@return Engine.RenderTexture
 function CommandBufferRefraction:GetCaptureTex() end
 
 ---@class LightManager: Engine.Component
@@ -1621,14 +1621,14 @@ function TestHotCode:Test() end
 ---@field speed number
 ---@field layerCount integer
 ---@field ClipABName string
----@field clip AnimationClip
----@field wrapMode WrapMode
+---@field clip Engine.AnimationClip
+---@field wrapMode Engine.WrapMode
 OstrelAnimation = {}
----@param a AnimationClip
+---@param a Engine.AnimationClip
 ---@param b string
 ---@param c? integer
 function OstrelAnimation:AddClip(a, b, c) end
----@param a AnimationClip[]
+---@param a Engine.AnimationClip[]
 ---@param b integer
 ---@param c AvatarMask
 function OstrelAnimation:AddClipsInEditor(a, b, c) end
@@ -1644,7 +1644,7 @@ function OstrelAnimation:CrossFade(a, b, c) end
 ---@param a integer
 ---@param b string
 ---@param c number
----@param d QueueMode
+---@param d Engine.QueueMode
 function OstrelAnimation:CrossFadeQueued(a, b, c, d) end
 ---@param a integer
 ---@return integer
@@ -1661,7 +1661,7 @@ function OstrelAnimation:Sample() end
 ---@overload fun(a: string, b?: integer, c?: number): boolean
 function OstrelAnimation:Play(a) end
 ---@param a integer
----@param b AnimationClip
+---@param b Engine.AnimationClip
 ---@param c string
 function OstrelAnimation:AddState(a, b, c) end
 ---@param a integer
@@ -1672,10 +1672,10 @@ function OstrelAnimation:RemoveState(a, b) end
 ---@return boolean
 function OstrelAnimation:CheckAndAddClip(a, b) end
 ---@param a string
----@param b QueueMode
+---@param b Engine.QueueMode
 ---@param c? integer
 function OstrelAnimation:PlayQueued(a, b, c) end
----@param a AnimationClip
+---@param a Engine.AnimationClip
 ---@param b? integer
 function OstrelAnimation:RemoveClip(a, b) end
 ---@param a? integer
@@ -1700,7 +1700,7 @@ function OstrelAnimation:IsStateExist(a, b) end
 function OstrelAnimation:SetLayerWeight(a, b) end
 ---@param a EditorState[]
 function OstrelAnimation:UpdateEditorStates(a) end
----@param a AnimationClip[]
+---@param a Engine.AnimationClip[]
 function OstrelAnimation:GetAnimationClips(a) end
 
 ---@class TcpSocket
