@@ -37,5 +37,42 @@ TEST_F(CanvasScriptTest, ScriptsPlaceRectanglesOnACanvasAndFadeAGroup) {
     )lua"));
 }
 
+TEST_F(CanvasScriptTest, ScriptsSetTheWidgetsOfAMenu) {
+    ASSERT_TRUE(Runs(R"lua(
+        local root = Engine.SceneObject.New("Canvas")
+        root:AddComponent(Engine.Canvas)
+        local function child(name, class)
+            local object = Engine.SceneObject.New(name)
+            object.transform:SetParent(root.transform, false)
+            return object:AddComponent(class)
+        end
+        local label = child("Label", Engine.UI.Text)
+        label.text = "<b>你好</b> world"
+        label.fontSize = 30
+        label.alignment = Engine.UI.TextAnchor.MiddleCenter
+        label.color = Color.New(1, 0, 0, 1)
+        assert(label.text == "<b>你好</b> world" and label.fontSize == 30 and label.preferredWidth > 50)
+        assert(label.color == Color.New(1, 0, 0, 1) and label.raycastTarget and label.maskable)
+        local image = child("Image", Engine.UI.Image)
+        image.type = Engine.UI.ImageType.Filled
+        image.fillAmount = 2
+        assert(image.fillAmount == 1)
+        local slider = child("Slider", Engine.UI.Slider)
+        slider.maxValue = 10
+        slider.value = 4
+        assert(math.abs(slider.normalizedValue - 0.4) < 1e-6 and slider.interactable)
+        local toggle = child("Toggle", Engine.UI.Toggle)
+        local group = child("Group", Engine.UI.ToggleGroup)
+        toggle:SetGroup(group)
+        toggle.isOn = true
+        assert(group:AnyTogglesOn())
+        local field = child("Field", Engine.UI.InputField)
+        field.text = "abc"
+        assert(field.text == "abc" and not field.isFocused)
+        local scroll = child("Scroll", Engine.UI.ScrollRect)
+        assert(scroll.inertia and scroll.vertical)
+    )lua"));
+}
+
 }  // namespace
 }  // namespace zorb
