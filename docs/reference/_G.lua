@@ -1359,6 +1359,19 @@ function ZlibCompress.CompressStream(a) end
 ---@return string
 function ZlibCompress.DecompressStream(a) end
 
+---@class MouseMove: Engine.Component
+---@field shadow UniqueShadow
+---@field minDistance number
+---@field midDistance number
+---@field maxDistance number
+MouseMove = {}
+---@param a Vector3
+---@param b Vector3
+---@param c Vector3
+function MouseMove:SetDefaultPosition(a, b, c) end
+---@param a? integer
+function MouseMove:ResetFieldOfView(a) end
+
 ---@class ChangeMaterial: Engine.Component
 ---@field baseMaterial Engine.Material
 ---@field dissolveMaterial Engine.Material

@@ -107,7 +107,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // CrashReporterWrap::Register(state);
 
-    // MouseMoveWrap::Register(state);
+    MouseMoveWrap::Register(state);
 
     ChangeMaterialWrap::Register(state);
 

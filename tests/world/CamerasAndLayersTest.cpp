@@ -1,3 +1,4 @@
+#include "engine/device/Input.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshFilter.h"
@@ -6,6 +7,7 @@
 #include "support/EngineTest.h"
 #include "world/LayerManager.h"
 #include "world/camera/CameraFollowPlayer.h"
+#include "world/camera/MouseMove.h"
 #include "world/scene/DrawSectorSolid.h"
 #include "world/scene/GameQualitySetting.h"
 
@@ -104,6 +106,37 @@ TEST_F(CamerasAndLayers, SectorsFanAroundTheirForward) {
     EXPECT_FALSE(FailureOf([] {
                      DrawSectorSolid::DrawSector(New<SceneObject>("bare"), {0, 0, 1}, {}, 30, 1);
                  }).empty());
+}
+
+TEST_F(CamerasAndLayers, PinchesStepBetweenZoomStops) {
+    const auto object = New<SceneObject>("viewer");
+    object->SetActive(false);
+    object->AddComponent<Camera>();
+    const Ref<MouseMove> viewer = object->AddComponent<MouseMove>();
+    object->SetActive(true);
+    viewer->SetDefaultPosition({0, 1, -3}, {0, 1, -6}, {0, 1, -9});
+    EXPECT_EQ(object->GetComponent<Camera>()->fieldOfView, 5);
+    const auto pinch = [&](float from, float to) {
+        for (int i = 0; i <= 4; ++i) {
+            const float gap = from + (to - from) * static_cast<float>(i) / 4;
+            Input::InjectTouch(0, {640 - gap, 360});
+            Input::InjectTouch(1, {640 + gap, 360});
+            Step();
+        }
+        Input::InjectTouchEnd(0);
+        Input::InjectTouchEnd(1);
+        Step();
+    };
+    pinch(200, 50);  // Fingers together: one stop farther.
+    StepFor(3);
+    EXPECT_NEAR(object->GetComponent<Camera>()->fieldOfView, 15, 0.1f);
+    EXPECT_NEAR(object->GetTransform().Position().z, -6, 0.1f);
+    pinch(50, 200);  // Apart: one stop closer.
+    StepFor(3);
+    EXPECT_NEAR(object->GetComponent<Camera>()->fieldOfView, 5, 0.1f);
+    viewer->ResetFieldOfView(0);
+    StepFor(3);
+    EXPECT_NEAR(object->GetComponent<Camera>()->fieldOfView, 35, 0.1f);
 }
 
 }  // namespace

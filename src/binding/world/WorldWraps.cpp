@@ -2,6 +2,8 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "render/shadow/UniqueShadow.h"
+#include "world/camera/MouseMove.h"
 #include "world/character/FollowBoneUpdate.h"
 #include "world/effects/ChangeMaterial.h"
 #include "world/scene/GameQualitySetting.h"
@@ -50,6 +52,16 @@ void GameQualitySettingWrap::Register(State& state) {
 void OverrideMotionMoveWrap::Register(State& state) {
     state.Class<OverrideMotionMove, Component>("OverrideMotionMove")
         .Variable<&OverrideMotionMove::animator>("animator");
+}
+
+void MouseMoveWrap::Register(State& state) {
+    state.Class<MouseMove, Component>("MouseMove")
+        .Method<&MouseMove::SetDefaultPosition>("SetDefaultPosition")
+        .Method<&MouseMove::ResetFieldOfView>("ResetFieldOfView", {1})
+        .Variable<&MouseMove::shadow>("shadow")
+        .Variable<&MouseMove::minDistance>("minDistance")
+        .Variable<&MouseMove::midDistance>("midDistance")
+        .Variable<&MouseMove::maxDistance>("maxDistance");
 }
 
 }  // namespace zorb
