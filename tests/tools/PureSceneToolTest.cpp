@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -56,12 +57,14 @@ public:
         peer_ = -1;
     }
 
-    /// Whatever has arrived, waiting at most a little for more.
+    /// Whatever has arrived, stepping frames and giving the tool's threads a moment on the socket each round.
     std::string Read(const std::function<bool(const std::string&)>& complete,
                      const std::function<void()>& step) {
         std::string received;
         for (int round = 0; round < 400 && !complete(received); ++round) {
             step();
+            pollfd ready{peer_, POLLIN, 0};
+            if (::poll(&ready, 1, 20) <= 0) continue;
             char buffer[65536];
             const ssize_t count = ::recv(peer_, buffer, sizeof buffer, MSG_DONTWAIT);
             if (count > 0) received.append(buffer, static_cast<size_t>(count));
