@@ -12,9 +12,9 @@
 namespace zorb {
 namespace {
 
-using Helpers = EngineTest;
+using SmallComponents = EngineTest;
 
-TEST_F(Helpers, FollowersTrackTheirBoneUntilItGoes) {
+TEST_F(SmallComponents, FollowersTrackTheirBoneUntilItGoes) {
     const auto bone = New<SceneObject>("bone");
     bone->GetTransform().SetPosition({1, 2, 3});
     const Ref<FollowBoneUpdate> follower = Spawn<FollowBoneUpdate>();
@@ -35,7 +35,7 @@ TEST_F(Helpers, FollowersTrackTheirBoneUntilItGoes) {
     EXPECT_FALSE(follower->Enabled());
 }
 
-TEST_F(Helpers, MaterialPicksAndCubeMaps) {
+TEST_F(SmallComponents, MaterialPicksAndCubeMaps) {
     const auto renderer = New<SceneObject>("thing")->AddComponent<MeshRenderer>();
     const Ref<RandomMaterial> none = renderer->GetSceneObject().AddComponent<RandomMaterial>();
     none->targetRenderer = renderer;
@@ -61,7 +61,7 @@ TEST_F(Helpers, MaterialPicksAndCubeMaps) {
     EXPECT_FALSE(cube);
 }
 
-TEST_F(Helpers, ResetShaderStartTimeWritesOnlyKnownNames) {
+TEST_F(SmallComponents, ResetShaderStartTimeWritesOnlyKnownNames) {
     const auto object = New<SceneObject>("fx");
     object->SetActive(false);
     const auto renderer = object->AddComponent<MeshRenderer>();
@@ -75,7 +75,7 @@ TEST_F(Helpers, ResetShaderStartTimeWritesOnlyKnownNames) {
     EXPECT_EQ(renderer->SharedMaterial()->GetFloat("_Cutoff"), 0);
 }
 
-TEST_F(Helpers, ShinyLookupRunsFromGrazingToFacing) {
+TEST_F(SmallComponents, ShinyLookupRunsFromGrazingToFacing) {
     const Ref<ShinyShadingLookupTexture> shiny = Spawn<ShinyShadingLookupTexture>();
     ASSERT_TRUE(shiny->lookupTexture);
     EXPECT_EQ(shiny->lookupTexture->Width(), 32);
