@@ -6,6 +6,7 @@
 #include "core/startup/Client_Main.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Profiler.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "support/Bench.h"
 #include "support/TestEngine.h"
@@ -22,6 +23,7 @@ struct Usage {
     size_t threads = Entries("/proc/self/task");
     size_t files = Entries("/proc/self/fd");
     double mebibytes = ResidentMebibytes();
+    double heap = static_cast<double>(Profiler::GetTotalAllocatedMemoryLong());
 };
 
 /// A start scene with loose scripts whose main script makes a few objects, as a game's would.
@@ -78,6 +80,7 @@ const Figure restarts([] {
                  "files");
     ReportAtMost("Resident memory after them, to that after the first", last.mebibytes / first.mebibytes,
                  1.05, "times");
+    ReportAtMost("Heap in use after them, to that after the first", last.heap / first.heap, 1.05, "times");
 });
 
 }  // namespace

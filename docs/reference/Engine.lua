@@ -239,7 +239,7 @@ function Engine.LightType.FromInt(a) end
 ---@field pixelRect Engine.Rect
 ---@field pixelWidth integer Read-only.
 ---@field pixelHeight integer Read-only.
----@field targetTexture RenderTexture
+---@field targetTexture Engine.RenderTexture
 ---@field depthTextureMode Engine.DepthTextureMode
 ---@field allowHDR boolean
 ---@field aspect number
@@ -279,10 +279,10 @@ function Engine.Camera:RenderWithShader(a, b) end
 ---@param b? string
 function Engine.Camera:SetReplacementShader(a, b) end
 function Engine.Camera:ResetReplacementShader() end
----@param a RenderTexture
----@param b? RenderTexture
+---@param a Engine.RenderTexture
+---@param b? Engine.RenderTexture
 function Engine.Camera:SetTargetBuffers(a, b) end
----@param a RenderTexture
+---@param a Engine.RenderTexture
 function Engine.Camera:RenderToCubemap(a) end
 ---@param a Engine.Camera
 function Engine.Camera:CopyFrom(a) end
@@ -554,7 +554,7 @@ function Engine.CollisionFlags.FromInt(a) end
 ---@class Engine.Collider: Engine.Component
 ---@field isTrigger boolean
 ---@field enabled boolean
----@field attachedRigidbody RigidBody Read-only.
+---@field attachedRigidbody Engine.RigidBody Read-only.
 ---@field bounds Bounds Read-only.
 Engine.Collider = {}
 ---@param a Ray
@@ -1226,6 +1226,53 @@ Engine.Resources = {}
 function Engine.Resources.Load(a, b) end
 function Engine.Resources.UnloadUnusedAssets() end
 
+---@class Engine.RectTransform: Engine.Transform
+---@field anchorMin Vector2
+---@field anchorMax Vector2
+---@field pivot Vector2
+---@field sizeDelta Vector2
+---@field anchoredPosition Vector2
+---@field offsetMin Vector2
+---@field offsetMax Vector2
+---@field rect Engine.Rect Read-only.
+Engine.RectTransform = {}
+---@param a Vector3
+function Engine.RectTransform:SetAnchoredPosition3D(a) end
+---@return Vector3[]
+function Engine.RectTransform:GetWorldCorners() end
+---@overload fun(callback: fun(a: Object), self?: table): ReapplyDrivenProperties
+function Engine.RectTransform.ReapplyDrivenProperties(...) end
+
+---@class Engine.CanvasGroup: Engine.Component
+---@field alpha number
+---@field interactable boolean
+---@field blocksRaycasts boolean
+---@field ignoreParentGroups boolean
+Engine.CanvasGroup = {}
+
+---@class Engine.Canvas: Engine.Component
+---@field renderMode Engine.RenderMode
+---@field worldCamera Engine.Camera
+---@field planeDistance number
+---@field pixelPerfect boolean
+---@field sortingOrder integer
+---@field sortingLayerID integer
+---@field overrideSorting boolean
+---@field isRootCanvas boolean Read-only.
+---@field scaleFactor number Read-only.
+Engine.Canvas = {}
+---@overload fun(callback: fun(), self?: table): WillRenderCanvases
+function Engine.Canvas.WillRenderCanvases(...) end
+
+---@class Engine.RenderMode
+---@field Overlay Engine.RenderMode A constant.
+---@field Camera Engine.RenderMode A constant.
+---@field World Engine.RenderMode A constant.
+Engine.RenderMode = {}
+---@param a integer
+---@return any
+function Engine.RenderMode.FromInt(a) end
+
 ---@class Engine.Debug
 Engine.Debug = {}
 ---@overload fun(message: any)
@@ -1249,6 +1296,32 @@ Engine.LogType = {}
 ---@param a integer
 ---@return any
 function Engine.LogType.FromInt(a) end
+
+---@class Engine.RectTransformUtility
+Engine.RectTransformUtility = {}
+---@param a Engine.Camera
+---@param b Vector2
+---@return Ray
+function Engine.RectTransformUtility.ScreenPointToRay(a, b) end
+---@param a Engine.Camera
+---@param b Vector3
+---@return Vector2
+function Engine.RectTransformUtility.WorldToScreenPoint(a, b) end
+---@param a Engine.RectTransform
+---@param b Vector2
+---@param c Engine.Camera
+---@return boolean, Vector2
+function Engine.RectTransformUtility.ScreenPointToLocalPointInRectangle(a, b, c) end
+---@param a Engine.RectTransform
+---@param b Vector2
+---@param c Engine.Camera
+---@return boolean, Vector3
+function Engine.RectTransformUtility.ScreenPointToWorldPointInRectangle(a, b, c) end
+---@param a Engine.RectTransform
+---@param b Vector2
+---@param c Engine.Camera
+---@return boolean
+function Engine.RectTransformUtility.RectangleContainsScreenPoint(a, b, c) end
 
 ---@class Engine.SystemInfo
 ---@field deviceModel string Read-only.
@@ -1348,11 +1421,11 @@ function Engine.TrailRenderer:Clear() end
 
 ---@class Engine.Graphics
 ---@field activeTier integer
----@field activeColorBuffer RenderTexture Read-only.
+---@field activeColorBuffer Engine.RenderTexture Read-only.
 Engine.Graphics = {}
 ---@param a Engine.Texture
----@param b RenderTexture
----@overload fun(a: Engine.Texture, b: RenderTexture, c: Engine.Material, d?: integer)
+---@param b Engine.RenderTexture
+---@overload fun(a: Engine.Texture, b: Engine.RenderTexture, c: Engine.Material, d?: integer)
 function Engine.Graphics.Blit(a, b) end
 ---@param a Mesh
 ---@param b Vector3
@@ -1473,7 +1546,89 @@ Engine.Audio = {}
 ---@class Engine.UI
 Engine.UI = {}
 
----@class Engine.UI.PolyImage: Engine.Component
+---@class Engine.UI.Text: Engine.UI.MaskableGraphic
+---@field text string
+---@field font Font
+---@field fontSize integer
+---@field fontStyle Engine.UI.FontStyle
+---@field alignment Alignment
+---@field lineSpacing number
+---@field supportRichText boolean
+---@field preferredWidth number Read-only.
+---@field preferredHeight number Read-only.
+Engine.UI.Text = {}
+
+---@class Engine.UI.FontStyle
+---@field Normal Engine.UI.FontStyle A constant.
+---@field Bold Engine.UI.FontStyle A constant.
+---@field Italic Engine.UI.FontStyle A constant.
+---@field BoldAndItalic Engine.UI.FontStyle A constant.
+Engine.UI.FontStyle = {}
+---@param a integer
+---@return any
+function Engine.UI.FontStyle.FromInt(a) end
+
+---@class Engine.UI.TextAnchor
+---@field UpperLeft Engine.UI.TextAnchor A constant.
+---@field UpperCenter Engine.UI.TextAnchor A constant.
+---@field UpperRight Engine.UI.TextAnchor A constant.
+---@field MiddleLeft Engine.UI.TextAnchor A constant.
+---@field MiddleCenter Engine.UI.TextAnchor A constant.
+---@field MiddleRight Engine.UI.TextAnchor A constant.
+---@field LowerLeft Engine.UI.TextAnchor A constant.
+---@field LowerCenter Engine.UI.TextAnchor A constant.
+---@field LowerRight Engine.UI.TextAnchor A constant.
+Engine.UI.TextAnchor = {}
+---@param a integer
+---@return any
+function Engine.UI.TextAnchor.FromInt(a) end
+
+---@class Engine.UI.Scrollbar: Engine.UI.Selectable
+---@field value number
+---@field size number
+Engine.UI.Scrollbar = {}
+
+---@class Engine.UI.InputField: Engine.UI.Selectable
+---@field text string
+---@field characterLimit integer
+---@field readOnly boolean
+---@field isFocused boolean Read-only.
+Engine.UI.InputField = {}
+function Engine.UI.InputField:ActivateInputField() end
+function Engine.UI.InputField:DeactivateInputField() end
+---@overload fun(callback: fun(a: string, b: integer, c: integer): integer, self?: table): ValidateInput
+function Engine.UI.InputField.ValidateInput(...) end
+
+---@class Engine.UI.Image: Engine.UI.MaskableGraphic
+---@field sprite Sprite
+---@field type DrawMode
+---@field fillMethod Engine.UI.FillMethod
+---@field fillAmount number
+---@field fillCenter boolean
+---@field preserveAspect boolean
+Engine.UI.Image = {}
+function Engine.UI.Image:SetNativeSize() end
+
+---@class Engine.UI.ImageType
+---@field Simple Engine.UI.ImageType A constant.
+---@field Sliced Engine.UI.ImageType A constant.
+---@field Tiled Engine.UI.ImageType A constant.
+---@field Filled Engine.UI.ImageType A constant.
+Engine.UI.ImageType = {}
+---@param a integer
+---@return any
+function Engine.UI.ImageType.FromInt(a) end
+
+---@class Engine.UI.FillMethod
+---@field Horizontal Engine.UI.FillMethod A constant.
+---@field Vertical Engine.UI.FillMethod A constant.
+---@field Radial Engine.UI.FillMethod A constant.
+Engine.UI.FillMethod = {}
+---@param a integer
+---@return any
+function Engine.UI.FillMethod.FromInt(a) end
+
+---@class Engine.UI.PolyImage: Engine.UI.Image
 ---@field spriteRotation Engine.UI.SpriteRotation
 Engine.UI.PolyImage = {}
 ---@param a Vector2
@@ -1489,10 +1644,76 @@ Engine.UI.SpriteRotation = {}
 ---@return any
 function Engine.UI.SpriteRotation.FromInt(a) end
 
----@class Engine.UI.InputField
-Engine.UI.InputField = {}
----@overload fun(callback: fun(a: string, b: integer, c: integer): integer, self?: table): ValidateInput
-function Engine.UI.InputField.ValidateInput(...) end
+---@class Engine.UI.RawImage: Engine.UI.MaskableGraphic
+---@field texture Engine.Texture
+---@field uvRect Engine.Rect
+Engine.UI.RawImage = {}
+function Engine.UI.RawImage:SetNativeSize() end
+
+---@class Engine.UI.Toggle: Engine.UI.Selectable
+---@field isOn boolean
+Engine.UI.Toggle = {}
+---@param a boolean
+function Engine.UI.Toggle:SetIsOnWithoutNotify(a) end
+---@param a Engine.UI.ToggleGroup
+function Engine.UI.Toggle:SetGroup(a) end
+
+---@class Engine.UI.Dropdown: Engine.UI.Selectable
+---@field value integer
+Engine.UI.Dropdown = {}
+---@param a string[]
+function Engine.UI.Dropdown:SetOptions(a) end
+---@param a string[]
+function Engine.UI.Dropdown:AddOptions(a) end
+function Engine.UI.Dropdown:ClearOptions() end
+function Engine.UI.Dropdown:Show() end
+function Engine.UI.Dropdown:Hide() end
+
+---@class Engine.UI.Slider: Engine.UI.Selectable
+---@field value number
+---@field minValue number
+---@field maxValue number
+---@field wholeNumbers boolean
+---@field normalizedValue number
+Engine.UI.Slider = {}
+
+---@class Engine.UI.GraphicRaycaster: Engine.Component
+Engine.UI.GraphicRaycaster = {}
+
+---@class Engine.UI.ScrollRect: Engine.Component
+---@field content Engine.RectTransform
+---@field horizontal boolean
+---@field vertical boolean
+---@field inertia boolean
+---@field decelerationRate number
+---@field velocity Vector2
+---@field normalizedPosition Vector2
+Engine.UI.ScrollRect = {}
+function Engine.UI.ScrollRect:StopMovement() end
+
+---@class Engine.UI.MaskableGraphic: Engine.UI.Graphic
+---@field maskable boolean
+Engine.UI.MaskableGraphic = {}
+
+---@class Engine.UI.Graphic: Engine.Component
+---@field color Color
+---@field material Engine.Material
+---@field raycastTarget boolean
+Engine.UI.Graphic = {}
+function Engine.UI.Graphic:SetAllDirty() end
+function Engine.UI.Graphic:SetVerticesDirty() end
+
+---@class Engine.UI.Selectable: Engine.Component
+---@field interactable boolean
+Engine.UI.Selectable = {}
+function Engine.UI.Selectable:Select() end
+
+---@class Engine.UI.ToggleGroup: Engine.Component
+---@field allowSwitchOff boolean
+Engine.UI.ToggleGroup = {}
+function Engine.UI.ToggleGroup:SetAllTogglesOff() end
+---@return boolean
+function Engine.UI.ToggleGroup:AnyTogglesOn() end
 
 ---@class Engine.Navigation
 Engine.Navigation = {}
@@ -1689,16 +1910,6 @@ Engine.Font = {}
 ---@overload fun(callback: fun(), self?: table): TextureRebuildCallback
 function Engine.Font.TextureRebuildCallback(...) end
 
----@class Engine.RectTransform
-Engine.RectTransform = {}
----@overload fun(callback: fun(a: Object), self?: table): ReapplyDrivenProperties
-function Engine.RectTransform.ReapplyDrivenProperties(...) end
-
----@class Engine.Canvas
-Engine.Canvas = {}
----@overload fun(callback: fun(), self?: table): WillRenderCanvases
-function Engine.Canvas.WillRenderCanvases(...) end
-
 ---@class Engine.Profiler
 Engine.Profiler = {}
 ---@param a string
@@ -1716,3 +1927,250 @@ function Engine.Profiler.GetTotalAllocatedMemoryLong() end
 function Engine.Profiler.GetTotalReservedMemoryLong() end
 ---@return integer
 function Engine.Profiler.GetTotalUnusedReservedMemoryLong() end
+
+--- Registered when a script first requires "Engine.Animation" or meets an object of it.
+---@class Engine.Animation: Engine.Component
+---@field this any Read-only.
+---@field isPlaying boolean Read-only.
+---@field clip Engine.AnimationClip
+---@field playAutomatically boolean
+---@field wrapMode Engine.WrapMode
+---@field animatePhysics boolean
+---@field cullingType Engine.AnimationCullingType
+Engine.Animation = {}
+---@param a? Engine.PlayMode
+---@return boolean
+---@overload fun(a: string, b?: Engine.PlayMode): boolean
+function Engine.Animation:Play(a) end
+---@param a string
+---@param b? number
+---@param c? Engine.PlayMode
+function Engine.Animation:CrossFade(a, b, c) end
+---@param a string
+---@param b? number
+---@param c? number
+function Engine.Animation:Blend(a, b, c) end
+---@param a string
+---@param b? Engine.QueueMode
+---@param c? Engine.PlayMode
+---@return AnimationState
+function Engine.Animation:PlayQueued(a, b, c) end
+---@param a string
+---@param b? number
+---@param c? Engine.QueueMode
+---@param d? Engine.PlayMode
+---@return AnimationState
+function Engine.Animation:CrossFadeQueued(a, b, c, d) end
+---@overload fun(a: string)
+function Engine.Animation:Stop() end
+---@overload fun(a: string)
+function Engine.Animation:Rewind() end
+function Engine.Animation:Sample() end
+---@param a string
+---@return boolean
+function Engine.Animation:IsPlaying(a) end
+---@param a Engine.AnimationClip
+---@param b string
+function Engine.Animation:AddClip(a, b) end
+---@param a string
+---@overload fun(a: Engine.AnimationClip)
+function Engine.Animation:RemoveClip(a) end
+---@return integer
+function Engine.Animation:GetClipCount() end
+---@param a string
+---@return AnimationState
+function Engine.Animation:GetState(a) end
+---@param a string
+---@return AnimationState
+function Engine.Animation:get_Item(a) end
+
+---@class Engine.PlayMode
+---@field StopSameLayer Engine.PlayMode A constant.
+---@field StopAll Engine.PlayMode A constant.
+Engine.PlayMode = {}
+---@param a integer
+---@return any
+function Engine.PlayMode.FromInt(a) end
+
+---@class Engine.QueueMode
+---@field CompleteOthers Engine.QueueMode A constant.
+---@field PlayNow Engine.QueueMode A constant.
+Engine.QueueMode = {}
+---@param a integer
+---@return any
+function Engine.QueueMode.FromInt(a) end
+
+---@class Engine.WrapMode
+---@field Default Engine.WrapMode A constant.
+---@field Once Engine.WrapMode A constant.
+---@field Loop Engine.WrapMode A constant.
+---@field PingPong Engine.WrapMode A constant.
+---@field ClampForever Engine.WrapMode A constant.
+Engine.WrapMode = {}
+---@param a integer
+---@return any
+function Engine.WrapMode.FromInt(a) end
+
+---@class Engine.AnimationCullingType
+---@field AlwaysAnimate Engine.AnimationCullingType A constant.
+---@field BasedOnRenderers Engine.AnimationCullingType A constant.
+Engine.AnimationCullingType = {}
+---@param a integer
+---@return any
+function Engine.AnimationCullingType.FromInt(a) end
+
+--- Registered when a script first requires "Engine.AnimationClip" or meets an object of it.
+---@class Engine.AnimationClip: Engine.EngineObject
+---@field length number Read-only.
+---@field frameRate number
+---@field wrapMode Engine.WrapMode
+---@field legacy boolean
+---@field isLooping boolean Read-only.
+---@field empty boolean Read-only.
+Engine.AnimationClip = {}
+---@return Engine.AnimationClip
+function Engine.AnimationClip.New() end
+---@param a string
+---@param b string
+---@param c string
+---@param d AnimationCurve
+function Engine.AnimationClip:SetCurve(a, b, c, d) end
+function Engine.AnimationClip:ClearCurves() end
+---@param a Engine.SceneObject
+---@param b number
+function Engine.AnimationClip:SampleAnimation(a, b) end
+
+--- Registered when a script first requires "Engine.AnimationState" or meets an object of it.
+---@class Engine.AnimationState
+---@field enabled boolean
+---@field weight number
+---@field speed number
+---@field time number
+---@field normalizedTime number
+---@field length number Read-only.
+---@field wrapMode Engine.WrapMode
+---@field layer integer
+---@field name string Read-only.
+---@field clip Engine.AnimationClip Read-only.
+Engine.AnimationState = {}
+
+--- Registered when a script first requires "Engine.BoxCollider" or meets an object of it.
+---@class Engine.BoxCollider: Engine.Collider
+---@field center Vector3
+---@field size Vector3
+Engine.BoxCollider = {}
+
+--- Registered when a script first requires "Engine.CapsuleCollider" or meets an object of it.
+---@class Engine.CapsuleCollider: Engine.Collider
+---@field center Vector3
+---@field radius number
+---@field height number
+---@field direction integer
+Engine.CapsuleCollider = {}
+
+--- Registered when a script first requires "Engine.CharacterController" or meets an object of it.
+---@class Engine.CharacterController: Engine.Collider
+---@field isGrounded boolean Read-only.
+---@field collisionFlags Engine.CollisionFlags Read-only.
+---@field velocity Vector3 Read-only.
+---@field center Vector3
+---@field radius number
+---@field height number
+---@field slopeLimit number
+---@field stepOffset number
+---@field skinWidth number
+---@field minMoveDistance number
+Engine.CharacterController = {}
+---@param a Vector3
+---@return Engine.CollisionFlags
+function Engine.CharacterController:Move(a) end
+---@param a Vector3
+---@return boolean
+function Engine.CharacterController:SimpleMove(a) end
+
+--- Registered when a script first requires "Engine.MeshCollider" or meets an object of it.
+---@class Engine.MeshCollider: Engine.Collider
+---@field sharedMesh Mesh
+---@field convex boolean
+Engine.MeshCollider = {}
+
+--- Registered when a script first requires "Engine.MeshRenderer" or meets an object of it.
+---@class Engine.MeshRenderer: Engine.Renderer
+---@field isPartOfStaticBatch boolean Read-only.
+Engine.MeshRenderer = {}
+
+---@class Engine.MeshFilter: Engine.Component
+---@field sharedMesh Mesh
+---@field mesh Mesh
+Engine.MeshFilter = {}
+
+--- Registered when a script first requires "Engine.RenderTexture" or meets an object of it.
+---@class Engine.RenderTexture: Engine.Texture
+---@field format Engine.RenderTextureFormat Read-only.
+---@field depth integer Read-only.
+---@field isCreated boolean Read-only.
+---@field active Engine.RenderTexture
+Engine.RenderTexture = {}
+---@param a integer
+---@param b integer
+---@param c integer
+---@return Engine.RenderTexture
+---@overload fun(a: integer, b: integer, c: integer, d: Engine.RenderTextureFormat): Engine.RenderTexture
+function Engine.RenderTexture.New(a, b, c) end
+---@param a RenderTextureDescriptor
+---@return Engine.RenderTexture
+---@overload fun(a: integer, b: integer, c?: integer, d?: Engine.RenderTextureFormat): Engine.RenderTexture
+function Engine.RenderTexture.GetTemporary(a) end
+function Engine.RenderTexture:ReleaseTemporary() end
+function Engine.RenderTexture:Create() end
+function Engine.RenderTexture:Release() end
+
+---@class Engine.RenderTextureFormat
+---@field RGBA32 Engine.RenderTextureFormat A constant.
+---@field RGBAHalf Engine.RenderTextureFormat A constant.
+---@field R8 Engine.RenderTextureFormat A constant.
+---@field RFloat Engine.RenderTextureFormat A constant.
+---@field Depth Engine.RenderTextureFormat A constant.
+---@field ShadowMap Engine.RenderTextureFormat A constant.
+Engine.RenderTextureFormat = {}
+---@param a integer
+---@return any
+function Engine.RenderTextureFormat.FromInt(a) end
+
+--- Registered when a script first requires "Engine.RigidBody" or meets an object of it.
+---@class Engine.RigidBody: Engine.Component
+---@field mass number
+---@field isKinematic boolean
+---@field velocity Vector3
+---@field angularVelocity Vector3
+---@field position Vector3
+---@field rotation Quaternion
+---@field useGravity boolean
+---@field drag number
+---@field angularDrag number
+---@field sleepThreshold number
+Engine.RigidBody = {}
+---@param a Vector3
+---@param b? Engine.ForceMode
+function Engine.RigidBody:AddForce(a, b) end
+---@param a Vector3
+---@param b? Engine.ForceMode
+function Engine.RigidBody:AddTorque(a, b) end
+---@param a Vector3
+---@param b Vector3
+---@param c? Engine.ForceMode
+function Engine.RigidBody:AddForceAtPosition(a, b, c) end
+---@param a Vector3
+function Engine.RigidBody:MovePosition(a) end
+---@param a Quaternion
+function Engine.RigidBody:MoveRotation(a) end
+---@return boolean
+function Engine.RigidBody:IsSleeping() end
+function Engine.RigidBody:Sleep() end
+function Engine.RigidBody:WakeUp() end
+
+--- Registered when a script first requires "Engine.SphereCollider" or meets an object of it.
+---@class Engine.SphereCollider: Engine.Collider
+---@field center Vector3
+---@field radius number
+Engine.SphereCollider = {}

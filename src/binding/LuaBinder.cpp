@@ -217,15 +217,15 @@ void BindEngineClasses(State& state) {
 
     ResourcesWrap::Register(state);
 
-    // RectTransformWrap::Register(state);
+    RectTransformWrap::Register(state);
 
-    // CanvasGroupWrap::Register(state);
+    CanvasGroupWrap::Register(state);
 
-    // CanvasWrap::Register(state);
+    CanvasWrap::Register(state);
 
     DebugWrap::Register(state);
 
-    // RectTransformUtilityWrap::Register(state);
+    RectTransformUtilityWrap::Register(state);
 
     SystemInfoWrap::Register(state);
 
@@ -310,29 +310,29 @@ void BindAudio(State& state) {
 void BindWidgets(State& state) {
     const ModuleScope module = state.Module("UI");
 
-    // TextWrap::Register(state);
+    TextWrap::Register(state);
 
-    // ScrollbarWrap::Register(state);
+    ScrollbarWrap::Register(state);
 
-    // InputFieldWrap::Register(state);
+    InputFieldWrap::Register(state);
 
-    // ImageWrap::Register(state);
+    ImageWrap::Register(state);
 
     PolyImageWrap::Register(state);
 
-    // RawImageWrap::Register(state);
+    RawImageWrap::Register(state);
 
-    // ToggleWrap::Register(state);
+    ToggleWrap::Register(state);
 
     // LayoutElementWrap::Register(state);
 
-    // DropdownWrap::Register(state);
+    DropdownWrap::Register(state);
 
-    // SliderWrap::Register(state);
+    SliderWrap::Register(state);
 
-    // GraphicRaycasterWrap::Register(state);
+    GraphicRaycasterWrap::Register(state);
 
-    // ScrollRectWrap::Register(state);
+    ScrollRectWrap::Register(state);
 
     // AspectRatioFitterWrap::Register(state);
 
@@ -340,15 +340,15 @@ void BindWidgets(State& state) {
 
     // CanvasScalerWrap::Register(state);
 
-    // MaskableGraphicWrap::Register(state);
+    MaskableGraphicWrap::Register(state);
 
-    // GraphicWrap::Register(state);
+    GraphicWrap::Register(state);
 
-    // SelectableWrap::Register(state);
+    SelectableWrap::Register(state);
 
     // MeshEffectWrap::Register(state);
 
-    // ToggleGroupWrap::Register(state);
+    ToggleGroupWrap::Register(state);
 
     // LayoutGroupWrap::Register(state);
 

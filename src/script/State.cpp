@@ -123,6 +123,10 @@ const std::list<ScriptScope>& State::Scopes() const {
     return GetMachine().registry.Scopes();
 }
 
+std::vector<std::string> State::Preloads() const {
+    return GetMachine().registry.PreloadNames();
+}
+
 void State::SetChunkLoader(ChunkLoader loader) {
     GetMachine().chunkLoader = std::move(loader);
 }

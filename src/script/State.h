@@ -90,6 +90,9 @@ public:
     /// All that is registered so far, in order.
     const std::list<ScriptScope>& Scopes() const;
 
+    /// The dotted names given to `Preload`, sorted, whether their classes are registered yet or not.
+    std::vector<std::string> Preloads() const;
+
     // Chunks come from the loader, then the search paths, then the built-in resources.
 
     void SetChunkLoader(ChunkLoader loader);

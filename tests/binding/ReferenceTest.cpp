@@ -47,7 +47,8 @@ bool IsIdentifier(std::string_view name) {
 /// rewritten to the full names under which the classes are declared, where that is unambiguous.
 class ReferenceWriter {
 public:
-    explicit ReferenceWriter(const std::list<ScriptScope>& scopes) : scopes_(scopes) {
+    ReferenceWriter(const std::list<ScriptScope>& scopes, const std::vector<std::string>& preloads)
+        : scopes_(scopes), preloads_(preloads.begin(), preloads.end()) {
         std::map<std::string, int> uses;
         for (const ScriptScope& scope : scopes) {
             // The utility table is a library, but scripts use it as a module of its own.
@@ -102,6 +103,10 @@ private:
     std::string Scope(const ScriptScope& scope) const {
         const std::string table = scope.name.empty() ? "_G" : scope.name;
         std::string text = "\n";
+        if (preloads_.contains(scope.name)) {
+            text += fmt::format(
+                "--- Registered when a script first requires \"{}\" or meets an object of it.\n", scope.name);
+        }
         if (scope.kind == ScopeKind::Class && !scope.available) {
             text += "--- Registered, but not available in this build: using it raises an error.\n";
         }
@@ -226,6 +231,7 @@ private:
     }
 
     const std::list<ScriptScope>& scopes_;
+    std::set<std::string> preloads_;
     std::set<std::string> modules_;
     std::map<std::string, std::string> fullNames_;
     std::map<const TypeInfo*, std::string> typeScopes_;
@@ -242,7 +248,10 @@ class ReferenceTest : public BindingTest {};
 
 TEST_F(ReferenceTest, CommittedReferenceMatchesTheRegistry) {
     const fs::path folder = fs::path(SourcePath("docs/reference"));
-    const auto files = ReferenceWriter(state->Scopes()).Files();
+    // Classes that are put off until first use are opened, in a fixed order, so that they are listed too.
+    const std::vector<std::string> preloads = state->Preloads();
+    for (const std::string& name : preloads) state->DoString(fmt::format("require \"{}\"", name));
+    const auto files = ReferenceWriter(state->Scopes(), preloads).Files();
     ASSERT_TRUE(files.contains("Engine.lua"));
     ASSERT_TRUE(files.contains("ZorbUtils.lua"));
 
@@ -257,7 +266,8 @@ TEST_F(ReferenceTest, CommittedReferenceMatchesTheRegistry) {
     }
 
     for (const auto& [name, text] : files) {
-        EXPECT_EQ(ReadText(folder / name), text)
+        // Only the name: the whole text of a large file would bury it.
+        EXPECT_TRUE(ReadText(folder / name) == text)
             << "docs/reference/" << name << " is out of date: run `make reference`";
     }
     for (const auto& entry : fs::directory_iterator(folder)) {

@@ -5,6 +5,7 @@
 #include "render/light/LightManager.h"
 #include "render/shadow/BlobShadows.h"
 #include "render/sky/SkyManager.h"
+#include "render/sky/WeatherComponents.h"
 #include "render/water/Water.h"
 #include "support/Paths.h"
 
@@ -87,6 +88,12 @@ public:
         sky->Rain.ResetRain();
         sky->m_RainIntensity = 0;
         sky->fog = false;
+        const Ref<SkyCloud> clouds = holder->AddComponent<SkyCloud>();
+        const Ref<Mesh> cloudDome = New<Mesh>();
+        cloudDome->CopyFrom(*Primitives::GetMesh(PrimitiveType::Sphere));
+        clouds->m_CloudMesh = cloudDome;
+        clouds->CloudMaterial = New<Material>(Shader::Get("Environment/Clouds"));
+        clouds->brightness = 0.3f;
     }
 
     static void Surface(PrimitiveType type, const Color& color, Vector3 position, Vector3 scale) {

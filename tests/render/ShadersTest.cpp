@@ -23,6 +23,7 @@ TEST_F(RenderShaders, CompileWithTheirKeywords) {
         {"Hidden/MaskPrepass", {}},
         {"Hidden/HaloFlare", {}},
         {"Environment/Sky", {"_SKYMOVEON"}},
+        {"Environment/Clouds", {}},
         {"Environment/Standard", {"GLOBALFOG_ON", "RAIN_ON", "SNOW_ON", "CLOUD_ON", "UNIQUE_SHADOW"}},
         {"Hidden/DepthOnly", {}},
         {"Scene/Ocean", {"WATER_REFLECTIVE", "GLOBALFOG_ON"}},

@@ -66,6 +66,8 @@ TEST_F(ReporterScreens, InjectedClicksOpenCollapseSearchSelectAndCopy) {
     Click(3 * s, s);  // collapse, the second button of the tool bar
     EXPECT_TRUE(reporter->collapse);
     EXPECT_EQ(reporter->currentLog.size(), 4u);
+    const Color32 pressed = Graphics::ReadScreen().At(3 * s, Screen::Height() - 3);
+    EXPECT_GT(pressed.b, pressed.r + 60) << "a switch that is on shows on its button";
 
     // Pressing copy with nothing selected changes nothing.
     const float copyX = 8 * 2 * s + 7 * s + s;  // after seven buttons, the search box and info

@@ -137,6 +137,13 @@ int Registry::RequirePreload(LuaStack& stack) {
     return 1;
 }
 
+std::vector<std::string> Registry::PreloadNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, open] : preloads_) names.push_back(name);
+    std::ranges::sort(names);
+    return names;
+}
+
 bool Registry::OpenPreload(std::string_view fullName) {
     const auto preload = preloads_.find(fullName);
     if (preload == preloads_.end()) return false;

@@ -34,6 +34,9 @@ public:
     /// Registers the class of that name if it is still put off. False when there is no such preload.
     bool OpenPreload(std::string_view fullName);
 
+    /// The dotted names of all preloads, opened or not, sorted.
+    std::vector<std::string> PreloadNames() const;
+
     /// Null for a class that is not registered. One that was put off is registered now.
     const ScriptScope* ClassOf(const TypeInfo& type);
     const ScriptScope* ClassOf(const RecordType& record) const;
