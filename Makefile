@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: run build test bench reference format configure clean
+.PHONY: run build test test-asan test-tsan bench reference format configure clean
 
 run: build
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -19,6 +19,19 @@ build: configure
 test: configure
 	cmake --build $(BUILD) -j $(JOBS) --target all tests
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+
+# Every test under the address and undefined-behaviour sanitizers.
+test-asan:
+	@$(MAKE) --no-print-directory test PRESET=asan
+
+# The test programs whose code runs threads, under the thread sanitizer.
+THREADED := net scene audio core sdk tools transfer
+empty :=
+space := $(empty) $(empty)
+test-tsan:
+	@$(MAKE) --no-print-directory configure PRESET=tsan
+	cmake --build build/tsan -j $(JOBS) --target $(THREADED:%=%_tests)
+	ctest --test-dir build/tsan -j $(JOBS) --output-on-failure --no-tests=error -R '^($(subst $(space),|,$(THREADED)))/'
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target all benchmarks

@@ -143,6 +143,8 @@ struct HttpDownload::Shared {
     std::atomic<bool> disposed = false;
     std::atomic<bool> started = false;
     std::atomic<bool> responded = false;  ///< A good answer's head has come: its body is being read.
+    std::atomic<bool> failing = false;    ///< A failure waits for its clean-up to be reported as done.
+    std::atomic<bool> settled = false;  ///< The clean-up has run: no thread of this download touches a file.
     std::atomic<int> sleepMilliseconds = 0;
     std::atomic<int64_t> startedAt{0};  ///< Clock ticks; 0 until started.
 
@@ -182,6 +184,7 @@ struct HttpDownload::Shared {
     void Fail(int status, std::string text);
     void Release();
     void CleanUp();
+    void ReportDone();
     void WriteOut(ByteView bytes);
     void FlushBuffer();
 };
@@ -452,9 +455,16 @@ void HttpDownload::Shared::Fail(int status, std::string text) {
     }
     code = status;
     failed = true;
+    // A failed download is reported as done only once its files are closed and deleted: a player's retry to
+    // the same path starts at once, and must not have its new file deleted or written by this one.
+    failing = true;
+    Release();
+    if (settled) ReportDone();  // else the transfer's end cleans up, then reports
+}
+
+void HttpDownload::Shared::ReportDone() {
     done = true;
     Network::NotifyActivity();
-    Release();
 }
 
 void HttpDownload::Shared::Release() {
@@ -463,10 +473,12 @@ void HttpDownload::Shared::Release() {
     sleepMilliseconds = 0;
     const auto running = Transfer();
     if (running) running->Abort();
-    // Without the lock a read step may still be under way; the transfer's end cleans up after it then.
+    // Without the lock a read step may still be under way; the transfer's end cleans up after it then. A
+    // transfer that never started or has ended reads nothing more, and no end will come to clean up.
+    const bool reading = running && !running->HasEnded();
     std::unique_lock<std::recursive_mutex> held(lock, std::defer_lock);
     if (settings.useThreadLock && TryLockFor(held, 500)) CleanUp();
-    if (!running && !held.owns_lock() && held.try_lock()) CleanUp();  // nothing reads what never started
+    if (!reading && !held.owns_lock() && held.try_lock()) CleanUp();
     if (settings.showDebugLog) Log::Info("HttpDownload({}) Dispose end", identity);
 }
 
@@ -490,6 +502,8 @@ void HttpDownload::Shared::CleanUp() {
         const std::string& partial = settings.createTempFile ? tempPath : settings.savePath;
         if (File::Exists(partial)) Guarded([&] { File::Delete(partial); });
     }
+    settled = true;
+    if (failing) ReportDone();
 }
 
 void HttpDownload::Dispose() {

@@ -1,6 +1,9 @@
 #include "world/ZorbUtilsWorld.h"
 
+#include "core/components/ScriptComponents.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/navigation/NavMesh.h"
@@ -9,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "world/LayerManager.h"
+#include "world/character/FollowBoneUpdate.h"
 #include "world/effects/ShatterTool.h"
 #include "world/scene/GameQualitySetting.h"
 
@@ -89,6 +93,27 @@ void AnimatorReBind(const Ref<SceneObject>& go) {
 void Shatter(const Ref<SceneObject>& go, const LuaFunction& callBack, int type, float force,
              float disappearTime) {
     ShatterManager::Shatter(go, callBack, type, force, disappearTime);
+}
+
+void AddAttachComponent(const Ref<SceneObject>& go, const LuaFunction& function) {
+    Ref<AttachComponent> attach = Require(go).GetComponent<AttachComponent>();
+    if (!attach && !function) return;
+    if (!attach) attach = go->AddComponent<AttachComponent>();
+    attach->Attach(function);
+}
+
+void AddFollowBone(const Ref<SceneObject>& go, const Ref<Transform>& bone, bool followRotation) {
+    SceneObject& object = Require(go);
+    Ref<FollowBoneUpdate> follower = object.GetComponent<FollowBoneUpdate>();
+    if (!follower) follower = object.AddComponent<FollowBoneUpdate>();
+    follower->followRotation = followRotation;
+    follower->target = bone;
+    if (!bone) throw Error(ErrorKind::NullReference, "AddFollowBone needs a bone");
+    object.GetTransform().SetPosition(bone->Position());
+}
+
+float GetAudioClipLength(const AudioSource& source) {
+    return source.Clip() ? source.Clip()->Length() : 0;
 }
 
 HouseTopHits RaycastAllHouseTop(const Vector3& from, const Vector3& to, int layerMask) {

@@ -9,7 +9,9 @@
 
 namespace zorb {
 
+class AudioSource;
 class NavMeshAgent;
+class Transform;
 class Renderer;
 class SceneObject;
 
@@ -34,6 +36,14 @@ inline constexpr float defaultShatterDisappearTime = 2;
 
 void Shatter(const Ref<SceneObject>& go, const LuaFunction& callBack, int type = defaultShatterType,
              float force = defaultShatterForce, float disappearTime = defaultShatterDisappearTime);
+
+/// Calls the function when the object is destroyed; a nil function clears one held before, and adds nothing.
+void AddAttachComponent(const Ref<SceneObject>& go, const LuaFunction& function);
+/// Keeps the object on the bone from now on, and puts it there at once. Throws without a bone, after
+/// setting the follower up.
+void AddFollowBone(const Ref<SceneObject>& go, const Ref<Transform>& bone, bool followRotation);
+/// Seconds; 0 without a clip.
+float GetAudioClipLength(const AudioSource& source);
 
 /// What roofs a segment crosses: the renderers and objects of transparent ones, and whether an occluding
 /// one is among them. Each roof counts once a hit of its colliders.

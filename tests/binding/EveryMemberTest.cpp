@@ -3,9 +3,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "binding/BindingTest.h"
+#include "engine/base/ScopeExit.h"
+#include "support/TemporaryFolder.h"
 #include "script/LuaFunction.h"
 #include "script/registry/ScriptScope.h"
 
@@ -224,6 +227,11 @@ public:
 // Every function, getter and setter that scripts can reach takes wrong counts, wrong types, nil, destroyed
 // objects, NaN and extreme numbers with a script error or a result, through real frames.
 TEST_F(EveryMemberTest, NoMemberCrashesOrHangsOnBadArguments) {
+    // Members that write files take the odd arguments as relative paths: keep what they write out of the tree.
+    const TemporaryFolder scratch;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.Root());
+    const ScopeExit restore([&] { std::filesystem::current_path(previous); });
     const auto members = Members();
     ASSERT_GT(members.size(), 1000u);
     const auto probe = state->Load(probeSource, "probe");

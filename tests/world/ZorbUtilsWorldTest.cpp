@@ -1,7 +1,9 @@
+#include "core/components/ScriptComponents.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/ModelInstance.h"
 #include "engine/assets/Picture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/File.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
@@ -19,6 +21,7 @@
 #include "support/TestCharacter.h"
 #include "world/LayerManager.h"
 #include "world/ZorbUtilsWorld.h"
+#include "world/character/FollowBoneUpdate.h"
 #include "world/scene/GameQualitySetting.h"
 
 namespace zorb {
@@ -150,6 +153,23 @@ TEST_F(ZorbUtilsWorldTest, NavSamplesAndAgents) {
     EXPECT_EQ(agent->speed, 3);  // Kept from before.
     EXPECT_EQ(agent->areaMask, 9);
     EXPECT_EQ(agent->baseOffset, 0);
+}
+
+TEST_F(ZorbUtilsWorldTest, FollowersAttachmentsAndClipLengths) {
+    const auto bone = New<SceneObject>("bone");
+    bone->GetTransform().SetPosition({2, 3, 4});
+    const auto sword = New<SceneObject>("sword");
+    ZorbUtilsWorld::AddFollowBone(sword, &bone->GetTransform(), true);
+    EXPECT_TRUE(IsNear(sword->GetTransform().Position(), {2, 3, 4}));
+    EXPECT_TRUE(sword->GetComponent<FollowBoneUpdate>()->followRotation);
+    EXPECT_FALSE(FailureOf([&] { ZorbUtilsWorld::AddFollowBone(sword, nullptr, false); }).empty());
+
+    const auto plain = New<SceneObject>("plain");
+    ZorbUtilsWorld::AddAttachComponent(plain, {});
+    EXPECT_FALSE(plain->GetComponent<AttachComponent>());
+
+    const Ref<AudioSource> source = Spawn<AudioSource>();
+    EXPECT_EQ(ZorbUtilsWorld::GetAudioClipLength(*source), 0);
 }
 
 }  // namespace

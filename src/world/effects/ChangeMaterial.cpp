@@ -6,6 +6,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -154,6 +155,70 @@ void GrabCubeMap::OnDesdroy() {
     if (ownsCubemap_ && cubmap) EngineObject::DestroyImmediate(cubmap);
     if (ownsCubemap_) cubmap = nullptr;
     ownsCubemap_ = false;
+}
+
+void ShinyShadingLookupTexture::Describe(Type<ShinyShadingLookupTexture>& type) {
+    using S = ShinyShadingLookupTexture;
+    type.Field("reflectivityAt0", &S::reflectivityAt0)
+        .Field("reflectivityAt90", &S::reflectivityAt90)
+        .Field("reflectivityFalloff", &S::reflectivityFalloff)
+        .Field("specularIntensity", &S::specularIntensity)
+        .Field("specularShininess", &S::specularShininess)
+        .Field("specularIntensity2", &S::specularIntensity2)
+        .Field("specularShininess2", &S::specularShininess2)
+        .Field("lookupTextureWidth", &S::lookupTextureWidth)
+        .Field("lookupTextureHeight", &S::lookupTextureHeight)
+        .Field("lookupTexture", &S::lookupTexture);
+}
+
+namespace {
+/// A Beckmann distribution, with 4 in place of pi.
+float Beckmann(float c, float m) {
+    const float c2 = c * c, m2 = m * m;
+    return std::exp((c2 - 1) / (m2 * c2 + 0.00001f)) / (4 * m2 * c2 * c2 + 0.00001f);
+}
+}  // namespace
+
+Color ShinyShadingLookupTexture::ColorRGB(int r, int g, int b) {
+    return Color(static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 0);
+}
+
+Color ShinyShadingLookupTexture::PixelColor(float u, float s) const {
+    const float shininess = Clamp(specularShininess, 0.01f, 1.0f);
+    const float shininess2 = Clamp(specularShininess2, 0.01f, 1.0f);
+    const float f = Clamp01(std::pow(std::abs(1 - u), reflectivityFalloff));
+    const float r = reflectivityAt0 * (1 - f) + reflectivityAt90 * f;
+    const float n1 = Clamp(2 * Beckmann(1, shininess), 0.25f, 2.0f);
+    const float n2 = Clamp(2 * Beckmann(1, shininess2), 0.25f, 2.0f);
+    return Color(1 - r, r * Beckmann(s, shininess) / n1, r * Beckmann(s, shininess2) / n2, r);
+}
+
+void ShinyShadingLookupTexture::Bake(int width, int height) {
+    width = std::max(width, 2);
+    height = std::max(height, 2);
+    specularIntensity = std::max(specularIntensity, 0.0f);
+    specularIntensity2 = std::max(specularIntensity2, 0.0f);
+    specularShininess = Clamp(specularShininess, 0.01f, 1.0f);
+    specularShininess2 = Clamp(specularShininess2, 0.01f, 1.0f);
+    Ref<Texture2D> texture = lookupTexture;
+    if (!texture || texture->Width() != width || texture->Height() != height)
+        texture = New<Texture2D>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            texture->SetPixel(
+                x, y, PixelColor(static_cast<float>(x) / (width - 1), static_cast<float>(y) / (height - 1)));
+        }
+    }
+    texture->Apply();
+    texture->wrapMode = TextureWrapMode::Clamp;
+    if (lookupTexture && lookupTexture != texture) EngineObject::DestroyImmediate(lookupTexture);
+    lookupTexture = texture;
+}
+
+void ShinyShadingLookupTexture::SetParameters(Material& material) const {
+    material.SetVector("_ShinyReflectivityMod",
+                       {Clamp(Beckmann(1, specularShininess), 0.25f, 2.0f) * specularIntensity * 2,
+                        Clamp(Beckmann(1, specularShininess2), 0.25f, 2.0f) * specularIntensity2 * 2, 0, 0});
 }
 
 }  // namespace zorb

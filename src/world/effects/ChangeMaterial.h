@@ -12,6 +12,7 @@ class Material;
 class ParticleSystem;
 class Renderer;
 class RenderTexture;
+class Texture2D;
 
 /// Dissolves a UI image away through a material whose "_Cutoff" runs from 1 to 0, and calls the script once
 /// at the end. The image keeps the dissolve material until it is reverted.
@@ -107,6 +108,36 @@ public:
 
 private:
     bool ownsCubemap_ = false;
+};
+
+/// Bakes the lookup texture of a shiny-shading shader: reflectivity by viewing angle and two specular lobes
+/// by the half-vector angle. Owns the texture it bakes.
+class ShinyShadingLookupTexture : public Component {
+public:
+    float reflectivityAt0 = 0.075f;
+    float reflectivityAt90 = 0.55f;
+    float reflectivityFalloff = 3.5f;
+    float specularIntensity = 1, specularShininess = 0.7f;
+    float specularIntensity2 = 1, specularShininess2 = 0.4f;
+    int lookupTextureWidth = 32, lookupTextureHeight = 128;
+    Ref<Texture2D> lookupTexture;
+
+    static void Describe(Type<ShinyShadingLookupTexture>& type);
+
+    void Bake() { Bake(lookupTextureWidth, lookupTextureHeight); }
+    void Preview() { Bake(16, 128); }
+    void SetParameters(Material& material) const;
+    /// From 0..255 components, with alpha 0.
+    static Color ColorRGB(int r, int g, int b);
+    /// The colour at u, the cosine between normal and view, and s, between normal and half vector.
+    Color PixelColor(float u, float s) const;
+
+    void OnCreated() override {
+        if (!lookupTexture) Bake();
+    }
+
+private:
+    void Bake(int width, int height);
 };
 
 }  // namespace zorb

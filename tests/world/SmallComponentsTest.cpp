@@ -2,6 +2,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/visuals/Image.h"
 #include "support/EngineTest.h"
@@ -11,9 +12,9 @@
 namespace zorb {
 namespace {
 
-using Helpers = EngineTest;
+using SmallComponents = EngineTest;
 
-TEST_F(Helpers, FollowersTrackTheirBoneUntilItGoes) {
+TEST_F(SmallComponents, FollowersTrackTheirBoneUntilItGoes) {
     const auto bone = New<SceneObject>("bone");
     bone->GetTransform().SetPosition({1, 2, 3});
     const Ref<FollowBoneUpdate> follower = Spawn<FollowBoneUpdate>();
@@ -34,7 +35,7 @@ TEST_F(Helpers, FollowersTrackTheirBoneUntilItGoes) {
     EXPECT_FALSE(follower->Enabled());
 }
 
-TEST_F(Helpers, MaterialPicksAndCubeMaps) {
+TEST_F(SmallComponents, MaterialPicksAndCubeMaps) {
     const auto renderer = New<SceneObject>("thing")->AddComponent<MeshRenderer>();
     const Ref<RandomMaterial> none = renderer->GetSceneObject().AddComponent<RandomMaterial>();
     none->targetRenderer = renderer;
@@ -60,7 +61,7 @@ TEST_F(Helpers, MaterialPicksAndCubeMaps) {
     EXPECT_FALSE(cube);
 }
 
-TEST_F(Helpers, ResetShaderStartTimeWritesOnlyKnownNames) {
+TEST_F(SmallComponents, ResetShaderStartTimeWritesOnlyKnownNames) {
     const auto object = New<SceneObject>("fx");
     object->SetActive(false);
     const auto renderer = object->AddComponent<MeshRenderer>();
@@ -72,6 +73,20 @@ TEST_F(Helpers, ResetShaderStartTimeWritesOnlyKnownNames) {
     EXPECT_EQ(renderer->PropertyBlock().GetFloat("_Cutoff"), 0.3f);
     EXPECT_FALSE(renderer->PropertyBlock().Find("_Nothing"));
     EXPECT_EQ(renderer->SharedMaterial()->GetFloat("_Cutoff"), 0);
+}
+
+TEST_F(SmallComponents, ShinyLookupRunsFromGrazingToFacing) {
+    const Ref<ShinyShadingLookupTexture> shiny = Spawn<ShinyShadingLookupTexture>();
+    ASSERT_TRUE(shiny->lookupTexture);
+    EXPECT_EQ(shiny->lookupTexture->Width(), 32);
+    EXPECT_NEAR(shiny->PixelColor(0, 0.5f).a, 0.55f, 1e-4f);
+    EXPECT_NEAR(shiny->PixelColor(0, 0.5f).r, 0.45f, 1e-4f);
+    EXPECT_NEAR(shiny->PixelColor(1, 0.5f).a, 0.075f, 1e-4f);
+    const Ref<Texture2D> first = shiny->lookupTexture;
+    shiny->Preview();
+    EXPECT_FALSE(first);  // Replaced at once.
+    EXPECT_EQ(shiny->lookupTexture->Width(), 16);
+    EXPECT_EQ(ShinyShadingLookupTexture::ColorRGB(255, 0, 51), Color(1, 0, 0.2f, 0));
 }
 
 }  // namespace
