@@ -111,6 +111,15 @@ TEST_F(Client_IOSAppStartTest, FailuresShowInitErrorAndNeverHandOver) {
         {"wrong password", [&] { Pack("b.zip", "other", {"Data/three.bin"}); }, "initError"},
         {"missing main archive", [&] { File::Delete(game / "main.zip"); }, "initError"},
         {"missing sub archive", [&] { File::Delete(game / "b.zip"); }, "initError"},
+        {"entry leaving the unpack folder",
+         [&] {
+             File::Delete(game / "b.zip");
+             Process::Shell(
+                 "python3 -c \"import zipfile; zipfile.ZipFile('b.zip', 'w').writestr("
+                 "'../escaped.txt', 'x')\"",
+                 game.Root());
+         },
+         "initError"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -126,6 +135,7 @@ TEST_F(Client_IOSAppStartTest, FailuresShowInitErrorAndNeverHandOver) {
         EXPECT_TRUE(start->Enabled());
         EXPECT_FALSE(start->GetSceneObject().GetComponent<Client_Main>()->Enabled());
         EXPECT_EQ(PlayerPrefs::GetString("ExtractZip_Complete", ""), "");
+        EXPECT_FALSE(File::Exists(data / "escaped.txt"));
         EngineObject::DestroyImmediate(&start->GetSceneObject());
         log.TakeErrors();
     }
