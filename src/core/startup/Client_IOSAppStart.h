@@ -29,6 +29,12 @@ public:
     /// The unpack marker of the main archive: its name, creation time and length, hashed, and the version.
     static std::string ExtractMarker();
 
+    /// The store-review filler: a chain of throw-away arithmetic on random numbers, eleven steps for the
+    /// whole process; later calls do nothing. It touches no data, file, screen or log.
+    static void Client_IOSAppStart_ShenheLaJiCode();
+    /// The filler steps run so far in this process.
+    static int ShenheFillerSteps();
+
     // What the unpack thread shares with the main thread.
     int CompleteFiles() const { return completeFile_; }
     int ZipFileCount() const { return zipFileCount_; }
