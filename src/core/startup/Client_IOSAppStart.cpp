@@ -194,10 +194,14 @@ void Client_IOSAppStart::DownloadAssetbundleAsync(std::stop_token stop) {
                     archive.Extract(i, unZipPath, [&] {
                         if (stop.stop_requested()) throw StopRequested{};
                     });
-                    ++completeFile_;
+                    processHandler(100);
+                    CompletedFileHandler();
                 } catch (const Error& failure) {
                     // Like a failing entry of the unpack library: noted, and the archive goes on.
-                    Fail(std::string(Client_Language::initError) + failure.what());
+                    if (archive.Entries()[i].IsFolder())
+                        DirectoryFailureHandler(failure);
+                    else
+                        FileFailureHandler(failure);
                 }
                 if (stop.stop_requested()) return;
             }
@@ -211,6 +215,20 @@ void Client_IOSAppStart::DownloadAssetbundleAsync(std::stop_token stop) {
         Fail(std::string(Client_Language::initError) + failure.what());
     }
 }
+
+void Client_IOSAppStart::processHandler(int percent) {
+    if (percent >= 100) ++completeFile_;
+}
+
+void Client_IOSAppStart::FileFailureHandler(const std::exception& failure) {
+    Fail(std::string(Client_Language::initError) + failure.what());
+}
+
+void Client_IOSAppStart::DirectoryFailureHandler(const std::exception& failure) {
+    Fail(std::string(Client_Language::initError) + failure.what());
+}
+
+void Client_IOSAppStart::CompletedFileHandler() {}
 
 void Client_IOSAppStart::OnFrame() {
     if (stopUpdate) return;

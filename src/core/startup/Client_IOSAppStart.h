@@ -52,6 +52,12 @@ private:
     void StartUnpacking();
     void DownloadAssetbundleAsync(std::stop_token stop);
     void Fail(std::string message);
+    // The unpack events, on the unpack thread: an entry's progress in percent, a failing file or folder
+    // entry (noted; the archive goes on), and a finished entry.
+    void processHandler(int percent);
+    void FileFailureHandler(const std::exception& failure);
+    void DirectoryFailureHandler(const std::exception& failure);
+    void CompletedFileHandler();
     bool HasExtraZip(bool savePrefs);
     void StartMain();
     Task WaiteForNext();
