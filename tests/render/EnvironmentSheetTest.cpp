@@ -127,13 +127,18 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
         return picture;
     };
 
+    // The scene's ambient follows the time of day, as a level's lighting script would set it.
+    Color& ambient = RenderSettings::Get().ambientLight;
     sky->Timeline = 6.5f;
+    ambient = {0.3f, 0.22f, 0.24f};
     const Picture dawn = tile(Frame());
     sky->Timeline = 12;
     const Picture noon = tile(Frame());
     sky->Timeline = 0.5f;
+    ambient = {0.05f, 0.07f, 0.14f};
     const Picture night = tile(Frame());
     sky->Timeline = 12;
+    ambient = {0.35f, 0.38f, 0.45f};
     sky->m_RainIntensity = 0.5f;
     const Picture rain = tile(Frame());
     EXPECT_TRUE(Shader::Globals().IsKeywordEnabled("RAIN_ON"));
@@ -145,7 +150,7 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     Shader::Globals().DisableKeyword("SNOW_ON");
     sky->m_SnowLevel = 0;
     // A misty morning: the scene shortens the fog distance.
-    sky->Timeline = 9;
+    sky->Timeline = 10;
     sky->DayAndNight.FogDistance = FlatCurve({{0, 25}, {1, 25}});
     const Picture clear = Frame();
     sky->fog = true;

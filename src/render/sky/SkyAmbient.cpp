@@ -84,24 +84,28 @@ void SkyAmbient::Reset() {
     SkyboxAffectedBySun = FlatCurve({{0, 1.5f}, {0.25f, 0}, {0.5f, 0.8f}, {0.75f, 0}, {1, 1.5f}});
     SkyboxAffectedByFog = FlatCurve({{0, 0.5f}, {0.25f, 1.5f}, {0.5f, 0.8f}, {0.75f, 1.5f}, {1, 0.5f}});
     FogDistance = FlatCurve({{0, 55}, {0.25f, 150}, {0.5f, 150}, {0.75f, 150}, {1, 55}});
-    HorizonColor = ColorKeys({{{14, 51, 94}, 0.23f},
-                              {{245, 173, 84}, 0.3f},
+    // Night is a deep blue; dawn and dusk pass through a pink and an orange band.
+    HorizonColor = ColorKeys({{{10, 26, 66}, 0.21f},
+                              {{214, 110, 140}, 0.25f},
+                              {{250, 150, 70}, 0.28f},
                               {{102, 138, 168}, 0.4f},
                               {{102, 138, 168}, 0.6f},
-                              {{245, 173, 84}, 0.7f},
-                              {{14, 51, 94}, 0.77f}});
-    SunColor = ColorKeys({{{255, 255, 255}, 0.2f},
-                          {{245, 173, 84}, 0.23f},
+                              {{250, 150, 70}, 0.72f},
+                              {{214, 110, 140}, 0.75f},
+                              {{10, 26, 66}, 0.79f}});
+    SunColor = ColorKeys({{{70, 90, 150}, 0.2f},
+                          {{245, 140, 80}, 0.25f},
                           {{249, 208, 144}, 0.32f},
                           {{252, 222, 186}, 0.5f},
                           {{249, 208, 144}, 0.68f},
-                          {{245, 173, 84}, 0.74f},
-                          {{255, 255, 255}, 0.8f}});
-    SkyColor = ColorKeys({{{210, 210, 210}, 0},
-                          {{255, 211, 146}, 0.25f},
+                          {{245, 140, 80}, 0.75f},
+                          {{70, 90, 150}, 0.8f}});
+    // Also the colour of the sunlight itself: a faint moonlight blue at night.
+    SkyColor = ColorKeys({{{28, 40, 82}, 0.2f},
+                          {{250, 160, 120}, 0.27f},
                           {{252, 222, 186}, 0.5f},
-                          {{255, 211, 146}, 0.75f},
-                          {{210, 210, 210}, 1}});
+                          {{250, 160, 120}, 0.73f},
+                          {{28, 40, 82}, 0.8f}});
 }
 
 namespace {
