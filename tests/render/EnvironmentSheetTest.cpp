@@ -130,7 +130,7 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     // The scene's ambient follows the time of day, as a level's lighting script would set it.
     Color& ambient = RenderSettings::Get().ambientLight;
     sky->Timeline = 6.5f;
-    ambient = {0.3f, 0.22f, 0.24f};
+    ambient = {0.42f, 0.3f, 0.32f};
     const Picture dawn = tile(Frame());
     sky->Timeline = 12;
     const Picture noon = tile(Frame());

@@ -67,7 +67,9 @@ void SkyAmbient::Reset() {
     SunPosition = FlatCurve(
         {{0, 45}, {0.2f, 60}, {0.2f, 60}, {0.25f, 0.1f}, {0.5f, 70}, {0.75f, 0.1f}, {0.76f, 40}, {1, 45}});
     ReflectionIntensity = FlatCurve({{0, 0.3f}, {0.25f, 0.1f}, {0.5f, 0.15f}, {0.75f, 0.1f}, {1, 0.3f}});
-    SkyboxIntensity = FlatCurve({{0, 0.5f}, {0.25f, 0.3f}, {0.5f, 1}, {0.75f, 0.3f}, {1, 0.5f}});
+    // Bright enough at dawn and dusk that their colours glow rather than turn brown.
+    SkyboxIntensity = FlatCurve(
+        {{0, 0.45f}, {0.22f, 0.4f}, {0.27f, 0.9f}, {0.5f, 1}, {0.73f, 0.9f}, {0.78f, 0.4f}, {1, 0.45f}});
     SkyboxHeight = FlatCurve({{0, 5}, {0.2f, 3}, {0.5f, 8}, {0.8f, 3}, {1, 5}});
     SunBrightness = FlatCurve({{0, 0.85f}, {0.24f, 0.75f}, {0.5f, 0.8f}, {0.75f, 0.75f}, {1, 0.85f}});
     SunGlowSize = FlatCurve({{0, 0.3f},
