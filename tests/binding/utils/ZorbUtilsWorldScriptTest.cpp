@@ -1,9 +1,14 @@
 #include "binding/BindingTest.h"
+#include "engine/animation/ModelInstance.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "support/TestCharacter.h"
 #include "world/LayerManager.h"
 #include "world/character/FollowBoneUpdate.h"
 #include "world/scene/GameQualitySetting.h"
@@ -148,6 +153,30 @@ TEST_F(ZorbUtilsWorldScriptTest, CharacterAndComponentFunctionsReadTheirArgument
     for (const char* call : {"ZorbUtils.Shatter(sword)", "ZorbUtils.Shatter(sword, print, 1, 1, 2, 0)"}) {
         EXPECT_TRUE(Raises(call, "invalid arguments to method: ShatterManager.Shatter")) << call;
     }
+}
+
+TEST_F(ZorbUtilsWorldScriptTest, ColoursFromScriptsLandInTheirOwnProperties) {
+    const ModelData model = ReadModel(AsBytes(TestCharacterGltf()), "character.gltf");
+    const Ref<SceneObject> character = InstantiateModel(model, "character");
+    const Ref<SkinnedMeshRenderer> skin = character->GetComponentInChildren<SkinnedMeshRenderer>();
+    skin->SetSharedMaterial(New<Material>(*Shader::Find("Character/Skin")));
+    SetGlobal("character", character);
+    ASSERT_TRUE(Runs(R"lua(
+        ZorbUtils.ChangeHairColor(character, Color.New(1, 1, 1, 1))
+        ZorbUtils.ChangeClothColor(character, Color.New(1, 0, 0, 1), Color.New(0, 1, 0, 1), Color.New(0, 0, 1, 1),
+                                   Color.New(1, 1, 0, 1), 0.5, 0.25)
+    )lua"));
+    MaterialPropertyBlock& block = skin->PropertyBlock();
+    EXPECT_EQ(block.GetColor("_HairColor"), Color(1, 1, 1, 1));
+    EXPECT_EQ(block.GetFloat("_Warp"), 0.45f);
+    EXPECT_EQ(block.GetColor("_RotateHueR"), Color(1, 0, 0, 1));
+    EXPECT_EQ(block.GetColor("_RotateHueG"), Color(0, 1, 0, 1));
+    EXPECT_EQ(block.GetColor("_RotateHueB"), Color(0, 0, 1, 1));
+    EXPECT_EQ(block.GetColor("_RotateHueA"), Color(1, 1, 0, 1));
+    EXPECT_EQ(block.GetFloat("_RotateHuePower"), 0.5f);
+    EXPECT_EQ(block.GetFloat("_RotateHueWrap"), 0.25f);
+    ASSERT_TRUE(Runs("ZorbUtils.ChangeHairColor(character, Color.New(1, 0.2, 0.1, 1))"));
+    EXPECT_EQ(block.GetFloat("_Warp"), 0.25f);
 }
 
 TEST_F(ZorbUtilsWorldScriptTest, QualityLevelsSwitchEverySet) {
