@@ -11,6 +11,7 @@
 #include "support/TestCharacter.h"
 #include "world/LayerManager.h"
 #include "world/character/FollowBoneUpdate.h"
+#include "world/effects/ShatterTool.h"
 #include "world/scene/GameQualitySetting.h"
 
 namespace zorb {
@@ -177,6 +178,22 @@ TEST_F(ZorbUtilsWorldScriptTest, ColoursFromScriptsLandInTheirOwnProperties) {
     EXPECT_EQ(block.GetFloat("_RotateHueWrap"), 0.25f);
     ASSERT_TRUE(Runs("ZorbUtils.ChangeHairColor(character, Color.New(1, 0.2, 0.1, 1))"));
     EXPECT_EQ(block.GetFloat("_Warp"), 0.25f);
+}
+
+TEST_F(ZorbUtilsWorldScriptTest, ShatterTakesTwoToFiveValues) {
+    // Type 2 throws apart a clone's parts and calls back at once; two values mean type 1, which cuts.
+    ASSERT_TRUE(Runs(R"lua(
+        local calls = 0
+        local parts = Engine.SceneObject.New("parts")
+        ZorbUtils.Shatter(parts, function() calls = calls + 1 end, 2.8)
+        ZorbUtils.Shatter(parts, function() calls = calls + 1 end, 2, 3, 0.5)
+        assert(calls == 2, calls)
+        solid = Engine.SceneObject.New("solid")
+        ZorbUtils.Shatter(solid, nil)
+    )lua"));
+    EXPECT_EQ(log.TakeErrors("solid has no mesh to shatter"), 1);
+    EXPECT_TRUE(Eval<Ref<SceneObject>>("solid")->GetComponent<ShatterTool>());
+    EXPECT_TRUE(Raises("ZorbUtils.Shatter(nil, nil)", "Shatter needs an object"));
 }
 
 TEST_F(ZorbUtilsWorldScriptTest, QualityLevelsSwitchEverySet) {
