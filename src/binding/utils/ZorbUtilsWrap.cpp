@@ -23,32 +23,14 @@ int Unavailable(LuaStack&) {
     constexpr std::string_view entry##Name = #entry; \
     constexpr Entry entry##Entry{#entry, &Unavailable<entry##Name>};
 
-ZORB_UNAVAILABLE(AddNavMeshAgent)
-ZORB_UNAVAILABLE(Shatter)
-ZORB_UNAVAILABLE(GetAgentLayer)
-ZORB_UNAVAILABLE(AddFollowBone)
-ZORB_UNAVAILABLE(Raycast)
-ZORB_UNAVAILABLE(RaycastSimple)
-ZORB_UNAVAILABLE(RaycastPos)
-ZORB_UNAVAILABLE(RaycastAllHouseTop)
-ZORB_UNAVAILABLE(FindClosestEdge)
-ZORB_UNAVAILABLE(SamplePosition)
-ZORB_UNAVAILABLE(SamplePositionXZ)
-ZORB_UNAVAILABLE(GetAudioClipLength)
-ZORB_UNAVAILABLE(AnimatorReBind)
-ZORB_UNAVAILABLE(DrawSector)
-ZORB_UNAVAILABLE(SetQualityLevels)
 ZORB_UNAVAILABLE(FlockScare)
-ZORB_UNAVAILABLE(BakeMesh)
-ZORB_UNAVAILABLE(ChangeClothColor)
-ZORB_UNAVAILABLE(ChangeHairColor)
 #undef ZORB_UNAVAILABLE
 
 constexpr Entry entries[] = {
     {"SetEnableColor", &SetEnableColor},
     {"SetHeadMeterial", &SetHeadMeterial},
     {"SetCanvasLayer", &SetCanvasLayer},
-    AddNavMeshAgentEntry,
+    {"AddNavMeshAgent", &AddNavMeshAgent},
     {"SetLayers", &SetLayers},
     {"SetUIIsActive", &SetUIIsActive},
     {"SetUILayerTag", &SetUILayerTag},
@@ -92,21 +74,21 @@ constexpr Entry entries[] = {
     {"GetScreenResolution", &GetScreenResolution},
     {"UserMd5", &UserMd5},
     {"GetDeviceId", &GetDeviceId},
-    ShatterEntry,
-    GetAgentLayerEntry,
+    {"Shatter", &Shatter},
+    {"GetAgentLayer", &GetAgentLayer},
     {"GetApplicationCurrentDirectory", &GetApplicationCurrentDirectory},
-    AddFollowBoneEntry,
-    RaycastEntry,
-    RaycastSimpleEntry,
-    RaycastPosEntry,
-    RaycastAllHouseTopEntry,
-    FindClosestEdgeEntry,
-    SamplePositionEntry,
-    SamplePositionXZEntry,
+    {"AddFollowBone", &AddFollowBone},
+    {"Raycast", &Raycast},
+    {"RaycastSimple", &RaycastSimple},
+    {"RaycastPos", &RaycastPos},
+    {"RaycastAllHouseTop", &RaycastAllHouseTop},
+    {"FindClosestEdge", &FindClosestEdge},
+    {"SamplePosition", &SamplePosition},
+    {"SamplePositionXZ", &SamplePositionXZ},
     {"SetCanvasSortingOrder", &SetCanvasSortingOrder},
     {"SetCanvasSortingOrderInParent", &SetCanvasSortingOrderInParent},
     {"IsFocusOnInputText", &IsFocusOnInputText},
-    GetAudioClipLengthEntry,
+    {"GetAudioClipLength", &GetAudioClipLength},
     {"AddAttachComponent", &AddAttachComponent},
     {"OpenReporter", &OpenReporter},
     {"GetCurrentNetStatus", &GetCurrentNetStatus},
@@ -115,18 +97,18 @@ constexpr Entry entries[] = {
     {"RestartLuaClient", &RestartLuaClient},
     {"RestartGame", &RestartGameFunction},
     {"SearchHierarchyForTransform", &SearchHierarchyForTransform},
-    AnimatorReBindEntry,
+    {"AnimatorReBind", &AnimatorReBind},
     {"CheckClickObjChild", &CheckClickObjChild},
     {"AddUIEffectSort", &AddUIEffectSort},
     {"DisposeUIEffectSort", &DisposeUIEffectSort},
-    DrawSectorEntry,
+    {"DrawSector", &DrawSector},
     {"EnablePostEffect", &EnablePostEffect},
     {"ShaderHardWareTier", &ShaderHardWareTier},
     {"ShaderGlobalMaximumLOD", &ShaderGlobalMaximumLOD},
     {"GetShaderGlobalMaximumLOD", &GetShaderGlobalMaximumLOD},
     {"GetShaderHardWareTier", &GetShaderHardWareTier},
     {"GetEnablePostEffect", &GetEnablePostEffect},
-    SetQualityLevelsEntry,
+    {"SetQualityLevels", &SetQualityLevels},
     {"GetGameSettingData", &GetGameSettingData},
     {"EnableGrabEffect", &EnableGrabEffect},
     FlockScareEntry,
@@ -135,9 +117,9 @@ constexpr Entry entries[] = {
     {"EnableBlobShadows", &EnableBlobShadows},
     {"EnableDepthTexture", &EnableDepthTexture},
     {"SetDownSampleRadio", &SetDownSampleRadio},
-    BakeMeshEntry,
-    ChangeClothColorEntry,
-    ChangeHairColorEntry,
+    {"BakeMesh", &BakeMesh},
+    {"ChangeClothColor", &ChangeClothColor},
+    {"ChangeHairColor", &ChangeHairColor},
     {"SetShaderPassEnabled", &SetShaderPassEnabled},
     {"CreateDelegateBy", &CreateDelegateBy},
     {"ShowErrorAndRestartApp", &ShowErrorAndRestartApp},

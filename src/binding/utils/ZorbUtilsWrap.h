@@ -144,5 +144,25 @@ int SkyPlay(LuaStack&);
 int UpdateCloud(LuaStack&);
 int UpdateFog(LuaStack&);
 
+// Characters, meshes, ray casts and the navigation mesh, in ZorbUtilsWorldWrap.cpp.
+int ChangeHairColor(LuaStack&);
+int ChangeClothColor(LuaStack&);
+int BakeMesh(LuaStack&);
+int AnimatorReBind(LuaStack&);
+int Shatter(LuaStack&);
+int DrawSector(LuaStack&);
+int AddFollowBone(LuaStack&);
+int GetAudioClipLength(LuaStack&);
+int SetQualityLevels(LuaStack&);
+int Raycast(LuaStack&);
+int RaycastSimple(LuaStack&);
+int RaycastPos(LuaStack&);
+int RaycastAllHouseTop(LuaStack&);
+int FindClosestEdge(LuaStack&);
+int SamplePosition(LuaStack&);
+int SamplePositionXZ(LuaStack&);
+int GetAgentLayer(LuaStack&);
+int AddNavMeshAgent(LuaStack&);
+
 }  // namespace ZorbUtilsWrap
 }  // namespace zorb
