@@ -103,6 +103,20 @@ TEST_F(Client_IOSAppStartTest, AMissingUnpackFolderForgetsTheMarkerAndUnpacksAga
     EXPECT_TRUE(File::Exists(Unpacked("Lua/one.lua")));
 }
 
+TEST_F(Client_IOSAppStartTest, EmptyArchivesShowNoProgressAndHandOver) {
+    for (const char* archive : {"a.zip", "b.zip"}) {
+        File::Delete(game / archive);
+        Process::Shell(
+            fmt::format("python3 -c \"import zipfile; zipfile.ZipFile('{}', 'w').close()\"", archive),
+            game.Root());
+    }
+    const Ref<Client_IOSAppStart> start = SpawnStart();
+    Step();
+    EXPECT_EQ(start->ZipFileCount(), 0);
+    EXPECT_EQ(start->text->GetText(), "Decompressing HD resources (no data consumption)(0%)");
+    EXPECT_TRUE(HandedOver(start));
+}
+
 TEST_F(Client_IOSAppStartTest, FailuresShowInitErrorAndNeverHandOver) {
     struct Case {
         const char* name;
