@@ -65,7 +65,7 @@ void SkyAmbient::Describe(Type<SkyAmbient>& type) {
 
 void SkyAmbient::Reset() {
     SunPosition = FlatCurve(
-        {{0, 45}, {0.2f, 60}, {0.2f, 60}, {0.25f, 0.1f}, {0.5f, 70}, {0.75f, 0.1f}, {0.76f, 40}, {1, 45}});
+        {{0, 45}, {0.2f, 60}, {0.2f, 60}, {0.25f, 0.1f}, {0.5f, 58}, {0.75f, 0.1f}, {0.76f, 40}, {1, 45}});
     ReflectionIntensity = FlatCurve({{0, 0.3f}, {0.25f, 0.1f}, {0.5f, 0.15f}, {0.75f, 0.1f}, {1, 0.3f}});
     // Bright enough at dawn and dusk that their colours glow rather than turn brown.
     SkyboxIntensity = FlatCurve(
