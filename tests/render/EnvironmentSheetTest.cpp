@@ -128,8 +128,8 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
 
     // The scene's ambient follows the time of day, as a level's lighting script would set it.
     Color& ambient = RenderSettings::Get().ambientLight;
-    sky->Timeline = 6.5f;
-    ambient = {0.42f, 0.3f, 0.32f};
+    sky->Timeline = 7;
+    ambient = {0.55f, 0.4f, 0.4f};
     const Picture dawn = tile(Frame());
     sky->Timeline = 12;
     const Picture noon = tile(Frame());

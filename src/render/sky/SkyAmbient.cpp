@@ -104,9 +104,9 @@ void SkyAmbient::Reset() {
                           {{70, 90, 150}, 0.8f}});
     // Also the colour of the sunlight itself: a faint moonlight blue at night.
     SkyColor = ColorKeys({{{28, 40, 82}, 0.2f},
-                          {{250, 160, 120}, 0.27f},
+                          {{245, 145, 150}, 0.27f},
                           {{252, 222, 186}, 0.5f},
-                          {{250, 160, 120}, 0.73f},
+                          {{245, 145, 150}, 0.73f},
                           {{28, 40, 82}, 0.8f}});
 }
 
