@@ -24,12 +24,12 @@ public:
 
     EnvironmentSheet() {
         camera->GetSceneObject().tag = "MainCamera";
-        camera->GetTransform().SetPosition({0, 1.8f, -6});
-        camera->GetTransform().SetEulerAngles({-6, 0, 0});
+        camera->GetTransform().SetPosition({0, 2.4f, -6});
+        camera->GetTransform().SetEulerAngles({4, 0, 0});
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->farClipPlane = 500;
         sun->GetTransform().SetEulerAngles(
-            {50, 325, 0});  // From behind on the right: shadows fall away to the left.
+            {50, 285, 0});  // From the right, a little behind: shadows fall to the left.
         RenderSettings::Get().ambientLight = {0.35f, 0.38f, 0.45f};
 
         Surface(PrimitiveType::Cube, {0.42f, 0.4f, 0.36f}, {0, -0.05f, 10}, {30, 0.1f, 40});
@@ -128,8 +128,8 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
 
     // The scene's ambient follows the time of day, as a level's lighting script would set it.
     Color& ambient = RenderSettings::Get().ambientLight;
-    sky->Timeline = 6.5f;
-    ambient = {0.42f, 0.3f, 0.32f};
+    sky->Timeline = 7;
+    ambient = {0.55f, 0.4f, 0.4f};
     const Picture dawn = tile(Frame());
     sky->Timeline = 12;
     const Picture noon = tile(Frame());

@@ -65,7 +65,7 @@ void SkyAmbient::Describe(Type<SkyAmbient>& type) {
 
 void SkyAmbient::Reset() {
     SunPosition = FlatCurve(
-        {{0, 45}, {0.2f, 60}, {0.2f, 60}, {0.25f, 0.1f}, {0.5f, 70}, {0.75f, 0.1f}, {0.76f, 40}, {1, 45}});
+        {{0, 45}, {0.2f, 60}, {0.2f, 60}, {0.25f, 0.1f}, {0.5f, 58}, {0.75f, 0.1f}, {0.76f, 40}, {1, 45}});
     ReflectionIntensity = FlatCurve({{0, 0.3f}, {0.25f, 0.1f}, {0.5f, 0.15f}, {0.75f, 0.1f}, {1, 0.3f}});
     // Bright enough at dawn and dusk that their colours glow rather than turn brown.
     SkyboxIntensity = FlatCurve(
@@ -104,9 +104,9 @@ void SkyAmbient::Reset() {
                           {{70, 90, 150}, 0.8f}});
     // Also the colour of the sunlight itself: a faint moonlight blue at night.
     SkyColor = ColorKeys({{{28, 40, 82}, 0.2f},
-                          {{250, 160, 120}, 0.27f},
+                          {{245, 145, 150}, 0.27f},
                           {{252, 222, 186}, 0.5f},
-                          {{250, 160, 120}, 0.73f},
+                          {{245, 145, 150}, 0.73f},
                           {{28, 40, 82}, 0.8f}});
 }
 
