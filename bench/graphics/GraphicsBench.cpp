@@ -1,11 +1,11 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
 
-#include "engine/assets/AssetImporter.h"
+#include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -13,76 +13,84 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/RenderSettings.h"
 #include "support/Bench.h"
-#include "support/Process.h"
+#include "support/Paths.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
 
 namespace zorb {
 namespace {
 
-/// Peak resident memory of this process.
-double PeakMebibytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
+/// A program run to its end: its wall time from start to end, and the most memory it held at once.
+struct Run {
+    double seconds;
+    double peakMebibytes;
+};
 
-/// An engine as a game starts it, headless, with nothing but a camera, until its first frame is on the
-/// screen. Prints its peak memory.
-void ShowFirstFrame() {
-    {
-        const Engine engine({.headless = true});
-        RegisterAssetTypes();
-        RegisterGraphicsTypes();
-        New<SceneObject>("Main Camera")->AddComponent<Camera>()->GetSceneObject().tag = "MainCamera";
-        const_cast<Engine&>(engine).Step(1.0f / 60);
-        const Picture shown = Graphics::ReadScreen();
-        if (shown.width != 1280) std::exit(1);
-        std::cout << PeakMebibytes() << std::endl;
-    }
-    std::exit(0);
-}
+Run RunToEnd(std::vector<std::string> command) {
+    const TemporaryFolder scratch;
+    const std::string outputPath = scratch.Write("output", "");
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
 
-/// The wall time of a run of the program, from its start to its end; its output is kept.
-double TimeOf(const std::vector<std::string>& command, std::string& output) {
     const auto start = std::chrono::steady_clock::now();
-    const Process::Result result = Process::Run(command);
+    const pid_t id = fork();
+    if (id < 0) throw Error(ErrorKind::IO, "cannot start {}", command.front());
+    if (id == 0) {
+        dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
+        dup2(open(outputPath.c_str(), O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
+        dup2(STDOUT_FILENO, STDERR_FILENO);
+        execv(arguments.front(), arguments.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    // The child's own peak, which a wait for it alone reports.
+    if (wait4(id, &status, 0, &usage) != id) throw Error(ErrorKind::IO, "lost {}", command.front());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (result.status != 0)
-        throw Error(ErrorKind::InvalidOperation, "{} failed: {}", command[0], result.output);
-    output = result.output;
-    return seconds;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw Error(ErrorKind::InvalidOperation, "{} failed: {}", command.front(),
+                    AsText(File::ReadAllBytes(outputPath)));
+    }
+    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
-std::string ThisProgram() {
-    char path[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    return std::string(path, std::max<ssize_t>(length, 0));
-}
+/// A game with nothing in it, its scripts as loose files: the least that the program starts.
+class EmptyGame {
+public:
+    TemporaryFolder game;
+    TemporaryFolder data;
 
-/// Whether the program runs as the child of the first-frame figure.
-bool IsChild() {
-    std::ifstream arguments("/proc/self/cmdline");
-    const std::string all((std::istreambuf_iterator<char>(arguments)), std::istreambuf_iterator<char>());
-    return Contains(all, std::string_view("--first-frame\0", 14));
-}
+    EmptyGame() {
+        game.Write("gamesetting.json",
+                   R"({"lua_core": "config/lua_core.asset", "ResVersion": "version.txt"})");
+        game.Write("Lua/LuaCore/UpdateCode.lua", "-- Nothing to update.\n");
+        game.Write("Lua/LuaLogic/Main.lua", "function Main() end\n");
+    }
+
+    /// The program that shows it, headless, until its first frame is drawn.
+    std::vector<std::string> FirstFrame() const {
+        return {BuildPath("zorb"), "run",        game.Root(), "--data", data.Root(),
+                "--loose",         "--headless", "--frames",  "1"};
+    }
+};
 
 const Figure firstFrame([] {
-    if (IsChild()) ShowFirstFrame();
-    const std::string self = ThisProgram();
-    const std::string triangle = self.substr(0, self.rfind('/') + 1) + "graphics_triangle";
-    std::string output;
-    // The fastest of several runs, as the processor's caches are for both.
-    double game = infinity, bare = infinity, memory = 0;
+    const EmptyGame empty;
+    // The fastest of several runs, as the processor's and the disk's caches are warm for both.
+    Run game{infinity, 0}, bare{infinity, 0};
     for (int run = 0; run < 5; ++run) {
-        bare = std::min(bare, TimeOf({triangle}, output));
-        game = std::min(game, TimeOf({self, "--first-frame"}, output));
-        memory = std::max(memory, std::stod(std::string(Trim(output))));
+        const Run triangle = RunToEnd({BuildPath("bench/graphics_triangle")});
+        const Run shown = RunToEnd(empty.FirstFrame());
+        bare = {std::min(bare.seconds, triangle.seconds),
+                std::max(bare.peakMebibytes, triangle.peakMebibytes)};
+        game = {std::min(game.seconds, shown.seconds), std::max(game.peakMebibytes, shown.peakMebibytes)};
     }
-    ReportAtMost("An empty game's first frame, later than one triangle's", (game - bare) * 1000,
-                 fmt::format("one triangle: {:.1f} ms", bare * 1000), 100, "ms");
-    ReportAtMost("An empty game's memory at its first frame", memory, 150, "MiB");
+    ReportAtMost("An empty game's first frame, later than one triangle's",
+                 (game.seconds - bare.seconds) * 1000,
+                 fmt::format("one triangle: {:.1f} ms", bare.seconds * 1000), 100, "ms");
+    ReportAtMost("An empty game's peak memory by its first frame", game.peakMebibytes,
+                 fmt::format("one triangle: {:.1f} MiB", bare.peakMebibytes), 150, "MiB");
 });
 
 /// A lit scene of many shapes, particles and a sky, to measure steady frames.

@@ -1,5 +1,5 @@
 /* The least a program does to show a first picture: make an OpenGL ES context without a surface, draw one
-   triangle and wait for it. The graphics benchmark measures the engine's first frame against it. */
+   triangle and wait for it. The graphics benchmark measures an empty game's first frame against it. */
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 #include <stdio.h>

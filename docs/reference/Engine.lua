@@ -1658,6 +1658,16 @@ function Engine.UI.Toggle:SetIsOnWithoutNotify(a) end
 ---@param a Engine.UI.ToggleGroup
 function Engine.UI.Toggle:SetGroup(a) end
 
+---@class Engine.UI.LayoutElement: Engine.Component
+---@field ignoreLayout boolean
+---@field minWidth number
+---@field minHeight number
+---@field preferredWidth number
+---@field preferredHeight number
+---@field flexibleWidth number
+---@field flexibleHeight number
+Engine.UI.LayoutElement = {}
+
 ---@class Engine.UI.Dropdown: Engine.UI.Selectable
 ---@field value integer
 Engine.UI.Dropdown = {}
@@ -1691,6 +1701,72 @@ Engine.UI.GraphicRaycaster = {}
 Engine.UI.ScrollRect = {}
 function Engine.UI.ScrollRect:StopMovement() end
 
+---@class Engine.UI.AspectRatioFitter: Engine.Component
+---@field aspectMode Engine.UI.AspectMode
+---@field aspectRatio number
+Engine.UI.AspectRatioFitter = {}
+
+---@class Engine.UI.AspectMode
+---@field None Engine.UI.AspectMode A constant.
+---@field WidthControlsHeight Engine.UI.AspectMode A constant.
+---@field HeightControlsWidth Engine.UI.AspectMode A constant.
+---@field FitInParent Engine.UI.AspectMode A constant.
+---@field CoverParent Engine.UI.AspectMode A constant.
+Engine.UI.AspectMode = {}
+---@param a integer
+---@return any
+function Engine.UI.AspectMode.FromInt(a) end
+
+---@class Engine.UI.GridLayoutGroup: Engine.UI.LayoutGroup
+---@field cellSize Vector2
+---@field spacing Vector2
+---@field startAxis StartAxis
+---@field constraint Constraint
+---@field constraintCount integer
+Engine.UI.GridLayoutGroup = {}
+
+---@class Engine.UI.GridAxis
+---@field Horizontal Engine.UI.GridAxis A constant.
+---@field Vertical Engine.UI.GridAxis A constant.
+Engine.UI.GridAxis = {}
+---@param a integer
+---@return any
+function Engine.UI.GridAxis.FromInt(a) end
+
+---@class Engine.UI.GridConstraint
+---@field Flexible Engine.UI.GridConstraint A constant.
+---@field FixedColumnCount Engine.UI.GridConstraint A constant.
+---@field FixedRowCount Engine.UI.GridConstraint A constant.
+Engine.UI.GridConstraint = {}
+---@param a integer
+---@return any
+function Engine.UI.GridConstraint.FromInt(a) end
+
+---@class Engine.UI.CanvasScaler: Engine.Component
+---@field uiScaleMode Engine.UI.ScaleMode
+---@field scaleFactor number
+---@field referenceResolution Vector2
+---@field screenMatchMode MatchMode
+---@field matchWidthOrHeight number
+Engine.UI.CanvasScaler = {}
+
+---@class Engine.UI.ScaleMode
+---@field ConstantPixelSize Engine.UI.ScaleMode A constant.
+---@field ScaleWithScreenSize Engine.UI.ScaleMode A constant.
+Engine.UI.ScaleMode = {}
+---@param a integer
+---@return any
+function Engine.UI.ScaleMode.FromInt(a) end
+
+---@class Engine.UI.ScreenMatchMode
+---@field MatchWidthOrHeight Engine.UI.ScreenMatchMode A constant.
+---@field Expand Engine.UI.ScreenMatchMode A constant.
+---@field Shrink Engine.UI.ScreenMatchMode A constant.
+Engine.UI.ScreenMatchMode = {}
+---@param a integer
+---@return any
+function Engine.UI.ScreenMatchMode.FromInt(a) end
+
 ---@class Engine.UI.MaskableGraphic: Engine.UI.Graphic
 ---@field maskable boolean
 Engine.UI.MaskableGraphic = {}
@@ -1708,12 +1784,21 @@ function Engine.UI.Graphic:SetVerticesDirty() end
 Engine.UI.Selectable = {}
 function Engine.UI.Selectable:Select() end
 
+---@class Engine.UI.MeshEffect: Engine.Component
+---@field graphic Engine.UI.Graphic Read-only.
+Engine.UI.MeshEffect = {}
+
 ---@class Engine.UI.ToggleGroup: Engine.Component
 ---@field allowSwitchOff boolean
 Engine.UI.ToggleGroup = {}
 function Engine.UI.ToggleGroup:SetAllTogglesOff() end
 ---@return boolean
 function Engine.UI.ToggleGroup:AnyTogglesOn() end
+
+---@class Engine.UI.LayoutGroup: Engine.Component
+---@field padding Vector4
+---@field childAlignment Alignment
+Engine.UI.LayoutGroup = {}
 
 ---@class Engine.Navigation
 Engine.Navigation = {}

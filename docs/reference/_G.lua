@@ -42,7 +42,7 @@ function PlayerPrefs.DeleteKey(a) end
 function PlayerPrefs.HasKey(a) end
 function PlayerPrefs.Save() end
 
----@class UITextGradient: Engine.Component
+---@class UITextGradient: Engine.UI.MeshEffect
 ---@field topColor Color
 ---@field bottomColor Color
 UITextGradient = {}

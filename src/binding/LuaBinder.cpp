@@ -324,7 +324,7 @@ void BindWidgets(State& state) {
 
     ToggleWrap::Register(state);
 
-    // LayoutElementWrap::Register(state);
+    LayoutElementWrap::Register(state);
 
     DropdownWrap::Register(state);
 
@@ -334,11 +334,11 @@ void BindWidgets(State& state) {
 
     ScrollRectWrap::Register(state);
 
-    // AspectRatioFitterWrap::Register(state);
+    AspectRatioFitterWrap::Register(state);
 
-    // GridLayoutGroupWrap::Register(state);
+    GridLayoutGroupWrap::Register(state);
 
-    // CanvasScalerWrap::Register(state);
+    CanvasScalerWrap::Register(state);
 
     MaskableGraphicWrap::Register(state);
 
@@ -346,11 +346,11 @@ void BindWidgets(State& state) {
 
     SelectableWrap::Register(state);
 
-    // MeshEffectWrap::Register(state);
+    MeshEffectWrap::Register(state);
 
     ToggleGroupWrap::Register(state);
 
-    // LayoutGroupWrap::Register(state);
+    LayoutGroupWrap::Register(state);
 
     AddDelegateModules(state, {"InputField"});
 }

@@ -59,20 +59,34 @@ public:
     static constexpr int Quoma_EXIT_TYPE_GAME = 1;
     static constexpr int Quoma_EXIT_TYPE_CHANNEL = 2;
 
+    // The delegate type of each event, by the name the publisher's SDK gives it.
+    using Quoma_InitSuccEventHandler = Action<>;
+    using Quoma_InitFailureEventHandler = Action<int, const std::string&>;  ///< errorCode, errorMsg.
+    using Quoma_LoginSuccEventHandler =
+        Action<const std::string&, const std::string&, const std::string&>;  ///< uid, token, userName.
+    using Quoma_LoginFailureEventHandler = Action<int, const std::string&>;
+    using Quoma_LogoutEventHandler = Action<>;
+    using Quoma_SongQianSuccEventHandler = Action<>;
+    using Quoma_SongQianFailureEventHandler = Action<int, const std::string&>;
+    using Quoma_GameExitEventHandler = Action<>;
+    using Quoma_ChannellExitEventHandler = Action<>;
+    using Quoma_GetPushTokenEventHandler = Action<const std::string&>;  ///< pushToken.
+    using Quoma_CompatCallbackHandler = Action<const std::string&>;     ///< jsonParams.
+    using Quoma_AndroidBackKeyEventHandler = Action<>;
     using Failure = Action<int, const std::string&>;
 
-    Action<> InitSuccEvent;
-    Failure InitFailureEvent;
-    Action<const std::string&, const std::string&, const std::string&> LoginSuccEvent;  ///< uid, token, name.
-    Failure LoginFailureEvent;
-    Action<> LogoutEvent;
-    Action<> SongQianSuccEvent;
-    Failure SongQianFailureEvent;
-    Action<> GameExitEvent;
-    Action<> ChannelExitEvent;
-    Action<const std::string&> GetPushTokenEvent;
-    Action<const std::string&> CompatCallbackEvent;
-    Action<> BackKeyEvent;
+    Quoma_InitSuccEventHandler InitSuccEvent;
+    Quoma_InitFailureEventHandler InitFailureEvent;
+    Quoma_LoginSuccEventHandler LoginSuccEvent;
+    Quoma_LoginFailureEventHandler LoginFailureEvent;
+    Quoma_LogoutEventHandler LogoutEvent;
+    Quoma_SongQianSuccEventHandler SongQianSuccEvent;
+    Quoma_SongQianFailureEventHandler SongQianFailureEvent;
+    Quoma_GameExitEventHandler GameExitEvent;
+    Quoma_ChannellExitEventHandler ChannelExitEvent;
+    Quoma_GetPushTokenEventHandler GetPushTokenEvent;
+    Quoma_CompatCallbackHandler CompatCallbackEvent;
+    Quoma_AndroidBackKeyEventHandler BackKeyEvent;
 
     static void Describe(Type<QuomaSdkCallback>& type);
 

@@ -17,7 +17,7 @@ namespace zorb {
 
 void RegisterToolTypes() {
     RegisterTypes<Images, Reporter, ReporterGUI, ReporterMessageReceiver, Fps, ShowFps, KeyValueData,
-                  LuaTableView, TestHotCode, DrawLine, DrawLineByKeyboard, TervCameraController,
+                  ShowNormals, LuaTableView, TestHotCode, DrawLine, DrawLineByKeyboard, TervCameraController,
                   RemoteDebugServerFactory, SyncSceneView, ParticleUpdateHelper, PureSceneTool,
                   PureSceneToolWindow>();
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Json.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "engine/widgets/text/Text.h"
+#include "script/ScriptLog.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
 
@@ -14,10 +15,11 @@ namespace {
 /// A game whose resources ship as the main archive and two password-protected sub archives.
 class Client_IOSAppStartTest : public EngineTest {
 protected:
-    Client_IOSAppStartTest()
-        : EngineTest([](ApplicationSettings& settings) {
-              settings.manifest =
-                  Json::Parse(R"({"mainArchive": "main.zip", "subArchives": ["a.zip", "b.zip"]})");
+    explicit Client_IOSAppStartTest(bool storeReview = false)
+        : EngineTest([storeReview](ApplicationSettings& settings) {
+              settings.manifest = Json::Parse(fmt::format(
+                  R"({{"mainArchive": "main.zip", "subArchives": ["a.zip", "b.zip"], "storeReview": {}}})",
+                  storeReview));
           }) {
         RegisterWidgetTypes();
         game.Write("gamesetting.json", R"({"LoadByResource": 1})");
@@ -111,6 +113,15 @@ TEST_F(Client_IOSAppStartTest, FailuresShowInitErrorAndNeverHandOver) {
         {"wrong password", [&] { Pack("b.zip", "other", {"Data/three.bin"}); }, "initError"},
         {"missing main archive", [&] { File::Delete(game / "main.zip"); }, "initError"},
         {"missing sub archive", [&] { File::Delete(game / "b.zip"); }, "initError"},
+        {"entry leaving the unpack folder",
+         [&] {
+             File::Delete(game / "b.zip");
+             Process::Shell(
+                 "python3 -c \"import zipfile; zipfile.ZipFile('b.zip', 'w').writestr("
+                 "'../escaped.txt', 'x')\"",
+                 game.Root());
+         },
+         "initError"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -126,6 +137,7 @@ TEST_F(Client_IOSAppStartTest, FailuresShowInitErrorAndNeverHandOver) {
         EXPECT_TRUE(start->Enabled());
         EXPECT_FALSE(start->GetSceneObject().GetComponent<Client_Main>()->Enabled());
         EXPECT_EQ(PlayerPrefs::GetString("ExtractZip_Complete", ""), "");
+        EXPECT_FALSE(File::Exists(data / "escaped.txt"));
         EngineObject::DestroyImmediate(&start->GetSceneObject());
         log.TakeErrors();
     }
@@ -137,6 +149,28 @@ TEST_F(Client_IOSAppStartTest, TheLogSwitchFileTurnsOnThePicker) {
     EXPECT_EQ(PlayerPrefs::GetInt("debug_isShowClientSelect", 0), 1);
     EXPECT_TRUE(start->GetSceneObject().GetComponent<Client_Main>()->HasReporter);
     HandedOver(start);
+}
+
+/// The same game built for a store review.
+class Client_IOSAppStartReviewTest : public Client_IOSAppStartTest {
+protected:
+    Client_IOSAppStartReviewTest() : Client_IOSAppStartTest(true) {}
+    ~Client_IOSAppStartReviewTest() override {
+        Log::SetEnabled(true);
+        ScriptLog::SetEnabled(true);
+    }
+};
+
+TEST_F(Client_IOSAppStartReviewTest, TheProgressStaysEmptyAndTheFillerRunsOnce) {
+    const Ref<Client_IOSAppStart> start = SpawnStart();
+    EXPECT_EQ(Client_IOSAppStart::ShenheFillerSteps(), 11);
+    Step();
+    EXPECT_EQ(start->text->GetText(), "");
+    ASSERT_TRUE(HandedOver(start));
+    EXPECT_EQ(start->text->GetText(), "");
+
+    Client_IOSAppStart::Client_IOSAppStart_ShenheLaJiCode();
+    EXPECT_EQ(Client_IOSAppStart::ShenheFillerSteps(), 11) << "the chain ends for the whole process";
 }
 
 }  // namespace

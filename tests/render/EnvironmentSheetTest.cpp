@@ -29,7 +29,7 @@ public:
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->farClipPlane = 500;
         sun->GetTransform().SetEulerAngles(
-            {50, 240, 0});  // From the front right: shadows fall toward the left.
+            {50, 325, 0});  // From behind on the right: shadows fall away to the left.
         RenderSettings::Get().ambientLight = {0.35f, 0.38f, 0.45f};
 
         Surface(PrimitiveType::Cube, {0.42f, 0.4f, 0.36f}, {0, -0.05f, 10}, {30, 0.1f, 40});
@@ -75,9 +75,10 @@ public:
         pool->GetComponent<MeshRenderer>()->SetSharedMaterial(New<Material>(Shader::Get("Scene/Ocean")));
         pool->AddComponent<Water>()->m_WaterMode = WaterMode::Reflective;
 
+        // Held inactive until its fields are in: the manager remembers the sun's bearing when it is created.
         const Ref<SceneObject> holder = New<SceneObject>("Sky");
+        holder->SetActive(false);
         sky = holder->AddComponent<SkyManager>();
-        sky->SetEnabled(false);
         const Ref<Mesh> dome = New<Mesh>();
         dome->CopyFrom(*Primitives::GetMesh(PrimitiveType::Sphere));
         sky->m_SkyMesh = dome;
@@ -112,9 +113,7 @@ public:
 };
 
 TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
-    sky->GetSceneObject().GetComponent<SkyManager>();
-    // The created step remembers the sun; enable only once the scene values are in.
-    sky->SetEnabled(true);
+    sky->GetSceneObject().SetActive(true);
     constexpr int columns = 3;
     Picture sheet(width * columns, height * 2);
     int index = 0;
@@ -127,13 +126,18 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
         return picture;
     };
 
+    // The scene's ambient follows the time of day, as a level's lighting script would set it.
+    Color& ambient = RenderSettings::Get().ambientLight;
     sky->Timeline = 6.5f;
+    ambient = {0.42f, 0.3f, 0.32f};
     const Picture dawn = tile(Frame());
     sky->Timeline = 12;
     const Picture noon = tile(Frame());
     sky->Timeline = 0.5f;
+    ambient = {0.05f, 0.07f, 0.14f};
     const Picture night = tile(Frame());
     sky->Timeline = 12;
+    ambient = {0.35f, 0.38f, 0.45f};
     sky->m_RainIntensity = 0.5f;
     const Picture rain = tile(Frame());
     EXPECT_TRUE(Shader::Globals().IsKeywordEnabled("RAIN_ON"));
@@ -145,7 +149,7 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     Shader::Globals().DisableKeyword("SNOW_ON");
     sky->m_SnowLevel = 0;
     // A misty morning: the scene shortens the fog distance.
-    sky->Timeline = 9;
+    sky->Timeline = 10;
     sky->DayAndNight.FogDistance = FlatCurve({{0, 25}, {1, 25}});
     const Picture clear = Frame();
     sky->fog = true;

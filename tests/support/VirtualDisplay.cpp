@@ -24,6 +24,9 @@ VirtualDisplay::~VirtualDisplay() {
 Picture VirtualDisplay::Screenshot() const {
     // A dump of 32-bit pixels after a header in big-endian words.
     const Bytes file = File::ReadAllBytes(folder_ / "Xvfb_screen0");
+    // The server may not have written the whole dump yet; a picture of nothing makes the caller look again.
+    constexpr size_t headerWords = 20;
+    if (file.size() < headerWords * 4) return {};
     const auto word = [&](size_t index) {
         const uint8_t* at = &file[index * 4];
         return static_cast<uint32_t>(at[0] << 24 | at[1] << 16 | at[2] << 8 | at[3]);
@@ -31,6 +34,9 @@ Picture VirtualDisplay::Screenshot() const {
     const uint32_t headerSize = word(0), width = word(4), height = word(5), bytesPerLine = word(12);
     const uint32_t colors = word(19);
     const size_t start = headerSize + colors * 12;
+    if (width == 0 || height == 0 || bytesPerLine < width * 4 ||
+        file.size() < start + static_cast<size_t>(height) * bytesPerLine)
+        return {};
     Picture picture(static_cast<int>(width), static_cast<int>(height));
     for (uint32_t row = 0; row < height; ++row) {
         for (uint32_t column = 0; column < width; ++column) {

@@ -20,6 +20,7 @@ public:
     bool IsRunning() const { return !number_.empty(); }
 
     /// The screen as the X server has it, bottom row first like every picture read from the GPU.
+    /// Empty while the server has not written a whole picture yet.
     Picture Screenshot() const;
 
     /// Runs xdotool on this display.

@@ -188,7 +188,7 @@ TEST_F(ShowSceneTest, DrawsInAWindowAndAnswersTheWindowsMouse) {
     };
     ASSERT_TRUE(shows([&] {
         shot = display.Screenshot();
-        return Color(shot->At(width / 2 - 80, 50)).b > 0.8f;
+        return shot->width > 0 && Color(shot->At(width / 2 - 80, 50)).b > 0.8f;
     }));
     File::WriteAllBytes(BuildPath("tests/show-scene-window.png"), shot->EncodePng());
     ExpectTheScene(*shot);

@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Shader.h"
@@ -13,6 +14,7 @@
 #include "support/EngineTest.h"
 #include "tools/ToolTypes.h"
 #include "tools/graphics/OverdrawReader.h"
+#include "tools/helpers/TestHelpers.h"
 
 namespace zorb {
 namespace {
@@ -65,6 +67,52 @@ TEST_F(GraphicsTools, ThreeOverlappingLayersMeasureThree) {
     Step();
     const Picture shown = Graphics::ReadScreen();
     EXPECT_GT(shown.At(0, 0).b, 100) << "with the meter off the scene draws as it is";
+}
+
+TEST_F(GraphicsTools, NormalsAreDrawnAsRedLinesFromTheScaledVerticesWithoutTheRotation) {
+    Screen::SetResolution(640, 360);
+    const Ref<Camera> camera = MakeCamera();
+    camera->backgroundColor = Color(0, 0, 0, 1);
+    const Ref<SceneObject> cube = Primitives::Create(PrimitiveType::Cube);
+    cube->GetTransform().SetPosition({0, 0, 6});
+    cube->GetTransform().SetLocalScale({2, 1, 1});
+    cube->GetTransform().SetLocalEulerAngles({25, 35, 0});
+    cube->GetComponent<MeshRenderer>()->SetEnabled(false);
+    const Ref<ShowNormals> normals = cube->AddComponent<ShowNormals>();
+    normals->length = 0.5f;
+    normals->bias = {0, 0.25f, 0};
+
+    const Mesh& mesh = *cube->GetComponent<MeshFilter>()->sharedMesh;
+    const auto lines = normals->Lines();
+    ASSERT_EQ(lines.size(), static_cast<size_t>(mesh.VertexCount()));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Vector3 start = mesh.Vertices()[i] * Vector3(2, 1, 1) + Vector3(0, 0.25f, 6);
+        EXPECT_NEAR(glm::distance(lines[i].first, start), 0, 1e-5f) << i;
+        EXPECT_NEAR(glm::distance(lines[i].second, start + mesh.Normals()[i] * 0.5f), 0, 1e-5f) << i;
+    }
+
+    Step();
+    const Picture shown = Graphics::ReadScreen();
+    File::WriteAllBytes(data.Root() + "/normals.png", shown.EncodePng());
+    int red = 0, other = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const auto pixel = shown.At(x, y);
+            if (pixel.r > 200 && pixel.g < 40 && pixel.b < 40)
+                ++red;
+            else if (pixel.r + pixel.g + pixel.b > 30)
+                ++other;
+        }
+    }
+    EXPECT_GT(red, 400) << "the lines show";
+    EXPECT_EQ(other, 0) << "in red alone";
+
+    // A filter without a mesh draws nothing, and the next frame has no lines of the last one.
+    cube->GetComponent<MeshFilter>()->sharedMesh = nullptr;
+    EXPECT_TRUE(normals->Lines().empty());
+    Step();
+    const Picture empty = Graphics::ReadScreen();
+    EXPECT_EQ(empty.At(shown.width / 2, shown.height / 2).r, 0);
 }
 
 TEST_F(GraphicsTools, EffectFramesAreWrittenWithAlpha) {

@@ -1,17 +1,27 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <thread>
 
+#include "core/CoreTypes.h"
+#include "core/UpwardCalls.h"
+#include "core/host/LuaClient.h"
 #include "core/shims/PlayerPrefs.h"
+#include "core/startup/Client_Main.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/imgui/Gui.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/WidgetTypes.h"
 #include "support/EngineTest.h"
 #include "tools/ToolTypes.h"
 #include "tools/purescene/PureSceneTool.h"
@@ -47,12 +57,14 @@ public:
         peer_ = -1;
     }
 
-    /// Whatever has arrived, waiting at most a little for more.
+    /// Whatever has arrived, stepping frames and giving the tool's threads a moment on the socket each round.
     std::string Read(const std::function<bool(const std::string&)>& complete,
                      const std::function<void()>& step) {
         std::string received;
         for (int round = 0; round < 400 && !complete(received); ++round) {
             step();
+            pollfd ready{peer_, POLLIN, 0};
+            if (::poll(&ready, 1, 20) <= 0) continue;
             char buffer[65536];
             const ssize_t count = ::recv(peer_, buffer, sizeof buffer, MSG_DONTWAIT);
             if (count > 0) received.append(buffer, static_cast<size_t>(count));
@@ -179,6 +191,54 @@ TEST_F(PureScene, TheCollectorAsksAndGetsASnapshot) {
     log.TakeErrors();
     SceneObject::Destroy(host, 0);
     Step();
+}
+
+TEST_F(PureScene, TheEndButtonRestartsTheWholeClientIntoTheGame) {
+    // A start scene whose host starts the tool when a scene is queued, and the game's scripts otherwise.
+    game.Write("gamesetting.json", R"({"LoadByResource": 1})");
+    game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    game.Write("Lua/LuaLogic/Main.lua", "function Main() print('Main ran') end");
+    game.Write("Resources/Start.scene", R"({"objects": [
+        {"name": "DontDestory"},
+        {"name": "Start", "components": [{"type": "Client_Main", "Develop": "None", "LoadByResource": true}]}]})");
+    RegisterWidgetTypes();
+    RegisterCoreTypes();
+    ConnectDeveloperTools(Upward());
+    StartGui();
+    Bundle("scene/Forest.assetbundle", "Forest");
+    PlayerPrefs::SetString("Client_PureSceneName", "Forest");
+
+    SceneLoader::LoadSceneNow("Start");
+    Step(2);
+    const Ref<Client_Main> first = Client_Main::Instance();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->GetSceneObject().GetComponent<PureSceneToolWindow>());
+    EXPECT_FALSE(LuaClient::Instance());
+    EXPECT_TRUE(IsOpen("Forest"));
+    EXPECT_EQ(log.TakeErrors("未找到场景的资源依赖scene/Forest.assetbundle"), 1);
+    EXPECT_EQ(log.TakeErrors("连接服务器失败，"), 1) << "no collector listens";
+
+    // "结束" sits 450 to 600 from the left, in the top 60 rows of a 720-row screen.
+    Input::InjectMouseMove({525, 720 - 30});
+    Step();
+    Input::InjectMouseButton(0, true);
+    Step();
+    Input::InjectMouseButton(0, false);
+    Step();
+    EXPECT_EQ(PlayerPrefs::GetString("Client_PureSceneName", "?"), "");
+    ASSERT_TRUE(StepUntil([] { return !SceneObject::Find("Client_RestartLuaState"); }, 20));
+    Step(2);
+
+    EXPECT_EQ(log.Count("Client_RestartGame end:"), 1);
+    EXPECT_FALSE(first) << "the old host went with the lasting object";
+    const Ref<Client_Main> second = Client_Main::Instance();
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->GetSceneObject().GetComponent<PureSceneToolWindow>());
+    EXPECT_TRUE(LuaClient::Instance());
+    EXPECT_EQ(log.Count("Main ran"), 1);
+    EXPECT_FALSE(IsOpen("Forest"));
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Start");
+    EXPECT_TRUE(PureSceneTool::Current().LoadedAssetBundlesDic.empty());
 }
 
 TEST_F(PureScene, AnAbsentCollectorIsLogged) {

@@ -52,6 +52,10 @@ void main() {
     float haze = smoothstep(0.55, 0.9, Noise(drift * 2.0) * 0.65 + Noise(drift * 5.0) * 0.35) * smoothstep(0.0, 0.25, up);
     color = mix(color, air.rgb + 0.15, haze * 0.35);
 #endif
+    // Overhead the air is thinner: a deeper, cooler colour than at the horizon, most marked at night, dawn
+    // and dusk, when the sun is low.
+    float low = 1.0 - clamp(_SunDirection.y * 2.0, 0.0, 1.0);
+    color *= mix(vec3(1.0), vec3(0.55, 0.6, 1.0), smoothstep(0.0, 0.8, up) * (0.35 + 0.4 * low));
     color *= _SkyboxIntensity;
     color += vec3(1.0, 0.95, 0.85) * disc;
     // Below the horizon, the ground's haze.

@@ -1,6 +1,8 @@
 #include "core/startup/Client_IOSAppStart.h"
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "core/UpwardCalls.h"
 #include "core/common/CommonTools.h"
@@ -41,6 +43,12 @@ std::string Joined(const std::vector<std::string>& names) {
 /// Thrown by the unpack thread's own check when it is asked to stop.
 struct StopRequested {};
 
+constexpr int fillerChainLength = 11;
+int fillerSteps = 0;  // Main thread only.
+
+/// Keeps the filler's results from being optimised away.
+volatile int64_t fillerSink = 0;
+
 }  // namespace
 
 void Client_IOSAppStart::Describe(Type<Client_IOSAppStart>& type) {
@@ -65,10 +73,36 @@ void Client_IOSAppStart::Fail(std::string message) {
     if (errorMsg_.empty()) errorMsg_ = std::move(message);
 }
 
+void Client_IOSAppStart::Client_IOSAppStart_ShenheLaJiCode() {
+    using Filler = int64_t (*)(int64_t, int64_t);
+    static constexpr Filler fillers[] = {
+        [](int64_t a, int64_t b) { return a + b; },
+        [](int64_t a, int64_t b) { return a * 31 - b; },
+        [](int64_t a, int64_t b) { return (a ^ b) & 0xffff; },
+        [](int64_t a, int64_t b) { return b != 0 ? a / b : a; },
+        [](int64_t a, int64_t b) { return b != 0 ? a % b : b; },
+        [](int64_t a, int64_t b) { return std::max(a, b) - std::min(a, b); },
+        [](int64_t a, int64_t b) { return (a << 3) + (b >> 2); },
+        [](int64_t a, int64_t b) { return a * a + b * b; },
+        [](int64_t a, int64_t b) { return (a | b) - (a & b); },
+        [](int64_t a, int64_t b) { return a - b * 7; },
+    };
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int64_t> number(0, 100000);
+    std::uniform_int_distribution<size_t> pick(0, std::size(fillers) - 1);
+    for (; fillerSteps < fillerChainLength; ++fillerSteps)
+        fillerSink = fillers[pick(random)](number(random), number(random));
+}
+
+int Client_IOSAppStart::ShenheFillerSteps() {
+    return fillerSteps;
+}
+
 void Client_IOSAppStart::OnCreated() {
     if (GameSetting::isShenheOpen()) {
         Log::SetEnabled(false);
         ScriptLog::SetEnabled(false);
+        Client_IOSAppStart_ShenheLaJiCode();
     } else {
         if (Upward().forwardLogToDevice) Upward().forwardLogToDevice(true);
         Log::Info("Client_IOSAppStart_Awake, isNotResInPackage:{},shenhe_close:{}",
@@ -160,10 +194,14 @@ void Client_IOSAppStart::DownloadAssetbundleAsync(std::stop_token stop) {
                     archive.Extract(i, unZipPath, [&] {
                         if (stop.stop_requested()) throw StopRequested{};
                     });
-                    ++completeFile_;
+                    processHandler(100);
+                    CompletedFileHandler();
                 } catch (const Error& failure) {
                     // Like a failing entry of the unpack library: noted, and the archive goes on.
-                    Fail(std::string(Client_Language::initError) + failure.what());
+                    if (archive.Entries()[i].IsFolder())
+                        DirectoryFailureHandler(failure);
+                    else
+                        FileFailureHandler(failure);
                 }
                 if (stop.stop_requested()) return;
             }
@@ -177,6 +215,20 @@ void Client_IOSAppStart::DownloadAssetbundleAsync(std::stop_token stop) {
         Fail(std::string(Client_Language::initError) + failure.what());
     }
 }
+
+void Client_IOSAppStart::processHandler(int percent) {
+    if (percent >= 100) ++completeFile_;
+}
+
+void Client_IOSAppStart::FileFailureHandler(const std::exception& failure) {
+    Fail(std::string(Client_Language::initError) + failure.what());
+}
+
+void Client_IOSAppStart::DirectoryFailureHandler(const std::exception& failure) {
+    Fail(std::string(Client_Language::initError) + failure.what());
+}
+
+void Client_IOSAppStart::CompletedFileHandler() {}
 
 void Client_IOSAppStart::OnFrame() {
     if (stopUpdate) return;

@@ -29,6 +29,12 @@ public:
     /// The unpack marker of the main archive: its name, creation time and length, hashed, and the version.
     static std::string ExtractMarker();
 
+    /// The store-review filler: a chain of throw-away arithmetic on random numbers, eleven steps for the
+    /// whole process; later calls do nothing. It touches no data, file, screen or log.
+    static void Client_IOSAppStart_ShenheLaJiCode();
+    /// The filler steps run so far in this process.
+    static int ShenheFillerSteps();
+
     // What the unpack thread shares with the main thread.
     int CompleteFiles() const { return completeFile_; }
     int ZipFileCount() const { return zipFileCount_; }
@@ -46,6 +52,12 @@ private:
     void StartUnpacking();
     void DownloadAssetbundleAsync(std::stop_token stop);
     void Fail(std::string message);
+    // The unpack events, on the unpack thread: an entry's progress in percent, a failing file or folder
+    // entry (noted; the archive goes on), and a finished entry.
+    void processHandler(int percent);
+    void FileFailureHandler(const std::exception& failure);
+    void DirectoryFailureHandler(const std::exception& failure);
+    void CompletedFileHandler();
     bool HasExtraZip(bool savePrefs);
     void StartMain();
     Task WaiteForNext();

@@ -1,5 +1,7 @@
 #include "core/startup/Client_RestartGame.h"
 
+#include <malloc.h>
+
 #include "core/UpwardCalls.h"
 #include "core/common/CommonTools.h"
 #include "core/graphics/ShaderFind.h"
@@ -63,6 +65,9 @@ void Client_RestartGame::ClearCaches() {
     ShaderFind::RestartGame();
     AssetBundle::UnloadAll(true);
     Resources::UnloadUnusedAssets();
+    // The full collection of a native host: the script machine is gone and its objects with it, so what
+    // is left to do is hand the memory they freed back to the system.
+    malloc_trim(0);
 }
 
 }  // namespace zorb

@@ -13,7 +13,10 @@ void LineRenderer::Describe(Type<LineRenderer>& type) {
 }
 
 void LineRenderer::SetPositionCount(int count) {
-    if (count < 0) throw Error(ErrorKind::Argument, "a line cannot have {} points", count);
+    // Each point becomes a strip of vertices every frame; far beyond this no phone could draw it.
+    constexpr int mostPoints = 1 << 20;
+    if (count < 0 || count > mostPoints)
+        throw Error(ErrorKind::Argument, "a line cannot have {} points, only 0 to {}", count, mostPoints);
     positions.resize(count);
 }
 

@@ -75,7 +75,9 @@ void ParticleSystem::Pause() {
 
 void ParticleSystem::Emit(int count) {
     if (count < 0) throw Error(ErrorKind::Argument, "a particle system cannot emit {} particles", count);
-    for (int index = 0; index < count; ++index) EmitOne();
+    // What finds no room is dropped, so a huge count costs no more than a full system.
+    const int room = std::max(maxParticles - ParticleCount(), 0);
+    for (int index = 0; index < std::min(count, room); ++index) EmitOne();
 }
 
 void ParticleSystem::Simulate(float seconds) {

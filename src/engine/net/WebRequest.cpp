@@ -114,7 +114,9 @@ Ref<AsyncOperation> WebRequest::SendWebRequest() {
     Network::Prepare();
 
     HttpTransferRequest request{url, method, requestHeaders_, uploadData};
-    request.timeoutMilliseconds = timeout > 0 ? timeout * 1000 : 0;
+    // A timeout past what milliseconds can count (some 24 days) is as good as none.
+    const int64_t milliseconds = timeout > 0 ? int64_t{timeout} * 1000 : 0;
+    request.timeoutMilliseconds = milliseconds <= INT_MAX ? static_cast<int>(milliseconds) : 0;
     HttpTransferEvents events;
     events.onHead = [channel = channel_](int status, int64_t length, auto headers) {
         const std::scoped_lock lock(channel->mutex);

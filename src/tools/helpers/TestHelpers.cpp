@@ -3,8 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
 #include "engine/device/Input.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -95,6 +99,69 @@ void DrawLineByKeyboard::OnFrame() {
     const Vector2 finger = Input::GetTouch(0).position;
     line->SetPositionCount(count_ + 1);
     line->SetPosition(count_, {finger.x, finger.y, 0});
+}
+
+void ShowNormals::Describe(Type<ShowNormals>& type) {
+    type.Field("length", &ShowNormals::length).Field("bias", &ShowNormals::bias);
+}
+
+std::vector<std::pair<Vector3, Vector3>> ShowNormals::Lines() {
+    Ref<Mesh> mesh;
+    if (const Ref<MeshFilter> filter = GetSceneObject().GetComponent<MeshFilter>()) {
+        mesh = filter->sharedMesh;
+    } else if (const Ref<SkinnedMeshRenderer> skinned =
+                   GetSceneObject().GetComponent<SkinnedMeshRenderer>()) {
+        mesh = skinned->sharedMesh;
+    }
+    if (!mesh) return {};
+    const std::vector<Vector3>& vertices = mesh->Vertices();
+    const std::vector<Vector3>& normals = mesh->Normals();
+    const Transform& transform = GetTransform();
+    const Vector3 offset = transform.Position() + bias;
+    std::vector<std::pair<Vector3, Vector3>> lines;
+    lines.reserve(std::min(vertices.size(), normals.size()));
+    for (size_t i = 0; i < vertices.size() && i < normals.size(); ++i) {
+        const Vector3 start = vertices[i] * transform.LocalScale() + offset;
+        lines.emplace_back(start, start + normals[i] * length);
+    }
+    return lines;
+}
+
+void ShowNormals::OnFrame() {
+    const auto lines = Lines();
+    if (lines.empty()) return;
+    if (!lines_) lines_ = New<Mesh>();
+    if (!material_) {
+        material_ = New<Material>(Shader::Get("Unlit/Color"));
+        material_->SetMainColor(Color(1, 0, 0, 1));
+    }
+    // Each line is two crossed thin quads, drawn from both sides, so that it shows from any direction.
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    vertices.reserve(lines.size() * 8);
+    triangles.reserve(lines.size() * 24);
+    for (const auto& [start, end] : lines) {
+        const Vector3 along = end - start;
+        if (glm::dot(along, along) <= 0) continue;
+        const Vector3 direction = glm::normalize(along);
+        const Vector3 helper = std::abs(direction.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+        const Vector3 side = glm::normalize(glm::cross(direction, helper)) * (lineWidth / 2);
+        const Vector3 up = glm::cross(direction, side);
+        for (const Vector3& across : {side, up}) {
+            const int first = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(), {start - across, start + across, end + across, end - across});
+            for (const int corner : {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2}) triangles.push_back(first + corner);
+        }
+    }
+    lines_->Clear();
+    lines_->SetVertices(vertices);
+    lines_->SetTriangles(triangles);
+    Graphics::DrawMesh(*lines_, Matrix4(1), *material_, GetSceneObject().Layer());
+}
+
+void ShowNormals::OnDestroyed() {
+    if (lines_) EngineObject::Destroy(lines_);
+    if (material_) EngineObject::Destroy(material_);
 }
 
 void TervCameraController::Describe(Type<TervCameraController>& type) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -9,6 +11,8 @@
 namespace zorb {
 
 class LineRenderer;
+class Material;
+class Mesh;
 class SceneObject;
 
 /// A probe of replaced native code, handed to the scripts from the built-in resource "TestVORKELHotCode".
@@ -54,6 +58,31 @@ private:
 
     int count_ = 0;
     bool following_ = false;
+};
+
+/// Draws the normals of the object's mesh (its filter's, else its skinned renderer's) as red lines, every
+/// frame, for the cameras of that frame. A line starts at the vertex scaled by the object's local scale and
+/// moved by its position and `bias`, in world units; the rotation is left out. It runs `length` units along
+/// the vertex's normal.
+class ShowNormals : public Component {
+public:
+    static constexpr float lineWidth = 0.03f;  ///< World units.
+
+    static void Describe(Type<ShowNormals>& type);
+
+    float length = 1;
+    Vector3 bias{0};
+
+    /// This frame's lines, start and end; none without a mesh or its normals.
+    std::vector<std::pair<Vector3, Vector3>> Lines();
+
+protected:
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    Ref<Mesh> lines_;  ///< Owned: rebuilt each frame.
+    Ref<Material> material_;
 };
 
 /// A free camera for scene work: the wheel moves along the view, the left button pans, the right turns.

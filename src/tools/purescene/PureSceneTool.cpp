@@ -12,6 +12,7 @@
 #include "core/common/CommonTools.h"
 #include "core/resources/AssetLoaderManager.h"
 #include "core/shims/PlayerPrefs.h"
+#include "core/startup/Client_Main.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
@@ -179,6 +180,10 @@ void PureSceneTool::UnloadAssetBundles() {
 
 void PureSceneTool::RestartGame() {
     UnloadAssetBundles();
+    if (const Ref<Client_Main> host = Client_Main::Instance()) return host->RestartGame();
+    // Without the start-up host there is no start scene to come back to; only the application restart is
+    // left.
+    Log::Warning("PureSceneTool: no start-up host, so the application restarts instead");
     CommonTools::RestartApp();
 }
 

@@ -62,6 +62,7 @@ public:
     static void LoadSceneAllAB(const std::string& sceneAssetBundleName, const std::string& sceneName);
     static void UnloadAllAssetBundles();
     static void UnloadAssetBundles();
+    /// Unloads the previous scene's bundles, then has the start-up host restart the whole client.
     static void RestartGame();
 
     /// Points the main camera at the navigation mesh; true when a point was found.

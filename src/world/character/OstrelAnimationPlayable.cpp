@@ -112,6 +112,11 @@ void OstrelAnimationPlayable::OnPlayableCreate(Playable& playable) {
     playable.ConnectInput(0, m_Mixer, 1);
 }
 
+void OstrelAnimationPlayable::OnPlayableDestroy(Playable&) {
+    // The playable holds this behaviour; letting go of it in turn lets both go.
+    m_ActualPlayable = nullptr;
+}
+
 bool OstrelAnimationPlayable::Fail(std::string_view text, const std::string& name) const {
     Log::Error("{}", fmt::format(fmt::runtime(text), name));
     return false;
@@ -366,7 +371,7 @@ bool OstrelAnimationPlayable::Stop(const std::string& name) {
 
 bool OstrelAnimationPlayable::StopAll() {
     for (int i = 0; i < static_cast<int>(m_States.size()); ++i) DoStop(i);
-    m_ActualPlayable->SetDone(true);
+    if (m_ActualPlayable) m_ActualPlayable->SetDone(true);
     return true;
 }
 
@@ -441,6 +446,7 @@ float OstrelAnimationPlayable::RemainingPlayTime() {
 }
 
 void OstrelAnimationPlayable::UpdateDoneStatus() {
+    if (!m_ActualPlayable) return;
     if (IsPlaying()) {
         m_ActualPlayable->SetDone(false);
         return;

@@ -105,6 +105,7 @@ public:
     Ref<Playable> GetInput(int index) const;
 
     void OnPlayableCreate(Playable& playable) override;
+    void OnPlayableDestroy(Playable& playable) override;
     void OnGraphStop(Playable& playable) override;
     void PrepareFrame(Playable& playable, const FrameData& info) override;
 

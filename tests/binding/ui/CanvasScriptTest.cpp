@@ -74,5 +74,71 @@ TEST_F(CanvasScriptTest, ScriptsSetTheWidgetsOfAMenu) {
     )lua"));
 }
 
+TEST_F(CanvasScriptTest, ScriptsLayOutAGridAndFitAndScaleRectangles) {
+    ASSERT_TRUE(Runs(R"lua(
+        local root = Engine.SceneObject.New("Canvas")
+        root:AddComponent(Engine.Canvas)
+        scaler = root:AddComponent(Engine.UI.CanvasScaler)
+        scaler.uiScaleMode = Engine.UI.ScaleMode.ScaleWithScreenSize
+        scaler.referenceResolution = Vector2.New(640, 360)
+        local function child(name, parent)
+            local object = Engine.SceneObject.New(name)
+            object.transform:SetParent(parent.transform, false)
+            return object
+        end
+        local gridObject = child("Grid", root)
+        local grid = gridObject:AddComponent(Engine.UI.GridLayoutGroup)
+        local rect = gridObject.transform
+        rect.anchorMin, rect.anchorMax, rect.pivot = Vector2.New(0, 0), Vector2.New(0, 0), Vector2.New(0, 0)
+        rect.sizeDelta = Vector2.New(200, 200)
+        grid.cellSize = Vector2.New(50, 40)
+        grid.spacing = Vector2.New(10, 5)
+        grid.padding = Vector4.New(5, 0, 0, 5)
+        grid.constraint = Engine.UI.GridConstraint.FixedColumnCount
+        grid.constraintCount = 2
+        assert(grid.startAxis == Engine.UI.GridAxis.Horizontal)
+        assert(grid.childAlignment == Engine.UI.TextAnchor.UpperLeft)
+        cells = {}
+        for _, name in ipairs({"a", "skipped", "c", "d"}) do cells[name] = child(name, gridObject):AddComponent(Engine.UI.Image).transform end
+        local element = cells.skipped.sceneObject:AddComponent(Engine.UI.LayoutElement)
+        element.ignoreLayout = true
+        element.minWidth = 30
+        assert(element.minWidth == 30 and element.minHeight == -1 and element.preferredHeight == -1)
+        local fitted = child("Fitted", root)
+        fitter = fitted:AddComponent(Engine.UI.AspectRatioFitter)
+        fitter.aspectMode = Engine.UI.AspectMode.WidthControlsHeight
+        fitter.aspectRatio = 2
+        fitted.transform.sizeDelta = Vector2.New(200, 10)
+        canvas = root:GetComponent(Engine.Canvas)
+    )lua"));
+    Step();
+    ASSERT_TRUE(Runs(R"lua(
+        local function corner(rect) return rect:GetWorldCorners()[0] end
+        assert(canvas.scaleFactor == 2, canvas.scaleFactor)
+        -- World corners are in canvas units times the scale, from the bottom left of the screen.
+        assert(corner(cells.a) == Vector3.New(10, 310, 0), tostring(corner(cells.a)))
+        assert(corner(cells.c) == Vector3.New(130, 310, 0), tostring(corner(cells.c)))
+        assert(corner(cells.d) == Vector3.New(10, 220, 0), tostring(corner(cells.d)))
+        assert(fitter.transform.rect.height == 100)
+        scaler.uiScaleMode = Engine.UI.ScaleMode.ConstantPixelSize
+    )lua"));
+    Step();
+    ASSERT_TRUE(Runs("assert(canvas.scaleFactor == 1)"));
+}
+
+TEST_F(CanvasScriptTest, ScriptsFindTheMeshEffectOfAGraphic) {
+    ASSERT_TRUE(Runs(R"lua(
+        local root = Engine.SceneObject.New("Canvas")
+        root:AddComponent(Engine.Canvas)
+        local object = Engine.SceneObject.New("Label")
+        object.transform:SetParent(root.transform, false)
+        local image = object:AddComponent(Engine.UI.Image)
+        object:AddComponent("ShadowEffect")
+        local effect = object:GetComponent(Engine.UI.MeshEffect)
+        assert(effect and effect.graphic == image and effect.enabled)
+        assert(effect.effectDistance == Vector2.New(1, -1))
+    )lua"));
+}
+
 }  // namespace
 }  // namespace zorb

@@ -71,6 +71,7 @@ TEST_F(EffectsTest, LinesAndTrailsDrawStripsThroughTheirPoints) {
     const Ref<Camera> camera = MakeCamera();
     const Ref<LineRenderer> line = Spawn<LineRenderer>();
     line->SetSharedMaterial(Flat(Color::red));
+    EXPECT_TRUE(FailsWith([&] { line->SetPositionCount(INT_MAX); }, "cannot have"));
     line->positions = {{-3, 0, 0}, {3, 0, 0}};
     line->startWidth = line->endWidth = 0.5f;
     Step();

@@ -2,6 +2,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/canvas/CanvasGroup.h"
+#include "engine/widgets/canvas/CanvasScaler.h"
 #include "engine/widgets/canvas/RectTransform.h"
 #include "engine/widgets/canvas/RectTransformUtility.h"
 
@@ -61,6 +62,17 @@ void CanvasWrap::Register(State& state) {
         .Variable<&Canvas::IsRoot>("isRootCanvas")
         .Variable<&Canvas::ScaleFactor>("scaleFactor");
     state.Enum<Canvas::RenderMode>("RenderMode");
+}
+
+void CanvasScalerWrap::Register(State& state) {
+    state.Class<CanvasScaler, Component>("CanvasScaler")
+        .Variable<&CanvasScaler::scaleMode>("uiScaleMode")
+        .Variable<&CanvasScaler::scaleFactor>("scaleFactor")
+        .Variable<&CanvasScaler::referenceResolution>("referenceResolution")
+        .Variable<&CanvasScaler::matchMode>("screenMatchMode")
+        .Variable<&CanvasScaler::matchWidthOrHeight>("matchWidthOrHeight");
+    state.Enum<CanvasScaler::ScaleMode>("ScaleMode");
+    state.Enum<CanvasScaler::MatchMode>("ScreenMatchMode");
 }
 
 void RectTransformUtilityWrap::Register(State& state) {

@@ -11,6 +11,7 @@
 #include "engine/widgets/events/GraphicRaycaster.h"
 #include "engine/widgets/text/Text.h"
 #include "engine/widgets/visuals/Image.h"
+#include "engine/widgets/visuals/MeshEffect.h"
 #include "engine/widgets/visuals/RawImage.h"
 
 namespace zorb {
@@ -55,6 +56,10 @@ void ImageWrap::Register(State& state) {
         .Method<&Image::SetNativeSize>("SetNativeSize");
     state.Enum<Image::DrawMode>("ImageType");
     state.Enum<Image::FillMethod>("FillMethod");
+}
+
+void MeshEffectWrap::Register(State& state) {
+    state.Class<MeshEffect, Component>("MeshEffect").Variable<&MeshEffect::GetGraphic>("graphic");
 }
 
 void RawImageWrap::Register(State& state) {
