@@ -19,6 +19,7 @@
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 #include "support/TestCharacter.h"
+#include "support/TestRoof.h"
 #include "world/LayerManager.h"
 #include "world/ZorbUtilsWorld.h"
 #include "world/character/FollowBoneUpdate.h"
@@ -103,20 +104,8 @@ TEST_F(ZorbUtilsWorldTest, BakingCopiesThePoseIntoTheTargetsOwnMesh) {
 }
 
 TEST_F(ZorbUtilsWorldTest, RoofsOnASegment) {
-    const auto roof = [](float z, HouseTop::ShowType type) {
-        const auto object = New<SceneObject>("roof");
-        object->SetActive(false);
-        object->GetTransform().SetPosition({0, 0, z});
-        object->AddComponent<BoxCollider>();
-        const Ref<HouseTop> top = object->AddComponent<HouseTop>();
-        top->showType = type;
-        top->rendererList = {object->AddComponent<MeshRenderer>(), nullptr};
-        top->showList = {object};
-        object->SetActive(true);
-        return top;
-    };
-    const Ref<HouseTop> clear = roof(3, HouseTop::ShowType::Transparent);
-    roof(6, HouseTop::ShowType::Occlusion);
+    const Ref<HouseTop> clear = TestRoof(3, HouseTop::ShowType::Transparent);
+    TestRoof(6, HouseTop::ShowType::Occlusion);
     Step();
     const ZorbUtilsWorld::HouseTopHits hits = ZorbUtilsWorld::RaycastAllHouseTop({0, 0, 0}, {0, 0, 10}, -1);
     EXPECT_TRUE(hits.hitAnything);

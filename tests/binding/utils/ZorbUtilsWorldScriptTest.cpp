@@ -9,6 +9,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "support/TestCharacter.h"
+#include "support/TestRoof.h"
 #include "world/LayerManager.h"
 #include "world/character/FollowBoneUpdate.h"
 #include "world/effects/ShatterTool.h"
@@ -47,20 +48,8 @@ TEST_F(ZorbUtilsWorldScriptTest, SingleRayCastsCountTheirArgumentsAndAnswerInThe
 }
 
 TEST_F(ZorbUtilsWorldScriptTest, RoofsOnASegmentComeBackAsTwoListsAndAFlag) {
-    const auto roof = [](float z, HouseTop::ShowType type) {
-        const auto object = New<SceneObject>("roof");
-        object->SetActive(false);
-        object->GetTransform().SetPosition({0, 0, z});
-        object->AddComponent<BoxCollider>();
-        const Ref<HouseTop> top = object->AddComponent<HouseTop>();
-        top->showType = type;
-        top->rendererList = {object->AddComponent<MeshRenderer>(), nullptr};
-        top->showList = {object};
-        object->SetActive(true);
-        return top;
-    };
-    const Ref<HouseTop> clear = roof(3, HouseTop::ShowType::Transparent);
-    roof(6, HouseTop::ShowType::Occlusion);
+    const Ref<HouseTop> clear = TestRoof(3, HouseTop::ShowType::Transparent);
+    TestRoof(6, HouseTop::ShowType::Occlusion);
     New<SceneObject>("wall")->AddComponent<BoxCollider>()->GetTransform().SetPosition({0, 0, -3});
     SetGlobal("clearRenderer", clear->rendererList[0]);
     SetGlobal("clearRoof", Ref<SceneObject>(&clear->GetSceneObject()));
