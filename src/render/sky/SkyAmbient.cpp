@@ -65,11 +65,9 @@ void SkyAmbient::Describe(Type<SkyAmbient>& type) {
 
 void SkyAmbient::Reset() {
     SunPosition = FlatCurve(
-        {{0, 45}, {0.2f, 60}, {0.2f, 60}, {0.25f, 0.1f}, {0.5f, 58}, {0.75f, 0.1f}, {0.76f, 40}, {1, 45}});
+        {{0, 45}, {0.2f, 60}, {0.2f, 60}, {0.25f, 0.1f}, {0.5f, 70}, {0.75f, 0.1f}, {0.76f, 40}, {1, 45}});
     ReflectionIntensity = FlatCurve({{0, 0.3f}, {0.25f, 0.1f}, {0.5f, 0.15f}, {0.75f, 0.1f}, {1, 0.3f}});
-    // Bright enough at dawn and dusk that their colours glow rather than turn brown.
-    SkyboxIntensity = FlatCurve(
-        {{0, 0.45f}, {0.22f, 0.4f}, {0.27f, 0.9f}, {0.5f, 1}, {0.73f, 0.9f}, {0.78f, 0.4f}, {1, 0.45f}});
+    SkyboxIntensity = FlatCurve({{0, 0.5f}, {0.25f, 0.3f}, {0.5f, 1}, {0.75f, 0.3f}, {1, 0.5f}});
     SkyboxHeight = FlatCurve({{0, 5}, {0.2f, 3}, {0.5f, 8}, {0.8f, 3}, {1, 5}});
     SunBrightness = FlatCurve({{0, 0.85f}, {0.24f, 0.75f}, {0.5f, 0.8f}, {0.75f, 0.75f}, {1, 0.85f}});
     SunGlowSize = FlatCurve({{0, 0.3f},
@@ -86,28 +84,24 @@ void SkyAmbient::Reset() {
     SkyboxAffectedBySun = FlatCurve({{0, 1.5f}, {0.25f, 0}, {0.5f, 0.8f}, {0.75f, 0}, {1, 1.5f}});
     SkyboxAffectedByFog = FlatCurve({{0, 0.5f}, {0.25f, 1.5f}, {0.5f, 0.8f}, {0.75f, 1.5f}, {1, 0.5f}});
     FogDistance = FlatCurve({{0, 55}, {0.25f, 150}, {0.5f, 150}, {0.75f, 150}, {1, 55}});
-    // Night is a deep blue; dawn and dusk pass through a pink and an orange band.
-    HorizonColor = ColorKeys({{{10, 26, 66}, 0.21f},
-                              {{214, 110, 140}, 0.25f},
-                              {{250, 150, 70}, 0.28f},
+    HorizonColor = ColorKeys({{{14, 51, 94}, 0.23f},
+                              {{245, 173, 84}, 0.3f},
                               {{102, 138, 168}, 0.4f},
                               {{102, 138, 168}, 0.6f},
-                              {{250, 150, 70}, 0.72f},
-                              {{214, 110, 140}, 0.75f},
-                              {{10, 26, 66}, 0.79f}});
-    SunColor = ColorKeys({{{70, 90, 150}, 0.2f},
-                          {{245, 140, 80}, 0.25f},
+                              {{245, 173, 84}, 0.7f},
+                              {{14, 51, 94}, 0.77f}});
+    SunColor = ColorKeys({{{255, 255, 255}, 0.2f},
+                          {{245, 173, 84}, 0.23f},
                           {{249, 208, 144}, 0.32f},
                           {{252, 222, 186}, 0.5f},
                           {{249, 208, 144}, 0.68f},
-                          {{245, 140, 80}, 0.75f},
-                          {{70, 90, 150}, 0.8f}});
-    // Also the colour of the sunlight itself: a faint moonlight blue at night.
-    SkyColor = ColorKeys({{{28, 40, 82}, 0.2f},
-                          {{245, 145, 150}, 0.27f},
+                          {{245, 173, 84}, 0.74f},
+                          {{255, 255, 255}, 0.8f}});
+    SkyColor = ColorKeys({{{210, 210, 210}, 0},
+                          {{255, 211, 146}, 0.25f},
                           {{252, 222, 186}, 0.5f},
-                          {{245, 145, 150}, 0.73f},
-                          {{28, 40, 82}, 0.8f}});
+                          {{255, 211, 146}, 0.75f},
+                          {{210, 210, 210}, 1}});
 }
 
 namespace {
