@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -56,6 +57,21 @@ int64_t SampleCount(std::string_view name) {
     return total ? total->count : 0;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitizer brings its own allocator, which the C library's figures know nothing of. Its runtime gives
+// these two; g++ ships no header for them.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" size_t __sanitizer_get_heap_size();
+
+int64_t GetTotalAllocatedMemoryLong() {
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+}
+
+int64_t GetTotalReservedMemoryLong() {
+    return static_cast<int64_t>(
+        std::max(__sanitizer_get_heap_size(), __sanitizer_get_current_allocated_bytes()));
+}
+#else
 int64_t GetTotalAllocatedMemoryLong() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<int64_t>(info.uordblks + info.hblkhd);
@@ -65,6 +81,7 @@ int64_t GetTotalReservedMemoryLong() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<int64_t>(info.arena + info.hblkhd);
 }
+#endif
 
 int64_t GetTotalUnusedReservedMemoryLong() {
     return GetTotalReservedMemoryLong() - GetTotalAllocatedMemoryLong();
