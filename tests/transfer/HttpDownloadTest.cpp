@@ -85,7 +85,8 @@ TEST_F(HttpDownloadTest, FailuresGiveTheirCodesAndLeaveNoPartialFile) {
         EXPECT_EQ(Eval<int>("d.errorCode"), code) << url;
         EXPECT_THAT(Eval<std::string>("d.errorMsg"), testing::StartsWith(message)) << url;
         EXPECT_TRUE(Eval<bool>("d.error"));
-        EXPECT_TRUE(StepWithNetwork([&] { return !File::Exists(data / "failed.bin"); }, 50)) << url;
+        // Gone by the time it reports done, so that a retry to the same path may start at once.
+        EXPECT_FALSE(File::Exists(data / "failed.bin")) << url;
     }
 }
 
@@ -94,7 +95,8 @@ TEST_F(HttpDownloadTest, ASetUpThatFailsEndsTheDownload) {
     ASSERT_TRUE(Runs("Start(big, 'blocker/inner.bin', {showDebugLog = true})"));
     ASSERT_TRUE(Done());
     EXPECT_EQ(Eval<int>("d.errorCode"), -3);
-    // Done comes first; the release that follows runs on the thread that failed.
+    // The release runs on the thread that failed; done comes once it has let the files go, before its last
+    // line.
     ASSERT_TRUE(StepWithNetwork([&] { return log.Count("Dispose end") == 1; }));
     EXPECT_EQ(log.TakeErrors("Dispose SetError errorCode:-3"), 1);
     EXPECT_EQ(log.Count("Dispose m_writeStream:False"), 1);
@@ -149,7 +151,7 @@ TEST_F(HttpDownloadTest, AFullDiskIsAReadFailure) {
         ASSERT_TRUE(Done());
     }
     EXPECT_EQ(Eval<int>("d.errorCode"), -3);
-    EXPECT_TRUE(StepWithNetwork([&] { return !File::Exists(data / "full.bin"); }, 50));
+    EXPECT_FALSE(File::Exists(data / "full.bin"));
 }
 
 TEST_F(HttpDownloadTest, AScriptRestartInTheMiddleReleasesTheDownload) {
