@@ -11,6 +11,7 @@
 #include "support/TemporaryFolder.h"
 #include "script/LuaFunction.h"
 #include "script/registry/ScriptScope.h"
+#include "support/TemporaryFolder.h"
 
 namespace zorb {
 namespace {
@@ -235,6 +236,10 @@ TEST_F(EveryMemberTest, NoMemberCrashesOrHangsOnBadArguments) {
     const auto members = Members();
     ASSERT_GT(members.size(), 1000u);
     const auto probe = state->Load(probeSource, "probe");
+    // Calls that write where a script names, such as pool dumps, write into a scratch folder.
+    const TemporaryFolder scratch;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.Root());
     Watchdog watchdog(members);
     std::string lastScope;
     std::vector<std::string> unreached;
@@ -262,6 +267,7 @@ TEST_F(EveryMemberTest, NoMemberCrashesOrHangsOnBadArguments) {
     }
     Step(3);
     log.TakeErrors();
+    std::filesystem::current_path(before);
     // Every registered name is one that scripts can see.
     EXPECT_TRUE(unreached.empty()) << fmt::format("{}", fmt::join(unreached, ", "));
 }
