@@ -247,12 +247,13 @@ TEST_F(HttpRequestTest, TheLegacyLoaderHandsOverItselfAndIsDisposedAfter) {
     SetGlobal("url", nginx.Url("hello.txt"));
     SetGlobal("bad", nginx.Url("none.txt"));
     ASSERT_TRUE(Runs(R"(
-        HttpRequest.WWWLoad(url, function(code, loader) calls[#calls + 1] = {code = code, text = loader.text} end, nil)
-        HttpRequest.WWWLoad(bad, function(code, loader) calls[#calls + 1] = {code = code, text = loader.error} end, nil)
+        HttpRequest.WWWLoad(url, function(code, loader) calls[#calls + 1] = code .. loader.text end, nil)
+        HttpRequest.WWWLoad(bad, function(code, loader) calls[#calls + 1] = code .. loader.error end, nil)
     )"));
     ASSERT_TRUE(StepUntilLua("#calls == 2"));
-    EXPECT_EQ(Eval<std::string>("calls[1].code .. calls[1].text"), "1hello from nginx");
-    EXPECT_EQ(Eval<std::string>("calls[2].code .. calls[2].text"), "2HTTP/1.1 404 NotFound");
+    // The two load side by side and may end in either order.
+    ASSERT_TRUE(Runs("table.sort(calls)"));
+    EXPECT_EQ(Eval<std::string>("table.concat(calls, '|')"), "1hello from nginx|2HTTP/1.1 404 NotFound");
     EXPECT_EQ(log.Count("加载失败" + nginx.Url("none.txt") + "：HTTP/1.1 404 NotFound"), 1);
 }
 
