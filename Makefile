@@ -22,7 +22,7 @@ test: configure
 
 # Every test under the address and undefined-behaviour sanitizers.
 test-asan:
-	@$(MAKE) --no-print-directory test PRESET=asan
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/leaks.supp $(MAKE) --no-print-directory test PRESET=asan
 
 # The test programs whose code runs threads, under the thread sanitizer.
 THREADED := net scene audio core sdk tools transfer

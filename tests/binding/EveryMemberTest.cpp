@@ -7,11 +7,9 @@
 #include <thread>
 
 #include "binding/BindingTest.h"
-#include "engine/base/ScopeExit.h"
 #include "support/TemporaryFolder.h"
 #include "script/LuaFunction.h"
 #include "script/registry/ScriptScope.h"
-#include "support/TemporaryFolder.h"
 
 namespace zorb {
 namespace {
@@ -228,11 +226,6 @@ public:
 // Every function, getter and setter that scripts can reach takes wrong counts, wrong types, nil, destroyed
 // objects, NaN and extreme numbers with a script error or a result, through real frames.
 TEST_F(EveryMemberTest, NoMemberCrashesOrHangsOnBadArguments) {
-    // Members that write files take the odd arguments as relative paths: keep what they write out of the tree.
-    const TemporaryFolder scratch;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(scratch.Root());
-    const ScopeExit restore([&] { std::filesystem::current_path(previous); });
     const auto members = Members();
     ASSERT_GT(members.size(), 1000u);
     const auto probe = state->Load(probeSource, "probe");

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/device/java/Java.h"
 #include "engine/scene/Application.h"
@@ -16,10 +18,26 @@ constexpr int updateCurrent = 134217728;
 constexpr int wallClockAlarm = 1;
 constexpr int64_t restartDelayMilliseconds = 1000;
 
+constexpr const char* libraryName = "libbootstrap.so";
+
+/// The library lies beside the program or one folder above it. The program's own search path is tried first;
+/// it does not reach a lookup that a wrapper of `dlopen`, such as a sanitizer's, makes on the program's
+/// behalf, so the two folders are then tried by name.
+void* OpenLibrary() {
+    if (void* library = dlopen(libraryName, RTLD_NOW)) return library;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return nullptr;
+    for (const std::filesystem::path& folder : {program.parent_path(), program.parent_path().parent_path()}) {
+        if (void* library = dlopen((folder / libraryName).c_str(), RTLD_NOW)) return library;
+    }
+    return nullptr;
+}
+
 /// The library's functions give a text from malloc, or null.
 template <class... Args>
 Bootstrap::MaybeText CallNative(const char* name, Args... args) {
-    static void* const library = dlopen("libbootstrap.so", RTLD_NOW);
+    static void* const library = OpenLibrary();
     void* const function = library ? dlsym(library, name) : nullptr;
     if (!function)
         throw Error(ErrorKind::NotSupported, "the library \"bootstrap\" or its function {} is missing", name);
