@@ -168,5 +168,21 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     EXPECT_LT(apart(fog), apart(clear));
 }
 
+// The weather blends its colours into the sky's: starting rain or snow at the same hour bakes the sky again.
+TEST_F(EnvironmentSheet, StartingRainOrSnowRebakesTheSky) {
+    sky->GetSceneObject().SetActive(true);
+    sky->Timeline = 12;
+    Step(1);
+    const Color clear = sky->lookupTexture->GetPixel(64, 64);
+    sky->m_RainIntensity = 0.5f;
+    Step(1);
+    const Color rain = sky->lookupTexture->GetPixel(64, 64);
+    EXPECT_FALSE(IsNear(rain, clear));
+    sky->m_RainIntensity = 0;
+    sky->m_SnowLevel = 0.5f;
+    Step(1);
+    EXPECT_FALSE(IsNear(sky->lookupTexture->GetPixel(64, 64), rain));
+}
+
 }  // namespace
 }  // namespace zorb
