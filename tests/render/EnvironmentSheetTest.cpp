@@ -150,7 +150,7 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     sky->m_SnowLevel = 0;
     // A misty morning: the scene shortens the fog distance.
     sky->Timeline = 10;
-    sky->DayAndNight.FogDistance = FlatCurve({{0, 25}, {1, 25}});
+    sky->DayAndNight.FogDistance = FlatCurve({{0, 19}, {1, 19}});
     const Picture clear = Frame();
     sky->fog = true;
     const Picture fog = tile(Frame());
