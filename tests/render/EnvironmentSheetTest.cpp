@@ -24,7 +24,7 @@ public:
 
     EnvironmentSheet() {
         camera->GetSceneObject().tag = "MainCamera";
-        camera->GetTransform().SetPosition({0, 2.4f, -6});
+        camera->GetTransform().SetPosition({0, 2.4f, -3});
         camera->GetTransform().SetEulerAngles({4, 0, 0});
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->farClipPlane = 500;
