@@ -24,7 +24,7 @@ public:
 
     EnvironmentSheet() {
         camera->GetSceneObject().tag = "MainCamera";
-        camera->GetTransform().SetPosition({0, 2.4f, -6});
+        camera->GetTransform().SetPosition({0, 2.4f, -3});
         camera->GetTransform().SetEulerAngles({4, 0, 0});
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->farClipPlane = 500;
@@ -150,7 +150,7 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     sky->m_SnowLevel = 0;
     // A misty morning: the scene shortens the fog distance.
     sky->Timeline = 10;
-    sky->DayAndNight.FogDistance = FlatCurve({{0, 25}, {1, 25}});
+    sky->DayAndNight.FogDistance = FlatCurve({{0, 19}, {1, 19}});
     const Picture clear = Frame();
     sky->fog = true;
     const Picture fog = tile(Frame());
@@ -166,6 +166,22 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
         return std::abs(Brightness(p, 95, 50, 140, 72) - Brightness(p, 95, 110, 140, 140));
     };
     EXPECT_LT(apart(fog), apart(clear));
+}
+
+// The weather blends its colours into the sky's: starting rain or snow at the same hour bakes the sky again.
+TEST_F(EnvironmentSheet, StartingRainOrSnowRebakesTheSky) {
+    sky->GetSceneObject().SetActive(true);
+    sky->Timeline = 12;
+    Step(1);
+    const Color clear = sky->lookupTexture->GetPixel(64, 64);
+    sky->m_RainIntensity = 0.5f;
+    Step(1);
+    const Color rain = sky->lookupTexture->GetPixel(64, 64);
+    EXPECT_FALSE(IsNear(rain, clear));
+    sky->m_RainIntensity = 0;
+    sky->m_SnowLevel = 0.5f;
+    Step(1);
+    EXPECT_FALSE(IsNear(sky->lookupTexture->GetPixel(64, 64), rain));
 }
 
 }  // namespace

@@ -198,6 +198,7 @@ void SkyManager::OnFrame() {
             globals.DisableKeyword("SNOW_ON");
         }
         t_snowLevel = m_SnowLevel;
+        needsBake = true;  // The weather's colours blend into the sky's.
     }
     if (m_SnowLevel >= 1) m_SnowLevel = 0;
     if (m_RainIntensity != t_rainIntensity) {
@@ -210,6 +211,7 @@ void SkyManager::OnFrame() {
             globals.DisableKeyword("RAIN_ON");
         }
         t_rainIntensity = m_RainIntensity;
+        needsBake = true;
     }
     if (m_RainIntensity >= 1) m_RainIntensity = 0;
     if (Timeline >= 24) Timeline = 0;
