@@ -107,9 +107,9 @@ void SkyAmbient::Reset() {
 namespace {
 
 /// The entries that snow and rain share; the gradients differ only in their middle colour.
-void ResetWeather(SkyAmbient& a, std::array<int, 3> middle, float brightness) {
+void ResetWeather(SkyAmbient& a, std::array<int, 3> middle) {
     a.ReflectionIntensity = FlatCurve({{0, 0.2f}, {0.25f, 0}, {0.5f, 0}, {0.75f, 0}, {1, 0.2f}});
-    a.SkyboxIntensity = FlatCurve({{0, 0.5f}, {0.25f, 0.4f}, {0.5f, brightness}, {0.75f, 0.4f}, {1, 0.5f}});
+    a.SkyboxIntensity = FlatCurve({{0, 0.5f}, {0.25f, 0.3f}, {0.5f, 0.2f}, {0.75f, 0.3f}, {1, 0.5f}});
     a.SkyboxHeight = FlatCurve({{0, 5}, {0.25f, 1}, {0.5f, 8}, {0.75f, 1}, {1, 5}});
     a.SunBrightness = FlatCurve({{0, 0.85f}, {0.24f, 0}, {0.5f, 0.5f}, {0.75f, 0}, {1, 0.85f}});
     a.SunGlowFalloff = FlatCurve({{0, 10}, {0.25f, 15}, {0.5f, 15}, {0.75f, 15}, {1, 10}});
@@ -126,11 +126,11 @@ void ResetWeather(SkyAmbient& a, std::array<int, 3> middle, float brightness) {
 }  // namespace
 
 void SkyAmbient::ResetSnow() {
-    ResetWeather(*this, {255, 255, 255}, 0.4f);  // A pale, bright sky over snow.
+    ResetWeather(*this, {255, 255, 255});
 }
 
 void SkyAmbient::ResetRain() {
-    ResetWeather(*this, {110, 125, 140}, 0.45f);  // A grey, overcast sky.
+    ResetWeather(*this, {90, 255, 235});
 }
 
 }  // namespace zorb
