@@ -80,8 +80,8 @@ const Figure firstFrame([] {
         game = std::min(game, TimeOf({self, "--first-frame"}, output));
         memory = std::max(memory, std::stod(std::string(Trim(output))));
     }
-    ReportAtMost("An empty game's first frame, later than one triangle's (ms)", (game - bare) * 1000, 100,
-                 "ms");
+    ReportAtMost("An empty game's first frame, later than one triangle's", (game - bare) * 1000,
+                 fmt::format("one triangle: {:.1f} ms", bare * 1000), 100, "ms");
     ReportAtMost("An empty game's memory at its first frame", memory, 150, "MiB");
 });
 
@@ -123,9 +123,8 @@ const Figure steadyFrames([] {
     const double callsApart = drawCalls();
     MeshRenderer::CombineStatic(SceneObject::AllActive(), nullptr);
     engine.Step();
-    ReportAtMost(
-        "Draw calls of that scene once its shapes are batched, apart: " + fmt::format("{}", callsApart),
-        drawCalls(), 3, "");
+    ReportAtMost("Draw calls of that scene once its shapes are batched", drawCalls(),
+                 fmt::format("apart: {}", callsApart), 3, "");
     ReportRatio("A frame of the batched scene", SecondsPerCall(frame), "the scene apart", apart, 1.05);
 });
 

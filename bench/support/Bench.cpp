@@ -97,7 +97,12 @@ void ReportRatio(std::string_view what, double seconds, std::string_view baselin
 }
 
 void ReportAtMost(std::string_view what, double value, double limit, std::string_view unit) {
-    Row(what, fmt::format("{:.4g} {}", value, unit), "", fmt::format("≤ {:g}", limit), value <= limit);
+    ReportAtMost(what, value, "", limit, unit);
+}
+
+void ReportAtMost(std::string_view what, double value, std::string_view baseline, double limit,
+                  std::string_view unit) {
+    Row(what, fmt::format("{:.4g} {}", value, unit), baseline, fmt::format("≤ {:g}", limit), value <= limit);
 }
 
 void ReportAtLeast(std::string_view what, double value, double limit, std::string_view unit) {

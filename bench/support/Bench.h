@@ -33,6 +33,9 @@ double ResidentMebibytes();
 void ReportRatio(std::string_view what, double seconds, std::string_view baseline, double baselineSeconds,
                  double atMost);
 void ReportAtMost(std::string_view what, double value, double limit, std::string_view unit);
+/// The same with what the value is measured against, shown in the baseline column.
+void ReportAtMost(std::string_view what, double value, std::string_view baseline, double limit,
+                  std::string_view unit);
 void ReportAtLeast(std::string_view what, double value, double limit, std::string_view unit);
 
 }  // namespace zorb

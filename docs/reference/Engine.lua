@@ -702,6 +702,25 @@ function Engine.Shader.GetGlobalVector(a) end
 function Engine.Shader.GetGlobalTexture(a) end
 function Engine.Shader.WarmupAllShaders() end
 
+---@class Engine.ShaderVariantCollection: Engine.EngineObject
+---@field shaderCount integer Read-only.
+---@field variantCount integer Read-only.
+---@field isWarmedUp boolean Read-only.
+Engine.ShaderVariantCollection = {}
+---@return Engine.ShaderVariantCollection
+function Engine.ShaderVariantCollection.New() end
+---@param a Engine.ShaderVariantCollection.ShaderVariant
+---@return boolean
+function Engine.ShaderVariantCollection:Add(a) end
+---@param a Engine.ShaderVariantCollection.ShaderVariant
+---@return boolean
+function Engine.ShaderVariantCollection:Remove(a) end
+---@param a Engine.ShaderVariantCollection.ShaderVariant
+---@return boolean
+function Engine.ShaderVariantCollection:Contains(a) end
+function Engine.ShaderVariantCollection:Clear() end
+function Engine.ShaderVariantCollection:WarmUp() end
+
 ---@class Engine.Renderer: Engine.Component
 ---@field sharedMaterial Engine.Material
 ---@field sharedMaterials Engine.Material[]
@@ -928,6 +947,60 @@ function Engine.SkinnedMeshRenderer:GetBlendShapeWeight(a) end
 function Engine.SkinnedMeshRenderer:SetBlendShapeWeight(a, b) end
 ---@param a Mesh
 function Engine.SkinnedMeshRenderer:BakeMesh(a) end
+
+---@class Engine.AudioSource: Engine.AudioBehaviour
+---@field clip Engine.AudioClip
+---@field volume number
+---@field pitch number
+---@field panStereo number
+---@field loop boolean
+---@field mute boolean
+---@field playOnAwake boolean
+---@field spatialBlend number
+---@field minDistance number
+---@field maxDistance number
+---@field ignoreListenerPause boolean
+---@field time number
+---@field isPlaying boolean Read-only.
+Engine.AudioSource = {}
+function Engine.AudioSource:Play() end
+---@param a number
+function Engine.AudioSource:PlayDelayed(a) end
+---@param a Engine.AudioClip
+---@param b? number
+function Engine.AudioSource:PlayOneShot(a, b) end
+function Engine.AudioSource:Pause() end
+function Engine.AudioSource:UnPause() end
+function Engine.AudioSource:Stop() end
+---@param a Engine.AudioClip
+---@param b Vector3
+---@param c? number
+function Engine.AudioSource.PlayClipAtPoint(a, b, c) end
+
+---@class Engine.AudioListener: Engine.AudioBehaviour
+---@field volume number
+---@field pause boolean
+Engine.AudioListener = {}
+
+---@class Engine.AudioClip: Engine.EngineObject
+---@field length number Read-only.
+---@field samples integer Read-only.
+---@field channels integer Read-only.
+---@field frequency integer Read-only.
+---@field isLoaded boolean Read-only.
+Engine.AudioClip = {}
+---@param a string
+---@param b integer
+---@param c integer
+---@param d integer
+---@return Engine.AudioClip
+function Engine.AudioClip.Create(a, b, c, d) end
+function Engine.AudioClip:LoadAudioData() end
+function Engine.AudioClip:UnloadAudioData() end
+---@overload fun(callback: fun(a: number[]), self?: table): PcmReaderCallback
+function Engine.AudioClip.PcmReaderCallback(...) end
+---@overload fun(callback: fun(a: integer), self?: table): PcmSetPositionCallback
+function Engine.AudioClip.PcmSetPositionCallback(...) end
 
 ---@class Engine.Input
 ---@field mousePosition Vector2 Read-only.
@@ -1302,14 +1375,22 @@ function Engine.ImageConversion.EncodeToPNG(a) end
 ---@return string
 function Engine.ImageConversion.EncodeToJPG(a, b) end
 
+---@class Engine.AudioBehaviour: Engine.Component
+Engine.AudioBehaviour = {}
+
 ---@class Engine.DataAsset: Engine.EngineObject
 Engine.DataAsset = {}
 ---@param a table|string
 ---@return Object
 function Engine.DataAsset.CreateInstance(a) end
 
----@class Engine.ShaderVariantCollection
-Engine.ShaderVariantCollection = {}
+---@class Engine.ShaderVariantCollection.ShaderVariant
+---@field shader Engine.Shader
+---@field keywords string[]
+Engine.ShaderVariantCollection.ShaderVariant = {}
+---@return Engine.ShaderVariantCollection.ShaderVariant
+---@overload fun(a: Engine.Shader, b: string[]): Engine.ShaderVariantCollection.ShaderVariant
+function Engine.ShaderVariantCollection.ShaderVariant.New() end
 
 ---@class Engine.Networking
 Engine.Networking = {}
@@ -1607,13 +1688,6 @@ function Engine.Events.EventAction_Engine_SceneManagement_Scene_Engine_SceneMana
 Engine.Font = {}
 ---@overload fun(callback: fun(), self?: table): TextureRebuildCallback
 function Engine.Font.TextureRebuildCallback(...) end
-
----@class Engine.AudioClip
-Engine.AudioClip = {}
----@overload fun(callback: fun(a: number[]), self?: table): PcmReaderCallback
-function Engine.AudioClip.PcmReaderCallback(...) end
----@overload fun(callback: fun(a: integer), self?: table): PcmSetPositionCallback
-function Engine.AudioClip.PcmSetPositionCallback(...) end
 
 ---@class Engine.RectTransform
 Engine.RectTransform = {}

@@ -485,6 +485,13 @@ AxisType = {}
 ---@return any
 function AxisType.FromInt(a) end
 
+---@class FollowBoneUpdate: Engine.Component
+---@field target Engine.Transform
+---@field targetDestory function
+---@field followRotation boolean
+FollowBoneUpdate = {}
+function FollowBoneUpdate:Clear() end
+
 ---@class PostProcessingAgent
 ---@field postProcessingBehaviour PostProcessingBehaviour Read-only.
 PostProcessingAgent = {}
@@ -1164,6 +1171,13 @@ function AESEncryptScript.PlatformDecryptStr(a, b) end
 ---@return AESEncryptScript
 function AESEncryptScript.New() end
 
+---@class BoneArray: Engine.Component
+---@field rootName string
+---@field boneNames string[]
+BoneArray = {}
+---@param a Engine.SceneObject
+function BoneArray:UpdateBone(a) end
+
 ---@class AssetLoaderManager
 ---@field NeedOffSetFile any A constant.
 ---@field UpdateAssetPath any A constant.
@@ -1309,6 +1323,15 @@ function LuaTableView:DisposeVo() end
 ---@param b KeyValueData
 function LuaTableView:SetKeyValue(a, b) end
 
+---@class ResetShaderStartTime: Engine.Component
+ResetShaderStartTime = {}
+---@param a string
+---@param b Engine.Texture
+function ResetShaderStartTime:SetTexture(a, b) end
+---@param a string
+---@param b number
+function ResetShaderStartTime:SetFloat(a, b) end
+
 ---@class LuaBehaviour: Engine.Component
 ---@field luaName string
 LuaBehaviour = {}
@@ -1335,6 +1358,15 @@ function ZlibCompress.CompressStream(a) end
 ---@param a string
 ---@return string
 function ZlibCompress.DecompressStream(a) end
+
+---@class ChangeMaterial: Engine.Component
+---@field baseMaterial Engine.Material
+---@field dissolveMaterial Engine.Material
+ChangeMaterial = {}
+---@param a number
+---@param b function
+function ChangeMaterial:DissolveImage(a, b) end
+function ChangeMaterial:RevertImage() end
 
 ---@class PostProcessingBehaviour: Engine.Component
 ---@field m_BlurSetting BlurSettings
@@ -1419,7 +1451,7 @@ function PostProcessingBehaviour:ShowFXAAEffectEffect(a) end
 ---@field SunnyBlueprint Engine.SceneObject[]
 ---@field FogBlueprint Engine.SceneObject[]
 ---@field rainTexture Engine.Texture
----@field thunderSound AudioSource
+---@field thunderSound Engine.AudioSource
 ---@field thunderTime number
 ---@field EmissionMaterial Engine.Material[]
 ---@field waterMaterial Engine.Material
@@ -1505,6 +1537,14 @@ function LightManager:UpdateLight() end
 ---@field SoundValue number
 UpdateSound = {}
 
+---@class GameQualitySetting: Engine.Component
+---@field GameQualityList GameQualitySetting[]
+---@field highLevel Engine.SceneObject[]
+---@field lowLevel Engine.SceneObject[]
+GameQualitySetting = {}
+---@param a integer
+function GameQualitySetting:SetQualityLevel(a) end
+
 ---@class ShaderFind
 ---@field assets Engine.AssetBundle
 ShaderFind = {}
@@ -1514,6 +1554,10 @@ function ShaderFind.Find(a) end
 function ShaderFind.RestartGame() end
 ---@return ShaderFind
 function ShaderFind.New() end
+
+---@class OverrideMotionMove: Engine.Component
+---@field animator Engine.Animator
+OverrideMotionMove = {}
 
 ---@class ImageEffect: Engine.Component
 ---@field Hue number

@@ -53,7 +53,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // ValueInfoWrap::Register(state);
 
-    // FollowBoneUpdateWrap::Register(state);
+    FollowBoneUpdateWrap::Register(state);
 
     PostProcessingAgentWrap::Register(state);
 
@@ -87,7 +87,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     AESEncryptScriptWrap::Register(state);
 
-    // BoneArrayWrap::Register(state);
+    BoneArrayWrap::Register(state);
 
     AssetLoaderManagerWrap::Register(state);
 
@@ -99,7 +99,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     LuaTableViewWrap::Register(state);
 
-    // ResetShaderStartTimeWrap::Register(state);
+    ResetShaderStartTimeWrap::Register(state);
 
     LuaBehaviourWrap::Register(state);
 
@@ -109,7 +109,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     // MouseMoveWrap::Register(state);
 
-    // ChangeMaterialWrap::Register(state);
+    ChangeMaterialWrap::Register(state);
 
     PostProcessingBehaviourWrap::Register(state);
 
@@ -121,11 +121,11 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     UpdateSoundWrap::Register(state);
 
-    // GameQualitySettingWrap::Register(state);
+    GameQualitySettingWrap::Register(state);
 
     ShaderFindWrap::Register(state);
 
-    // OverrideMotionMoveWrap::Register(state);
+    OverrideMotionMoveWrap::Register(state);
 
     ImageEffectWrap::Register(state);
 
@@ -173,7 +173,7 @@ void BindEngineClasses(State& state) {
 
     ShaderWrap::Register(state);
 
-    // ShaderVariantCollectionWrap::Register(state);
+    ShaderVariantCollectionWrap::Register(state);
 
     RendererWrap::Register(state);
 
@@ -201,11 +201,11 @@ void BindEngineClasses(State& state) {
 
     SkinnedMeshRendererWrap::Register(state);
 
-    // AudioSourceWrap::Register(state);
+    AudioSourceWrap::Register(state);
 
-    // AudioListenerWrap::Register(state);
+    AudioListenerWrap::Register(state);
 
-    // AudioClipWrap::Register(state);
+    AudioClipWrap::Register(state);
 
     InputWrap::Register(state);
 
@@ -217,15 +217,15 @@ void BindEngineClasses(State& state) {
 
     ResourcesWrap::Register(state);
 
-    // RectTransformWrap::Register(state);
+    RectTransformWrap::Register(state);
 
-    // CanvasGroupWrap::Register(state);
+    CanvasGroupWrap::Register(state);
 
-    // CanvasWrap::Register(state);
+    CanvasWrap::Register(state);
 
     DebugWrap::Register(state);
 
-    // RectTransformUtilityWrap::Register(state);
+    RectTransformUtilityWrap::Register(state);
 
     SystemInfoWrap::Register(state);
 
@@ -247,7 +247,7 @@ void BindEngineClasses(State& state) {
 
     // StreamingControllerWrap::Register(state);
 
-    // AudioBehaviourWrap::Register(state);
+    AudioBehaviourWrap::Register(state);
 
     DataAssetWrap::Register(state);
 }
@@ -255,7 +255,7 @@ void BindEngineClasses(State& state) {
 void BindShaderVariants(State& state) {
     const ModuleScope module = state.Module("ShaderVariantCollection");
 
-    // ShaderVariantWrap::Register(state);
+    ShaderVariantWrap::Register(state);
 }
 
 void BindNetworking(State& state) {
@@ -310,29 +310,29 @@ void BindAudio(State& state) {
 void BindWidgets(State& state) {
     const ModuleScope module = state.Module("UI");
 
-    // TextWrap::Register(state);
+    TextWrap::Register(state);
 
-    // ScrollbarWrap::Register(state);
+    ScrollbarWrap::Register(state);
 
-    // InputFieldWrap::Register(state);
+    InputFieldWrap::Register(state);
 
-    // ImageWrap::Register(state);
+    ImageWrap::Register(state);
 
     PolyImageWrap::Register(state);
 
-    // RawImageWrap::Register(state);
+    RawImageWrap::Register(state);
 
-    // ToggleWrap::Register(state);
+    ToggleWrap::Register(state);
 
     // LayoutElementWrap::Register(state);
 
-    // DropdownWrap::Register(state);
+    DropdownWrap::Register(state);
 
-    // SliderWrap::Register(state);
+    SliderWrap::Register(state);
 
-    // GraphicRaycasterWrap::Register(state);
+    GraphicRaycasterWrap::Register(state);
 
-    // ScrollRectWrap::Register(state);
+    ScrollRectWrap::Register(state);
 
     // AspectRatioFitterWrap::Register(state);
 
@@ -340,15 +340,15 @@ void BindWidgets(State& state) {
 
     // CanvasScalerWrap::Register(state);
 
-    // MaskableGraphicWrap::Register(state);
+    MaskableGraphicWrap::Register(state);
 
-    // GraphicWrap::Register(state);
+    GraphicWrap::Register(state);
 
-    // SelectableWrap::Register(state);
+    SelectableWrap::Register(state);
 
     // MeshEffectWrap::Register(state);
 
-    // ToggleGroupWrap::Register(state);
+    ToggleGroupWrap::Register(state);
 
     // LayoutGroupWrap::Register(state);
 

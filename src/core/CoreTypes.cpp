@@ -10,8 +10,8 @@
 namespace zorb {
 
 void RegisterCoreTypes() {
-    RegisterTypes<Client_IOSAppStart, Client_Main, Client_RestartGame, Client_SelectChannel, LuaClient, LuaBehaviour,
-                  AttachComponent, UpdateSound>();
+    RegisterTypes<Client_IOSAppStart, Client_Main, Client_RestartGame, Client_SelectChannel, LuaClient,
+                  LuaBehaviour, AttachComponent, UpdateSound>();
 }
 
 }  // namespace zorb

@@ -29,6 +29,8 @@ struct UpwardCalls {
 
     // The developer tools.
     Action<> openLogViewer;
+    Action<int> setLogViewerNotch;     ///< Pixels the log viewer keeps free at each side.
+    Action<bool> showLogViewerButton;  ///< Whether the viewer's floating button is drawn.
 
     /// True when a pure scene is queued; the tool has then put its window on the object.
     Delegate<bool(SceneObject&)> startPureScene;

@@ -53,6 +53,10 @@ public:
     virtual Color getColor() const { return {0, 1, 0, 1}; }
     /// Draws the clip's authoring buttons; `pressed` names the one pressed, if any.
     virtual void StoryEditorGUI(std::string_view /*pressed*/) {}
+    /// Authoring hooks of a scene view, for a tool that shows one: draw the clip's helpers while it is
+    /// selected, and take that view's input. The game draws no such view, so the base does nothing.
+    virtual void OnDrawGizmosSelected() {}
+    virtual void OnSceneGUI() {}
     virtual float length() const { return 0; }
     virtual void setLength(float) {}
     virtual void setBlendIn(float) {}
@@ -80,10 +84,14 @@ protected:
     virtual void OnExit() {}
     virtual void OnReverse() {}
     virtual void OnReverseEnter() {}
+    /// Runs once when an author adds the clip to a track (`CutsceneTrack::AddAction`), not when a scene loads
+    /// it: a clip sets up its defaults from the scene here.
     virtual void OnCreate() {}
     virtual void OnAfterValidate() {}
 
     ActionClip() = default;
+
+    friend class CutsceneTrack;
 
     /// Whether the timeline is sampling itself again for a preview.
     bool IsReSampleFrame() const;

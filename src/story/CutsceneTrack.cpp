@@ -1,6 +1,8 @@
 #include "story/CutsceneTrack.h"
 
+#include "engine/base/Error.h"
 #include "engine/scene/SceneObject.h"
+#include "story/Cutscene.h"
 #include "story/CutsceneGroup.h"
 
 namespace zorb::StoryEditor {
@@ -21,6 +23,21 @@ CutsceneGroup* CutsceneTrack::group() const {
     if (CutsceneGroup* linked = parent_.Get()) return linked;
     const Transform* above = GetTransform().Parent();
     return above ? above->GetSceneObject().GetComponent<CutsceneGroup>().Get() : nullptr;
+}
+
+Ref<ActionClip> CutsceneTrack::AddAction(const TypeInfo& type, float time) {
+    if (!type.IsA(TypeOf<ActionClip>()) || type.IsAbstract()) {
+        throw Error(ErrorKind::Argument, "'{}' is not a kind of clip that can be added", type.Name());
+    }
+    RequireFinite(time, "a start time");
+    const Ref<SceneObject> object = New<SceneObject>(type.Name());
+    object->GetTransform().SetParent(&GetTransform(), false);
+    const Ref<ActionClip> clip = static_cast<ActionClip*>(object->AddComponent(type).Get());
+    clip->setStartTime(time);
+    clip->OnCreate();
+    if (const Ref<Cutscene> cutscene = GetSceneObject().GetComponentInParent<Cutscene>(true))
+        cutscene->Validate();
+    return clip;
 }
 
 IDirectable* CutsceneTrack::parent() const {

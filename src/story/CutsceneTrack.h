@@ -21,6 +21,11 @@ public:
     const std::string& name() const { return _name.empty() ? Name() : _name; }
     CutsceneGroup* group() const;
 
+    /// Adds a clip of that type starting at that time, as an author does: on a new child object named after
+    /// the type, after the others, with its `OnCreate` step run and the cutscene validated. Throws for a type
+    /// that is not a concrete clip.
+    Ref<ActionClip> AddAction(const TypeInfo& type, float time);
+
     // IDirectable.
     IDirector* root() const override { return root_.Get(); }
     IDirectable* parent() const override;

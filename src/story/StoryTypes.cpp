@@ -41,7 +41,8 @@ void RegisterStoryTypes() {
     RegisterTypes<AnimateTimeScale, EasySlowMotion, SubCutscene, FollowPath, AnimateOnPath, AnimateProperties,
                   PlayAudio, AnimateGravity, SimpleGrounder, AdditiveScene, PathfindTo>();
     RegisterTypes<PlayAnimationClip, AnimateBoolParameter, AnimateIntegerParameter, AnimateFloatParameter,
-                  AnimateTrigger, CrossFadeState>();
+                  AnimateLayerWeight, AnimateTrigger, CrossFadeState, AnimatorGoalClip, AnimateLimbIK,
+                  AnimateLookAtIK>();
     RegisterTypes<ShotCamera, GameCamera, DirectorCamera, DirectorGUI, CameraTrack, CameraShot, OverlayClip,
                   ScreenFader, Captions, OverlayText, OverlayTexture, ScreenCapture>();
     RegisterTypes<AnimateMaterialColor, AnimateMaterialFloat, AnimateMaterialTexture, ScrollMaterialTexture,

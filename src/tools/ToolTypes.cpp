@@ -4,7 +4,9 @@
 #include "engine/base/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "tools/graphics/OverdrawReader.h"
+#include "tools/helpers/TestCameraSize.h"
 #include "tools/helpers/TestHelpers.h"
+#include "tools/helpers/TestPlayerTransparent.h"
 #include "tools/inspect/LuaTableView.h"
 #include "tools/overlays/Fps.h"
 #include "tools/purescene/PureSceneTool.h"
@@ -22,6 +24,8 @@ void RegisterToolTypes() {
 
 void ConnectDeveloperTools(UpwardCalls& calls) {
     calls.openLogViewer = &Reporter::AddReporter;
+    calls.setLogViewerNotch = [](int pixels) { Reporter::notchWidth() = pixels; };
+    calls.showLogViewerButton = [](bool shown) { ReporterGUI::IsShow() = shown; };
     calls.startPureScene = [](SceneObject& host) {
         if (!PureSceneTool::CheckPureScene()) return false;
         PureSceneTool::CreateConnect();

@@ -29,6 +29,24 @@ TEST_F(CameraEffects, HueAndSaturationChangeTheFrameAndAMissingShaderDisables) {
     EXPECT_FALSE(effect->Enabled());
 }
 
+TEST_F(CameraEffects, ABorderFramesThePictureAndDepthFollowsItsSwitch) {
+    const Ref<RenderBorder> border = camera->GetSceneObject().AddComponent<RenderBorder>();
+    border->border = 3;
+    border->borderColor = Color::red;
+    const Picture framed = Frame();
+    EXPECT_EQ(framed.At(1, 1), Color32(255, 0, 0, 255));
+    EXPECT_EQ(framed.At(width - 2, height - 2), Color32(255, 0, 0, 255));
+    EXPECT_NE(framed.At(4, height - 4), Color32(255, 0, 0, 255));
+    border->border = 0;
+    EXPECT_NE(Frame().At(0, 0), Color32(255, 0, 0, 255));
+
+    camera->depthTextureMode = DepthTextureMode::None;
+    const Ref<EnableDepthTexture> depth = camera->GetSceneObject().AddComponent<EnableDepthTexture>();
+    EXPECT_EQ(camera->depthTextureMode, DepthTextureMode::Depth);
+    depth->SetEnabled(false);
+    EXPECT_EQ(camera->depthTextureMode, DepthTextureMode::None);
+}
+
 TEST_F(CameraEffects, TheSunDimsOnACharacterUnderARoofAndStaysANumberWhenTimeStops) {
     const int player = Layers::NameToLayer("MainPlayer"), occlusion = Layers::NameToLayer("Terrain");
     const Ref<Light> sun = Spawn<Light>();

@@ -28,6 +28,7 @@ TEST_F(RenderShaders, CompileWithTheirKeywords) {
         {"Scene/Ocean", {"WATER_REFLECTIVE", "GLOBALFOG_ON"}},
         {"Scene/Grass", {"QUALITY_HIGH"}},
         {"Scene/LightBeam", {}},
+        {"Hidden/FogWar", {}},
     };
     for (const auto& [name, keywords] : shaders) {
         SCOPED_TRACE(name);

@@ -21,6 +21,7 @@ public:
 
 protected:
     void Note(const std::string& step) { diary += Name() + "." + step + " "; }
+    void OnCreate() override { Note("create"); }
     void OnEnter() override { Note("enter"); }
     void OnUpdate(float time, float previous) override {
         if (fail) throw Error(ErrorKind::InvalidOperation, "the probe fails");
@@ -55,6 +56,20 @@ TEST_F(CutsceneTest, SamplesEnterUpdateExitAndReverse) {
     EXPECT_EQ(ProbeClip::Take(), "a.update(0.00,1.50) a.reverse ");
     cutscene->Sample(0);
     EXPECT_EQ(ProbeClip::Take(), "") << "the same boundary twice does nothing the second time";
+}
+
+TEST_F(CutsceneTest, AnAuthorAddsAClipThatThenPlays) {
+    const auto added = track->AddAction(TypeOf<ProbeClip>(), 1);
+    EXPECT_EQ(ProbeClip::Take(), "ProbeClip.create ") << "on adding, not on loading";
+    EXPECT_FLOAT_EQ(added->startTime(), 1);
+    ASSERT_EQ(track->_actionClips.size(), 1u);
+    EXPECT_EQ(track->_actionClips[0], added);
+    cutscene->Sample(1.5f);
+    EXPECT_EQ(ProbeClip::Take(), "ProbeClip.enter ProbeClip.update(0.00,0.00) ProbeClip.update(0.50,0.00) ");
+    EXPECT_THROW(track->AddAction(TypeOf<Cutscene>(), 0), Error);
+    EXPECT_THROW(track->AddAction(TypeOf<ActionClip>(), 0), Error);
+    EXPECT_THROW(track->AddAction(TypeOf<ProbeClip>(), NAN), Error);
+    EXPECT_EQ(track->GetTransform().Children().size(), 1u) << "nothing is left of a refused clip";
 }
 
 TEST_F(CutsceneTest, PointersAtOneTimeKeepTheirInsertionOrder) {

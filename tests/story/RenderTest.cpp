@@ -162,7 +162,9 @@ TEST_F(RenderTest, ScreenCaptureSavesTheViewOfACameraThatDrawsToTheScreen) {
         EXPECT_TRUE(File::Exists(Path::Combine(where, fmt::format("frame_{:05}.png", frame)))) << frame;
     }
     EXPECT_FALSE(File::Exists(Path::Combine(where, "frame_00011.png"))) << "the clip ends at 10 frames";
-    const Picture first = Picture::Decode(File::ReadAllBytes(Path::Combine(where, "frame_00000.png")));
+    const Bytes saved = File::ReadAllBytes(Path::Combine(where, "frame_00000.png"));
+    File::WriteAllBytes(BuildPath("tests/story-capture.png"), saved);
+    const Picture first = Picture::Decode(saved);
     EXPECT_EQ(first.width, Screen::Width());
     EXPECT_EQ(first.height, Screen::Height());
     // The wide shot sees the green floor below the middle.

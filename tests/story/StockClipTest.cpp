@@ -283,6 +283,79 @@ TEST_F(StockClipTest, AnimationClipsOfTwoTracksPlayOnTheTracksLayers) {
     EXPECT_TRUE(IsNear(at(0), {0, 0, 0}));
 }
 
+TEST_F(StockClipTest, ALayerWeightScalesHowFarTheAnimatorMovesTheActor) {
+    const auto arm = New<SceneObject>("Arm");
+    arm->GetTransform().SetParent(&actor->GetTransform(), false);
+    const auto raise = New<AnimationClip>();
+    raise->SetName("Raise");
+    raise->SetCurve("Arm", "Transform", "localPosition.y", AnimationCurve::Linear(0, 2, 1, 2));
+    const auto animator = actor->AddComponent<Animator>();
+    animator->clips = {raise};
+    ASSERT_TRUE(animator->Play("Raise"));
+    const auto lower = Clip<AnimateLayerWeight>(1, 2, 1, 0);
+    lower->weight = 0;
+    Clip<AnimateLayerWeight>(1, 2)->layerIndex = 1;  // a layer it lacks: left out, the rest plays
+    const auto heightAt = [&](float time) {
+        cutscene->Sample(time);
+        Step();
+        return arm->GetTransform().LocalPosition().y;
+    };
+    EXPECT_NEAR(heightAt(0.5f), 2, 1e-3);
+    EXPECT_NEAR(heightAt(1.5f), 1, 1e-3) << "half way through the blend";
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(0), 0.5f);
+    EXPECT_NEAR(heightAt(1.75f), 0.5f, 1e-3);
+    EXPECT_NEAR(heightAt(3.5f), 2, 1e-3) << "given back at the end";
+    EXPECT_NEAR(heightAt(1.75f), 0.5f, 1e-3) << "time runs back into the clip";
+    EXPECT_NEAR(heightAt(0), 2, 1e-3);
+    EXPECT_THROW(animator->SetLayerWeight(1, 1), Error);
+}
+
+TEST_F(StockClipTest, GoalClipsBendALimbAndTurnAHeadAndGiveThemBack) {
+    // An arm hangs down from the shoulder, two units long; the head looks along z.
+    const auto bone = [&](const char* name, Transform& on, const Vector3& at) {
+        const auto object = New<SceneObject>(name);
+        object->GetTransform().SetParent(&on, false);
+        object->GetTransform().SetLocalPosition(at);
+        return object;
+    };
+    const auto shoulder = bone("Shoulder", actor->GetTransform(), {0, 0, 0});
+    const auto elbow = bone("Elbow", shoulder->GetTransform(), {0, -1, 0});
+    const auto hand = bone("Hand", elbow->GetTransform(), {0, -1, 0});
+    const auto head = bone("Head", actor->GetTransform(), {0, 1, 0});
+    actor->AddComponent<Animator>();
+    const auto reach = Clip<AnimateLimbIK>(1, 2);
+    reach->boneName = "Hand";
+    reach->targetPosition = {1, -1, 0};
+    const auto look = Clip<AnimateLookAtIK>(1, 2);
+    look->boneName = "Head";
+    look->target = New<SceneObject>("Seen");
+    look->target->GetTransform().SetPosition({5, 1, 0});
+    const auto handAt = [&](float time) {
+        cutscene->Sample(time);
+        Step();
+        return hand->GetTransform().Position();
+    };
+
+    EXPECT_TRUE(IsNear(handAt(1.5f), {1, -1, 0}));
+    EXPECT_NEAR(glm::length(elbow->GetTransform().Position()), 1, 1e-4) << "the bones keep their lengths";
+    EXPECT_TRUE(IsNear(head->GetTransform().Forward(), {1, 0, 0}));
+    reach->weight = 0.5f;
+    const Vector3 halfWay = handAt(1.5f);
+    EXPECT_GT(glm::length(halfWay - Vector3(0, -2, 0)), 0.1f);
+    EXPECT_GT(glm::length(halfWay - Vector3(1, -1, 0)), 0.1f);
+    Step();
+    EXPECT_TRUE(IsNear(hand->GetTransform().Position(), halfWay))
+        << "a part weight does not add up by frames";
+    EXPECT_TRUE(IsNear(handAt(0), {0, -2, 0}));
+    EXPECT_EQ(shoulder->GetTransform().LocalRotation(), Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(head->GetTransform().LocalRotation(), Quaternion(1, 0, 0, 0));
+
+    reach->boneName = "Tail";  // not on the actor: the clip fails, the rest of the timeline plays
+    EXPECT_TRUE(IsNear(handAt(1.5f), {0, -2, 0}));
+    EXPECT_TRUE(IsNear(head->GetTransform().Forward(), {1, 0, 0}));
+    EXPECT_GE(log.TakeErrors("no bone \"Tail\" below Actor"), 1);
+}
+
 TEST_F(StockClipTest, AnimatorParametersAreSetAndGivenBack) {
     const auto animator = actor->AddComponent<Animator>();
     animator->SetFloat("speed", 1);

@@ -28,34 +28,11 @@
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 #include "support/TestCharacter.h"
+#include "support/TestMenu.h"
 #include "support/VirtualDisplay.h"
 
 namespace zorb {
 namespace {
-
-/// A menu of Chinese and Latin text with a blue button low in the middle.
-constexpr std::string_view menu = R"({
-  "name": "Menu", "layer": "UI",
-  "components": [
-    {"type": "Canvas", "sortingOrder": 10},
-    {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [640, 360]},
-    {"type": "GraphicRaycaster"}
-  ],
-  "children": [
-    {"name": "Title", "components": [
-      {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 60], "anchoredPosition": [0, -40]},
-      {"type": "Text", "text": "<b>冒险开始</b> Adventure <color=#ffcc00>begins</color>", "fontSize": 32, "alignment": "MiddleCenter"}
-    ]},
-    {"name": "Start", "components": [
-      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [200, 50], "anchoredPosition": [0, 50]},
-      {"type": "Image", "color": [0.2, 0.5, 0.9, 1]},
-      {"type": "Button"}
-    ], "children": [{"name": "Label", "components": [
-      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-      {"type": "Text", "text": "开始 Start", "fontSize": 24, "alignment": "MiddleCenter"}
-    ]}]}
-  ]
-})";
 
 /// The whole engine in one scene: a lit skinned character walks a nav-mesh path while a box falls beside it,
 /// under a menu whose button counts its clicks.
@@ -75,7 +52,7 @@ protected:
 
     void Build() {
         // Files first: the resources are listed once, on the first look.
-        game.Write("Resources/Menu.template", menu);
+        game.Write("Resources/Menu.template", testMenu);
         camera = Spawn<Camera>();
         camera->GetSceneObject().tag = "MainCamera";
         camera->GetTransform().SetPosition({0, 4, -8});

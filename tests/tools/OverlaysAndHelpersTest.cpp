@@ -1,15 +1,29 @@
 #include "engine/device/Input.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/Shader.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Application.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/text/Text.h"
 #include "engine/widgets/visuals/Image.h"
 #include "support/EngineTest.h"
 #include "tools/ToolTypes.h"
+#include "tools/helpers/TestCameraSize.h"
 #include "tools/helpers/TestHelpers.h"
+#include "tools/helpers/TestPlayerTransparent.h"
 #include "tools/overlays/Fps.h"
+#include "world/LayerManager.h"
+#include "world/camera/CameraFollowPlayer.h"
+#include "world/scene/GameQualitySetting.h"
 
 namespace zorb {
 namespace {
@@ -19,6 +33,7 @@ protected:
     Overlays() {
         RegisterGraphicsTypes();
         RegisterWidgetTypes();
+        RegisterPhysicsTypes();
         RegisterToolTypes();
     }
 };
@@ -126,6 +141,87 @@ TEST_F(Overlays, PathsAndTheHotCodeProbe) {
     probe->Test();
     EXPECT_EQ(log.Count("TestHotCode_Start"), 1);
     EXPECT_EQ(log.Count("TestHotCode_Test"), 1);
+}
+
+}  // namespace
+}  // namespace zorb
+
+namespace zorb {
+namespace {
+
+TEST_F(Overlays, TheCameraPanelSetsTheCameraAndWalks) {
+    const auto root = New<SceneObject>("panel");
+    root->AddComponent<Canvas>();
+    const auto slider = [&](float value) {
+        const Ref<Slider> made = Spawn<Slider>(&root->GetTransform());
+        made->SetMaxValue(100);
+        made->SetValue(value);
+        return made;
+    };
+    const Ref<TestCameraSize> panel = Spawn<TestCameraSize>();
+    panel->GetSceneObject().SetActive(false);
+    panel->distance_silder = slider(0);
+    panel->xrate_silder = slider(0);
+    panel->fieldView_silder = slider(0);
+    panel->distance_value = Spawn<Text>(&root->GetTransform());
+    panel->target = Spawn<CameraFollowPlayer>();
+    panel->target->m_XRotate = 40;
+    panel->controller = Spawn<CharacterController>();
+    panel->GetSceneObject().SetActive(true);
+    Step();
+    EXPECT_EQ(panel->xrate_silder->GetValue(), 40) << "the sliders start from the camera";
+
+    panel->AddDistance(2);
+    panel->AddDistance(4);
+    Step();
+    EXPECT_EQ(panel->target->m_XRotate, 41);
+    EXPECT_EQ(panel->distance_value->GetText(), fmt::format("{}", panel->distance_silder->GetValue()));
+
+    const Vector3 start = panel->controller->GetTransform().Position();
+    panel->W_Click();
+    panel->D_Click();
+    StepFor(1);
+    const Vector3 moved = panel->controller->GetTransform().Position() - start;
+    EXPECT_NEAR(moved.x, 5 / std::sqrt(2.0f), 0.3f);
+    EXPECT_NEAR(moved.z, 5 / std::sqrt(2.0f), 0.3f);
+    panel->Stop_Click();
+    EXPECT_EQ(panel->move, Vector3());
+}
+
+}  // namespace
+}  // namespace zorb
+
+namespace zorb {
+namespace {
+
+TEST_F(Overlays, ARoofThatHidesThePlayerFadesAndComesBack) {
+    const auto cameraObject = New<SceneObject>("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<Camera>();
+    cameraObject->GetTransform().SetPosition({0, 1, -10});
+
+    const Ref<SceneObject> roof = Primitives::Create(PrimitiveType::Cube);
+    roof->SetLayer(LayerManager::Housetop);
+    roof->AddComponent<BoxCollider>();
+    roof->GetTransform().SetPosition({0, 1, -5});
+    const Ref<MeshRenderer> roofRenderer = roof->GetComponent<MeshRenderer>();
+    const Ref<Material> shared = roofRenderer->SharedMaterial();
+    const Ref<HouseTop> marker = roof->AddComponent<HouseTop>();
+    marker->rendererList = {roofRenderer};
+
+    const Ref<TestPlayerTransparent> player = Spawn<TestPlayerTransparent>();
+    player->height = 0;
+    player->GetTransform().SetPosition({0, 1, 0});
+    Step();
+    StepFor(0.5f);
+    const Ref<Material> faded = roofRenderer->SharedMaterial();
+    ASSERT_NE(faded, shared) << "the roof draws with its own copy while it fades";
+    EXPECT_EQ(faded->GetShader()->Name(), "Hidden/OcclusionTransparent");
+    EXPECT_NEAR(faded->MainColor().a, 0.5f, 0.05f);
+
+    roof->GetTransform().SetPosition({20, 1, -5});
+    Step(2);
+    EXPECT_EQ(roofRenderer->SharedMaterial(), shared) << "its own materials come back";
 }
 
 }  // namespace

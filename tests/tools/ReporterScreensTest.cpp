@@ -36,22 +36,17 @@ protected:
         reporter->AddLog("A failed assertion", "", _LogType::Assert);
     }
 
-    static Vector2 FromTop(float x, float y) { return {x, static_cast<float>(Screen::Height()) - y}; }
-
+    /// A click at a point counted from the top, as the viewer lays itself out.
     void Click(float x, float y) {
-        Input::InjectClick(FromTop(x, y));
+        Input::InjectClick({x, static_cast<float>(Screen::Height()) - y});
         Step(3);
     }
 
-    /// The screen as it stands, written as a PNG where ZORB_TEST_PICTURES says.
-    Picture Screenshot(std::string_view name) {
-        Graphics::SetTarget({});
-        Texture2D shot(Screen::Width(), Screen::Height());
-        shot.ReadPixels({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
-        Picture picture = shot.Pixels();
-        if (const char* folder = std::getenv("ZORB_TEST_PICTURES"))
-            File::WriteAllBytes(fmt::format("{}/{}.png", folder, name), picture.EncodePng());
-        return picture;
+    /// Keeps the last frame as a PNG where ZORB_TEST_PICTURES says, to be looked at.
+    static void Screenshot(std::string_view name) {
+        const char* folder = std::getenv("ZORB_TEST_PICTURES");
+        if (folder)
+            File::WriteAllBytes(fmt::format("{}/{}.png", folder, name), Graphics::ReadScreen().EncodePng());
     }
 };
 
@@ -71,6 +66,8 @@ TEST_F(ReporterScreens, InjectedClicksOpenCollapseSearchSelectAndCopy) {
     Click(3 * s, s);  // collapse, the second button of the tool bar
     EXPECT_TRUE(reporter->collapse);
     EXPECT_EQ(reporter->currentLog.size(), 4u);
+    const Color32 pressed = Graphics::ReadScreen().At(3 * s, Screen::Height() - 3);
+    EXPECT_GT(pressed.b, pressed.r + 60) << "a switch that is on shows on its button";
 
     // Pressing copy with nothing selected changes nothing.
     const float copyX = 8 * 2 * s + 7 * s + s;  // after seven buttons, the search box and info

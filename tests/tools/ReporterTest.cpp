@@ -166,6 +166,9 @@ TEST_F(ReporterTest, SettingsAreReadAtStartAndWrittenAtQuit) {
     EXPECT_EQ(reporter->size, Vector2(48, 48));
     EXPECT_EQ(reporter->currentView, ReportView::Logs);
     EXPECT_EQ(reporter->styles.barStyle.fontSize, 24);
+    EXPECT_TRUE(reporter->images.errorImage && reporter->images.selectedImage)
+        << "the resource has its pictures";
+    EXPECT_EQ(reporter->styles.buttonActiveStyle.image, reporter->images.button_activeImage);
     EXPECT_EQ(reporter->UserData,
               "Put user date here like his account to know which user is playing on this device");
     EXPECT_EQ(reporter->buildDate, "build_info.txt do not read");

@@ -51,6 +51,10 @@ TEST_F(ListTest, BindsTheRowsInViewToItsCells) {
     EXPECT_FALSE(list->InitRenderList(cell));
     EXPECT_TRUE(FailsWith([&] { list->AddItem(1); }, "same key")) << "the cells still hold rows 0 to 4";
     list->SetMaxIndex(1000);
+    for (const auto& call : std::vector<std::function<void()>>{[&] { list->SetMaxIndex(-1); },
+                                                               [&] { list->SetMaxIndex(INT_MAX); },
+                                                               [&] { list->AddItem(INT_MAX); }})
+        EXPECT_TRUE(FailsWith(call, "rows is not from 0")) << "and the list keeps its 1000 rows";
     EXPECT_TRUE(scroll->vertical);
     Step();
     EXPECT_EQ(Shown(), (std::vector{0, 1, 2, 3})) << "the fifth row only touches the window";

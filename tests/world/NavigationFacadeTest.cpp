@@ -3,6 +3,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/RenderTexture.h"
@@ -13,6 +15,7 @@
 #include "support/Paths.h"
 #include "world/camera/CameraFollowPlayer.h"
 #include "world/navigation/CustomNavMeshAgent.h"
+#include "world/navigation/NavMeshObject.h"
 
 namespace zorb {
 namespace {
@@ -113,6 +116,30 @@ TEST(NavTriangulator, SquaresFaceTheCameraAndLinesGiveNothing) {
     EXPECT_TRUE(NavTriangulator::Triangulate({{0, 0}, {1, 1}, {2, 2}}, {0, 1, 0}).empty());
     EXPECT_TRUE(NavTriangulator::Triangulate({{0, 0}, {1, 1}}, {0, 1, 0}).empty());
     EXPECT_EQ(NavTriangulator::ToVector2({{1, 2, 3}})[0], Vector2(1, 3));
+}
+
+TEST_F(NavigationFacade, HandMadeSurfacesEditTheirMesh) {
+    const auto object = New<SceneObject>("surface");
+    object->SetActive(false);
+    object->GetTransform().SetPosition({10, 0, 0});
+    object->AddComponent<MeshFilter>();
+    const Ref<NavMeshObject> surface = object->AddComponent<NavMeshObject>();
+    object->SetActive(true);
+    EXPECT_EQ(object->GetComponent<MeshFilter>()->sharedMesh, surface->mesh());
+    for (const Vector3& point :
+         {Vector3(10, 0, 0), Vector3(11, 0, 0), Vector3(11, 0, 1), Vector3(10, 0, 1)}) {
+        surface->AddPoint(point);
+    }
+    EXPECT_TRUE(IsNear(surface->vertices[1], {1, 0, 0}));
+    surface->AddTriangle({0, 1, 2});
+    surface->AddTriangle({0, 1, 2});  // There already.
+    surface->AddTriangle({0, 2, 3});
+    EXPECT_EQ(surface->triangles.size(), 12u);
+    surface->RemovePointAt(1);  // Used by both windings of the first triangle.
+    EXPECT_EQ(surface->triangles, (std::vector{0, 1, 2, 1, 0, 2}));
+    EXPECT_EQ(surface->mesh()->Triangles().size(), 6u);
+    EXPECT_TRUE(IsNear(surface->TransformPoints()[1], {11, 0, 1}));
+    EXPECT_FALSE(FailureOf([&] { surface->RemovePointAt(7); }).empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "support/EngineTest.h"
+#include "world/scene/EditorDynamicObj.h"
 #include "world/scene/QuadTreeLoader.h"
 #include "world/scene/SceneBlock.h"
 
@@ -103,6 +105,20 @@ TEST_F(SceneWorld, UnsavedTreesDestroyThemselves) {
     EXPECT_FALSE(child);
     EXPECT_FALSE(mark);
     EXPECT_TRUE(NotSaveToScene::list().empty());
+}
+
+TEST_F(SceneWorld, PlacedItemsShowAndHideTheirRenderers) {
+    const Ref<EditorDynamicObj> item = Spawn<EditorDynamicObj>();
+    const auto body = New<SceneObject>("body");
+    body->GetTransform().SetParent(&item->GetTransform(), false);
+    const Ref<MeshRenderer> renderer = body->AddComponent<MeshRenderer>();
+    renderer->SetEnabled(false);
+    item->set_visable(true);  // Unchanged: nothing is touched.
+    EXPECT_FALSE(renderer->Enabled());
+    item->set_visable(false);
+    item->set_visable(true);
+    EXPECT_TRUE(renderer->Enabled());
+    EXPECT_EQ(item->jumpType, CustomJumpTypes::可寻路一段跳);
 }
 
 }  // namespace

@@ -192,10 +192,13 @@ int DestoryRepairClientView(LuaStack&) {
 }
 
 int OpenReporter(LuaStack& stack) {
-    if (stack.Count() == 1 && stack.Kind(1) == LuaKind::Number)
-        throw Error(ErrorKind::NotSupported,
-                    "OpenReporter: this client has no log viewer to take a notch width");
-    if (stack.Truth(1) && Upward().openLogViewer) Upward().openLogViewer();
+    if (stack.Count() == 1 && stack.Kind(1) == LuaKind::Number) {
+        Upward().setLogViewerNotch(static_cast<int>(stack.CheckNumber(1)));
+        return 0;
+    }
+    const bool shown = stack.Truth(1);
+    if (shown) Upward().openLogViewer();
+    Upward().showLogViewerButton(shown);
     return 0;
 }
 

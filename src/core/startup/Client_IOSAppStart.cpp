@@ -186,11 +186,13 @@ void Client_IOSAppStart::OnFrame() {
         return StopThread();
     }
     if (tips.empty()) tips = Client_Language::decompressingTips;
-    // Nothing counted yet shows as nothing done.
+    // Read before the count: the thread sets the count in full before it says it is done.
+    const bool complete = unZipComplete_;
     const int count = zipFileCount_;
+    // Nothing counted yet shows as nothing done.
     const int percent = count > 0 ? static_cast<int>(std::floor(completeFile_ * 100.0 / count)) : 0;
     if (text) text->SetText(GameSetting::isShenheOpen() ? "" : fmt::format(fmt::runtime(tips), percent));
-    if (unZipComplete_) {
+    if (complete) {
         stopUpdate = true;
         StartTask(WaiteForNext());
     }

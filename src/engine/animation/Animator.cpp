@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationPlayables.h"
+#include "engine/animation/InverseKinematics.h"
 #include "engine/animation/PlayableGraph.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -52,6 +53,10 @@ void AnimatorTransition::Describe(Type<AnimatorTransition>& type) {
         .Field("duration", &AnimatorTransition::duration)
         .Field("exitTime", &AnimatorTransition::exitTime)
         .Field("conditions", &AnimatorTransition::conditions);
+}
+
+static void RequireLayer(int layer) {
+    if (layer != 0) throw Error(ErrorKind::OutOfRange, "the animator has one layer, not a layer {}", layer);
 }
 
 void Animator::Describe(Type<Animator>& type) {
@@ -124,6 +129,7 @@ void Animator::ApplyPlayable(Playable& source, float weight) {
         } else {
             ApplyPose(*pose);
         }
+        MeetGoals();
     }
     if (std::exchange(rebindPending_, false)) Rebind();
 }
@@ -186,7 +192,10 @@ void Animator::EnsureGraph() {
                                   : DirectorUpdateMode::GameTime);
     const auto top = ScriptPlayable::Create<AnimatorStates>(*graph_, 1, *this);
     mixer_ = graph_->Create<AnimationMixerPlayable>(0, true);
-    top->ConnectInput(0, mixer_, 1);
+    // The layer's weight is that of the states' mixer in the top playable, which leaves the rest to the
+    // resting pose.
+    top->ConnectInput(0, mixer_, layerWeight_);
+    top_ = top;
     graph_->CreateAnimationOutput("Animation", this)->SetSourcePlayable(top);
     graph_->Play();
 }
@@ -258,7 +267,7 @@ float Animator::CurrentNormalizedTime() const {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    if (layer != 0) throw Error(ErrorKind::OutOfRange, "the animator has one layer, not a layer {}", layer);
+    RequireLayer(layer);
     AnimatorStateInfo info;
     const State* best = Strongest();
     if (!best) return info;
@@ -306,6 +315,89 @@ void Animator::TakeTransition() {
         }
         CrossFade(transition.to, transition.duration);
         return;
+    }
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    RequireLayer(layer);
+    return layerWeight_;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    RequireLayer(layer);
+    if (!IsFinite(weight)) throw Error(ErrorKind::Argument, "a layer weight of {} is not a number", weight);
+    layerWeight_ = std::clamp(weight, 0.0f, 1.0f);
+    if (top_) top_->SetInputWeight(0, layerWeight_);
+}
+
+static Transform* FindBone(Transform& from, std::string_view name) {
+    if (from.GetSceneObject().Name() == name) return &from;
+    for (Transform* child : from.Children()) {
+        if (Transform* found = FindBone(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+void Animator::SetLimbGoal(const std::string& bone, const Vector3& position, float weight) {
+    SetGoal(GoalKind::Limb, bone, position, weight);
+}
+
+void Animator::SetLookAtGoal(const std::string& bone, const Vector3& position, float weight) {
+    SetGoal(GoalKind::LookAt, bone, position, weight);
+}
+
+void Animator::SetGoal(GoalKind kind, const std::string& bone, const Vector3& position, float weight) {
+    if (!IsFinite(weight) || !IsFinite(position)) {
+        throw Error(ErrorKind::Argument, "a goal of \"{}\" with a weight of {} is not a number", bone,
+                    weight);
+    }
+    Transform* found = FindBone(GetTransform(), bone);
+    if (!found) throw Error(ErrorKind::Argument, "no bone \"{}\" below {}", bone, GetSceneObject().Name());
+    auto goal = std::ranges::find_if(
+        goals_, [&](const Goal& held) { return held.kind == kind && held.bone == found; });
+    if (weight <= 0) {
+        if (goal == goals_.end()) return;
+        UndoGoal(*goal);
+        goals_.erase(goal);
+        return;
+    }
+    if (goal == goals_.end()) {
+        goal = goals_.insert(goals_.end(), Goal{.kind = kind, .bone = found});
+        // The goal is met whenever the animator poses, so it poses once a frame from now on.
+        EnsureGraph();
+    }
+    goal->position = position;
+    goal->weight = std::min(weight, 1.0f);
+}
+
+void Animator::UndoGoal(const Goal& goal) {
+    for (int i = 0; i < goal.moved; ++i) {
+        Transform* bone = goal.bones[i].Get();
+        if (bone && bone->LocalRotation() == goal.after[i]) bone->SetLocalRotation(goal.before[i]);
+    }
+}
+
+void Animator::MeetGoals() {
+    for (Goal& goal : goals_) {
+        if (!goal.bone) continue;
+        // Bones that nothing posed since the last frame still hold what this goal made of them: it starts
+        // again from where they were before, or a partial weight would add up from frame to frame.
+        UndoGoal(goal);
+        Transform& bone = *goal.bone;
+        goal.moved = 0;
+        if (goal.kind == GoalKind::LookAt) {
+            goal.bones[goal.moved++] = &bone;
+        } else if (Transform* lower = bone.Parent(); lower && lower->Parent()) {
+            goal.bones[goal.moved++] = lower->Parent();
+            goal.bones[goal.moved++] = lower;
+        }
+        for (int i = 0; i < goal.moved; ++i) goal.before[i] = goal.bones[i]->LocalRotation();
+        if (goal.kind == GoalKind::LookAt) {
+            TurnBoneToward(bone, goal.position, goal.weight);
+        } else {
+            SolveTwoBoneChain(bone, goal.position, goal.weight);
+        }
+        for (int i = 0; i < goal.moved; ++i) goal.after[i] = goal.bones[i]->LocalRotation();
     }
 }
 

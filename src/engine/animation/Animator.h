@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/animation/AnimationBindings.h"
@@ -103,6 +104,11 @@ public:
     float CurrentNormalizedTime() const;
     /// Its states all play on layer 0; another layer is an error.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    int layerCount() const { return 1; }
+    /// How far its states move the objects from their resting pose, from 0 to 1; at 0 they leave the objects
+    /// alone. Another layer than 0 is an error, and so is a weight that is not a number.
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
 
     // Values that scripts and sequencers keep on the animator, by name, for its transitions to read.
     void SetFloat(const std::string& name, float value) { SetParameter(name, value); }
@@ -115,6 +121,15 @@ public:
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
 
+    /// Inverse-kinematics goals, met each time the animator poses its objects, after the pose. A limb goal
+    /// bends the named bone's parent and grandparent (as a hand's forearm and upper arm) so that the bone
+    /// reaches the point; a look-at goal turns the named bone's forward axis toward the point. Points are in
+    /// the world, weights from 0 to 1. A weight of 0 drops the goal and gives the bones back the rotations it
+    /// changed, unless something else has moved them since. A bone that is not on or below the animator's
+    /// object is an error.
+    void SetLimbGoal(const std::string& bone, const Vector3& position, float weight);
+    void SetLookAtGoal(const std::string& bone, const Vector3& position, float weight);
+
     /// Poses the objects from the playable, as the graph of an output does.
     void ApplyPlayable(Playable& source, float weight);
 
@@ -122,6 +137,21 @@ public:
 
 private:
     struct State;
+    enum class GoalKind { Limb, LookAt };
+    struct Goal {
+        GoalKind kind;
+        Ref<Transform> bone;
+        Vector3 position{0};
+        float weight = 0;
+        int moved = 0;  ///< How many of the bones below it turned.
+        std::array<Ref<Transform>, 2> bones;
+        std::array<Quaternion, 2> before{};  ///< Their local rotations before it turned them.
+        std::array<Quaternion, 2> after{};   ///< And after.
+    };
+
+    void SetGoal(GoalKind kind, const std::string& bone, const Vector3& position, float weight);
+    void MeetGoals();
+    static void UndoGoal(const Goal& goal);
 
     void OnStarted() override;
     void OnDestroyed() override;
@@ -147,6 +177,7 @@ private:
     float lastDeltaTime_ = 0;
     std::map<std::string, float, std::less<>> floats_;
     std::vector<std::string> triggers_;  ///< The parameters that are triggers.
+    std::vector<Goal> goals_;
 
     struct State {
         Ref<Playable> playable;
@@ -156,6 +187,8 @@ private:
     };
     Ref<PlayableGraph> graph_;
     Ref<AnimationMixerPlayable> mixer_;
+    Ref<Playable> top_;
+    float layerWeight_ = 1;
     std::vector<std::pair<std::string, State>> states_;
     friend class AnimatorStates;
 };

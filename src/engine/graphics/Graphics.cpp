@@ -41,7 +41,12 @@ struct GraphicsState {
     /// Hands the screen's picture to the window, when there is one.
     void Present() {
         Display* display = Display::Current();
-        if (!display || !screen) return;
+        if (!display || !screen) {
+            // Nothing reads the picture back, so hand the frame's commands to the driver here: it queues them
+            // until then, and its queue would grow every frame.
+            if (screen) glFlush();
+            return;
+        }
         const Graphics::StateScope scope;
         Graphics::SetTarget({});
         shown.resize(static_cast<size_t>(screen->Width()) * screen->Height());

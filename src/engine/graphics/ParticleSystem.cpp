@@ -81,13 +81,14 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Simulate(float seconds) {
     if (!IsFinite(seconds) || seconds < 0)
         throw Error(ErrorKind::Argument, "a particle system cannot run {} seconds", seconds);
-    // In steps no longer than a frame, so that a long run moves as frames would.
-    constexpr float step = 1.0f / 30;
-    while (seconds > 0) {
-        const float slice = std::min(seconds, step);
-        Advance(slice);
-        seconds -= slice;
-    }
+    // In steps no longer than a frame, so that a long run moves as frames would. A run of minutes takes
+    // longer steps, so that its cost stays bounded: by then the early particles are long gone.
+    constexpr double step = 1.0 / 30;
+    constexpr double mostSteps = 3000;
+    const int steps = static_cast<int>(std::min(std::ceil(seconds / step), mostSteps));
+    if (steps == 0) return;
+    const auto slice = static_cast<float>(seconds / steps);
+    for (int index = 0; index < steps; ++index) Advance(slice);
 }
 
 void ParticleSystem::Advance(float seconds) {

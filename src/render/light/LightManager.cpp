@@ -163,3 +163,30 @@ void SinglePointLight::OnDisabled() {
 }
 
 }  // namespace zorb
+
+namespace zorb {
+
+void PointLightLookAt::Describe(Type<PointLightLookAt>& type) {
+    type.Field("lookAtCamera", &PointLightLookAt::lookAtCamera)
+        .Field("XRotate", &PointLightLookAt::XRotate)
+        .Field("YRotate", &PointLightLookAt::YRotate);
+}
+
+void PointLightLookAt::OnStarted() {
+    if (!lookAtCamera) {
+        const Ref<Camera> main = Camera::Main();
+        if (main) lookAtCamera = &main->GetSceneObject();
+    }
+    targetCameraRotation = FromEuler(XRotate, YRotate, 0);
+    LookCam();
+}
+
+void PointLightLookAt::LookCam() {
+    if (!lookAtCamera) return;
+    Transform& transform = GetTransform();
+    const Vector3 toward = lookAtCamera->GetTransform().Position() - transform.Position();
+    if (glm::length(toward) < 1e-6f) return;
+    transform.SetRotation(LookRotation(glm::normalize(toward)) * targetCameraRotation);
+}
+
+}  // namespace zorb

@@ -86,3 +86,23 @@ public:
 };
 
 }  // namespace zorb
+
+namespace zorb {
+
+/// Keeps a light object turned toward a camera, with a fixed extra tilt.
+class PointLightLookAt final : public Component {
+public:
+    Ref<SceneObject> lookAtCamera;  ///< The main camera's object when empty.
+    float XRotate = 40;
+    float YRotate = 0;
+
+    static void Describe(Type<PointLightLookAt>& type);
+    void LookCam();
+    void OnStarted() override;
+    void OnFrame() override { LookCam(); }
+
+private:
+    Quaternion targetCameraRotation{1, 0, 0, 0};
+};
+
+}  // namespace zorb

@@ -52,3 +52,31 @@ void ImageEffect::OnRenderImage(RenderTexture& source, RenderTexture& destinatio
 }
 
 }  // namespace zorb
+
+namespace zorb {
+
+void RenderBorder::Describe(Type<RenderBorder>& type) {
+    type.Field("border", &RenderBorder::border)
+        .Field("borderColor", &RenderBorder::borderColor)
+        .Field("cam", &RenderBorder::cam);
+}
+
+void RenderBorder::OnBeforeRender() {
+    const Ref<Camera> camera = cam ? cam : GetComponent<Camera>();
+    const Vector2 size =
+        camera && camera->targetTexture ? camera->targetTexture->Size() : Graphics::ActiveTexture().Size();
+    Graphics::SetViewport({0, 0, size.x, size.y});
+    Graphics::Clear(false, true, borderColor);
+    const float b = static_cast<float>(std::max(border, 0));
+    Graphics::SetViewport({b, b, std::max(size.x - 2 * b, 0.0f), std::max(size.y - 2 * b, 0.0f)});
+}
+
+void EnableDepthTexture::OnEnabled() {
+    if (const Ref<Camera> camera = GetComponent<Camera>()) camera->depthTextureMode = DepthTextureMode::Depth;
+}
+
+void EnableDepthTexture::OnDisabled() {
+    if (const Ref<Camera> camera = GetComponent<Camera>()) camera->depthTextureMode = DepthTextureMode::None;
+}
+
+}  // namespace zorb

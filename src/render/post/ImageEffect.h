@@ -32,3 +32,30 @@ private:
 };
 
 }  // namespace zorb
+
+namespace zorb {
+
+/// Clears a frame of `border` pixels around its camera's picture to a colour and renders inside it.
+class RenderBorder final : public Component, public CameraListener {
+public:
+    int border = 1;  ///< Pixels.
+    Color borderColor = Color::clear;
+    Ref<Camera> cam;
+
+    static void Describe(Type<RenderBorder>& type);
+    void OnBeforeRender() override;
+};
+
+/// Turns its camera's own depth texture on while it is enabled.
+class EnableDepthTexture final : public Component {
+public:
+    bool EnableInEditor = true;
+
+    static void Describe(Type<EnableDepthTexture>& type) {
+        type.Field("EnableInEditor", &EnableDepthTexture::EnableInEditor);
+    }
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+}  // namespace zorb

@@ -156,3 +156,18 @@ private:
 };
 
 }  // namespace zorb
+
+namespace zorb {
+
+/// Keeps a reference to a camera's post-processing layer so that builds keep that component.
+class PostProcessingForBuild final : public Component {
+public:
+    Ref<Component> ppLayer;
+
+    static void Describe(Type<PostProcessingForBuild>& type) {
+        type.Field("ppLayer", &PostProcessingForBuild::ppLayer);
+    }
+    Ref<Component> Test() const { return ppLayer; }
+};
+
+}  // namespace zorb

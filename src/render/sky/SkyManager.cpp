@@ -7,15 +7,12 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Shader.h"
 #include "engine/scene/SceneObject.h"
+#include "render/sky/SkyLookup.h"
 
 namespace zorb {
 namespace {
 
 PerRun<Ref<SkyManager>> current;
-
-float Grey(const Color& c) {
-    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-}
 
 Color Mix(const Color& a, const Color& b, float t) {
     return a + (b - a) * Clamp01(t);
@@ -124,43 +121,16 @@ Color SkyManager::SunColor() const {
 }
 
 void SkyManager::Bake() {
-    const int width = std::max(lookupTextureWidth, 2), height = std::max(lookupTextureHeight, 2);
-    if (!lookupTexture || lookupTexture->Width() != width || lookupTexture->Height() != height) {
-        if (lookupTexture) EngineObject::DestroyImmediate(lookupTexture);
-        lookupTexture = New<Texture2D>(width, height);
-        lookupTexture->SetName("SkyLookup");
-        lookupTexture->wrapMode = TextureWrapMode::Clamp;
-    }
-    Fill();
-}
-
-void SkyManager::Fill() {
-    // Everything but the texel's place is the same for the whole bake.
-    const Color sky = SkyColor(), horizon = HorizonColor(), sunColor = SunColor();
-    const float brightness = SunBrightness(), glowSize = SunGlowSize(), glowFalloff = SunGlowFalloff();
-    const int width = lookupTexture->Width(), height = lookupTexture->Height();
-    const Color opposingTint = Mix(sunColor, sky, 0.5f) * m_OpposingSunBrightness;
-    std::vector<Color32> texels(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const float c = 2.0f * y / (height - 1) - 1;
-        const float glow = std::pow(InverseLerp(glowSize, 1, Clamp01(c)), glowFalloff);
-        const float opposing = std::pow(Clamp01(-c), m_OpposingSunGlowFalloff);
-        for (int x = 0; x < width; ++x) {
-            const float d = static_cast<float>(x) / (width - 1);
-            const Color base = Mix(sky, horizon, d);
-            const float f = m_FogAmount.Evaluate(d);
-            const float k = 3 * d + 0.3f;
-            const Color sun = sunColor * (brightness * glow * std::pow(k, Clamp01(1 - c) + 1));
-            const Color opposite = opposingTint * (opposing * std::pow(k, Clamp01(c + 1) + 1));
-            const Color light = sun + opposite;
-            const float t = Grey(light) - (Grey(base) * f + Grey(light)) / 2 + 0.5f;
-            Color texel = Mix(base, light, t);
-            texel.a = std::max(f, Grey(light));
-            texels[static_cast<size_t>(y) * width + x] = texel;
-        }
-    }
-    lookupTexture->SetPixels32(0, 0, width, height, texels);
-    lookupTexture->Apply();
+    BakeSkyLookup(lookupTexture, lookupTextureWidth, lookupTextureHeight,
+                  {.sky = SkyColor(),
+                   .horizon = HorizonColor(),
+                   .sun = SunColor(),
+                   .sunBrightness = SunBrightness(),
+                   .sunGlowSize = SunGlowSize(),
+                   .sunGlowFalloff = SunGlowFalloff(),
+                   .opposingBrightness = m_OpposingSunBrightness,
+                   .opposingFalloff = m_OpposingSunGlowFalloff,
+                   .fogAmount = &m_FogAmount});
 }
 
 void SkyManager::ApplyPresets() {

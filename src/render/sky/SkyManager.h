@@ -75,7 +75,6 @@ private:
     Mode CurrentMode() const;
     float Curve(AnimationCurve SkyAmbient::*curve, float min, float max) const;
     Color Blend(Gradient SkyAmbient::*gradient) const;
-    void Fill();
     void TurnSun();
 
     bool needsBake = true;

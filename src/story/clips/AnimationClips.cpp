@@ -159,6 +159,45 @@ void AnimateFloatParameter::OnUpdate(float time) {
     Set(*AnimatorOf(*this), Lerp(Saved(), value, GetClipWeight(time)));
 }
 
+void AnimateLayerWeight::Describe(Type<AnimateLayerWeight>& type) {
+    type.Field("layerIndex", &AnimateLayerWeight::layerIndex).Field("weight", &AnimateLayerWeight::weight);
+}
+
+bool AnimateLayerWeight::OnInitialize() {
+    const Animator& animator = *AnimatorOf(*this);
+    if (layerIndex >= 0 && layerIndex < animator.layerCount()) return true;
+    Log::Warning("AnimateLayerWeight: the animator of '{}' has no layer {}", Actor().Name(), layerIndex);
+    return false;
+}
+
+void AnimateLayerWeight::OnEnter() {
+    saved_ = AnimatorOf(*this)->GetLayerWeight(layerIndex);
+}
+
+void AnimateLayerWeight::OnUpdate(float time) {
+    AnimatorOf(*this)->SetLayerWeight(layerIndex, Lerp(saved_, weight, GetClipWeight(time)));
+}
+
+void AnimateLayerWeight::OnReverse() {
+    AnimatorOf(*this)->SetLayerWeight(layerIndex, saved_);
+}
+
+void AnimatorGoalClip::Describe(Type<AnimatorGoalClip>& type) {
+    type.Field("boneName", &AnimatorGoalClip::boneName)
+        .Field("target", &AnimatorGoalClip::target)
+        .Field("targetPosition", &AnimatorGoalClip::targetPosition)
+        .Field("weight", &AnimatorGoalClip::weight);
+}
+
+void AnimatorGoalClip::OnUpdate(float time) {
+    const Vector3 goal = target ? target->GetTransform().Position() : targetPosition;
+    SetGoal(*AnimatorOf(*this), goal, Clamp01(weight) * GetClipWeight(time));
+}
+
+void AnimatorGoalClip::OnReverse() {
+    SetGoal(*AnimatorOf(*this), targetPosition, 0);
+}
+
 void AnimateTrigger::Describe(Type<AnimateTrigger>& type) {
     type.Field("parameterName", &AnimateTrigger::parameterName);
 }

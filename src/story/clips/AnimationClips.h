@@ -113,6 +113,73 @@ protected:
     void OnUpdate(float time) override;
 };
 
+/// Blends a layer's weight of the actor's animator to `weight` over the blend-in and back over the blend-out,
+/// and gives the old weight back at the clip's end and when time runs back before it. A layer the animator
+/// does not have leaves the clip out, with a warning.
+class AnimateLayerWeight : public TimedActorClip {
+public:
+    int layerIndex = 0;
+    float weight = 1;
+
+    static void Describe(Type<AnimateLayerWeight>& type);
+
+    AnimateLayerWeight() { setLength(1); }
+
+    bool isValid() const override { return AnimatorOf(*this) != nullptr; }
+
+protected:
+    bool OnInitialize() override;
+    void OnEnter() override;
+    void OnUpdate(float time) override;
+    void OnExit() override { OnReverse(); }
+    void OnReverse() override;
+
+private:
+    float saved_ = 1;
+};
+
+/// Sets an inverse-kinematics goal of the actor's animator for the clip's length: the goal is `target`'s
+/// position, or `targetPosition` in the world without one, blended in and out by the clip's blends times
+/// `weight`. The goal is dropped at the clip's end and when time runs back before it, which gives the bones
+/// back.
+class AnimatorGoalClip : public TimedActorClip {
+public:
+    std::string boneName;
+    Ref<SceneObject> target;
+    Vector3 targetPosition{0};
+    float weight = 1;
+
+    static void Describe(Type<AnimatorGoalClip>& type);
+
+    bool isValid() const override { return AnimatorOf(*this) != nullptr && !boneName.empty(); }
+
+protected:
+    AnimatorGoalClip() { setLength(1); }
+
+    virtual void SetGoal(Animator& animator, const Vector3& position, float goalWeight) = 0;
+
+    void OnUpdate(float time) override;
+    void OnExit() override { OnReverse(); }
+    void OnReverse() override;
+};
+
+/// Makes a limb reach: the named bone (a hand or a foot) is brought to the goal by bending its parent and
+/// grandparent.
+class AnimateLimbIK : public AnimatorGoalClip {
+protected:
+    void SetGoal(Animator& animator, const Vector3& position, float goalWeight) override {
+        animator.SetLimbGoal(boneName, position, goalWeight);
+    }
+};
+
+/// Turns the named bone (a head) to look at the goal.
+class AnimateLookAtIK : public AnimatorGoalClip {
+protected:
+    void SetGoal(Animator& animator, const Vector3& position, float goalWeight) override {
+        animator.SetLookAtGoal(boneName, position, goalWeight);
+    }
+};
+
 /// Sets off a trigger of the animator as time passes the clip going forward.
 class AnimateTrigger : public TimedActorClip {
 public:

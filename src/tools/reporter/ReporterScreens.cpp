@@ -29,6 +29,8 @@ GuiStyle Styled(const Ref<Texture2D>& image, int fontSize, GuiStyle::Alignment a
 /// A button with the picture, or with the words when the resource has no picture.
 bool IconButton(const Rect& place, const Ref<Texture2D>& image, std::string_view words,
                 const GuiStyle& style) {
+    // The style's picture marks a switch that is on; the button's own picture stands over it.
+    if (image && style.image) Gui::DrawTexture(place, *style.image);
     if (image) return Gui::Button(place, *image, {}, style);
     return Gui::Button(place, words, style);
 }

@@ -125,13 +125,28 @@ void UIWrapContent::UnbindAll() {
     }
 }
 
+namespace {
+
+/// Rows are laid out one by one, so a count is held to what a phone can keep.
+constexpr int mostRows = 1 << 22;
+
+void CheckRowCount(std::string_view call, int64_t count) {
+    if (count < 0 || count > mostRows)
+        throw Error(ErrorKind::Argument, "UIWrapContent.{}: {} rows is not from 0 to {}", call, count,
+                    mostRows);
+}
+
+}  // namespace
+
 void UIWrapContent::SetMaxIndex(int count) {
+    CheckRowCount("SetMaxIndex", count);
     maxIndex = count;
     LayOut(count);
     UnbindAll();
 }
 
 void UIWrapContent::AddItem(int count) {
+    CheckRowCount("AddItem", int64_t{maxIndex} + std::max(count, 0));
     const RowLayout layout = Layout();
     for (int i = 0; i < count; ++i) {
         mCRectDic.Add({layout.RowAt(maxIndex), maxIndex});

@@ -188,8 +188,8 @@ void EffectRendererAnimation::ApplyMeshColor(const Vector4& target) {
     if (!mMeshFilter->sharedMesh || mMeshFilter->sharedMesh->Colors().empty()) return;
     const Ref<Mesh> mesh = mMeshFilter->GetMesh();  // Its own copy, so that pooled siblings keep theirs.
     if (!mesh || mesh->Colors().empty()) return;
-    std::vector<Color> colors(mesh->Colors().size(), Color(target));
-    mesh->SetColors(colors);
+    meshColors_.assign(mesh->Colors().size(), Color(target));
+    mesh->SetColors(meshColors_);
 }
 
 void EffectRendererAnimation::UpdateAnimation() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/Vector.h"
 #include "world/effects/EffectBaseComponent.h"
@@ -83,6 +84,7 @@ public:
 
 private:
     bool FindColorName();
+    std::vector<Color> meshColors_;  ///< Kept for its memory.
     /// Only a mesh that has vertex colours changes.
     void ApplyMeshColor(const Vector4& color);
 };

@@ -86,5 +86,19 @@ TEST_F(GraphicsScriptTest, ScriptsReadTheScreenInputAndSettings) {
     EXPECT_TRUE(Raises("Engine.QualitySettings.SetQualityLevel(3)", "3"));
 }
 
+TEST_F(GraphicsScriptTest, ScriptsWarmUpAShaderVariantCollection) {
+    ASSERT_TRUE(Runs(R"lua(
+        local shader = Engine.Shader.Find("Unlit/Color")
+        local collection = Engine.ShaderVariantCollection.New()
+        local variant = Engine.ShaderVariantCollection.ShaderVariant.New(shader, {"GLOW"})
+        assert(collection:Add(variant) and not collection:Add(variant))
+        assert(collection:Contains(Engine.ShaderVariantCollection.ShaderVariant.New(shader, {"GLOW"})))
+        assert(collection.variantCount == 1 and collection.shaderCount == 1 and not collection.isWarmedUp)
+        collection:WarmUp()
+        assert(collection.isWarmedUp)
+        assert(variant.shader == shader and variant.keywords[0] == "GLOW")
+    )lua"));
+}
+
 }  // namespace
 }  // namespace zorb

@@ -1,6 +1,9 @@
 #include "binding/BindingTest.h"
+#include "core/UpwardCalls.h"
 #include "engine/graphics/Graphics.h"
 #include "tools/ToolTypes.h"
+#include "tools/reporter/Reporter.h"
+#include "tools/reporter/ReporterGUI.h"
 
 namespace zorb {
 namespace {
@@ -10,6 +13,7 @@ protected:
     ToolWraps() {
         RegisterGraphicsTypes();
         RegisterToolTypes();
+        ConnectDeveloperTools(Upward());
     }
 };
 
@@ -44,6 +48,27 @@ TEST_F(ToolWraps, LinesAndTheProbeAnswerTheirMembers) {
         local probe = Engine.SceneObject.New("probe"):AddComponent(TestHotCode)
         probe:Test()
     )"));
+    EXPECT_EQ(log.Count("TestHotCode_Test"), 1);
+}
+
+TEST_F(ToolWraps, TheUtilityTableOpensTheViewerAndHandsOutTheProbe) {
+    EXPECT_TRUE(Runs("ZorbUtils.OpenReporter(40)"));
+    EXPECT_EQ(Reporter::notchWidth(), 40);
+    EXPECT_FALSE(Reporter::Instance()) << "a number only sets the notch";
+    EXPECT_TRUE(Runs("ZorbUtils.OpenReporter(false)"));
+    EXPECT_FALSE(ReporterGUI::IsShow());
+    EXPECT_FALSE(Reporter::Instance());
+    EXPECT_TRUE(Runs("ZorbUtils.OpenReporter(true)"));
+    EXPECT_TRUE(ReporterGUI::IsShow());
+    EXPECT_TRUE(Reporter::Instance());
+
+    EXPECT_TRUE(Runs(R"(
+        local probe = ZorbUtils.TestVORKELHotCode()
+        assert(probe ~= nil)
+        probe:Test()
+    )"));
+    Step();
+    EXPECT_EQ(log.Count("TestHotCode_Start"), 1);
     EXPECT_EQ(log.Count("TestHotCode_Test"), 1);
 }
 

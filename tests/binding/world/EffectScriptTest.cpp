@@ -2,6 +2,8 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "world/character/FaceController.h"
+#include "world/character/FollowBoneUpdate.h"
+#include "world/effects/ChangeMaterial.h"
 #include "world/effects/EffectDelay.h"
 #include "world/effects/EffectQuarnTrail.h"
 #include "world/effects/GhostTrail.h"
@@ -79,6 +81,25 @@ TEST_F(EffectScriptTest, FaceSlidersFromScripts) {
     EXPECT_NEAR(nose->GetTransform().LocalPosition().x, 1, 1e-5f);
     EXPECT_TRUE(Raises("face:SetBoneValue(3, 1)", "outside"));
     EXPECT_TRUE(Raises("face._Material = nil", "_Material"));
+}
+
+TEST_F(EffectScriptTest, DissolvesAndLostBonesCallBackOnce) {
+    ASSERT_TRUE(Runs(R"lua(
+        local holder = Engine.SceneObject.New("dissolving")
+        fade = holder:AddComponent(ChangeMaterial)
+        calls = 0
+        fade:DissolveImage(0.2, function() calls = calls + 1 end)
+
+        local bone = Engine.SceneObject.New("bone")
+        local follower = Engine.SceneObject.New("follower"):AddComponent(FollowBoneUpdate)
+        follower.target = bone.transform
+        lost = 0
+        follower.targetDestory = function() lost = lost + 1 end
+        Engine.SceneObject.Destroy(bone)
+    )lua"));
+    StepFor(0.5f);
+    EXPECT_EQ(Eval<int>("calls"), 1);
+    EXPECT_EQ(Eval<int>("lost"), 1);
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ TEST_F(EffectsTest, AOneShotSystemEmitsForItsDurationAndStops) {
     EXPECT_EQ(system->ParticleCount(), 10);
     EXPECT_FALSE(system->IsPlaying());
     EXPECT_TRUE(FailsWith([&] { system->Simulate(std::nanf("")); }, "cannot run"));
+    // A run of years ends, at a bounded cost, with what the last steps emitted.
+    system->loop = true;
+    system->Play();
+    system->Simulate(1e15f);
+    EXPECT_LE(system->ParticleCount(), system->maxParticles);
 }
 
 TEST_F(EffectsTest, ParticlesAreDrawnAsQuadsThatFaceTheCamera) {

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "engine/device/FrameLoop.h"
@@ -9,6 +11,38 @@
 
 namespace zorb {
 namespace {
+
+/// Writes down the application's pause and focus as its components hear them.
+class Diary : public Component {
+public:
+    std::string written;
+
+    void OnPause(bool paused) override { written += paused ? "paused " : "resumed "; }
+    void OnFocus(bool focused) override { written += focused ? "focused " : "unfocused "; }
+};
+
+/// Hands the window an event as the system would.
+void Push(SDL_Event event) {
+    event.common.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    Push(event);
+}
+
+void PushWindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    Push(event);
+}
 
 class WindowTest : public GraphicsTest {
 protected:
@@ -77,6 +111,65 @@ TEST_F(WindowTest, TurnsTheMouseAndKeysOfTheWindowIntoInput) {
     ASSERT_TRUE(FramesUntil([] { return Input::GetKey(Key::Escape); }));
     display_.Tool({"keyup", "Escape"});
     ASSERT_TRUE(FramesUntil([] { return !Input::GetKey(Key::Escape); }));
+}
+
+TEST_F(WindowTest, FingersKeepTheirNumbersWhileTheyAreDown) {
+    // The window fills the 320 by 240 screen; fingers count from its upper left, the screen from its lower
+    // left.
+    PushFinger(SDL_FINGERDOWN, 1001, 0.25f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 2002, 0.75f, 0.5f);
+    window_->PollEvents();
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_TRUE(IsNear(Input::GetTouch(0).position, {80, 180}, 1));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_TRUE(IsNear(Input::GetTouch(1).position, {240, 120}, 1));
+
+    // The first lifts, the second moves, and a new finger takes the first's number.
+    PushFinger(SDL_FINGERUP, 1001, 0.25f, 0.25f);
+    PushFinger(SDL_FINGERMOTION, 2002, 0.5f, 0.5f);
+    window_->PollEvents();
+    Step();
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_TRUE(IsNear(Input::GetTouch(0).position, {160, 120}, 1));
+    PushFinger(SDL_FINGERDOWN, 3003, 0.1f, 0.9f);
+    PushFinger(SDL_FINGERUP, 4004, 0.1f, 0.9f);  // One that was never down is passed over.
+    window_->PollEvents();
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+}
+
+TEST_F(WindowTest, FocusPauseAndQuitReachTheApplicationAndItsComponents) {
+    // What the X server says of the window as it comes up is over before the test's own events.
+    if (display_.Tool({"version"}).status == 0) display_.Tool({"windowfocus", "--sync", WindowId()});
+    window_->PollEvents();
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    Application::SetFocused(true);
+    const Ref<Diary> diary = Spawn<Diary>();
+    Step();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    window_->PollEvents();
+    EXPECT_FALSE(Application::IsFocused());
+    EXPECT_TRUE(Application::IsPaused());
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window_->PollEvents();
+    EXPECT_TRUE(Application::IsFocused());
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_EQ(diary->written, "unfocused paused resumed focused ");
+
+    EXPECT_FALSE(Application::RequestedExitCode());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    window_->PollEvents();
+    EXPECT_EQ(Application::RequestedExitCode(), 0);
 }
 
 TEST_F(WindowTest, TheFrameLoopEndsWithItsFramesOrWhenTheApplicationQuits) {

@@ -13,33 +13,10 @@
 #include "engine/widgets/text/Text.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
+#include "support/TestMenu.h"
 
 namespace zorb {
 namespace {
-
-/// A menu over a lit scene, as a game would put it together from files.
-constexpr std::string_view menu = R"({
-  "name": "Menu", "layer": "UI",
-  "components": [
-    {"type": "Canvas", "sortingOrder": 10},
-    {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [640, 360]},
-    {"type": "GraphicRaycaster"}
-  ],
-  "children": [
-    {"name": "Title", "components": [
-      {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 60], "anchoredPosition": [0, -40]},
-      {"type": "Text", "text": "<b>冒险开始</b> Adventure <color=#ffcc00>begins</color>", "fontSize": 32, "alignment": "MiddleCenter"}
-    ]},
-    {"name": "Start", "components": [
-      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [200, 50], "anchoredPosition": [0, 50]},
-      {"type": "Image", "color": [0.2, 0.5, 0.9, 1]},
-      {"type": "Button"}
-    ], "children": [{"name": "Label", "components": [
-      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-      {"type": "Text", "text": "开始 Start", "fontSize": 24, "alignment": "MiddleCenter"}
-    ]}]}
-  ]
-})";
 
 class ShowcaseTest : public EngineTest {
 protected:
@@ -68,7 +45,7 @@ protected:
 };
 
 TEST_F(ShowcaseTest, AMenuOfChineseAndLatinTextAndAButtonOverALitScene) {
-    game.Write("Resources/Menu.template", menu);
+    game.Write("Resources/Menu.template", testMenu);
     BuildScene();
     const Ref<SceneObject> template_ = Resources::Load<SceneObject>("Menu");
     ASSERT_TRUE(template_);

@@ -1,6 +1,7 @@
 #include "binding/Wrappers.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/ShaderDefinition.h"
+#include "engine/graphics/ShaderVariantCollection.h"
 
 namespace zorb {
 namespace {
@@ -83,6 +84,27 @@ void ShaderWrap::Register(State& state) {
         .Method("WarmupAllShaders", [] {
             for (const Ref<Shader>& shader : EngineObject::All<Shader>()) shader->IsSupported();
         });
+}
+
+void ShaderVariantCollectionWrap::Register(State& state) {
+    state.Class<ShaderVariantCollection, EngineObject>("ShaderVariantCollection")
+        .Constructor<>()
+        .Method<&ShaderVariantCollection::Add>("Add")
+        .Method<&ShaderVariantCollection::Remove>("Remove")
+        .Method<&ShaderVariantCollection::Contains>("Contains")
+        .Method<&ShaderVariantCollection::Clear>("Clear")
+        .Method<&ShaderVariantCollection::WarmUp>("WarmUp")
+        .Variable<&ShaderVariantCollection::ShaderCount>("shaderCount")
+        .Variable<&ShaderVariantCollection::VariantCount>("variantCount")
+        .Variable<&ShaderVariantCollection::IsWarmedUp>("isWarmedUp");
+}
+
+void ShaderVariantWrap::Register(State& state) {
+    state.Class<ShaderVariant>("ShaderVariant")
+        .Constructor<>()
+        .Constructor<const Ref<Shader>&, std::vector<std::string>>()
+        .Variable<&ShaderVariant::shader>("shader")
+        .Variable<&ShaderVariant::keywords>("keywords");
 }
 
 }  // namespace zorb

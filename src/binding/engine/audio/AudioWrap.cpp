@@ -1,0 +1,54 @@
+#include "binding/Wrappers.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+
+namespace zorb {
+
+void AudioBehaviourWrap::Register(State& state) {
+    state.Class<AudioBehaviour, Component>("AudioBehaviour");
+}
+
+void AudioSourceWrap::Register(State& state) {
+    state.Class<AudioSource, AudioBehaviour>("AudioSource")
+        .Variable<&AudioSource::Clip, &AudioSource::SetClip>("clip")
+        .Variable<&AudioSource::Volume, &AudioSource::SetVolume>("volume")
+        .Variable<&AudioSource::pitch>("pitch")
+        .Variable<&AudioSource::pan>("panStereo")
+        .Variable<&AudioSource::loop>("loop")
+        .Variable<&AudioSource::mute>("mute")
+        .Variable<&AudioSource::playOnEnable>("playOnAwake")
+        .Variable<&AudioSource::spatialBlend>("spatialBlend")
+        .Variable<&AudioSource::minDistance>("minDistance")
+        .Variable<&AudioSource::maxDistance>("maxDistance")
+        .Variable<&AudioSource::ignoreListenerPause>("ignoreListenerPause")
+        .Variable<&AudioSource::PlaybackTime, &AudioSource::SetPlaybackTime>("time")
+        .Variable<&AudioSource::IsPlaying>("isPlaying")
+        .Method<&AudioSource::Play>("Play")
+        .Method<&AudioSource::PlayDelayed>("PlayDelayed")
+        .Method<&AudioSource::PlayOneShot>("PlayOneShot", {1.0f})
+        .Method<&AudioSource::Pause>("Pause")
+        .Method<&AudioSource::Resume>("UnPause")
+        .Method<&AudioSource::Stop>("Stop")
+        .Method<&AudioSource::PlayClipAtPoint>("PlayClipAtPoint", {1.0f});
+}
+
+void AudioListenerWrap::Register(State& state) {
+    state.Class<AudioListener, AudioBehaviour>("AudioListener")
+        .Variable<&AudioListener::Volume, &AudioListener::SetVolume>("volume")
+        .Variable<&AudioListener::IsPaused, &AudioListener::SetPaused>("pause");
+}
+
+void AudioClipWrap::Register(State& state) {
+    state.Class<AudioClip, EngineObject>("AudioClip")
+        .Method<&AudioClip::Create>("Create")
+        .Variable<&AudioClip::Length>("length")
+        .Variable<&AudioClip::Frames>("samples")
+        .Variable<&AudioClip::Channels>("channels")
+        .Variable<&AudioClip::Frequency>("frequency")
+        .Variable<&AudioClip::IsLoaded>("isLoaded")
+        .Method<&AudioClip::LoadData>("LoadAudioData")
+        .Method<&AudioClip::UnloadData>("UnloadAudioData");
+}
+
+}  // namespace zorb

@@ -1,0 +1,75 @@
+#include "binding/Wrappers.h"
+#include "engine/graphics/Camera.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/canvas/CanvasGroup.h"
+#include "engine/widgets/canvas/RectTransform.h"
+#include "engine/widgets/canvas/RectTransformUtility.h"
+
+namespace zorb {
+namespace {
+
+/// A point in the rectangle's plane gives a flag and the point, as scripts expect of it.
+std::pair<bool, Vector2> ScreenToLocalPoint(const RectTransform& rect, const Vector2& screenPoint,
+                                            const Ref<Camera>& camera) {
+    const auto point = RectTransformUtility::ScreenToLocalPoint(rect, screenPoint, camera);
+    return {point.has_value(), point.value_or(Vector2(0))};
+}
+
+std::pair<bool, Vector3> ScreenToWorldPoint(const RectTransform& rect, const Vector2& screenPoint,
+                                            const Ref<Camera>& camera) {
+    const auto point = RectTransformUtility::ScreenToWorldPoint(rect, screenPoint, camera);
+    return {point.has_value(), point.value_or(Vector3(0))};
+}
+
+}  // namespace
+
+void RectTransformWrap::Register(State& state) {
+    state.Class<RectTransform, Transform>("RectTransform")
+        .Variable<&RectTransform::AnchorMin, &RectTransform::SetAnchorMin>("anchorMin")
+        .Variable<&RectTransform::AnchorMax, &RectTransform::SetAnchorMax>("anchorMax")
+        .Variable<&RectTransform::Pivot, &RectTransform::SetPivot>("pivot")
+        .Variable<&RectTransform::SizeDelta, &RectTransform::SetSizeDelta>("sizeDelta")
+        .Variable<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>("anchoredPosition")
+        .Variable<&RectTransform::OffsetMin, &RectTransform::SetOffsetMin>("offsetMin")
+        .Variable<&RectTransform::OffsetMax, &RectTransform::SetOffsetMax>("offsetMax")
+        .Variable<&RectTransform::GetRect>("rect")
+        .Method<&RectTransform::SetAnchoredPosition3D>("SetAnchoredPosition3D")
+        .Method("GetWorldCorners", [](const RectTransform& self) {
+            const auto corners = self.WorldCorners();
+            return std::vector<Vector3>(corners.begin(), corners.end());
+        });
+}
+
+void CanvasGroupWrap::Register(State& state) {
+    state.Class<CanvasGroup, Component>("CanvasGroup")
+        .Variable<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>("alpha")
+        .Variable<&CanvasGroup::Interactable, &CanvasGroup::SetInteractable>("interactable")
+        .Variable<&CanvasGroup::blocksRaycasts>("blocksRaycasts")
+        .Variable<&CanvasGroup::IgnoreParentGroups, &CanvasGroup::SetIgnoreParentGroups>(
+            "ignoreParentGroups");
+}
+
+void CanvasWrap::Register(State& state) {
+    state.Class<Canvas, Component>("Canvas")
+        .Variable<&Canvas::renderMode>("renderMode")
+        .Variable<&Canvas::worldCamera>("worldCamera")
+        .Variable<&Canvas::planeDistance>("planeDistance")
+        .Variable<&Canvas::pixelPerfect>("pixelPerfect")
+        .Variable<&Canvas::sortingOrder>("sortingOrder")
+        .Variable<&Canvas::sortingLayer>("sortingLayerID")
+        .Variable<&Canvas::OverrideSorting, &Canvas::SetOverrideSorting>("overrideSorting")
+        .Variable<&Canvas::IsRoot>("isRootCanvas")
+        .Variable<&Canvas::ScaleFactor>("scaleFactor");
+    state.Enum<Canvas::RenderMode>("RenderMode");
+}
+
+void RectTransformUtilityWrap::Register(State& state) {
+    state.Library("RectTransformUtility")
+        .Method<&RectTransformUtility::ScreenPointToRay>("ScreenPointToRay")
+        .Method<&RectTransformUtility::WorldToScreenPoint>("WorldToScreenPoint")
+        .Method<&ScreenToLocalPoint>("ScreenPointToLocalPointInRectangle")
+        .Method<&ScreenToWorldPoint>("ScreenPointToWorldPointInRectangle")
+        .Method<&RectTransformUtility::ContainsScreenPoint>("RectangleContainsScreenPoint");
+}
+
+}  // namespace zorb

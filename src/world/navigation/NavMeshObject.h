@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace zorb {
+
+class Mesh;
+
+/// A hand-made walkable surface: points and triangles edited in place and shown by the object's mesh filter.
+class NavMeshObject : public Component {
+public:
+    bool editable = false;
+    std::vector<Vector3> vertices;  ///< In the object's own space.
+    std::vector<int> triangles;     ///< Three a triangle.
+    std::vector<int> selecteds;
+    Color normalColor{0, 0, 0, 1};
+    Color selectedColor{1, 1, 1, 1};
+    Color outlineColor{0, 0, 0, 1};
+
+    static void Describe(Type<NavMeshObject>& type);
+
+    const Ref<Mesh>& mesh() const { return mesh_; }
+
+    void AddPoint(const Vector3& worldPoint);
+    void AddPointAt(const Vector3& worldPoint, int index);
+    /// Also removes every triangle that used it and renumbers the rest.
+    void RemovePointAt(int index);
+    void PositionHandleAt(int index, const Vector3& delta);
+    std::vector<Vector3> TransformPoints() const;
+    /// Both windings, so that the surface shows from both sides; nothing when (a, b, c) is there already.
+    void AddTriangle(const std::array<int, 3>& indices);
+    void UpdateMesh();
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void RequireVertex(int index) const;
+
+    Ref<Mesh> mesh_;
+};
+
+enum class NETerrainType {
+    Walkable = 0,
+    NotWalkable = 1,
+    Peace = 3,
+    DoorArea = 4,
+    AreaA = 5,
+    AreaB = 6,
+    AreaC = 7,
+    AreaD = 8,
+    AreaE = 9,
+    AreaF = 10,
+    AreaG = 11,
+    AreaH = 12,
+    WalkStreet = 13,
+};
+
+/// A nav-terrain piece of a level.
+class NEObject : public Component {
+public:
+    static constexpr std::string_view NETerrain = "NETerrain";
+
+    float GirdSize = 1;
+    std::vector<Vector3> VerListDic;
+    std::vector<int> TriListDic;
+    NETerrainType type = NETerrainType::Walkable;
+    bool isHide = false;
+
+    static void Describe(Type<NEObject>& type);
+};
+
+/// Hides the level's nav-terrain pieces and switches their colliders off when it goes.
+class NEManager : public Component {
+public:
+    std::string path;
+    Ref<SceneObject> templateObject;
+
+    static void Describe(Type<NEManager>& type);
+
+    /// Authoring only: nothing in a running game.
+    void SaveObject() {}
+
+    void OnDestroyed() override;
+};
+
+}  // namespace zorb
