@@ -1226,6 +1226,53 @@ Engine.Resources = {}
 function Engine.Resources.Load(a, b) end
 function Engine.Resources.UnloadUnusedAssets() end
 
+---@class Engine.RectTransform: Engine.Transform
+---@field anchorMin Vector2
+---@field anchorMax Vector2
+---@field pivot Vector2
+---@field sizeDelta Vector2
+---@field anchoredPosition Vector2
+---@field offsetMin Vector2
+---@field offsetMax Vector2
+---@field rect Engine.Rect Read-only.
+Engine.RectTransform = {}
+---@param a Vector3
+function Engine.RectTransform:SetAnchoredPosition3D(a) end
+---@return Vector3[]
+function Engine.RectTransform:GetWorldCorners() end
+---@overload fun(callback: fun(a: Object), self?: table): ReapplyDrivenProperties
+function Engine.RectTransform.ReapplyDrivenProperties(...) end
+
+---@class Engine.CanvasGroup: Engine.Component
+---@field alpha number
+---@field interactable boolean
+---@field blocksRaycasts boolean
+---@field ignoreParentGroups boolean
+Engine.CanvasGroup = {}
+
+---@class Engine.Canvas: Engine.Component
+---@field renderMode Engine.RenderMode
+---@field worldCamera Engine.Camera
+---@field planeDistance number
+---@field pixelPerfect boolean
+---@field sortingOrder integer
+---@field sortingLayerID integer
+---@field overrideSorting boolean
+---@field isRootCanvas boolean Read-only.
+---@field scaleFactor number Read-only.
+Engine.Canvas = {}
+---@overload fun(callback: fun(), self?: table): WillRenderCanvases
+function Engine.Canvas.WillRenderCanvases(...) end
+
+---@class Engine.RenderMode
+---@field Overlay Engine.RenderMode A constant.
+---@field Camera Engine.RenderMode A constant.
+---@field World Engine.RenderMode A constant.
+Engine.RenderMode = {}
+---@param a integer
+---@return any
+function Engine.RenderMode.FromInt(a) end
+
 ---@class Engine.Debug
 Engine.Debug = {}
 ---@overload fun(message: any)
@@ -1249,6 +1296,32 @@ Engine.LogType = {}
 ---@param a integer
 ---@return any
 function Engine.LogType.FromInt(a) end
+
+---@class Engine.RectTransformUtility
+Engine.RectTransformUtility = {}
+---@param a Engine.Camera
+---@param b Vector2
+---@return Ray
+function Engine.RectTransformUtility.ScreenPointToRay(a, b) end
+---@param a Engine.Camera
+---@param b Vector3
+---@return Vector2
+function Engine.RectTransformUtility.WorldToScreenPoint(a, b) end
+---@param a Engine.RectTransform
+---@param b Vector2
+---@param c Engine.Camera
+---@return boolean, Vector2
+function Engine.RectTransformUtility.ScreenPointToLocalPointInRectangle(a, b, c) end
+---@param a Engine.RectTransform
+---@param b Vector2
+---@param c Engine.Camera
+---@return boolean, Vector3
+function Engine.RectTransformUtility.ScreenPointToWorldPointInRectangle(a, b, c) end
+---@param a Engine.RectTransform
+---@param b Vector2
+---@param c Engine.Camera
+---@return boolean
+function Engine.RectTransformUtility.RectangleContainsScreenPoint(a, b, c) end
 
 ---@class Engine.SystemInfo
 ---@field deviceModel string Read-only.
@@ -1473,7 +1546,89 @@ Engine.Audio = {}
 ---@class Engine.UI
 Engine.UI = {}
 
----@class Engine.UI.PolyImage: Engine.Component
+---@class Engine.UI.Text: Engine.UI.MaskableGraphic
+---@field text string
+---@field font Font
+---@field fontSize integer
+---@field fontStyle Engine.UI.FontStyle
+---@field alignment Alignment
+---@field lineSpacing number
+---@field supportRichText boolean
+---@field preferredWidth number Read-only.
+---@field preferredHeight number Read-only.
+Engine.UI.Text = {}
+
+---@class Engine.UI.FontStyle
+---@field Normal Engine.UI.FontStyle A constant.
+---@field Bold Engine.UI.FontStyle A constant.
+---@field Italic Engine.UI.FontStyle A constant.
+---@field BoldAndItalic Engine.UI.FontStyle A constant.
+Engine.UI.FontStyle = {}
+---@param a integer
+---@return any
+function Engine.UI.FontStyle.FromInt(a) end
+
+---@class Engine.UI.TextAnchor
+---@field UpperLeft Engine.UI.TextAnchor A constant.
+---@field UpperCenter Engine.UI.TextAnchor A constant.
+---@field UpperRight Engine.UI.TextAnchor A constant.
+---@field MiddleLeft Engine.UI.TextAnchor A constant.
+---@field MiddleCenter Engine.UI.TextAnchor A constant.
+---@field MiddleRight Engine.UI.TextAnchor A constant.
+---@field LowerLeft Engine.UI.TextAnchor A constant.
+---@field LowerCenter Engine.UI.TextAnchor A constant.
+---@field LowerRight Engine.UI.TextAnchor A constant.
+Engine.UI.TextAnchor = {}
+---@param a integer
+---@return any
+function Engine.UI.TextAnchor.FromInt(a) end
+
+---@class Engine.UI.Scrollbar: Engine.UI.Selectable
+---@field value number
+---@field size number
+Engine.UI.Scrollbar = {}
+
+---@class Engine.UI.InputField: Engine.UI.Selectable
+---@field text string
+---@field characterLimit integer
+---@field readOnly boolean
+---@field isFocused boolean Read-only.
+Engine.UI.InputField = {}
+function Engine.UI.InputField:ActivateInputField() end
+function Engine.UI.InputField:DeactivateInputField() end
+---@overload fun(callback: fun(a: string, b: integer, c: integer): integer, self?: table): ValidateInput
+function Engine.UI.InputField.ValidateInput(...) end
+
+---@class Engine.UI.Image: Engine.UI.MaskableGraphic
+---@field sprite Sprite
+---@field type DrawMode
+---@field fillMethod Engine.UI.FillMethod
+---@field fillAmount number
+---@field fillCenter boolean
+---@field preserveAspect boolean
+Engine.UI.Image = {}
+function Engine.UI.Image:SetNativeSize() end
+
+---@class Engine.UI.ImageType
+---@field Simple Engine.UI.ImageType A constant.
+---@field Sliced Engine.UI.ImageType A constant.
+---@field Tiled Engine.UI.ImageType A constant.
+---@field Filled Engine.UI.ImageType A constant.
+Engine.UI.ImageType = {}
+---@param a integer
+---@return any
+function Engine.UI.ImageType.FromInt(a) end
+
+---@class Engine.UI.FillMethod
+---@field Horizontal Engine.UI.FillMethod A constant.
+---@field Vertical Engine.UI.FillMethod A constant.
+---@field Radial Engine.UI.FillMethod A constant.
+Engine.UI.FillMethod = {}
+---@param a integer
+---@return any
+function Engine.UI.FillMethod.FromInt(a) end
+
+---@class Engine.UI.PolyImage: Engine.UI.Image
 ---@field spriteRotation Engine.UI.SpriteRotation
 Engine.UI.PolyImage = {}
 ---@param a Vector2
@@ -1489,10 +1644,76 @@ Engine.UI.SpriteRotation = {}
 ---@return any
 function Engine.UI.SpriteRotation.FromInt(a) end
 
----@class Engine.UI.InputField
-Engine.UI.InputField = {}
----@overload fun(callback: fun(a: string, b: integer, c: integer): integer, self?: table): ValidateInput
-function Engine.UI.InputField.ValidateInput(...) end
+---@class Engine.UI.RawImage: Engine.UI.MaskableGraphic
+---@field texture Engine.Texture
+---@field uvRect Engine.Rect
+Engine.UI.RawImage = {}
+function Engine.UI.RawImage:SetNativeSize() end
+
+---@class Engine.UI.Toggle: Engine.UI.Selectable
+---@field isOn boolean
+Engine.UI.Toggle = {}
+---@param a boolean
+function Engine.UI.Toggle:SetIsOnWithoutNotify(a) end
+---@param a Engine.UI.ToggleGroup
+function Engine.UI.Toggle:SetGroup(a) end
+
+---@class Engine.UI.Dropdown: Engine.UI.Selectable
+---@field value integer
+Engine.UI.Dropdown = {}
+---@param a string[]
+function Engine.UI.Dropdown:SetOptions(a) end
+---@param a string[]
+function Engine.UI.Dropdown:AddOptions(a) end
+function Engine.UI.Dropdown:ClearOptions() end
+function Engine.UI.Dropdown:Show() end
+function Engine.UI.Dropdown:Hide() end
+
+---@class Engine.UI.Slider: Engine.UI.Selectable
+---@field value number
+---@field minValue number
+---@field maxValue number
+---@field wholeNumbers boolean
+---@field normalizedValue number
+Engine.UI.Slider = {}
+
+---@class Engine.UI.GraphicRaycaster: Engine.Component
+Engine.UI.GraphicRaycaster = {}
+
+---@class Engine.UI.ScrollRect: Engine.Component
+---@field content Engine.RectTransform
+---@field horizontal boolean
+---@field vertical boolean
+---@field inertia boolean
+---@field decelerationRate number
+---@field velocity Vector2
+---@field normalizedPosition Vector2
+Engine.UI.ScrollRect = {}
+function Engine.UI.ScrollRect:StopMovement() end
+
+---@class Engine.UI.MaskableGraphic: Engine.UI.Graphic
+---@field maskable boolean
+Engine.UI.MaskableGraphic = {}
+
+---@class Engine.UI.Graphic: Engine.Component
+---@field color Color
+---@field material Engine.Material
+---@field raycastTarget boolean
+Engine.UI.Graphic = {}
+function Engine.UI.Graphic:SetAllDirty() end
+function Engine.UI.Graphic:SetVerticesDirty() end
+
+---@class Engine.UI.Selectable: Engine.Component
+---@field interactable boolean
+Engine.UI.Selectable = {}
+function Engine.UI.Selectable:Select() end
+
+---@class Engine.UI.ToggleGroup: Engine.Component
+---@field allowSwitchOff boolean
+Engine.UI.ToggleGroup = {}
+function Engine.UI.ToggleGroup:SetAllTogglesOff() end
+---@return boolean
+function Engine.UI.ToggleGroup:AnyTogglesOn() end
 
 ---@class Engine.Navigation
 Engine.Navigation = {}
@@ -1688,16 +1909,6 @@ function Engine.Events.EventAction_Engine_SceneManagement_Scene_Engine_SceneMana
 Engine.Font = {}
 ---@overload fun(callback: fun(), self?: table): TextureRebuildCallback
 function Engine.Font.TextureRebuildCallback(...) end
-
----@class Engine.RectTransform
-Engine.RectTransform = {}
----@overload fun(callback: fun(a: Object), self?: table): ReapplyDrivenProperties
-function Engine.RectTransform.ReapplyDrivenProperties(...) end
-
----@class Engine.Canvas
-Engine.Canvas = {}
----@overload fun(callback: fun(), self?: table): WillRenderCanvases
-function Engine.Canvas.WillRenderCanvases(...) end
 
 ---@class Engine.Profiler
 Engine.Profiler = {}

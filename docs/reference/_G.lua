@@ -358,7 +358,7 @@ function LuaUIEventListener.SetOnEndDrag(a, b) end
 ---@return LuaUIEventListener
 function LuaUIEventListener.New() end
 
----@class EmojiText: Engine.Component
+---@class EmojiText: Engine.UI.Text
 ---@field emojiInfoLoader EmojiInfoLoader
 ---@field UnderLine boolean
 ---@field text string
@@ -380,7 +380,7 @@ function EmojiText:OnPointerClick(a) end
 ---@param a PointerEvent
 function EmojiText:OnPointerDown(a) end
 
----@class RichText: Engine.Component
+---@class RichText: Engine.UI.Text
 ---@field preferredHeight number Read-only.
 ---@field preferredWidth number Read-only.
 RichText = {}
@@ -392,11 +392,11 @@ function RichText:OnPointerClick(a) end
 ---@param a PointerEvent
 function RichText:OnPointerDown(a) end
 
----@class UITabBar: Engine.Component
----@field btnlist Toggle[]
+---@class UITabBar: Engine.UI.ToggleGroup
+---@field btnlist Engine.UI.Toggle[]
 ---@field index integer
 UITabBar = {}
----@param a Toggle
+---@param a Engine.UI.Toggle
 function UITabBar:addTabBtn(a) end
 ---@param a function
 function UITabBar:addEvent(a) end
@@ -455,7 +455,7 @@ function UIWrapContent:LocateRenderItemAtIndex(a, b) end
 ---@field OnCenter function
 ---@field OnScrollFinish function
 ---@field OnScroll function
----@field _scrollView ScrollRect
+---@field _scrollView Engine.UI.ScrollRect
 ---@field _container Engine.Transform
 ---@field onCenter fun(a: Engine.SceneObject) An event: add and remove handlers with + and -.
 UICenterOnChild = {}
@@ -940,22 +940,22 @@ function Veltra.moveLocalZ(a, b, c) end
 ---@param c number
 ---@return Tween
 function Veltra.moveLocalAlong(a, b, c) end
----@param a RectTransform
+---@param a Engine.RectTransform
 ---@param b Vector3
 ---@param c number
 ---@return Tween
 function Veltra.moveAnchored(a, b, c) end
----@param a RectTransform
+---@param a Engine.RectTransform
 ---@param b number
 ---@param c number
 ---@return Tween
 function Veltra.moveAnchoredX(a, b, c) end
----@param a RectTransform
+---@param a Engine.RectTransform
 ---@param b number
 ---@param c number
 ---@return Tween
 function Veltra.moveAnchoredY(a, b, c) end
----@param a RectTransform
+---@param a Engine.RectTransform
 ---@param b number
 ---@param c number
 ---@return Tween
@@ -1010,12 +1010,12 @@ function Veltra.rotateLocal(a, b, c) end
 ---@param c number
 ---@return Tween
 function Veltra.alpha(a, b, c) end
----@param a RectTransform
+---@param a Engine.RectTransform
 ---@param b number
 ---@param c number
 ---@return Tween
 function Veltra.alphaGraphics(a, b, c) end
----@param a CanvasGroup
+---@param a Engine.CanvasGroup
 ---@param b number
 ---@param c number
 ---@return Tween
@@ -1025,12 +1025,12 @@ function Veltra.alphaCanvas(a, b, c) end
 ---@param c number
 ---@return Tween
 function Veltra.color(a, b, c) end
----@param a RectTransform
+---@param a Engine.RectTransform
 ---@param b Color
 ---@param c number
 ---@return Tween
 function Veltra.colorGraphics(a, b, c) end
----@param a RectTransform
+---@param a Engine.RectTransform
 ---@param b Color
 ---@param c number
 ---@return Tween
@@ -1069,8 +1069,8 @@ function Veltra.dispatchEvent(a, b) end
 
 ---@class FingerScaleTouch: Engine.Component
 FingerScaleTouch = {}
----@param a RectTransform
----@param b RectTransform
+---@param a Engine.RectTransform
+---@param b Engine.RectTransform
 ---@param c Engine.Camera
 ---@param d number
 ---@param e number
