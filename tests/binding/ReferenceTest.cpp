@@ -265,6 +265,9 @@ TEST_F(ReferenceTest, CommittedReferenceMatchesTheRegistry) {
         for (const auto& [name, text] : files) std::ofstream(folder / name, std::ios::binary) << text;
     }
 
+    // Editors read the files as Lua, so each must compile.
+    for (const auto& [name, text] : files) EXPECT_NO_THROW(state->Load(text, name)) << name;
+
     for (const auto& [name, text] : files) {
         // Only the name: the whole text of a large file would bury it.
         EXPECT_TRUE(ReadText(folder / name) == text)
