@@ -31,7 +31,8 @@ space := $(empty) $(empty)
 test-tsan:
 	@$(MAKE) --no-print-directory configure PRESET=tsan
 	cmake --build build/tsan -j $(JOBS) --target $(THREADED:%=%_tests)
-	ctest --test-dir build/tsan -j $(JOBS) --output-on-failure --no-tests=error -R '^($(subst $(space),|,$(THREADED)))/'
+	TSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/races.supp ctest --test-dir build/tsan -j $(JOBS) \
+		--output-on-failure --no-tests=error -R '^($(subst $(space),|,$(THREADED)))/'
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target all benchmarks

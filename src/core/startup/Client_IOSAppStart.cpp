@@ -179,16 +179,20 @@ void Client_IOSAppStart::StartUnpacking() {
         ZipReader archive(GetZipFilePath(name));
         zipFileCount_ += static_cast<int>(archive.Entries().size());
     }
-    m_unZipThread = std::jthread([this](std::stop_token stop) { DownloadAssetbundleAsync(stop); });
+    // The settings and paths belong to the main thread, so the unpack thread is handed what it needs of them.
+    std::vector<std::string> paths;
+    for (const std::string& name : archives) paths.push_back(GetZipFilePath(name));
+    m_unZipThread = std::jthread([this, paths = std::move(paths), mima = GameSetting::ZipMima()](
+                                     std::stop_token stop) { DownloadAssetbundleAsync(stop, paths, mima); });
 }
 
-void Client_IOSAppStart::DownloadAssetbundleAsync(std::stop_token stop) {
+void Client_IOSAppStart::DownloadAssetbundleAsync(std::stop_token stop, const std::vector<std::string>& paths,
+                                                  const std::string& mima) {
     try {
-        for (const std::string& name : GameSetting::subZipFiles()) {
-            const std::string path = GetZipFilePath(name);
+        for (const std::string& path : paths) {
             Log::Info("startUnzip：{}", path);
             ZipReader archive(path);
-            archive.SetPassword(std::string(Path::FileName(path)) + GameSetting::ZipMima());
+            archive.SetPassword(std::string(Path::FileName(path)) + mima);
             for (size_t i = 0; i < archive.Entries().size(); ++i) {
                 try {
                     archive.Extract(i, unZipPath, [&] {

@@ -50,7 +50,8 @@ protected:
 private:
     void CheckIsChangeLoading();
     void StartUnpacking();
-    void DownloadAssetbundleAsync(std::stop_token stop);
+    void DownloadAssetbundleAsync(std::stop_token stop, const std::vector<std::string>& paths,
+                                  const std::string& mima);
     void Fail(std::string message);
     // The unpack events, on the unpack thread: an entry's progress in percent, a failing file or folder
     // entry (noted; the archive goes on), and a finished entry.

@@ -348,11 +348,11 @@ bool PSTSocketClient::SubmitMsgToServer(const std::string& text) {
 
 void PSTSocketClient::CloseSocket() {
     const int socket = clientSocket_.exchange(-1);
-    if (socket >= 0) {
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-    }
+    // The shutdown wakes the receive thread; the number is closed only once that thread is gone, so that it
+    // never reads from a number that the system has handed out again.
+    if (socket >= 0) ::shutdown(socket, SHUT_RDWR);
     if (acceptMsgThread_.joinable()) acceptMsgThread_.join();
+    if (socket >= 0) ::close(socket);
 }
 
 void PureSceneToolWindow::Describe(Type<PureSceneToolWindow>& type) {
