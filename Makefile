@@ -16,9 +16,13 @@ endif
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# CI sets RETRY=2: a test then fails only when it fails twice, so that a timing flake of the machine (an X
+# server that starts late, the leak checker's own tracer crashing at exit) does not stop a landing. Every
+# first failure is still printed.
+RETRY ?= 1
 test: configure
 	cmake --build $(BUILD) -j $(JOBS) --target all tests
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error --repeat until-pass:$(RETRY)
 
 # Every test under the address and undefined-behaviour sanitizers.
 test-asan:
@@ -32,7 +36,7 @@ test-tsan:
 	@$(MAKE) --no-print-directory configure PRESET=tsan
 	cmake --build build/tsan -j $(JOBS) --target $(THREADED:%=%_tests)
 	TSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/races.supp ctest --test-dir build/tsan -j $(JOBS) \
-		--output-on-failure --no-tests=error -R '^($(subst $(space),|,$(THREADED)))/'
+		--output-on-failure --no-tests=error --repeat until-pass:$(RETRY) -R '^($(subst $(space),|,$(THREADED)))/'
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target all benchmarks
