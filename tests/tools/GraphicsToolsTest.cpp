@@ -173,5 +173,26 @@ TEST_F(GraphicsTools, AFailedCaptureGivesTheTimeScaleBack) {
     EXPECT_EQ(Time::TimeScale(), 0.5f);
 }
 
+TEST_F(GraphicsTools, AFrameThatCannotBeWrittenHandsTheCameraBack) {
+    const Ref<Camera> camera = MakeCamera();
+    camera->GetSceneObject().SetName("Spark");
+    camera->GetSceneObject().SetActive(false);
+    const Ref<EffectFrame> capture = camera->GetSceneObject().AddComponent<EffectFrame>();
+    const std::string root = data.Root() + "/frames";
+    capture->folder = root;
+    capture->frameCount = 2;
+    capture->screenWidth = 32;
+    capture->screenHeight = 18;
+    camera->GetSceneObject().SetActive(true);
+    Step(1);
+    std::filesystem::remove_all(root + "/Spark");
+    File::WriteAllText(root + "/Spark", "not a folder");
+    Step(2);
+    EXPECT_GE(log.TakeErrors(), 1);
+    EXPECT_FALSE(camera->targetTexture) << "the camera draws to the screen again";
+    EXPECT_FALSE(Graphics::ActiveTarget().texture);
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
 }  // namespace
 }  // namespace zorb

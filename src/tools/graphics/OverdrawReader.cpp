@@ -4,6 +4,7 @@
 
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Type.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/RenderTexture.h"
@@ -134,6 +135,12 @@ void EffectFrame::WriteFrame() {
     const RenderTarget kept = Graphics::ActiveTarget();
     exportCamera->targetTexture = target;
     Graphics::SetTarget({target});
+    // A frame that fails part way still hands the camera back to the screen.
+    const ScopeExit release([&] {
+        exportCamera->targetTexture = nullptr;
+        Graphics::SetTarget(kept);
+        Destroy(target, 0);
+    });
     const Rect whole{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     const auto pass = [&](const Color& background) {
         exportCamera->backgroundColor = background;
@@ -161,10 +168,7 @@ void EffectFrame::WriteFrame() {
     result->Apply();
     File::WriteAllBytes(path, result->Pixels().EncodePng());
 
-    exportCamera->targetTexture = nullptr;
-    Graphics::SetTarget(kept);
     for (const Ref<Texture2D>& image : {colour, black, white, result}) Destroy(image, 0);
-    Destroy(target, 0);
 }
 
 }  // namespace zorb
