@@ -4,6 +4,7 @@
 #include "render/PostSceneTest.h"
 #include "render/ZorbUtilsRender.h"
 #include "render/post/PostProcessingAgent.h"
+#include "render/shadow/BlobShadows.h"
 
 namespace zorb {
 namespace {
@@ -209,6 +210,25 @@ TEST_F(PostRules, UtilitySwitchesAddOnlyWhereTheTableSays) {
     EXPECT_EQ(ZorbUtilsRender::GetShaderGlobalMaximumLOD(), 300);
     ZorbUtilsRender::UpdateGrass(1, 2, 3);
     EXPECT_EQ(Shader::Globals().GetVector("_obstacle"), Vector4(1, 2, 3, 0));
+}
+
+TEST_F(PostRules, BlobShadowLevelsSetSizeAndResolutionThenTheSwitch) {
+    const Ref<BlobShadows> shadows = camera->GetSceneObject().AddComponent<BlobShadows>();
+    struct Case {
+        int level;
+        float maxSize;
+        int resolution;
+        bool enabled;
+    };
+    // Level 5 and above keep the last size and resolution; 0 or less only switches off.
+    const Case cases[] = {{1, 8, 512, true}, {2, 8, 1024, true}, {3, 10, 1024, true}, {4, 12, 1024, true},
+                          {1, 8, 512, true}, {7, 8, 512, true},  {0, 8, 512, false},  {-3, 8, 512, false}};
+    for (const Case& c : cases) {
+        ZorbUtilsRender::EnableBlobShadows(c.level);
+        EXPECT_EQ(shadows->maxSize, c.maxSize) << c.level;
+        EXPECT_EQ(shadows->shadowResolution, c.resolution) << c.level;
+        EXPECT_EQ(shadows->Enabled(), c.enabled) << c.level;
+    }
 }
 
 }  // namespace
