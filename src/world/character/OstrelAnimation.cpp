@@ -135,7 +135,8 @@ void OstrelAnimation::Initialize() {
         }
     }
     m_Initialized = true;
-    Play(0);
+    // Without layers there is nothing to play; the failure to build them has been logged.
+    if (m_LayerStateManager->Count() > 0) Play(0);
     StartGraph();
 }
 
@@ -397,10 +398,28 @@ void OstrelAnimation::set_clip(const Ref<AnimationClip>& clip) {
     m_Clip = clip;
 }
 
+void OstrelAnimation::OnValidate() {
+    if (m_Clip && m_Clip->legacy) {
+        Log::Error(
+            "Animation clip {} is Legacy. Set clip.legacy to false, or reimport as Generic to use it with "
+            "OstrelAnimationComponent",
+            m_Clip->Name());
+        m_Clip = nullptr;
+    }
+    for (EditorStateManager& layer : m_StatesList) {
+        if (layer.states) UpdateEditorStates(layer.states);
+    }
+    m_Animator = GetComponent<Animator>();
+    if (!m_Animator) return;
+    m_Animator->updateMode =
+        m_AnimatePhysics ? AnimatorUpdateMode::AnimatePhysics : AnimatorUpdateMode::Normal;
+    m_Animator->cullingMode = m_CullingMode;
+}
+
 void OstrelAnimation::OnEnabled() {
     Initialize();
     StartGraph();
-    if (m_PlayAutomatically) {
+    if (m_PlayAutomatically && m_LayerStateManager->Count() > 0) {
         Stop();
         Play(0);
     }
