@@ -1,9 +1,14 @@
+#include "engine/assets/SceneReader.h"
+#include "engine/base/Json.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Texture2D.h"
 #include "support/EngineTest.h"
+#include "world/WorldTypes.h"
+#include "world/camera/CameraFollowPlayer.h"
+#include "world/character/OstrelAnimation.h"
 #include "world/scene/EditorDynamicObj.h"
 #include "world/scene/QuadTreeLoader.h"
 #include "world/scene/SceneBlock.h"
@@ -222,6 +227,27 @@ TEST_F(SceneWorld, TerrainIsMeasuredLiftedAndBlended) {
     EXPECT_EQ(blended->GetTexture("_TerrainBlendDepthMap"), generator->pigmentMap);
     EXPECT_EQ(blended->GetVector("_TerrainBlendUV"), Vector4(-7, -6, 16, -100));
     EXPECT_FALSE(other->IsKeywordEnabled("_BlendMap_ON"));
+}
+
+TEST_F(SceneWorld, TemplatesNameTheWorldsComponents) {
+    RegisterWorldTypes();
+    const auto bundle = New<AssetBundle>(game.Root());
+    const Ref<SceneObject> hero = ReadTemplate(Json::Parse(R"json({
+        "name": "hero",
+        "components": [
+            {"type": "OstrelAnimation", "m_Layers": 2, "m_clipABName": "hero"},
+            {"type": "CameraFollowPlayer", "m_followDistance": 9, "m_XRotate": 30},
+            {"type": "EditorTerrainObj"}
+        ]
+    })json"),
+                                               *bundle);
+    ASSERT_TRUE(hero);
+    const Ref<OstrelAnimation> animation = hero->GetComponent<OstrelAnimation>();
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(animation->m_Layers, 2);
+    EXPECT_EQ(animation->m_clipABName, "hero");
+    EXPECT_EQ(hero->GetComponent<CameraFollowPlayer>()->m_followDistance, 9);
+    EXPECT_TRUE(hero->GetComponent<EditorTerrainObj>());
 }
 
 }  // namespace
