@@ -257,6 +257,13 @@ TEST_F(OstrelAnimationTest, EditedSettingsAreNormalised) {
     EXPECT_EQ(states[1]->name, "Walk");  // Named after its clip.
     EXPECT_FALSE(states[2]->clip);
     EXPECT_EQ(log.Count("Create default state if it's null"), 1);
+
+    const auto upper = New<AvatarMask>();
+    animation->AddClipsInEditor({clips["Walk"], clips["Wave"]}, 0, upper);
+    EXPECT_EQ(animation->m_AvatarMask[0], upper);
+    EXPECT_EQ((*animation->m_StatesList[0].states)[1]->name, "Wave");
+    EXPECT_TRUE(FailsWith([&] { animation->AddClipsInEditor({}, 1 << 30, nullptr); }, "layer"));
+    EXPECT_TRUE(FailsWith([&] { animation->AddClipsInEditor({legacy}, 0, nullptr); }, "Legacy clip Smile"));
 }
 
 }  // namespace

@@ -313,7 +313,9 @@ void OstrelAnimation::SetLayerWeight(int layerIndex, float weight) {
 
 void OstrelAnimation::AddClipsInEditor(const std::vector<Ref<AnimationClip>>& clips, int layerIndex,
                                        const Ref<AvatarMask>& mask) {
-    if (layerIndex < 0) throw Error(ErrorKind::OutOfRange, "There is no animation layer {}", layerIndex);
+    // The list is the start-up states of the layers there are; an index past them would only grow it.
+    if (layerIndex < 0 || layerIndex >= m_Layers)
+        throw Error(ErrorKind::OutOfRange, "There is no animation layer {}", layerIndex);
     for (const Ref<AnimationClip>& clip : clips) RequireNotLegacy(clip);
     if (static_cast<int>(m_StatesList.size()) <= layerIndex) m_StatesList.resize(layerIndex + 1);
     ResizeMasks();
