@@ -3,28 +3,27 @@
 #include "binding/Wrappers.h"
 #include "core/components/ScriptComponents.h"
 #include "core/graphics/ShaderFind.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/text/Font.h"
 #include "engine/widgets/visuals/RawImage.h"
 #include "script/Convert.h"
 #include "script/LuaFunction.h"
 #include "ui/layer/ZorbUtilsUI.h"
+#include "world/scene/FlockLandingSpots.h"
 
 namespace zorb::ZorbUtilsWrap {
 namespace {
 
-/// An entry whose service this client does not have: calling it is a clear script error.
-template <const std::string_view& name>
-int Unavailable(LuaStack&) {
-    throw Error(ErrorKind::NotSupported, "ZorbUtils.{} is not available in this client", name);
+/// Scares the birds of the flock on the active object of that name or path. Only a string names one;
+/// another value, a name that finds nothing or an object without a flock does nothing.
+int FlockScare(LuaStack& stack) {
+    if (stack.Kind(1) != LuaKind::String) return 0;
+    const Ref<SceneObject> go = SceneObject::Find(stack.CheckText(1));
+    if (!go) return 0;
+    if (const Ref<FlockLandingSpots> flock = go->GetComponent<FlockLandingSpots>()) flock->ScareAll();
+    return 0;
 }
-
-#define ZORB_UNAVAILABLE(entry)                      \
-    constexpr std::string_view entry##Name = #entry; \
-    constexpr Entry entry##Entry{#entry, &Unavailable<entry##Name>};
-
-ZORB_UNAVAILABLE(FlockScare)
-#undef ZORB_UNAVAILABLE
 
 constexpr Entry entries[] = {
     {"SetEnableColor", &SetEnableColor},
@@ -111,7 +110,7 @@ constexpr Entry entries[] = {
     {"SetQualityLevels", &SetQualityLevels},
     {"GetGameSettingData", &GetGameSettingData},
     {"EnableGrabEffect", &EnableGrabEffect},
-    FlockScareEntry,
+    {"FlockScare", &FlockScare},
     {"HasChild", &HasChild},
     {"DeleteFilesInDiretory", &DeleteFilesInDiretory},
     {"EnableBlobShadows", &EnableBlobShadows},
