@@ -99,6 +99,17 @@ TEST_F(FlockLandingSpotsTest, BirdsComeBackToSpotsThatAreStillFree) {
     StepFor(4);
     ExpectSeated(6);
     for (const Ref<SceneObject>& bird : birds) EXPECT_NE(bird->GetTransform().Parent(), spots[0].Get());
+
+    // Without flight time they vanish and come back in a blink; the flock may go while they are away.
+    flock->flightTime = 0;
+    flock->ScareAll();
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_FALSE(newcomer->ActiveSelf());
+    StepFor(2.2f);
+    ExpectSeated(6);
+    flock->ScareAll();
+    SceneObject::DestroyImmediate(&flock->GetSceneObject());
+    StepFor(3);
 }
 
 TEST_F(FlockLandingSpotsTest, ArrivingBirdsTurnAwayAndAFlockSwitchedOffSettles) {

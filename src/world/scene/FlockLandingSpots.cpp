@@ -91,7 +91,7 @@ void FlockLandingSpots::ScareAll() {
 
 void FlockLandingSpots::TakeOff(const Ref<SceneObject>& bird) {
     const TaskHandle task = StartTask(RoundTrip(bird));
-    // A trip whose bird went in its first step has already been forgotten.
+    // Without flight time a bird that stays away is gone, and forgotten, in the first step.
     if (Flight* flight = FlightOf(bird.Identity())) flight->task = task;
 }
 
