@@ -36,11 +36,6 @@ Ref<Material>& Made(Ref<Material>& material, std::string_view shader) {
     return material;
 }
 
-void MakeCircleMaterials() {
-    Made(shared->circleMeterial, "UI/Circle");
-    Made(shared->circleGreyMeterial, "UI/CircleGrey");
-}
-
 void SetShowUILayer(Transform& transform) {
     if (transform.GetSceneObject().tag == shared->state.hideUITag) return;
     transform.GetSceneObject().SetLayer(shared->state.showUILayer);
@@ -53,6 +48,15 @@ void SetLayers(Transform& transform, int layer) {
 }
 
 }  // namespace
+
+void MakeGreyMaterial() {
+    Made(shared->greyMaterial, "UI/DefaultGrey");
+}
+
+void MakeCircleMaterials() {
+    Made(shared->circleMeterial, "UI/Circle");
+    Made(shared->circleGreyMeterial, "UI/CircleGrey");
+}
 
 const State& GetState() {
     return shared->state;
@@ -122,7 +126,7 @@ void SetEnableView(SceneObject& go, bool flag) {
 }
 
 void SetEnableColor(const Ref<SceneObject>& go, bool enabled, bool includeClick) {
-    Made(shared->greyMaterial, "UI/DefaultGrey");
+    MakeGreyMaterial();
     if (!go) return;
     const Ref<Graphic> own = go->GetComponent<Graphic>();
     const std::vector<Ref<Graphic>> graphics = go->GetComponentsInChildren<Graphic>(true);
