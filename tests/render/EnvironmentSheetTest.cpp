@@ -184,5 +184,28 @@ TEST_F(EnvironmentSheet, StartingRainOrSnowRebakesTheSky) {
     EXPECT_FALSE(IsNear(sky->lookupTexture->GetPixel(64, 64), rain));
 }
 
+TEST_F(EnvironmentSheet, TheReflectionProbeRendersAtEachBakeOnly) {
+    const Ref<ReflectionProbe> probe = sky->GetSceneObject().AddComponent<ReflectionProbe>();
+    probe->resolution = 16;
+    sky->reflectionProbe = probe;
+    sky->Timeline = 12;
+    sky->GetSceneObject().SetActive(true);
+    EXPECT_EQ(probe->mode, ReflectionProbeMode::Realtime);
+    EXPECT_EQ(probe->refreshMode, ReflectionProbeRefreshMode::ViaScripting);
+    ASSERT_TRUE(probe->Texture());
+    Step(2);
+    const auto rendersInAFrame = [&] {
+        const int64_t before = Graphics::Counters().cameraRenders;
+        Step();
+        return Graphics::Counters().cameraRenders - before;
+    };
+    const int64_t steady = rendersInAFrame();
+    EXPECT_EQ(rendersInAFrame(), steady);
+    sky->Timeline = 20;
+    EXPECT_GT(rendersInAFrame(), steady);
+    EXPECT_FLOAT_EQ(probe->intensity, sky->ReflectionIntensity());
+    EXPECT_EQ(rendersInAFrame(), steady);
+}
+
 }  // namespace
 }  // namespace zorb

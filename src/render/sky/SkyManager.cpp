@@ -26,6 +26,7 @@ void SkyManager::Describe(Type<SkyManager>& type) {
         .Field("m_SkyMaterial", &S::m_SkyMaterial)
         .Field("sunLight", &S::sunLight)
         .Field("sunDir", &S::sunDir)
+        .Field("reflectionProbe", &S::reflectionProbe)
         .Field("m_moveSpeed", &S::m_moveSpeed)
         .Field("m_FogAmount", &S::m_FogAmount)
         .Field("m_FogVerticalDensity", &S::m_FogVerticalDensity)
@@ -131,6 +132,9 @@ void SkyManager::Bake() {
                    .opposingBrightness = m_OpposingSunBrightness,
                    .opposingFalloff = m_OpposingSunGlowFalloff,
                    .fogAmount = &m_FogAmount});
+    if (!reflectionProbe) return;
+    reflectionProbe->intensity = ReflectionIntensity();
+    reflectionProbe->RenderProbe();
 }
 
 void SkyManager::ApplyPresets() {
@@ -149,6 +153,11 @@ void SkyManager::ApplyPresets() {
 }
 
 void SkyManager::OnCreated() {
+    if (reflectionProbe) {
+        // The probe shows the sky of the last bake; it renders when the sky changes, not every frame.
+        reflectionProbe->mode = ReflectionProbeMode::Realtime;
+        reflectionProbe->refreshMode = ReflectionProbeRefreshMode::ViaScripting;
+    }
     if (!lookupTexture) Bake();
     // The dome stands for the whole sky: it must never be culled.
     if (m_SkyMesh) m_SkyMesh->SetBounds({Vector3(0), Vector3(5000)});
