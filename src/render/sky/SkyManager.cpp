@@ -122,6 +122,17 @@ Color SkyManager::SunColor() const {
 }
 
 void SkyManager::Bake() {
+    BakeLookup();
+    RenderProbe();
+}
+
+void SkyManager::RenderProbe() {
+    if (!reflectionProbe) return;
+    reflectionProbe->intensity = ReflectionIntensity();
+    reflectionProbe->RenderProbe();
+}
+
+void SkyManager::BakeLookup() {
     BakeSkyLookup(lookupTexture, lookupTextureWidth, lookupTextureHeight,
                   {.sky = SkyColor(),
                    .horizon = HorizonColor(),
@@ -132,9 +143,6 @@ void SkyManager::Bake() {
                    .opposingBrightness = m_OpposingSunBrightness,
                    .opposingFalloff = m_OpposingSunGlowFalloff,
                    .fogAmount = &m_FogAmount});
-    if (!reflectionProbe) return;
-    reflectionProbe->intensity = ReflectionIntensity();
-    reflectionProbe->RenderProbe();
 }
 
 void SkyManager::ApplyPresets() {
@@ -230,8 +238,10 @@ void SkyManager::OnFrame() {
         m_TimeCache = Timeline;
         needsBake = true;
     }
+    // The probe renders once the dome is drawn, so that it sees the new sky.
+    const bool baked = needsBake;
     if (needsBake) {
-        Bake();
+        BakeLookup();
         needsBake = false;
     }
     TurnSun();
@@ -243,6 +253,7 @@ void SkyManager::OnFrame() {
 
     if (!m_SkyMesh || !m_SkyMaterial) {
         Log::Info("Atmospherics missing SkyMesh & SkyDome");
+        if (baked) RenderProbe();
         return;
     }
     m_SkyMaterial->SetFloat("_SkyboxIntensity", SkyboxIntensity());
@@ -251,6 +262,7 @@ void SkyManager::OnFrame() {
     m_SkyMaterial->SetFloat("_moveSpeed", m_moveSpeed);
     m_SkyMaterial->SetKeyword("_SKYMOVEON", m_moveSpeed > 0);
     Graphics::DrawMesh(*m_SkyMesh, Matrix4(1), *m_SkyMaterial, 1);
+    if (baked) RenderProbe();
 }
 
 }  // namespace zorb

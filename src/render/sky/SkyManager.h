@@ -79,6 +79,8 @@ private:
     float Curve(AnimationCurve SkyAmbient::*curve, float min, float max) const;
     Color Blend(Gradient SkyAmbient::*gradient) const;
     void TurnSun();
+    void BakeLookup();
+    void RenderProbe();
 
     bool needsBake = true;
     float t_rainIntensity = 0;
