@@ -101,7 +101,7 @@ public:
             const float tone = 0.7f + 0.3f * Grain(x / 3, y / 3, 9);
             return Color(tone * 0.9f, tone, tone * 0.85f);
         });
-        const Ref<Material> ground = Surface({0.66f, 0.62f, 0.56f}, flags, {30, 30}, 0.15f);
+        const Ref<Material> ground = Surface({0.6f, 0.56f, 0.5f}, flags, {30, 30}, 0.15f);
         const Ref<Material> stone = Surface({0.8f, 0.77f, 0.7f}, plaster, {1, 1}, 0.12f);
         const Ref<Material> wall = Surface({0.93f, 0.86f, 0.74f}, plaster, {2, 2}, 0.05f);
         const Ref<Material> roof = Surface({0.62f, 0.28f, 0.18f}, plaster, {3, 3}, 0.1f);
@@ -172,7 +172,8 @@ public:
     void BuildLightsAndShadows() {
         const Ref<BlobShadows> shadows = camera->GetSceneObject().AddComponent<BlobShadows>();
         shadows->dirLight = sun;
-        shadows->cullingMask = allLayers;
+        // The sky and the falling weather cast no shadow.
+        shadows->cullingMask = ~(LayerMask::Of(skyLayer) | LayerMask::Of(weatherLayer));
         shadows->shadowDistance = 22;
         shadows->maxSize = 18;
         shadows->shadowResolution = 2048;
@@ -208,7 +209,7 @@ public:
         skyProbe = holder->AddComponent<ReflectionProbe>();
         skyProbe->size = {80, 40, 80};
         skyProbe->resolution = 32;
-        skyProbe->cullingMask = ~LayerMask::Of(waterLayer).value;
+        skyProbe->cullingMask = ~(LayerMask::Of(waterLayer) | LayerMask::Of(weatherLayer));
         sky = holder->AddComponent<SkyManager>();
         const Ref<Mesh> dome = New<Mesh>();
         dome->CopyFrom(*Primitives::GetMesh(PrimitiveType::Sphere));
@@ -229,11 +230,15 @@ public:
         clouds->brightness = 0.3f;
         cloudMaterial = clouds->CloudMaterial;
         LightProbes::SetCurrent(probes);
-        // The rings that drops make on wet ground, as the weather publishes them.
+        // The unevenness of wet ground, as the weather publishes it: soft random bumps.
         Shader::Globals().SetTexture("_RainRipples", Painted(64, [](int x, int y) {
-                                         const float ring =
-                                             std::sin(glm::length(Vector2(x % 32 - 16, y % 32 - 16)) * 1.2f);
-                                         return Color(0.5f + 0.5f * ring, 0.5f, 0.5f);
+                                         const auto at = [](int i, int j) { return Grain(i % 8, j % 8, 11); };
+                                         const float u = (x % 8) / 8.0f, v = (y % 8) / 8.0f;
+                                         const int i = x / 8, j = y / 8;
+                                         const float bump =
+                                             glm::mix(glm::mix(at(i, j), at(i + 1, j), u),
+                                                      glm::mix(at(i, j + 1), at(i + 1, j + 1), u), v);
+                                         return Color(bump, 0.5f, 0.5f);
                                      }));
 
         // Rain as thin streaks, snow as soft flakes; each falls through a box over the square when shown.
@@ -254,6 +259,7 @@ public:
     Ref<ParticleSystem> Falling(const Ref<Texture2D>& texture, const Color& color, float size, float speed,
                                 float rate) {
         const Ref<SceneObject> holder = New<SceneObject>("Precipitation");
+        holder->SetLayer(weatherLayer);
         holder->GetTransform().SetPosition({0, 6, 2});
         holder->GetTransform().SetEulerAngles({90, 0, 0});  // Emits along its z axis: straight down.
         const Ref<ParticleSystem> particles = holder->AddComponent<ParticleSystem>();
@@ -295,7 +301,9 @@ public:
     }
 
 private:
+    static constexpr int skyLayer = 1;  // Where the sky manager and the clouds draw their domes.
     static constexpr int waterLayer = 4;
+    static constexpr int weatherLayer = 8;
     Ref<SceneObject> lampHead;
 
 public:
@@ -324,11 +332,11 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
         return picture;
     };
 
-    sky->Timeline = 7.5f;
+    sky->Timeline = 8;
     Weather(1.3f, 0.5f);
     const Picture dawn = tile(Frame());
     sky->Timeline = 12;
-    Weather(1.4f, 0.45f);
+    Weather(1.2f, 0.45f);
     const Picture noon = tile(Frame());
     sky->Timeline = 0.5f;
     Weather(0.18f, 0.4f);
