@@ -101,7 +101,7 @@ public:
             const float tone = 0.7f + 0.3f * Grain(x / 3, y / 3, 9);
             return Color(tone * 0.9f, tone, tone * 0.85f);
         });
-        const Ref<Material> ground = Surface({0.6f, 0.56f, 0.5f}, flags, {30, 30}, 0.15f);
+        const Ref<Material> ground = Surface({0.6f, 0.56f, 0.5f}, flags, {100, 100}, 0.15f);
         const Ref<Material> stone = Surface({0.8f, 0.77f, 0.7f}, plaster, {1, 1}, 0.12f);
         const Ref<Material> wall = Surface({0.93f, 0.86f, 0.74f}, plaster, {2, 2}, 0.05f);
         const Ref<Material> roof = Surface({0.62f, 0.28f, 0.18f}, plaster, {3, 3}, 0.1f);
@@ -112,7 +112,7 @@ public:
         const Ref<Material> iron = Surface({0.12f, 0.12f, 0.13f}, nullptr, {1, 1}, 0.5f);
         const Ref<Material> hills = Surface({0.34f, 0.45f, 0.3f});
 
-        Shape(PrimitiveType::Cube, ground, {0, -0.05f, 10}, {60, 0.1f, 60});
+        Shape(PrimitiveType::Cube, ground, {0, -0.05f, 40}, {200, 0.1f, 200});
         // The pool, framed by a stone rim; its water mirrors what stands behind it.
         const Vector3 pool{2.2f, 0, 0.6f};
         const Vector2 inside{3.4f, 2.4f};
@@ -158,8 +158,9 @@ public:
         // The lamp post; its lamp is lit below.
         Shape(PrimitiveType::Cylinder, iron, {-1.6f, 1.1f, -1}, {0.09f, 1.1f, 0.09f});
         Shape(PrimitiveType::Cube, iron, {-1.6f, 0.1f, -1}, {0.3f, 0.2f, 0.3f});
-        lampHead = Shape(PrimitiveType::Sphere, Surface({1, 0.85f, 0.6f}), {-1.6f, 2.32f, -1},
-                         {0.24f, 0.24f, 0.24f});
+        const Ref<Material> glass = Surface({1, 0.85f, 0.6f});
+        glass->SetColor("_EmissionColor", {0.9f, 0.6f, 0.3f, 1});
+        lampHead = Shape(PrimitiveType::Sphere, glass, {-1.6f, 2.32f, -1}, {0.24f, 0.24f, 0.24f});
 
         // Hills far away, for the air in between to colour.
         Shape(PrimitiveType::Sphere, hills, {-60, -14, 150}, {140, 40, 60});

@@ -70,7 +70,7 @@ float PlanarShade(vec3 position) {
     vec2 shadowUV = (_World2PlanarShadow * vec4(position, 1.0)).xy;
     if (any(lessThan(shadowUV, vec2(0.0))) || any(greaterThan(shadowUV, vec2(1.0)))) return 1.0;
     float here = (dot(_PlanarShadowLight.xyz, position) - _PlanarShadowDepth.x) * _PlanarShadowDepth.y * 0.98;
-    vec2 texel = 1.5 / vec2(textureSize(_PlanarShadowTex, 0));
+    vec2 texel = 2.5 / vec2(textureSize(_PlanarShadowTex, 0));
     float lit = 0.0;
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
