@@ -40,6 +40,26 @@ TEST(Spline, LengthQueriesAlongChordsWithoutDividingByZero) {
     EXPECT_THROW(lonely.InterpolateByLen(0.5f), Error);
 }
 
+TEST(Spline, OneWalkAnswersAsEachLengthQueryDoes) {
+    // Uneven spans on a bend, so the walk must pass several segment points between samples and skip none.
+    Spline bend;
+    for (const Vector3& at : {Vector3(0, 0, 0), Vector3(0.1f, 0, 0), Vector3(2, 1, 0), Vector3(2.2f, 3, 1),
+                              Vector3(2.2f, 3, 1), Vector3(-1, 4, 0), Vector3(-1.5f, 4, 0.5f)}) {
+        bend.AddControlPoint(at, Vector3(at.y, 1, -at.x));
+    }
+    bend.RefreshSpline();
+    for (const float scale : {1.0f, 0.37f, 0.0f}) {
+        int samples = 0;
+        bend.SampleEvenly(45, scale, [&](int c, const Vector3& position, const Vector3& normal) {
+            const float t = scale * (static_cast<float>(c) / 45);
+            EXPECT_EQ(position, bend.InterpolateByLen(t)) << c << " at " << scale;
+            EXPECT_EQ(normal, bend.InterpolateNormalByLen(t)) << c << " at " << scale;
+            EXPECT_EQ(c, samples++);
+        });
+        EXPECT_EQ(samples, 45);
+    }
+}
+
 class WeaponTrail : public EngineTest {
 protected:
     Ref<SceneObject> blade = New<SceneObject>("blade");
@@ -130,6 +150,22 @@ TEST_F(WeaponTrail, BothBuildsPutTheNormalSideOnOppositeTextureEdges) {
         EXPECT_TRUE(IsNear(pool.Vertices[1], trail->CurHeadPos(), 0.01f)) << high;
         for (int v = 0; v < trail->Granularity * 3; ++v) ASSERT_TRUE(IsFinite(pool.Vertices[v])) << v;
     }
+}
+
+TEST_F(WeaponTrail, ColourAndQualityChangesReachTheMeshMidSwing) {
+    blade->SetActive(true);
+    Swing(3);
+    const Ref<Mesh> mesh = trail->mVertexPool->MyMesh();
+    trail->MyVetexColor = Color(1, 0, 0, 1);
+    Swing(1);
+    EXPECT_EQ(mesh->Colors()[3 * 59 + 2], Color(1, 0, 0, 1));
+    EffectQuarnTrail::SetQuality(false, 1);
+    Swing(1);
+    EXPECT_EQ(mesh->UVs()[0].y, 0);
+    EffectQuarnTrail::SetQuality(true, 1);
+    Swing(1);
+    EXPECT_EQ(mesh->UVs()[0].y, 1);
+    EXPECT_EQ(mesh->UVs()[3 * 30], Vector2(0.5f, 1));
 }
 
 TEST_F(WeaponTrail, FadeShrinksTheRibbonAndDeactivates) {

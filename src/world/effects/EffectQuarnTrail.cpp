@@ -18,7 +18,7 @@ EffectQuarnTrail::Element* EffectQuarnTrail::ElementPool::Get() {
         return element;
     }
     ++countAll_;
-    return made_.emplace_back(std::make_unique<Element>()).get();
+    return &made_.emplace_back();
 }
 
 void EffectQuarnTrail::ElementPool::Release(Element* element) {
@@ -93,6 +93,7 @@ void EffectQuarnTrail::InitMeshObj() {
     ReleasePool();
     mVertexPool = std::make_unique<VertexPool>(MyMaterial(), *this);
     mVertexSegment = mVertexPool->GetVertices(Granularity * 3, (Granularity - 1) * 12);
+    looksWritten_ = false;
     UpdateIndices();
 }
 
@@ -214,14 +215,17 @@ void EffectQuarnTrail::RefreshSpline() {
     mSpline.RefreshSpline();
 }
 
-void EffectQuarnTrail::WriteColumn(int column, const Vector3& position, const Vector3& normal, float u,
-                                   bool highQuality) {
-    VertexPool& pool = *mVertexPool;
+void EffectQuarnTrail::WritePositions(int column, const Vector3& position, const Vector3& normal) {
     const Vector3 half = Normalized(normal) * mTrailWidth * 0.5f;
+    Vector3* at = &mVertexPool->Vertices[mVertexSegment.VertStart + column * 3];
+    at[0] = position + half;
+    at[1] = position;
+    at[2] = position - half;
+}
+
+void EffectQuarnTrail::WriteLooks(int column, float u, bool highQuality) {
+    VertexPool& pool = *mVertexPool;
     const int base = mVertexSegment.VertStart + column * 3;
-    pool.Vertices[base] = position + half;
-    pool.Vertices[base + 1] = position;
-    pool.Vertices[base + 2] = position - half;
     // The side the normal points to is v = 1 in the fine build and v = 0 in the cheap one.
     const float side = highQuality ? 1.0f : 0.0f;
     pool.UVs[base] = {u, side};
@@ -230,17 +234,32 @@ void EffectQuarnTrail::WriteColumn(int column, const Vector3& position, const Ve
     for (int i = 0; i < 3; ++i) pool.Colors[base + i] = MyVetexColor;
 }
 
+void EffectQuarnTrail::WriteColumn(int column, const Vector3& position, const Vector3& normal, float u,
+                                   bool highQuality) {
+    WritePositions(column, position, normal);
+    WriteLooks(column, u, highQuality);
+}
+
 void EffectQuarnTrail::UpdateVertex() {
+    VertexPool& pool = *mVertexPool;
     if (!isHighLevel) {
         UpdateVertexLowLevel();
+        pool.UVChanged = pool.ColorChanged = true;
+        looksWritten_ = false;
     } else {
-        for (int c = 0; c < Granularity; ++c) {
-            const float u = static_cast<float>(c) / Granularity;
-            const float f = mFadeT * u;
-            WriteColumn(c, mSpline.InterpolateByLen(f), mSpline.InterpolateNormalByLen(f), u, true);
+        mSpline.SampleEvenly(Granularity, mFadeT, [&](int c, const Vector3& position, const Vector3& normal) {
+            WritePositions(c, position, normal);
+        });
+        // The fine build's texture coordinates depend on the column alone, so they and the colours are
+        // written again only when they would come out different.
+        if (!looksWritten_ || writtenColor_ != MyVetexColor) {
+            for (int c = 0; c < Granularity; ++c) WriteLooks(c, static_cast<float>(c) / Granularity, true);
+            pool.UVChanged = pool.ColorChanged = true;
+            looksWritten_ = true;
+            writtenColor_ = MyVetexColor;
         }
     }
-    mVertexPool->UVChanged = mVertexPool->VertChanged = mVertexPool->ColorChanged = true;
+    pool.VertChanged = true;
 }
 
 void EffectQuarnTrail::UpdateVertexLowLevel() {

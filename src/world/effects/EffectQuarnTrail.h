@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "engine/math/AnimationCurve.h"
@@ -40,7 +41,7 @@ public:
         int CountActive() const { return CountAll() - CountInactive(); }
 
     private:
-        std::vector<std::unique_ptr<Element>> made_;
+        std::deque<Element> made_;  ///< Side by side, and where they are for as long as the pool lives.
         std::vector<Element*> spare_;
         int countAll_ = 0;
     };
@@ -124,8 +125,14 @@ private:
     void UpdateIndices();
     void UpdateMaterialColor();
     void WriteColumn(int column, const Vector3& position, const Vector3& normal, float u, bool highQuality);
+    void WritePositions(int column, const Vector3& position, const Vector3& normal);
+    void WriteLooks(int column, float u, bool highQuality);
 
     bool isPause_ = false;
+    // Whether the fine build has written the current pool's texture coordinates and colours, and in which
+    // colour.
+    bool looksWritten_ = false;
+    Color writtenColor_;
 };
 
 }  // namespace zorb

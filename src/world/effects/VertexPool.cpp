@@ -68,7 +68,7 @@ void VertexPool::LateUpdate() {
     if (UVChanged) mesh->SetUVs(0, UVs);
     if (ColorChanged) mesh->SetColors(Colors);
     if (IndiceChanged) mesh->SetTriangles(Indices);
-    mesh->RecalculateBounds();
+    // Setting the vertices has fitted the bounds to them already.
     IndiceChanged = ColorChanged = UVChanged = VertChanged = UV2Changed = VertCountChanged = false;
     if (!_owner.UseWith2D && _material) {
         Graphics::DrawMesh(*mesh, Matrix4(1), *_material, _owner.GetSceneObject().Layer());
