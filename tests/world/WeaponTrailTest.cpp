@@ -118,11 +118,12 @@ TEST_F(WeaponTrail, SnapshotsGrowToMaxFrameAndRecycle) {
     EXPECT_EQ(trail->mElemPool->CountAll(), made);
 
     // A frozen game with a full list keeps the ribbon as it is.
-    const std::vector<Vector3> before = trail->mVertexPool->Vertices;
+    const Ref<Mesh> mesh = trail->mVertexPool->MyMesh();
+    const std::vector<Vector3> before = mesh->Vertices();
     Time::SetTimeScale(0);
     Swing(3);
     Time::SetTimeScale(1);
-    EXPECT_EQ(trail->mVertexPool->Vertices, before);
+    EXPECT_EQ(mesh->Vertices(), before);
 }
 
 TEST_F(WeaponTrail, PoolArraysGrowInBlocks) {
@@ -147,8 +148,9 @@ TEST_F(WeaponTrail, BothBuildsPutTheNormalSideOnOppositeTextureEdges) {
         EXPECT_EQ(pool.UVs[0].y, high ? 1 : 0);
         EXPECT_EQ(pool.UVs[2].y, high ? 0 : 1);
         // Column 0 sits on the edge's newest pose: its centre is the edge's midpoint.
-        EXPECT_TRUE(IsNear(pool.Vertices[1], trail->CurHeadPos(), 0.01f)) << high;
-        for (int v = 0; v < trail->Granularity * 3; ++v) ASSERT_TRUE(IsFinite(pool.Vertices[v])) << v;
+        const std::vector<Vector3>& vertices = pool.MyMesh()->Vertices();
+        EXPECT_TRUE(IsNear(vertices[1], trail->CurHeadPos(), 0.01f)) << high;
+        for (int v = 0; v < trail->Granularity * 3; ++v) ASSERT_TRUE(IsFinite(vertices[v])) << v;
     }
 }
 

@@ -73,6 +73,16 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
     MarkChanged(~0u & ~(1u << Index));
 }
 
+void Mesh::SwapVertices(std::vector<Vector3>& vertices) {
+    if (vertices.size() != vertices_.size()) {
+        throw Error(ErrorKind::Argument, "mesh \"{}\" has {} vertices and cannot swap them for {}", Name(),
+                    vertices_.size(), vertices.size());
+    }
+    vertices_.swap(vertices);
+    bounds_ = Bounds::Around(vertices_);
+    MarkChanged(1u << Position);
+}
+
 void Mesh::SetNormals(const std::vector<Vector3>& normals) {
     RequireLength(normals.size(), "normals");
     normals_ = normals;

@@ -64,7 +64,13 @@ void VertexPool::LateUpdate() {
     const Ref<Mesh> mesh = MyMesh();
     if (!mesh) return;
     if (VertCountChanged) mesh->Clear();
-    mesh->SetVertices(Vertices);
+    // Vertices written this frame change places with the mesh's, and the next frame is written into the
+    // memory that comes back, so that a trail's vertices are held once, not copied every frame.
+    if (VertChanged && !VertCountChanged && mesh->VertexCount() == std::ssize(Vertices)) {
+        mesh->SwapVertices(Vertices);
+    } else {
+        mesh->SetVertices(Vertices);
+    }
     if (UVChanged) mesh->SetUVs(0, UVs);
     if (ColorChanged) mesh->SetColors(Colors);
     if (IndiceChanged) mesh->SetTriangles(Indices);
