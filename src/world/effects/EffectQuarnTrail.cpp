@@ -46,7 +46,8 @@ void EffectQuarnTrail::Describe(Type<EffectQuarnTrail>& type) {
         .Field("matColorCurve", &T::matColorCurve)
         .Field("startMatColor", &T::startMatColor)
         .Field("endMatColor", &T::endMatColor)
-        .Field("durationTime", &T::durationTime);
+        .Field("durationTime", &T::durationTime)
+        .Field("startTime", &T::startTime);
 }
 
 void EffectQuarnTrail::SetQuality(bool useHighLevel, int granularityrate) {
