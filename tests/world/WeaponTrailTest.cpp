@@ -1,6 +1,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/base/File.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Gizmos.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshFilter.h"
@@ -242,6 +243,45 @@ TEST_F(WeaponTrail, TrailClearRestartsTheTrailsBelow) {
     EXPECT_EQ(trail->mSnapshotList.size(), 2u);
     EXPECT_EQ(streak->PositionCount(), 0);
     (void)clear;
+}
+
+TEST_F(WeaponTrail, DebugViewsMarkTheEdgesEnds) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->GetTransform().SetPosition({0, 1.25f, -2});
+    camera->clearMode = CameraClearMode::SolidColor;
+    camera->backgroundColor = Color::black;
+    camera->targetTexture = New<RenderTexture>(96, 96, 24);
+    // A big edge, so that the markers are large enough to find; the ribbon itself stays still and thin.
+    trail->PointStart->SetLocalPosition({0, 0.25f, 0});
+    trail->PointEnd->SetLocalPosition({0, 2.25f, 0});
+    trail->MyVetexColor = Color(0, 0, 0, 0);
+    blade->SetActive(true);
+    const auto colourAt = [&](Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        const Picture picture = camera->targetTexture->ReadPixels();
+        return picture.pixels[Truncate(screen.y) * 96 + Truncate(screen.x)];
+    };
+    Step();
+    EXPECT_LT(colourAt(trail->PointStart->Position()).r, 50);
+
+    Gizmos::SetShown(true);
+    Step();
+    const Color32 start = colourAt(trail->PointStart->Position()),
+                  end = colourAt(trail->PointEnd->Position());
+    EXPECT_GT(start.r, 200);
+    EXPECT_LT(start.b, 50);
+    EXPECT_GT(end.b, 200);
+    EXPECT_LT(end.r, 50);
+
+    // A missing end shows nothing, and the trail's step fails without changing anything.
+    const int made = trail->mElemPool->CountAll();
+    const float elapsed = trail->mElapsedTime;
+    trail->PointEnd = nullptr;
+    Step(3);
+    EXPECT_LT(colourAt(trail->PointStart->Position()).r, 50);
+    EXPECT_EQ(log.TakeErrors("PointEnd"), 3);
+    EXPECT_EQ(trail->mElemPool->CountAll(), made);
+    EXPECT_EQ(trail->mElapsedTime, elapsed);
 }
 
 TEST_F(WeaponTrail, ASwungBladeDrawsAnArc) {

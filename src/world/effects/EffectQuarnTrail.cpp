@@ -110,10 +110,14 @@ void EffectQuarnTrail::UpdateIndices() {
     pool.IndiceChanged = true;
 }
 
-void EffectQuarnTrail::Init() {
-    if (mInited) return;
+void EffectQuarnTrail::RequireEnds() const {
     if (!PointStart || !PointEnd)
         throw Error(ErrorKind::NullReference, "The trail needs PointStart and PointEnd");
+}
+
+void EffectQuarnTrail::Init() {
+    if (mInited) return;
+    RequireEnds();
     MaxFrame = std::max(MaxFrame, 2);  // Every build needs a segment point.
     Granularity = granularityRate > 0 ? std::max(granularity / granularityRate, MaxFrame) : MaxFrame;
     // The old pool owns the old snapshots: they go with it.
@@ -173,6 +177,8 @@ void EffectQuarnTrail::StopSmoothly(float fadeTime) {
 
 void EffectQuarnTrail::OnFrame() {
     if (!mInited) return;
+    // Checked first, so that a trail that has lost an end fails without changing anything.
+    RequireEnds();
     const float deltaTime = Time::DeltaTime();
     mElapsedTime += deltaTime;
     if (mIsFading) {
@@ -317,6 +323,15 @@ void EffectQuarnTrail::UpdateMaterialColor() {
 
 void EffectQuarnTrail::OnLateFrame() {
     if (mInited && mVertexPool) mVertexPool->LateUpdate();
+}
+
+void EffectQuarnTrail::OnDrawGizmos() {
+    if (!PointStart || !PointEnd) return;
+    const Vector3 start = PointStart->Position(), end = PointEnd->Position();
+    const float length = glm::distance(start, end);
+    if (length < std::numeric_limits<float>::epsilon()) return;
+    Gizmos::DrawSphere(start, 0.04f * length, Color(1, 0, 0, 1));
+    Gizmos::DrawSphere(end, 0.04f * length, Color(0, 0, 1, 1));
 }
 
 void EffectQuarnTrail::OnDestroyed() {
