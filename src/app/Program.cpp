@@ -29,6 +29,7 @@
 #include "story/StoryTypes.h"
 #include "tools/ToolTypes.h"
 #include "world/WorldTypes.h"
+#include "world/effects/EffectTypes.h"
 
 namespace zorb {
 namespace {
@@ -129,6 +130,7 @@ void RegisterEveryType() {
     StoryEditor::RegisterStoryTypes();
     RegisterRenderTypes();
     RegisterWorldTypes();
+    RegisterEffectTypes();
     RegisterToolTypes();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/PostProcessLayer.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/graphics/Projector.h"
 #include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/Texture2D.h"
@@ -146,7 +147,7 @@ Ref<EngineObject> FindPrimitive(std::string_view name) {
 
 void RegisterGraphicsTypes() {
     RegisterTypes<Texture, Texture2D, RenderTexture, Mesh, Shader, Material, CommandBuffer>();
-    RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer, Light>();
+    RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer, Light, Projector>();
     RegisterTypes<ParticleSystem, LineRenderer, TrailRenderer, ReflectionProbe, LightProbes,
                   PostProcessLayer>();
     AssetImporter::Add({{".png", ".jpg", ".jpeg"}, TypeOf<Texture2D>(), ImportPicture});
