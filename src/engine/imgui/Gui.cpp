@@ -200,6 +200,10 @@ void Gui::Tooltip(std::string_view text, const GuiStyle& style) {
     system.OfferTooltip(control.id, text, FontSize(own.fontSize > 0 ? own : style));
 }
 
+const std::string& Gui::ShownTooltip() {
+    return GuiSystem::Get().ShownTooltip();
+}
+
 bool Gui::Toggle(const Rect& position, bool value, std::string_view text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
     const ScreenRect& area = control.Area();

@@ -92,6 +92,9 @@ public:
     /// font size of `style` when that style gives none.
     static void Tooltip(std::string_view text, const GuiStyle& style = Skin().tooltip);
 
+    /// The tooltip on the screen in the last frame; empty when none shows.
+    static const std::string& ShownTooltip();
+
     /// The value after this frame's clicks.
     static bool Toggle(const Rect& position, bool value, std::string_view text,
                        const GuiStyle& style = Skin().toggle);

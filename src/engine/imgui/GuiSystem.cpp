@@ -126,7 +126,9 @@ void GuiSystem::DrawTooltip() {
     } else {
         restSeconds_ += Time::UnscaledDeltaTime();
     }
+    shown_.clear();
     if (offered.control < 0 || restSeconds_ < Gui::tooltipDelay) return;
+    shown_ = offered.tooltip;
 
     const GuiStyle& style = skin.tooltip;
     const ImGuiIO& io = ImGui::GetIO();

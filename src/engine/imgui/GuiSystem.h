@@ -66,6 +66,7 @@ public:
     /// The tooltip of the control under the pointer in this frame; the text shows once the pointer has
     /// stayed on that control long enough.
     void OfferTooltip(int control, std::string_view text, float fontSize);
+    const std::string& ShownTooltip() const { return shown_; }
 
     /// Where each window is as the caller last learned it, so that a drag is not undone.
     std::map<int, Rect> windows;
@@ -102,6 +103,7 @@ private:
     int restingOn_ = -1;       ///< The control that the pointer was on in the last frame.
     std::string restingText_;  ///< Its tooltip.
     float restSeconds_ = 0;    ///< Unscaled time on it.
+    std::string shown_;        ///< The tooltip drawn in the last frame.
 };
 
 }  // namespace zorb

@@ -210,6 +210,7 @@ TEST_F(GuiTest, ATooltipShowsWhenThePointerRestsAndStaysOnTheScreen) {
     Step(3, Gui::tooltipDelay / 4);
     Found box = FindColor(Screenshot("gui-tooltip"), red);
     ASSERT_TRUE(box.Any());
+    EXPECT_EQ(Gui::ShownTooltip(), "Clear logs");
     EXPECT_GT(box.left, 150);
     EXPECT_GT(box.top, 130);
     EXPECT_LT(box.right, 400) << "a short text makes a small box";
@@ -218,6 +219,7 @@ TEST_F(GuiTest, ATooltipShowsWhenThePointerRestsAndStaysOnTheScreen) {
     Input::InjectMouseMove(FromTop(300, 130));
     Step(2);
     EXPECT_FALSE(FindColor(Screenshot("gui-tooltip-gone"), red).Any());
+    EXPECT_EQ(Gui::ShownTooltip(), "");
     Input::InjectMouseMove(FromTop(150, 130));
     Step(2, Gui::tooltipDelay / 4);
     EXPECT_FALSE(FindColor(Screenshot("gui-tooltip-again"), red).Any());
