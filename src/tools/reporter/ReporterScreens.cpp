@@ -475,15 +475,17 @@ void Reporter::DrawInfo() {
         {{.image = images.showSceneImage}, {currentScene}},
         {contents.software, {"Ravel Version = " + Application::Settings().version}},
     };
+    // Each optional tool-bar button: its icon, and a toggle that shows what the button writes over itself.
     const struct {
         bool& flag;
-        std::string_view text;
-    } toggles[] = {{showClearOnNewSceneLoadedButton, "clear on new scene"},
-                   {showTimeButton, "time"},
-                   {showSceneButton, "scene"},
-                   {showMemButton, "memory"},
-                   {showFpsButton, "fps"},
-                   {showSearchText, "search"}};
+        const GuiContent& icon;
+        std::string text;
+    } toggles[] = {{showClearOnNewSceneLoadedButton, contents.clearOnNewScene, "clear on new scene"},
+                   {showTimeButton, contents.showTime, fmt::format("{:.1f}", Time::RealTimeSinceStartup())},
+                   {showSceneButton, contents.showScene, currentScene},
+                   {showMemButton, contents.showMemory, fmt::format("{:.1f}", gcTotalMemory)},
+                   {showFpsButton, contents.showFps, fpsText},
+                   {showSearchText, contents.search, "search"}};
     const float viewHeight = (static_cast<float>(rows.size()) + 6) * s * 1.25f + 4 * s;
     infoScrollPosition.x = std::clamp(infoScrollPosition.x, 0.0f, W);
     infoScrollPosition.y = std::clamp(infoScrollPosition.y, 0.0f, std::max(0.0f, viewHeight - H));
@@ -506,9 +508,10 @@ void Reporter::DrawInfo() {
     toggleStyle.fontSize = fontSize;
     float x = s / 2;
     for (const auto& toggle : toggles) {
+        Icon({x, y, s, s}, toggle.icon, styles.nonStyle);
         const float width = TextWidth(toggle.text, fontSize) + 2 * s;
-        toggle.flag = Gui::Toggle({x, y, width, s}, toggle.flag, toggle.text, toggleStyle);
-        x += width;
+        toggle.flag = Gui::Toggle({x + s, y, width, s}, toggle.flag, toggle.text, toggleStyle);
+        x += s + width;
     }
     y += 1.5f * s;
     Gui::Label({s / 2, y, 4 * s, s}, fmt::format("Size = {:.1f}", size.x), styles.lowerLeftFontStyle);
