@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "binding/BindingTest.h"
-#include "support/TemporaryFolder.h"
 #include "script/LuaFunction.h"
 #include "script/registry/ScriptScope.h"
+#include "support/TemporaryFolder.h"
 
 namespace zorb {
 namespace {
@@ -32,6 +32,8 @@ const std::set<std::string, std::less<>> skipped = {
     // They delete files.
     "ZorbUtils.DeleteFilesInDiretory",
     "HttpDownload.deleteExceptionFile",
+    "System.IO.File.Delete",
+    "System.IO.Directory.Delete",
 };
 
 /// The classes that are registered when first named.
@@ -230,9 +232,12 @@ TEST_F(EveryMemberTest, NoMemberCrashesOrHangsOnBadArguments) {
     ASSERT_GT(members.size(), 1000u);
     const auto probe = state->Load(probeSource, "probe");
     // Calls that write where a script names, such as pool dumps, write into a scratch folder.
+    // Relative paths such as "../../x" stay inside it too.
     const TemporaryFolder scratch;
     const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(scratch.Root());
+    const auto inner = std::filesystem::path(scratch.Root()) / "walk/a/b/c";
+    std::filesystem::create_directories(inner);
+    std::filesystem::current_path(inner);
     Watchdog watchdog(members);
     std::string lastScope;
     std::vector<std::string> unreached;
