@@ -226,7 +226,7 @@ function Engine.LightType.FromInt(a) end
 ---@field current Engine.Camera Read-only.
 ---@field allCameras Engine.Camera[] Read-only.
 ---@field allCamerasCount integer Read-only.
----@field clearFlags CameraClearMode
+---@field clearFlags Engine.CameraClearFlags
 ---@field backgroundColor Color
 ---@field cullingMask LayerMask
 ---@field depth number
@@ -447,7 +447,8 @@ Engine.Physics = {}
 ---@param b? number
 ---@param c? LayerMask
 ---@param d? Engine.QueryTriggerInteraction
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 ---@overload fun(a: Vector3, b: Vector3, c?: number, d?: LayerMask, e?: Engine.QueryTriggerInteraction): boolean, RaycastHit
 function Engine.Physics.Raycast(a, b, c, d) end
 ---@param a Ray
@@ -460,14 +461,16 @@ function Engine.Physics.RaycastAll(a, b, c, d) end
 ---@param b Vector3
 ---@param c? LayerMask
 ---@param d? Engine.QueryTriggerInteraction
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 function Engine.Physics.Linecast(a, b, c, d) end
 ---@param a Ray
 ---@param b number
 ---@param c? number
 ---@param d? LayerMask
 ---@param e? Engine.QueryTriggerInteraction
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 function Engine.Physics.SphereCast(a, b, c, d, e) end
 ---@param a Ray
 ---@param b number
@@ -483,7 +486,8 @@ function Engine.Physics.SphereCastAll(a, b, c, d, e) end
 ---@param e? number
 ---@param f? LayerMask
 ---@param g? Engine.QueryTriggerInteraction
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 function Engine.Physics.CapsuleCast(a, b, c, d, e, f, g) end
 ---@param a Vector3
 ---@param b Vector3
@@ -567,7 +571,8 @@ function Engine.CollisionFlags.FromInt(a) end
 Engine.Collider = {}
 ---@param a Ray
 ---@param b number
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 function Engine.Collider:Raycast(a, b) end
 
 ---@class Engine.Time
@@ -910,7 +915,7 @@ Engine.TextAsset = {}
 ---@field maxParticles integer
 ---@field emissionRate number
 ---@field playbackSpeed number
----@field simulationSpace ParticleSpace
+---@field simulationSpace Engine.ParticleSystemSimulationSpace
 Engine.ParticleSystem = {}
 ---@overload fun(a: boolean)
 function Engine.ParticleSystem:Play() end
@@ -1106,13 +1111,13 @@ function Engine.Input.GetMouseButtonDown(a) end
 ---@param a integer
 ---@return boolean
 function Engine.Input.GetMouseButtonUp(a) end
----@param a Key
+---@param a Engine.KeyCode
 ---@return boolean
 function Engine.Input.GetKey(a) end
----@param a Key
+---@param a Engine.KeyCode
 ---@return boolean
 function Engine.Input.GetKeyDown(a) end
----@param a Key
+---@param a Engine.KeyCode
 ---@return boolean
 function Engine.Input.GetKeyUp(a) end
 ---@param a string
@@ -1360,16 +1365,16 @@ function Engine.RenderMode.FromInt(a) end
 
 ---@class Engine.Debug
 Engine.Debug = {}
----@overload fun(message: any)
-function Engine.Debug.Log(...) end
----@overload fun(message: any)
-function Engine.Debug.LogWarning(...) end
----@overload fun(message: any)
-function Engine.Debug.LogError(...) end
----@overload fun(message: any)
-function Engine.Debug.LogAssertion(...) end
----@overload fun(message: any)
-function Engine.Debug.LogException(...) end
+---@param message any
+function Engine.Debug.Log(message) end
+---@param message any
+function Engine.Debug.LogWarning(message) end
+---@param message any
+function Engine.Debug.LogError(message) end
+---@param message any
+function Engine.Debug.LogAssertion(message) end
+---@param message any
+function Engine.Debug.LogException(message) end
 
 ---@class Engine.LogType
 ---@field Error Engine.LogType A constant.
@@ -1395,12 +1400,14 @@ function Engine.RectTransformUtility.WorldToScreenPoint(a, b) end
 ---@param a Engine.RectTransform
 ---@param b Vector2
 ---@param c Engine.Camera
----@return boolean, Vector2
+---@return boolean
+---@return Vector2
 function Engine.RectTransformUtility.ScreenPointToLocalPointInRectangle(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b Vector2
 ---@param c Engine.Camera
----@return boolean, Vector3
+---@return boolean
+---@return Vector3
 function Engine.RectTransformUtility.ScreenPointToWorldPointInRectangle(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b Vector2
@@ -1592,7 +1599,7 @@ function Engine.Networking.BundleWebRequest.GetContent(a) end
 ---@field isDone boolean Read-only.
 ---@field isNetworkError boolean Read-only.
 ---@field isHttpError boolean Read-only.
----@field result Result Read-only.
+---@field result Engine.Networking.WebRequestResult Read-only.
 ---@field error string Read-only.
 ---@field responseCode integer Read-only.
 ---@field downloadedBytes integer Read-only.
@@ -1801,7 +1808,7 @@ Engine.UI = {}
 ---@field font Engine.Font
 ---@field fontSize integer
 ---@field fontStyle Engine.UI.FontStyle
----@field alignment Alignment
+---@field alignment Engine.UI.TextAnchor
 ---@field lineSpacing number
 ---@field supportRichText boolean
 ---@field preferredWidth number Read-only.
@@ -1851,7 +1858,7 @@ function Engine.UI.InputField.ValidateInput(...) end
 
 ---@class Engine.UI.Image: Engine.UI.MaskableGraphic
 ---@field sprite Sprite
----@field type DrawMode
+---@field type Engine.UI.ImageType
 ---@field fillMethod Engine.UI.FillMethod
 ---@field fillAmount number
 ---@field fillCenter boolean
@@ -1970,8 +1977,8 @@ function Engine.UI.AspectMode.FromInt(a) end
 ---@class Engine.UI.GridLayoutGroup: Engine.UI.LayoutGroup
 ---@field cellSize Vector2
 ---@field spacing Vector2
----@field startAxis StartAxis
----@field constraint Constraint
+---@field startAxis Engine.UI.GridAxis
+---@field constraint Engine.UI.GridConstraint
 ---@field constraintCount integer
 Engine.UI.GridLayoutGroup = {}
 
@@ -1996,7 +2003,7 @@ function Engine.UI.GridConstraint.FromInt(a) end
 ---@field uiScaleMode Engine.UI.ScaleMode
 ---@field scaleFactor number
 ---@field referenceResolution Vector2
----@field screenMatchMode MatchMode
+---@field screenMatchMode Engine.UI.ScreenMatchMode
 ---@field matchWidthOrHeight number
 Engine.UI.CanvasScaler = {}
 
@@ -2047,7 +2054,7 @@ function Engine.UI.ToggleGroup:AnyTogglesOn() end
 
 ---@class Engine.UI.LayoutGroup: Engine.EventSystems.Widget
 ---@field padding Vector4
----@field childAlignment Alignment
+---@field childAlignment Engine.UI.TextAnchor
 Engine.UI.LayoutGroup = {}
 
 ---@class Engine.Navigation
@@ -2060,7 +2067,8 @@ Engine.Navigation.NavMesh = {}
 ---@param a Vector3
 ---@param b number
 ---@param c integer
----@return boolean, Engine.Navigation.NavMeshHit
+---@return boolean
+---@return Engine.Navigation.NavMeshHit
 ---@overload fun(a: Vector3, b: number, c: Engine.Navigation.NavMeshQueryFilter): boolean, Engine.Navigation.NavMeshHit
 function Engine.Navigation.NavMesh.SamplePosition(a, b, c) end
 ---@param a Vector3
@@ -2073,11 +2081,13 @@ function Engine.Navigation.NavMesh.CalculatePath(a, b, c, d) end
 ---@param a Vector3
 ---@param b Vector3
 ---@param c integer
----@return boolean, Engine.Navigation.NavMeshHit
+---@return boolean
+---@return Engine.Navigation.NavMeshHit
 function Engine.Navigation.NavMesh.Raycast(a, b, c) end
 ---@param a Vector3
 ---@param b integer
----@return boolean, Engine.Navigation.NavMeshHit
+---@return boolean
+---@return Engine.Navigation.NavMeshHit
 function Engine.Navigation.NavMesh.FindClosestEdge(a, b) end
 ---@param a integer
 ---@return number

@@ -45,10 +45,8 @@ function PlayerPrefs.Save() end
 ---@class ScriptProfiler
 ---@field isRunning boolean Read-only.
 ScriptProfiler = {}
----@overload fun()
-function ScriptProfiler.Start(...) end
----@overload fun()
-function ScriptProfiler.Stop(...) end
+function ScriptProfiler.Start() end
+function ScriptProfiler.Stop() end
 function ScriptProfiler.Clear() end
 ---@return string
 function ScriptProfiler.Report() end
@@ -498,12 +496,14 @@ function AxisType.FromInt(a) end
 
 ---@class ScriptDebugger
 ScriptDebugger = {}
----@overload fun(level?: integer): ValueInfo[]
-function ScriptDebugger.GetLocals(...) end
----@overload fun(value: any): ValueInfo[]
-function ScriptDebugger.GetFields(...) end
----@overload fun(): string
-function ScriptDebugger.Traceback(...) end
+---@param level? integer
+---@return ValueInfo[]
+function ScriptDebugger.GetLocals(level) end
+---@param value any
+---@return ValueInfo[]
+function ScriptDebugger.GetFields(value) end
+---@return string
+function ScriptDebugger.Traceback() end
 
 ---@class ValueInfo
 ---@field maxTextLength any A constant.
@@ -843,7 +843,7 @@ function HttpDownload.New() end
 ---@field id integer Read-only.
 ---@field isRunning boolean Read-only.
 VeltraDescr = {}
----@param a Ease
+---@param a VeltraEase
 ---@return Tween
 ---@overload fun(a: integer): Tween
 function VeltraDescr:setEase(a) end
@@ -1795,7 +1795,7 @@ function TcpSocket.New() end
 ---@class VeltraComponent.VeltraItem
 ---@field _nGroup integer
 ---@field _sceneobject Engine.SceneObject
----@field _animType Ease
+---@field _animType VeltraEase
 ---@field _fTime number
 ---@field _fDelay number
 ---@field _fInterval number
