@@ -43,13 +43,14 @@ function PlayerPrefs.HasKey(a) end
 function PlayerPrefs.Save() end
 
 ---@class ScriptProfiler
----@field isRunning boolean Read-only.
 ScriptProfiler = {}
 function ScriptProfiler.Start() end
 function ScriptProfiler.Stop() end
 function ScriptProfiler.Clear() end
 ---@return string
 function ScriptProfiler.Report() end
+---@return boolean
+function ScriptProfiler.IsRunning() end
 
 ---@class UITextGradient: Engine.UI.MeshEffect
 ---@field topColor Color

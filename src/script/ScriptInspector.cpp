@@ -5,8 +5,11 @@
 #include <map>
 
 #include "engine/base/Object.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/TypeInfo.h"
+#include "script/State.h"
 #include "script/machine/Lua.h"
+#include "script/machine/Machine.h"
 
 namespace zorb {
 namespace {
@@ -61,7 +64,7 @@ struct Tally {
 using Clock = std::chrono::steady_clock;
 
 struct Profile {
-    bool running = false;
+    lua_State* profiled = nullptr;  ///< The main thread of the state that is profiled, if any.
     std::map<std::string, Tally> tallies;
     std::vector<std::pair<Tally*, Clock::time_point>> open;  ///< The calls that have not returned.
 };
@@ -69,9 +72,15 @@ struct Profile {
 /// A long recursion, or a coroutine that never resumes, must not let the open calls grow without end.
 constexpr size_t maxOpenCalls = 100000;
 
+PerRun<Profile> profile;
+
+/// Hooks are per thread of the machine; coroutines made later take the main thread's.
+lua_State* MainThreadOf(LuaStack& stack) {
+    return stack.GetState().GetMachine().lua;
+}
+
 Profile& GetProfile() {
-    static Profile profile;
-    return profile;
+    return *profile;
 }
 
 void OnCallOrReturn(lua_State* lua, lua_Debug* event) {
@@ -122,18 +131,23 @@ std::vector<ValueInfo> ScriptInspector::Fields(LuaStack& stack, int index) {
 }
 
 void ScriptProfiler::Start(LuaStack& stack) {
-    lua_State* lua = stack.Lua();
-    GetProfile().running = true;
+    lua_State* lua = MainThreadOf(stack);
+    Profile& profile = GetProfile();
+    // Set again even when this state looks profiled: a new state may sit where a closed one was.
+    if (std::exchange(profile.profiled, lua) != lua) profile.open.clear();
     luaJIT_setmode(lua, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     lua_sethook(lua, &OnCallOrReturn, LUA_MASKCALL | LUA_MASKRET, 0);
+    if (stack.Lua() != lua) lua_sethook(stack.Lua(), &OnCallOrReturn, LUA_MASKCALL | LUA_MASKRET, 0);
 }
 
 void ScriptProfiler::Stop(LuaStack& stack) {
-    lua_State* lua = stack.Lua();
+    lua_State* lua = MainThreadOf(stack);
     Profile& profile = GetProfile();
-    profile.running = false;
+    if (profile.profiled != lua) return;  // The compiler stays as the scripts set it.
+    profile.profiled = nullptr;
     profile.open.clear();
     lua_sethook(lua, nullptr, 0, 0);
+    if (stack.Lua() != lua) lua_sethook(stack.Lua(), nullptr, 0, 0);
     luaJIT_setmode(lua, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_ON);
 }
 
@@ -143,8 +157,8 @@ void ScriptProfiler::Clear() {
     profile.open.clear();
 }
 
-bool ScriptProfiler::IsRunning() {
-    return GetProfile().running;
+bool ScriptProfiler::IsRunning(LuaStack& stack) {
+    return GetProfile().profiled == MainThreadOf(stack);
 }
 
 std::string ScriptProfiler::Report() {

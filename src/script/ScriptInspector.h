@@ -31,14 +31,14 @@ std::vector<ValueInfo> Fields(LuaStack& stack, int index);
 
 }  // namespace ScriptInspector
 
-/// Counts the calls of each script function and the real time spent in them, while it is on. The
-/// compiler is off meanwhile, so that every call is seen; scripts run slower until `Stop`.
+/// Counts the calls of each script function and the real time spent in them, while it is on, in one state
+/// at a time. The compiler is off meanwhile, so that every call is seen; scripts run slower until `Stop`.
 namespace ScriptProfiler {
 
 void Start(LuaStack& stack);
 void Stop(LuaStack& stack);
 void Clear();
-bool IsRunning();
+bool IsRunning(LuaStack& stack);
 
 /// One line a function, "where: calls, seconds", the longest first.
 std::string Report();

@@ -32,6 +32,10 @@ int StopProfiler(LuaStack& stack) {
     return 0;
 }
 
+int IsProfiling(LuaStack& stack) {
+    return stack.Return(ScriptProfiler::IsRunning(stack));
+}
+
 }  // namespace
 
 void ScriptProfilerWrap::Register(State& state) {
@@ -40,7 +44,7 @@ void ScriptProfilerWrap::Register(State& state) {
         .Function("Stop", &StopProfiler, "fun()")
         .Method<&ScriptProfiler::Clear>("Clear")
         .Method<&ScriptProfiler::Report>("Report")
-        .Variable<&ScriptProfiler::IsRunning>("isRunning");
+        .Function("IsRunning", &IsProfiling, "fun(): boolean");
 }
 
 void ScriptDebuggerWrap::Register(State& state) {

@@ -16,10 +16,12 @@ public:
     std::string contentType;
 };
 
-/// Sends bytes as they are given.
+/// Sends bytes as they are given, as "application/octet-stream" unless told otherwise.
 class RawUploadHandler final : public UploadHandler {
 public:
-    explicit RawUploadHandler(Bytes data) : data_(std::move(data)) {}
+    explicit RawUploadHandler(Bytes data) : data_(std::move(data)) {
+        contentType = "application/octet-stream";
+    }
 
     const Bytes& Data() const override { return data_; }
 

@@ -34,9 +34,10 @@ TEST_F(ScriptToolsTest, TheProfilerCountsCallsWhileItRuns) {
         local function work(n) return n + 1 end
         ScriptProfiler.Clear()
         ScriptProfiler.Start()
-        assert(ScriptProfiler.isRunning)
+        assert(ScriptProfiler.IsRunning())
         for i = 1, 50 do work(i) end
         ScriptProfiler.Stop()
+        assert(not ScriptProfiler.IsRunning())
         for i = 1, 50 do work(i) end
         local report = ScriptProfiler.Report()
         local calls = report:match("test:2: (%d+),")
