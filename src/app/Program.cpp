@@ -28,6 +28,7 @@
 #include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
 #include "tools/ToolTypes.h"
+#include "world/WorldTypes.h"
 
 namespace zorb {
 namespace {
@@ -127,6 +128,7 @@ void RegisterEveryType() {
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
     RegisterRenderTypes();
+    RegisterWorldTypes();
     RegisterToolTypes();
 }
 
