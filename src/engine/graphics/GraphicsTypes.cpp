@@ -16,6 +16,7 @@
 #include "engine/graphics/Projector.h"
 #include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/StreamingController.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TrailRenderer.h"
 
@@ -148,8 +149,8 @@ Ref<EngineObject> FindPrimitive(std::string_view name) {
 void RegisterGraphicsTypes() {
     RegisterTypes<Texture, Texture2D, RenderTexture, Mesh, Shader, Material, CommandBuffer>();
     RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer, Light, Projector>();
-    RegisterTypes<ParticleSystem, LineRenderer, TrailRenderer, ReflectionProbe, LightProbes,
-                  PostProcessLayer>();
+    RegisterTypes<ParticleSystem, LineRenderer, TrailRenderer, ReflectionProbe, LightProbes>();
+    RegisterTypes<PostProcessLayer, StreamingController>();
     AssetImporter::Add({{".png", ".jpg", ".jpeg"}, TypeOf<Texture2D>(), ImportPicture});
     AssetImporter::Add({{".texture"}, TypeOf<Texture2D>(), ImportTexture});
     AssetImporter::Add({{".rendertexture"}, TypeOf<RenderTexture>(), ImportRenderTexture});
