@@ -28,6 +28,8 @@
 #include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
 #include "tools/ToolTypes.h"
+#include "ui/UiTypes.h"
+#include "world/WorldTypes.h"
 
 namespace zorb {
 namespace {
@@ -128,6 +130,8 @@ void RegisterEveryType() {
     StoryEditor::RegisterStoryTypes();
     RegisterRenderTypes();
     RegisterToolTypes();
+    RegisterUiTypes();
+    RegisterWorldTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.
