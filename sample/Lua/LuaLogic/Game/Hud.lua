@@ -57,7 +57,8 @@ function Hud.Open(root, player)
     chat = Ui.Button(actions, "Chat", function() Show("chat", function() return Chat.Open(hud, player) end) end)
     Ui.SetLit(quests, false)
     Ui.SetLit(chat, false)
-    Ui.Button(actions, "Log", function() ZorbUtils.OpenReporter(1) end)
+    -- The log viewer's own button opens its window.
+    Ui.Switch(actions, "Log", false, function(on) ZorbUtils.OpenReporter(on) end)
 
     local system = Ui.Find(hud, "System")
     Ui.Button(system, "Reload scripts", function() ZorbUtils.RestartLuaClient() end)

@@ -91,19 +91,22 @@ function World.SetEffects(on)
     print("World: effects", on)
 end
 
---- Breaks the crate into flying pieces; a new one stands there a little later.
+--- Breaks the crate into flying pieces; a new one stands there once they are gone.
 function World.Shatter()
     if not crate or ZorbUtils.IsNull(crate) then return end
     local broken = crate
     crate = nil
     ZorbUtils.Shatter(broken, function()
-        Engine.SceneObject.Destroy(broken)
+        -- The pieces are drawn with the crate's own material, so the crate is hidden, not destroyed, until
+        -- they have gone.
+        broken:SetActive(false)
         print("World: the crate shattered")
         Tasks.Start(function()
-            Tasks.WaitSeconds(2.5)
+            Tasks.WaitSeconds(3.2)
+            Engine.SceneObject.Destroy(broken)
             crate = Ui.Open("Crate")
         end)
-    end, 1, 4, 2.5)
+    end, 1, 1, 3)
 end
 
 --- Plays the intro cutscene; onEnd is called when it is over.
