@@ -77,7 +77,7 @@ end
 
 function StartUpdate(code, isFirst)
     print("StartUpdate", code, isFirst, "scripts", Version.scripts)
-    loading = Engine.Resources.Load("Loading"):Instantiate()
+    loading = Engine.Resources.Load("Loading.template"):Instantiate()
     progress, target, status, onFull = 0, 0, "", nil
     LuaClient_UpdateCodeUpdate(Tick)
 

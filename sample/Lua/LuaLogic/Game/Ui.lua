@@ -5,9 +5,10 @@ local Ui = {}
 local accentOn = Color.New(0.98, 0.72, 0.32, 1)
 local accentOff = Color.New(0.45, 0.48, 0.56, 1)
 
---- A copy of the template, under the parent object when one is given.
+--- A copy of the template "<name>.template", under the parent object when one is given.
 function Ui.Open(name, parent)
-    local template = Engine.Resources.Load(name)
+    -- By its full file name: a material or a model may have the same name.
+    local template = Engine.Resources.Load(name .. ".template")
     assert(template, "there is no template " .. name)
     local object = parent and template:Instantiate(parent.transform, false) or template:Instantiate()
     object.name = name

@@ -50,6 +50,7 @@ function World.Open(onReady)
     local function Loaded(scene)
         if scene.name ~= "World" then return end
         scenes.sceneLoaded = scenes.sceneLoaded - Loaded
+        print("World: open at frame", Engine.Time.frameCount)
         Dress()
         crate = Engine.SceneObject.Find("Crate")
         World.SetHour(hour)
@@ -105,6 +106,7 @@ function World.Shatter()
             Tasks.WaitSeconds(3.2)
             Engine.SceneObject.Destroy(broken)
             crate = Ui.Open("Crate")
+            print("World: a new crate stands")
         end)
     end, 1, 1, 3)
 end
