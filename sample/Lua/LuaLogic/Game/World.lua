@@ -78,17 +78,16 @@ function World.SetRain(on)
     print("World: rain", on)
 end
 
---- Bloom, a vignette and the sky model's colour grading for day and night.
+--- Bloom and a vignette.
 function World.SetEffects(on)
     effects = on
     local post = PostProcessingAgent.postProcessingBehaviour
-    PostProcessingAgent.SetBloomEffect(on, 1, 2, 0.85, 0.5)
+    PostProcessingAgent.SetBloomEffect(on, 1, 2, 1.1, 0.5)
     PostProcessingAgent.ShowBloomEffect(on)
     local vignette = post.screenVignetteSettings
     vignette.enabled = on
     post.screenVignetteSettings = vignette
     post:ShowScreenVignetteEffect(on)
-    ZorbUtils.ShowColorAjustEffect(on and 1 or 0)
     print("World: effects", on)
 end
 
