@@ -25,24 +25,29 @@ std::vector<std::string> ErrorLines(const std::string& output) {
     return found;
 }
 
-TEST(SampleTest, ThePackedSampleStartsAndDrawsItsWorld) {
+// Without the publisher's sandbox the login fails, says why, and lets the player in as a guest.
+TEST(SampleTest, ThePackedSampleDrawsItsWorldAndLetsAGuestIn) {
     const TemporaryFolder data;
-    const std::string picture = data / "pictures/last.png";
+    const std::string picture = data / "last.png";
+    // The buttons of the 320 by 180 screen: "Log in", then "Play as guest" beside it.
+    const std::string input = data.Write("guest.txt", "30 click 160 72\n45 click 184 72\n");
     const auto result =
         RunZorb({"run", BuildPath("sample"), "--data", data.Root(), "--headless", "--fixed-step", "--frames",
-                 "40", "--size", "320x180", "--screenshot", picture});
+                 "60", "--size", "320x180", "--input", input, "--screenshot", picture});
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_NE(result.output.find("Main\tzorb\tscripts\t1"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Login:\tinitFailure\t-1"), std::string::npos);
+    EXPECT_NE(result.output.find("Main: playing as\tGuest"), std::string::npos);
     EXPECT_THAT(ErrorLines(result.output), testing::IsEmpty());
 
-    // Rows count from the bottom: the sky above, the login card in the middle.
+    // Rows count from the bottom: the sky above, the HUD's dark player panel in the upper left.
     const Picture shot = Picture::Decode(File::ReadAllBytes(picture));
     ASSERT_EQ(shot.width, 320);
     ASSERT_EQ(shot.height, 180);
     const Color sky = shot.At(160, 176);
     EXPECT_GT(sky.b, sky.r) << "a blue sky at the top";
-    const Color card = shot.At(160, 90);
-    EXPECT_LT(card.r + card.g + card.b, 0.6f) << "the dark login card in the middle";
+    const Color panel = shot.At(60, 168);
+    EXPECT_LT(panel.r + panel.g + panel.b, 1.0f) << "the player panel";
 }
 
 /// Python's own web server on a free port of loopback, serving a folder.
