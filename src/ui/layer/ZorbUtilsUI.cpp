@@ -1,5 +1,6 @@
 #include "ui/layer/ZorbUtilsUI.h"
 
+#include "core/graphics/ShaderFind.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
@@ -30,7 +31,7 @@ PerRun<Shared> shared;
 
 Ref<Material>& Made(Ref<Material>& material, std::string_view shader) {
     if (material) return material;
-    const Ref<Shader> found = Shader::Find(shader);
+    const Ref<Shader> found = ShaderFind::Find(shader);
     if (!found) throw Error(ErrorKind::NullReference, "no shader \"{}\" for the UI materials", shader);
     material = New<Material>(*found);
     return material;
