@@ -254,14 +254,14 @@ public:
                                        const float away = glm::length(Vector2(x - 15.5f, y - 15.5f)) / 15.5f;
                                        return Color(1, 1, 1, Clamp01(1 - away * away));
                                    }),
-                           {1, 1, 1, 0.85f}, 0.05f, 1.2f, 700);
+                           {1, 1, 1, 0.8f}, 0.04f, 1.2f, 600);
     }
 
     Ref<ParticleSystem> Falling(const Ref<Texture2D>& texture, const Color& color, float size, float speed,
                                 float rate) {
         const Ref<SceneObject> holder = New<SceneObject>("Precipitation");
         holder->SetLayer(weatherLayer);
-        holder->GetTransform().SetPosition({0, 6, 2});
+        holder->GetTransform().SetPosition({0, 6, 3});
         holder->GetTransform().SetEulerAngles({90, 0, 0});  // Emits along its z axis: straight down.
         const Ref<ParticleSystem> particles = holder->AddComponent<ParticleSystem>();
         particles->shape = ParticleShape::Box;
@@ -337,7 +337,7 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     Weather(1.3f, 0.5f);
     const Picture dawn = tile(Frame());
     sky->Timeline = 12;
-    Weather(1.2f, 0.45f);
+    Weather(1.2f, 0.6f);
     const Picture noon = tile(Frame());
     sky->Timeline = 0.5f;
     Weather(0.18f, 0.4f);
