@@ -373,11 +373,11 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     EXPECT_GT(Brightness(noon, 0, 0, width, height), Brightness(night, 0, 0, width, height) + 0.1f);
     EXPECT_GT(Brightness(snow, 0, 0, width, height / 2), Brightness(rain, 0, 0, width, height / 2));
     EXPECT_GT(LargestDifference(dawn, noon), 30);
-    // The far pillars fade into the mist: they come nearer the brightness of the sky behind them.
+    // The colonnade fades into the mist: it comes nearer the brightness of the sky above it.
     const auto apart = [](const Picture& p) {
-        return std::abs(Brightness(p, 95, 50, 140, 72) - Brightness(p, 95, 110, 140, 140));
+        return std::abs(Brightness(p, 165, 100, 230, 135) - Brightness(p, 300, 175, 380, 210));
     };
-    EXPECT_LT(apart(fog), apart(clear));
+    EXPECT_LT(apart(fog), apart(clear) * 0.6f);
 }
 
 // The weather blends its colours into the sky's: starting rain or snow at the same hour bakes the sky again.
