@@ -36,7 +36,7 @@ public:
         camera->fieldOfView = 52;
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->farClipPlane = 500;
-        sun->GetTransform().SetEulerAngles({50, 295, 0});  // From the right and a little behind the camera.
+        sun->GetTransform().SetEulerAngles({50, 280, 0});  // From the right, a touch from behind.
         RenderSettings::Get().ambientLight = {0.3f, 0.32f, 0.38f};
         BuildSquare();
         BuildLightsAndShadows();
