@@ -1552,7 +1552,7 @@ function Engine.ImageConversion.EncodeToJPG(a, b) end
 ---@class Engine.StreamingController: Engine.Component
 ---@field streamingMipmapBias number
 Engine.StreamingController = {}
----@param a number
+---@param a? number
 ---@param b? boolean
 ---@param c? Engine.Camera
 function Engine.StreamingController:SetPreloading(a, b, c) end
