@@ -28,7 +28,9 @@
 #include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
 #include "tools/ToolTypes.h"
+#include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
+#include "world/effects/EffectTypes.h"
 
 namespace zorb {
 namespace {
@@ -129,7 +131,9 @@ void RegisterEveryType() {
     StoryEditor::RegisterStoryTypes();
     RegisterRenderTypes();
     RegisterWorldTypes();
+    RegisterEffectTypes();
     RegisterToolTypes();
+    RegisterUiTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.
