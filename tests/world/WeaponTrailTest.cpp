@@ -137,6 +137,12 @@ TEST_F(WeaponTrail, PoolArraysGrowInBlocks) {
     const Ref<Mesh> mesh = trail->mVertexPool->MyMesh();
     EXPECT_EQ(mesh->VertexCount(), 220);
     EXPECT_EQ(mesh->Triangles().size(), 762u);
+    // The bounds fitted while the ribbon was written hold every vertex, the spare ones at the origin too.
+    Swing(5);
+    const Bounds bounds = mesh->GetBounds(), all = Bounds::Around(mesh->Vertices());
+    EXPECT_TRUE(IsNear(bounds.center, all.center, 1e-5f));
+    EXPECT_TRUE(IsNear(bounds.extents, all.extents, 1e-5f));
+    EXPECT_TRUE(bounds.Contains(Vector3(0)));
 }
 
 TEST_F(WeaponTrail, BothBuildsPutTheNormalSideOnOppositeTextureEdges) {

@@ -267,6 +267,18 @@ void EffectQuarnTrail::UpdateVertex() {
         }
     }
     pool.VertChanged = true;
+    FitBounds();
+}
+
+void EffectQuarnTrail::FitBounds() {
+    VertexPool& pool = *mVertexPool;
+    // Read back while the vertices are still in the cache: by the upload, every other trail has written its
+    // own.
+    const auto written = std::span(pool.Vertices).subspan(mVertexSegment.VertStart, mVertexSegment.VertCount);
+    Bounds bounds = Bounds::Around(written);
+    // The entries outside the ribbon have never been written: they are zero.
+    if (std::ssize(pool.Vertices) > mVertexSegment.VertCount) bounds.Encapsulate(Vector3(0));
+    pool.VertBounds = bounds;
 }
 
 void EffectQuarnTrail::UpdateVertexLowLevel() {

@@ -127,6 +127,7 @@ private:
     void RefreshSpline();
     void UpdateVertex();
     void UpdateVertexLowLevel();
+    void FitBounds();
     void UpdateIndices();
     void UpdateMaterialColor();
     void WriteColumn(int column, const Vector3& position, const Vector3& normal, float u, bool highQuality);
