@@ -28,6 +28,7 @@
 #include "render/RenderTypes.h"
 #include "story/StoryTypes.h"
 #include "tools/ToolTypes.h"
+#include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 #include "world/effects/EffectTypes.h"
 
@@ -132,6 +133,7 @@ void RegisterEveryType() {
     RegisterWorldTypes();
     RegisterEffectTypes();
     RegisterToolTypes();
+    RegisterUiTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.

@@ -8,6 +8,7 @@
 #include "world/character/OstrelAnimation.h"
 #include "world/navigation/NavMeshObject.h"
 #include "world/scene/EditorDynamicObj.h"
+#include "world/scene/FlockLandingSpots.h"
 #include "world/scene/GameQualitySetting.h"
 #include "world/scene/QuadTreeLoader.h"
 #include "world/scene/SceneBlock.h"
@@ -24,6 +25,7 @@ void RegisterWorldTypes() {
                   EditorJumpPoint, EditorPlantObjSC, GameQualitySetting, HouseTop, QuadTreeSceneData,
                   QuadTreeLoader, QuadTreePrefab, StaticBatching, TerrainMapGenerator>();
     RegisterTypes<NavMeshObject, NEObject, NEManager>();
+    RegisterTypes<FlockLandingSpots>();
 }
 
 }  // namespace zorb

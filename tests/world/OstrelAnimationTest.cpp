@@ -238,6 +238,25 @@ TEST_F(OstrelAnimationTest, NoLayersMeansNothingToPlay) {
     Step();
 }
 
+TEST_F(OstrelAnimationTest, PlayingALayerWithoutADefaultStateSaysSo) {
+    const Ref<OstrelAnimation> animation = Animated([](OstrelAnimation& a) { a.m_Layers = 2; });
+    EXPECT_FALSE(animation->Play(1));
+    EXPECT_EQ(log.TakeErrors("Cannot play state with name Default because there is no state with that name"),
+              1);
+    EXPECT_TRUE(animation->IsPlaying(0, "Default"));  // Layer 0 plays on.
+
+    animation->m_PlayAutomatically = false;
+    EXPECT_FALSE(animation->Play(1));
+    EXPECT_FALSE(animation->Play(0));
+    EXPECT_EQ(log.TakeErrors(), 0);
+
+    // Without a default clip, starting up plays nothing, and says so when it is created and enabled.
+    const auto other = InstantiateModel(model, "other");
+    SceneObject::DestroyImmediate(other->GetComponent<Animation>());
+    other->AddComponent<OstrelAnimation>();
+    EXPECT_EQ(log.TakeErrors("Cannot play state with name Default"), 2);
+}
+
 TEST_F(OstrelAnimationTest, EditedSettingsAreNormalised) {
     const Ref<OstrelAnimation> animation = Animated();
     const Ref<AnimationClip> legacy = clips["Smile"];

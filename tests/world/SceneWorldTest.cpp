@@ -58,6 +58,43 @@ TEST_F(SceneWorld, PiecesInViewAreShownOneAFrame) {
     EXPECT_EQ(loader->items.at("behind").lastUseTime, QuadTreeLoadItem::neverUsed);
 }
 
+TEST_F(SceneWorld, WithDeletionShownPiecesInViewTakeTheirFrameAgain) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->GetSceneObject().tag = "MainCamera";
+    const auto pieces = New<QuadTreeSceneData>();
+    for (int i = 0; i < 3; ++i) {
+        pieces->data.push_back(
+            {Bounds{{static_cast<float>(i), 0, 20}, Vector3(1)}, "town", fmt::format("p{}", i)});
+    }
+    const auto makeLoader = [&](bool needDelete) {
+        const auto holder = New<SceneObject>("loader");
+        holder->SetActive(false);
+        const Ref<QuadTreeLoader> loader = holder->AddComponent<QuadTreeLoader>();
+        loader->data = pieces;
+        loader->needDelete = needDelete;
+        holder->SetActive(true);
+        return loader;
+    };
+    const Ref<QuadTreeLoader> plain = makeLoader(false), deleting = makeLoader(true);
+    ASSERT_TRUE(
+        StepUntil([&] { return deleting->items.size() == 3 && deleting->items.at("p2").isShow; }, 60));
+
+    // A piece joins for the next pass. Without deletion the three shown pieces are passed over and it is
+    // shown at once; with deletion each of them holds the pass up one frame.
+    pieces->data.push_back({Bounds{{3, 0, 20}, Vector3(1)}, "town", "late"});
+    const auto shown = [](const Ref<QuadTreeLoader>& loader) {
+        return loader->items.contains("late") && loader->items.at("late").isShow;
+    };
+    ASSERT_TRUE(StepUntil([&] { return shown(plain); }, 60));
+    int framesBehind = 0;
+    while (!shown(deleting) && framesBehind < 10) {
+        Step();
+        ++framesBehind;
+    }
+    EXPECT_EQ(framesBehind, 3);
+    for (const auto& [key, item] : deleting->items) EXPECT_TRUE(item.isShow) << key;
+}
+
 TEST_F(SceneWorld, IdlePiecesAreDeletedWhenAsked) {
     const auto holder = New<SceneObject>("loader");
     holder->SetActive(false);

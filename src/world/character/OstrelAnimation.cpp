@@ -177,9 +177,8 @@ bool OstrelAnimation::Play(int layerIndex) {
     if (m_Animator) m_Animator->SetEnabled(true);
     StartGraph();
     if (!m_PlayAutomatically) return false;
-    OstrelAnimationPlayable& layer = LayerAt(layerIndex);
-    if (!layer.GetState(std::string(kDefaultStateName))) return false;
-    return layer.Play(std::string(kDefaultStateName), 0);
+    // A layer without a default state says so in the log, as every play of a missing state does.
+    return LayerAt(layerIndex).Play(std::string(kDefaultStateName), 0);
 }
 
 bool OstrelAnimation::Play(const std::string& stateName, int layerIndex, float normalizedTime) {

@@ -20,6 +20,8 @@ protected:
         animation->m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
         animation->m_clipABName = "hero";
         character->SetActive(true);
+        // Without a default clip, creating and enabling it each play a default state it lacks.
+        EXPECT_EQ(log.TakeErrors(noDefault), 2);
         SetGlobal("animation", animation);
         for (const Ref<AnimationClip>& clip : MakeModelClips(model)) SetGlobal(clip->Name(), clip);
     }
@@ -27,6 +29,8 @@ protected:
     ModelData model = ReadModel(AsBytes(TestCharacterGltf()), "character.gltf");
     Ref<SceneObject> character = InstantiateModel(model, "character");
     Ref<OstrelAnimation> animation;
+    static constexpr std::string_view noDefault =
+        "Cannot play state with name Default because there is no state with that name";
 };
 
 TEST_F(OstrelAnimationScriptTest, MissingClipsAreFetchedThroughTheScriptsFunction) {
@@ -76,6 +80,7 @@ TEST_F(OstrelAnimationScriptTest, ScriptsQueueAndLayerClips) {
     arm->AddTransformPath("Hips/Spine/ArmL");
     layered->m_AvatarMask = {nullptr, arm};
     second->SetActive(true);
+    EXPECT_EQ(log.TakeErrors(noDefault), 2);
     SetGlobal("layered", layered);
     ASSERT_TRUE(Runs(R"lua(
         local QueueMode = (Engine.Animation and Engine).QueueMode  -- The animation module holds them.
@@ -94,6 +99,7 @@ TEST_F(OstrelAnimationScriptTest, ScriptsQueueAndLayerClips) {
         assert(layered:Play(0) == false)  -- Layer 0 has no default state.
         layered:PlayQueued("Idle", QueueMode.CompleteOthers)
     )lua"));
+    EXPECT_EQ(log.TakeErrors(noDefault), 1);
     const Ref<Transform> armBone = second->GetTransform().Find("Character/Hips/Spine/ArmL");
     StepFor(0.5f);
     EXPECT_NEAR(std::abs(DeltaAngle(0, armBone->LocalEulerAngles().z)), 90, 2);  // The wave's last step.
