@@ -107,6 +107,9 @@ TEST_F(WeaponTrail, ColumnCountFollowsTheQualityRate) {
 TEST_F(WeaponTrail, SnapshotsGrowToMaxFrameAndRecycle) {
     blade->SetActive(true);
     EXPECT_EQ(trail->mSnapshotList.size(), 2u);
+    // The pool starts with MaxFrame spare snapshots, two of which are in use.
+    EXPECT_EQ(trail->mElemPool->CountAll(), 14);
+    EXPECT_EQ(trail->mElemPool->CountActive(), 2);
     EXPECT_EQ(trail->mSpline.ControlPointCount(), 14);
     EXPECT_FLOAT_EQ(trail->TrailWidth(), 1.5f);
     Swing(5);

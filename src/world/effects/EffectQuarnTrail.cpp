@@ -8,7 +8,11 @@
 namespace zorb {
 
 EffectQuarnTrail::ElementPool::ElementPool(int preload) {
-    for (int i = 0; i < preload; ++i) Release(Get());
+    // Made side by side and put on the stack at once: handing one out and back would make only one.
+    for (int i = 0; i < preload; ++i) {
+        spare_.push_back(&made_.emplace_back());
+        ++countAll_;
+    }
 }
 
 EffectQuarnTrail::Element* EffectQuarnTrail::ElementPool::Get() {
