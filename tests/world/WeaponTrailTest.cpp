@@ -275,6 +275,7 @@ TEST_F(WeaponTrail, DebugViewsMarkTheEdgesEnds) {
 
     Gizmos::SetShown(true);
     Step();
+    File::WriteAllBytes(BuildPath("tests/trail-gizmos.png"), camera->targetTexture->ReadPixels().EncodePng());
     const Color32 start = colourAt(trail->PointStart->Position()),
                   end = colourAt(trail->PointEnd->Position());
     EXPECT_GT(start.r, 200);
