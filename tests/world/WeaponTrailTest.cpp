@@ -231,6 +231,17 @@ TEST_F(WeaponTrail, PooledEnablesLeaveNoMeshBehind) {
     SceneObject::Destroy(blade);
     Step();
     EXPECT_TRUE(EngineObject::All<MeshFilter>().empty());
+
+    // A trail that never got going, for want of its ends, still builds a pool for a new material, and the
+    // pool goes with the trail.
+    const Ref<EffectQuarnTrail> endless = Spawn<EffectQuarnTrail>();
+    EXPECT_GE(log.TakeErrors("PointStart"), 1);
+    endless->UseWith2D = true;
+    EXPECT_TRUE(endless->SetSharedMaterial(New<Material>(*Shader::Find("Effects/Trail"))));
+    EXPECT_EQ(EngineObject::All<MeshFilter>().size(), 1u);
+    SceneObject::Destroy(&endless->GetSceneObject());
+    Step();
+    EXPECT_TRUE(EngineObject::All<MeshFilter>().empty());
 }
 
 TEST_F(WeaponTrail, MissingEndPointsAreReportedAndChangeNothing) {

@@ -351,7 +351,9 @@ void EffectQuarnTrail::OnDrawGizmos() {
 }
 
 void EffectQuarnTrail::OnDestroyed() {
-    if (mInited) ReleasePool();
+    // Also a pool built for a new material while the trail could not start: its mesh object would stay
+    // behind.
+    ReleasePool();
     if (mMaterial) EngineObject::Destroy(mMaterial);
 }
 
