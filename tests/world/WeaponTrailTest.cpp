@@ -205,6 +205,10 @@ TEST_F(WeaponTrail, StopTimeFreezesTheRibbonOnItsLastPose) {
 
 TEST_F(WeaponTrail, MaterialColourAnimatesACopy) {
     EXPECT_FALSE(trail->SetSharedMaterial(trail->sharedMaterial));
+    // A material with none of the colour names gives none, and the name found before is kept.
+    EXPECT_EQ(trail->GetMaterialColorName(nullptr), "_TintColor");
+    EXPECT_EQ(trail->GetMaterialColorName(New<Material>(*Shader::Find("Skybox/Gradient"))), std::nullopt);
+    EXPECT_EQ(trail->materialColorName, "_TintColor");
     trail->matColorCurve = AnimationCurve::Linear(0, 0, 1, 1);
     trail->endMatColor = Color(1, 0, 0, 1);
     blade->SetActive(true);

@@ -59,15 +59,15 @@ void EffectQuarnTrail::SetQuality(bool useHighLevel, int granularityrate) {
     granularityRate = granularityrate;
 }
 
-std::string EffectQuarnTrail::GetMaterialColorName(const Ref<Material>& mat) {
+std::optional<std::string> EffectQuarnTrail::GetMaterialColorName(const Ref<Material>& mat) {
     const Ref<Material> material = mat ? mat : sharedMaterial;
-    if (!material) return {};
+    if (!material) return std::nullopt;
     for (const char* name : {"_Color", "_TintColor", "_EmisColor", "_MainTex"}) {
         if (!material->HasProperty(name)) continue;
         materialColorName = name;
-        return name;
+        return materialColorName;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool EffectQuarnTrail::SetSharedMaterial(const Ref<Material>& mat) {
