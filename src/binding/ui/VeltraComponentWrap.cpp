@@ -8,8 +8,8 @@ namespace zorb {
 void VeltraComponentWrap::Register(State& state) {
     using V = VeltraComponent;
     state.Class<V, Component>("VeltraComponent")
-        .Method<&V::Setup>("Setup")
-        .Method<&V::RestoreScale>("RestoreScale")
+        .Method<&V::Setup>("OnCreated")
+        .Method<&V::RestoreScale>("OnDisabled")
         .Method<&V::CancelAllTween>("CancelAllTween")
         .Method<&V::CancelTween>("CancelTween")
         .Method<&V::AddTweenItem>("AddTweenItem")
