@@ -35,7 +35,7 @@ void VeltraComponent_VeltraItemWrap::Register(State& state) {
     state.Class<I>("VeltraItem")
         .Constructor<>()
         .Variable<&I::_nGroup>("_nGroup")
-        .Variable<&I::_sceneobject>("_sceneobject")
+        .Variable<&I::_gameobject>("_sceneobject")
         .Variable<&I::_animType>("_animType")
         .Variable<&I::_fTime>("_fTime")
         .Variable<&I::_fDelay>("_fDelay")
