@@ -677,7 +677,7 @@ function GhostTrail:SetTimeParams(a, b, c) end
 function GhostTrail:SetIsShow(a) end
 
 ---@class EffectQuarnTrail: Engine.Component
----@field Version string Read-only.
+---@field Version string
 ---@field UseWith2D boolean
 ---@field SortingLayerName string
 ---@field SortingOrder integer
