@@ -49,6 +49,7 @@ protected:
             reset();
             Round round{number, KilledRun(work, Milliseconds(moment(random))), ""};
             round.next = NextLaunch(work.options, number);
+            EXPECT_EQ(Abandoned(), 0) << "round " << number << ": a killed write's copy is left behind";
             if (check) check(round);
             if (HasFailure()) return;
         }
@@ -63,6 +64,14 @@ protected:
     GameFolder folder;
 
 private:
+    /// Files that writers killed before they finished left in the data folder.
+    int Abandoned() const {
+        int count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.data.Root()))
+            count += entry.path().filename().string().starts_with(".zorb-");
+        return count;
+    }
+
     /// A small screen keeps the drawing of frames run back to back from crowding out the work.
     std::vector<std::string> Command(const std::vector<std::string>& options) const {
         std::vector<std::string> command = {

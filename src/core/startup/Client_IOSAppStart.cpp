@@ -183,6 +183,8 @@ void Client_IOSAppStart::OnStarted() {
 void Client_IOSAppStart::StartUnpacking() {
     if (!unZipPath.ends_with('/')) unZipPath += '/';
     Directory::Create(unZipPath);
+    // A run killed in the middle of an entry left its unfinished copy; the entry itself is unpacked again.
+    AtomicFile::DeleteAbandoned(unZipPath, true);
 
     const std::vector<std::string> archives = GameSetting::subZipFiles();
     const std::string folder = Application::StreamingAssetsPath();
