@@ -348,6 +348,15 @@ function LuaUIEventListener.SetOnSelect(a, b) end
 function LuaUIEventListener.SetOnUpdateSelect(a, b) end
 ---@param a Engine.SceneObject
 ---@param b function
+function LuaUIEventListener.SetOnDrag(a, b) end
+---@param a Engine.SceneObject
+---@param b function
+function LuaUIEventListener.SetOnBeginDrag(a, b) end
+---@param a Engine.SceneObject
+---@param b function
+function LuaUIEventListener.SetOnEndDrag(a, b) end
+---@param a Engine.SceneObject
+---@param b function
 function LuaUIEventListener.SetOnDrop(a, b) end
 ---@param a Engine.SceneObject
 ---@param b function
@@ -356,15 +365,6 @@ function LuaUIEventListener.SetOnPress(a, b) end
 ---@param b function
 ---@param c number
 function LuaUIEventListener.SetOnLongPress(a, b, c) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnDrag(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnBeginDrag(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnEndDrag(a, b) end
 ---@return LuaUIEventListener
 function LuaUIEventListener.New() end
 
@@ -454,7 +454,7 @@ function UIWrapContent:SetCellSize(a, b) end
 function UIWrapContent:SetSpacingSize(a, b) end
 ---@param a Engine.SceneObject
 ---@param b Engine.Rect
-function UIWrapContent.UpdateRenderItemPos(a, b) end
+function UIWrapContent:UpdateRenderItemPos(a, b) end
 ---@param a integer
 ---@param b number
 function UIWrapContent:LocateRenderItemAtIndex(a, b) end

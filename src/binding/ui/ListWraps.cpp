@@ -23,7 +23,9 @@ void UIWrapContentWrap::Register(State& state) {
         .Method<&W::GetBlockSizeY>("GetBlockSizeY")
         .Method<&W::SetCellSize>("SetCellSize")
         .Method<&W::SetSpacingSize>("SetSpacingSize")
-        .Method<&W::UpdateRenderItemPos>("UpdateRenderItemPos")
+        // Called on the list, although placing a cell needs nothing of it.
+        .Method("UpdateRenderItemPos",
+                [](W&, SceneObject& cell, const Rect& rect) { W::UpdateRenderItemPos(cell, rect); })
         .Method<&W::LocateRenderItemAtIndex>("LocateRenderItemAtIndex")
         .Variable<&W::mCellSize>("mCellSize")
         .Variable<&W::mSpacingSize>("mSpacingSize")
