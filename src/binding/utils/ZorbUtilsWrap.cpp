@@ -17,7 +17,7 @@ namespace {
 
 /// Scares the birds of the flock on the active object of that name or path. Only a string names one;
 /// another value, a name that finds nothing or an object without a flock does nothing.
-int FlockScare(LuaStack& stack) {
+int FlockScareHavior(LuaStack& stack) {
     if (stack.Kind(1) != LuaKind::String) return 0;
     const Ref<SceneObject> go = SceneObject::Find(stack.CheckText(1));
     if (!go) return 0;
@@ -128,10 +128,10 @@ constexpr Entry entries[] = {
     {"SetQualityLevels", &SetQualityLevels, "fun(level: integer)"},
     {"GetGameSettingData", &GetGameSettingData, "fun(key?: string): string|JsonNode"},
     {"EnableGrabEffect", &EnableGrabEffect, "fun(flag: integer)"},
-    {"FlockScare", &FlockScare, "fun(name: string)"},
+    {"FlockScare", &FlockScareHavior, "fun(name: string)"},
     {"HasChild", &HasChild, "fun(go: SceneObject, path: string): boolean"},
     {"DeleteFilesInDiretory", &DeleteFilesInDiretory, "fun(folder: string)"},
-    {"EnableBlobShadows", &EnableBlobShadows, "fun(level: integer)"},
+    {"EnableBlobShadows", &EnableBlobShadow, "fun(level: integer)"},
     {"EnableDepthTexture", &EnableDepthTexture, "fun(flag: integer)"},
     {"SetDownSampleRadio", &SetDownSampleRadio, "fun(ratio: number)"},
     {"BakeMesh", &BakeMesh, "fun(source: SceneObject, target: SceneObject)"},
@@ -159,8 +159,8 @@ constexpr Entry entries[] = {
     {"UpdateRain", &UpdateRain, "fun(intensity: number)"},
     {"StopRain", &StopRain, "fun()"},
     {"StopSnow", &StopSnow, "fun()"},
-    {"UpdateSnow", &UpdateSnow, "fun(intensity: number)"},
-    {"SkyPlay", &SkyPlay, "fun(flag: integer)"},
+    {"UpdateSnow", &UpdateSnowTime, "fun(intensity: number)"},
+    {"SkyPlay", &UpdateSkyPlay, "fun(flag: integer)"},
     {"UpdateCloud", &UpdateCloud, "fun(on: number)"},
     {"UpdateFog", &UpdateFog, "fun(on: number)"},
     {"OptimeClearLuaRef", &OptimeClearLuaRef, "fun(clear?: boolean)"},
