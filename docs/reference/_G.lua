@@ -460,7 +460,7 @@ function UIWrapContent:UpdateRenderItemPos(a, b) end
 function UIWrapContent:LocateRenderItemAtIndex(a, b) end
 
 ---@class UICenterOnChild: Engine.Component
----@field m_AxisType AxisType
+---@field m_AxisType UICenterOnChild.AxisType
 ---@field centerSpeed number
 ---@field OnCenter function
 ---@field OnScrollFinish function
@@ -487,13 +487,13 @@ function UICenterOnChild:OnDrag(a) end
 ---@overload fun(callback: fun(a: Engine.SceneObject), self?: table): OnCenterHandler
 function UICenterOnChild.OnCenterHandler(...) end
 
----@class AxisType
----@field Vertical AxisType A constant.
----@field Horizontal AxisType A constant.
-AxisType = {}
+---@class UICenterOnChild.AxisType
+---@field Vertical UICenterOnChild.AxisType A constant.
+---@field Horizontal UICenterOnChild.AxisType A constant.
+UICenterOnChild.AxisType = {}
 ---@param a integer
 ---@return any
-function AxisType.FromInt(a) end
+function UICenterOnChild.AxisType.FromInt(a) end
 
 ---@class ScriptDebugger
 ScriptDebugger = {}

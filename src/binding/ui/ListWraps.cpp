@@ -56,6 +56,8 @@ void UICenterOnChildWrap::Register(State& state) {
         .Variable<&C::_scrollView>("_scrollView")
         .Variable<&C::_container>("_container")
         .Event<&C::onCenter>("onCenter");
+    // Inside the class's own table, as its other nested names are, not among the scripts' globals.
+    const ModuleScope nested = state.Module("UICenterOnChild");
     state.Enum<C::AxisType>("AxisType");
 }
 
