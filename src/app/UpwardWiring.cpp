@@ -11,7 +11,7 @@ namespace zorb {
 void ConnectUpwardCalls() {
     UpwardCalls& calls = Upward();
     calls.bind = &BindScriptState;
-    calls.resetUtilityTable = &ZorbUtilsWrap::RestartGame;
+    calls.resetUtilityTable = static_cast<void (*)()>(&ZorbUtilsWrap::RestartGame);
     ConnectSdkManager(calls);
     ConnectDeveloperTools(calls);
 }

@@ -174,7 +174,7 @@ int RestartLuaClient(LuaStack&) {
     return 0;
 }
 
-int RestartGameFunction(LuaStack&) {
+int RestartGame(LuaStack&) {
     Host().RestartGame();
     return 0;
 }

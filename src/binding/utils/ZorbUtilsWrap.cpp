@@ -109,7 +109,7 @@ constexpr Entry entries[] = {
     {"LoadPb", &LoadPb, "fun(name: string): string"},
     {"WriteFileText", &WriteFileText, "fun(path: string, content: string)"},
     {"RestartLuaClient", &RestartLuaClient, "fun()"},
-    {"RestartGame", &RestartGameFunction, "fun()"},
+    {"RestartGame", &RestartGame, "fun()"},
     {"SearchHierarchyForTransform", &SearchHierarchyForTransform,
      "fun(root: SceneObject|Transform|nil, name: string): Transform?"},
     {"AnimatorReBind", &AnimatorReBind, "fun(go: SceneObject)"},

@@ -74,7 +74,7 @@ int GetApplicationCurrentDirectory(LuaStack&);
 int GetCurrentNetStatus(LuaStack&);
 int CreateDelegateBy(LuaStack&);
 int RestartLuaClient(LuaStack&);
-int RestartGameFunction(LuaStack&);
+int RestartGame(LuaStack&);  // The script's full restart; the one above only clears.
 int ShowErrorAndRestartApp(LuaStack&);
 int DestoryRepairClientView(LuaStack&);
 int OpenReporter(LuaStack&);
