@@ -95,40 +95,41 @@ int Count(const std::string& output, std::string_view text) {
 }
 
 // A player's session, recorded as input: log in, try each button of the HUD, reload the scripts, log in,
-// restart the game, log in. Positions are pixels of the 1280 by 720 screen from its lower left corner; the
-// gaps before each login leave the update step ample frames to reach the loopback server.
+// restart the game, log in. Positions are pixels of the 640 by 360 screen from its lower left corner; the log
+// viewer's own buttons keep their size in pixels. The gaps before each login leave the update step ample
+// frames to reach the loopback server.
 constexpr std::string_view session = R"(# Update, then log in.
-150 click 640 290
+150 click 320 145
 # Night, rain, the camera's effects, and the crate.
-200 click 1172 630
-210 click 1172 578
-220 click 1172 526
-230 click 1172 474
+200 click 586 315
+210 click 586 289
+220 click 586 263
+230 click 586 237
 # The quest list scrolls; the chat takes its place and a line is sent.
-240 click 1172 370
-250 move 460 350
+240 click 586 185
+250 move 230 175
 252 wheel 0 -3
 260 wheel 0 -3
-270 click 1172 318
-276 click 242 102
+270 click 586 159
+276 click 121 51
 280 text See you at the lamp {smile}
-286 click 514 102
-300 click 1172 318
+286 click 257 51
+300 click 586 159
 # Day again, and the cutscene, which takes six seconds.
-310 click 1172 682
-320 click 1172 422
+310 click 586 341
+320 click 586 211
 # The log viewer: its button, its log page, and off again.
-520 click 1172 266
-530 click 140 580
-540 click 170 450
-560 click 1172 266
+520 click 586 133
+530 click 140 220
+540 click 170 90
+560 click 586 133
 # A soft restart of the scripts, and in again.
-590 click 108 38
-750 click 640 290
+590 click 54 19
+750 click 320 145
 # A full restart of the game, and in again.
-800 click 292 38
-980 click 640 290
-1000 click 1172 578
+800 click 146 19
+980 click 320 145
+1000 click 586 289
 )";
 
 TEST(SampleTest, ARecordedSessionRunsAcrossAHotUpdateASoftAndAFullRestart) {
@@ -143,9 +144,9 @@ TEST(SampleTest, ARecordedSessionRunsAcrossAHotUpdateASoftAndAFullRestart) {
     const std::string input = data.Write("session.txt", session);
     const std::string picture = data / "last.png";
 
-    const auto result =
-        RunZorb({"run", game.Root(), "--data", data.Root(), "--headless", "--fixed-step",
-                 "--sandbox-publisher", "--input", input, "--frames", "1040", "--screenshot", picture});
+    const auto result = RunZorb({"run", game.Root(), "--data", data.Root(), "--headless", "--fixed-step",
+                                 "--sandbox-publisher", "--size", "640x360", "--input", input, "--frames",
+                                 "1040", "--screenshot", picture});
     const std::string& log = result.output;
     ASSERT_EQ(result.status, 0) << log;
     EXPECT_THAT(ErrorLines(log), testing::IsEmpty());
@@ -181,9 +182,9 @@ TEST(SampleTest, ARecordedSessionRunsAcrossAHotUpdateASoftAndAFullRestart) {
 
     // The last frame: the sky at the top, the HUD's dark player panel in the upper left.
     const Picture shot = Picture::Decode(File::ReadAllBytes(picture));
-    const Color sky = shot.At(640, 700);
+    const Color sky = shot.At(320, 352);
     EXPECT_GT(sky.b, sky.r);
-    const Color panel = shot.At(300, 690);
+    const Color panel = shot.At(150, 345);
     EXPECT_LT(panel.r + panel.g + panel.b, 1.2f);
 }
 

@@ -97,13 +97,10 @@ function World.Shatter()
     local broken = crate
     crate = nil
     ZorbUtils.Shatter(broken, function()
-        -- The pieces are drawn with the crate's own material, so the crate is hidden, not destroyed, until
-        -- they have gone.
-        broken:SetActive(false)
+        Engine.SceneObject.Destroy(broken)
         print("World: the crate shattered")
         Tasks.Start(function()
             Tasks.WaitSeconds(3.2)
-            Engine.SceneObject.Destroy(broken)
             crate = Ui.Open("Crate")
             print("World: a new crate stands")
         end)
