@@ -96,9 +96,12 @@ int Count(const std::string& output, std::string_view text) {
 
 // A player's session, recorded as input: log in, try each button of the HUD, reload the scripts, log in,
 // restart the game, log in. Positions are pixels of the 640 by 360 screen from its lower left corner; the log
-// viewer's own buttons keep their size in pixels. The gaps before each login leave the update step ample
-// frames to reach the loopback server.
+// viewer's own buttons keep their size in pixels. The update step reaches the loopback server in real time,
+// so each login is tapped three times, well apart: a tap before the screen is there, or after the player is
+// in, meets nothing, and one while the publisher answers is ignored.
 constexpr std::string_view session = R"(# Update, then log in.
+100 click 320 145
+125 click 320 145
 150 click 320 145
 # Night, rain, the camera's effects, and the crate.
 200 click 586 315
@@ -125,9 +128,13 @@ constexpr std::string_view session = R"(# Update, then log in.
 560 click 586 133
 # A soft restart of the scripts, and in again.
 590 click 54 19
+690 click 320 145
+720 click 320 145
 750 click 320 145
 # A full restart of the game, and in again.
 800 click 146 19
+920 click 320 145
+950 click 320 145
 980 click 320 145
 1000 click 586 289
 )";

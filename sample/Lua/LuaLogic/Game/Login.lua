@@ -12,7 +12,11 @@ function Login.Show(root, onDone)
     local buttons = Ui.Find(screen, "Card/Buttons")
     local sdk = PlatformSdkManager.PFSM_GetInstance()
 
+    -- A second tap while the publisher answers the first would sign in twice.
+    local signingIn, done = false, false
     local function Finish(account)
+        if done then return end
+        done = true
         Engine.SceneObject.Destroy(screen)
         onDone(account)
     end
@@ -34,12 +38,15 @@ function Login.Show(root, onDone)
         elseif event:find("Failure$") then
             local code, message = ...
             print("Login:", event, code)
+            signingIn = false
             status.text = tostring(message)
             OfferGuest()
         end
     end)
 
     Ui.Button(buttons, "Log in", function()
+        if signingIn or done then return end
+        signingIn = true
         status.text = "Signing in…"
         sdk:PFSM_Init()
     end)
