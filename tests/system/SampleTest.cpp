@@ -139,15 +139,20 @@ constexpr std::string_view session = R"(# Update, then log in.
 1000 click 586 289
 )";
 
+/// A copy of the packed sample that asks the server at the address for its updates.
+void CopySample(const TemporaryFolder& game, const std::string& updateUrl) {
+    std::filesystem::copy(BuildPath("sample"), game.Root(), std::filesystem::copy_options::recursive);
+    std::string settings = File::ReadAllText(game / "gamesetting.json");
+    const std::string_view unset = R"("updateUrl": "")";
+    settings.replace(settings.find(unset), unset.size(), fmt::format(R"("updateUrl": "{}")", updateUrl));
+    File::WriteAllText(game / "gamesetting.json", settings);
+}
+
 TEST(SampleTest, ARecordedSessionRunsAcrossAHotUpdateASoftAndAFullRestart) {
     UpdateServer server;
     server.Publish(2);
     const TemporaryFolder game, data;
-    std::filesystem::copy(BuildPath("sample"), game.Root(), std::filesystem::copy_options::recursive);
-    std::string settings = File::ReadAllText(game / "gamesetting.json");
-    settings.replace(settings.find("\"updateUrl\": \"\""), 15,
-                     fmt::format("\"updateUrl\": \"{}\"", server.Url()));
-    File::WriteAllText(game / "gamesetting.json", settings);
+    CopySample(game, server.Url());
     const std::string input = data.Write("session.txt", session);
     const std::string picture = data / "last.png";
 
@@ -193,6 +198,34 @@ TEST(SampleTest, ARecordedSessionRunsAcrossAHotUpdateASoftAndAFullRestart) {
     EXPECT_GT(sky.b, sky.r);
     const Color panel = shot.At(150, 345);
     EXPECT_LT(panel.r + panel.g + panel.b, 1.2f);
+}
+
+// An update that cannot be had leaves the packaged scripts to play, and nothing in the cache.
+TEST(SampleTest, AFailedUpdatePlaysThePackagedScripts) {
+    UpdateServer server;
+    server.Publish(2);
+    File::WriteAllText(server.site / "version.txt", "2 0123456789abcdef0123456789abcdef 9000\n");
+    struct Case {
+        std::string url;
+        std::string_view said;
+    };
+    for (const Case& failure : {Case{"http://127.0.0.1:1", "The update server did not answer"},
+                                Case{server.Url(), "The download failed"}}) {
+        const TemporaryFolder game, data;
+        CopySample(game, failure.url);
+        const auto result = RunZorb({"run", game.Root(), "--data", data.Root(), "--headless", "--fixed-step",
+                                     "--size", "320x180", "--frames", "90"});
+        ASSERT_EQ(result.status, 0) << result.output;
+        EXPECT_NE(result.output.find(failure.said), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("Main\tzorb\tscripts\t1"), std::string::npos) << failure.url;
+        for (const char* file : {"lua_core.asset", "lua_core.asset.download"}) {
+            EXPECT_FALSE(File::Exists(data / fmt::format("AssetBundles/Android/config/{}", file)))
+                << failure.url << file;
+        }
+        for (const std::string& line : ErrorLines(result.output)) {
+            EXPECT_THAT(line, testing::HasSubstr(failure.url)) << "only the failed request is an error";
+        }
+    }
 }
 
 // The sample's hero is the skinned test character, kept as a file so that the game needs no generator.

@@ -61,7 +61,7 @@ function World.Open(onReady)
     scenes.LoadScene("World", Engine.SceneManagement.LoadSceneMode.Single)
 end
 
---- Hours from 0 to 24: the sky, the sun and the screen's colours follow.
+--- Hours from 0 to 24: the sky, the sun and the ambient light follow.
 function World.SetHour(value)
     hour = value
     ZorbUtils.UpdateTimeLine(hour)
