@@ -30,6 +30,7 @@
 #include "tools/ToolTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
+#include "world/effects/EffectTypes.h"
 
 namespace zorb {
 namespace {
@@ -129,9 +130,10 @@ void RegisterEveryType() {
     RegisterCoreTypes();
     StoryEditor::RegisterStoryTypes();
     RegisterRenderTypes();
+    RegisterWorldTypes();
+    RegisterEffectTypes();
     RegisterToolTypes();
     RegisterUiTypes();
-    RegisterWorldTypes();
 }
 
 /// The phone's side of the Java calls, as a desktop answers them.

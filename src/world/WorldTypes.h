@@ -2,7 +2,8 @@
 
 namespace zorb {
 
-/// Lets scenes, templates and scripts name the world's components by class.
+/// Lets scenes, object templates and scripts name the characters, cameras, level pieces and navigation
+/// pieces of the world.
 void RegisterWorldTypes();
 
 }  // namespace zorb
