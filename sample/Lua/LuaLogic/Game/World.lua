@@ -8,7 +8,7 @@ local World = {}
 local centre = Vector3.New(0, 0, 1.5)
 local radius = 2.6
 local pace = 0.45  -- radians a second
-local hero, angle
+local hero, blade, angle
 local crate
 local hour, raining, effects = 10, false, false
 
@@ -28,6 +28,8 @@ local function Walk(deltaTime)
     if not hero or ZorbUtils.IsNull(hero) then return end
     angle = angle + pace * deltaTime
     Place()
+    -- The blade swings to and fro as he walks, and its trail draws the arcs.
+    blade.transform.localRotation = Quaternion.Euler(math.sin(angle * 11) * 75, 0, 0)
 end
 
 local function Dress()
@@ -39,7 +41,7 @@ local function Dress()
     animation:Play("Walk")
     -- The blade sits in the hand at the end of the raised arm; its trail follows the walk.
     local arm = hero.transform:Find("Character/Hips/Spine/ArmL")
-    Ui.Open("Blade", arm.sceneObject)
+    blade = Ui.Open("Blade", arm.sceneObject)
     angle = 0
     Place()
 end
