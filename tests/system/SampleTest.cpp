@@ -94,12 +94,12 @@ int Count(const std::string& output, std::string_view text) {
     return count;
 }
 
-// A player's session, recorded as input: log in, try each button of the HUD, reload the scripts, log in,
+// A player's game, recorded as input: log in, try each button of the HUD, reload the scripts, log in,
 // restart the game, log in. Positions are pixels of the 640 by 360 screen from its lower left corner; the log
 // viewer's own buttons keep their size in pixels. The update step reaches the loopback server in real time,
 // so each login is tapped three times, well apart: a tap before the screen is there, or after the player is
 // in, meets nothing, and one while the publisher answers is ignored.
-constexpr std::string_view session = R"(# Update, then log in.
+constexpr std::string_view recordedPlay = R"(# Update, then log in.
 100 click 320 145
 125 click 320 145
 150 click 320 145
@@ -148,12 +148,12 @@ void CopySample(const TemporaryFolder& game, const std::string& updateUrl) {
     File::WriteAllText(game / "gamesetting.json", settings);
 }
 
-TEST(SampleTest, ARecordedSessionRunsAcrossAHotUpdateASoftAndAFullRestart) {
+TEST(SampleTest, ARecordedGameRunsAcrossAHotUpdateASoftAndAFullRestart) {
     UpdateServer server;
     server.Publish(2);
     const TemporaryFolder game, data;
     CopySample(game, server.Url());
-    const std::string input = data.Write("session.txt", session);
+    const std::string input = data.Write("play.txt", recordedPlay);
     const std::string picture = data / "last.png";
 
     const auto result = RunZorb({"run", game.Root(), "--data", data.Root(), "--headless", "--fixed-step",
