@@ -29,6 +29,7 @@ function Login.Show(root, onDone)
     end
 
     sdk:PFSM_SetCallBack(function(event, ...)
+        if done then return end  -- the screen has gone; the game has no use for later answers
         if event == "initSucc" then
             sdk:PFSM_DoLogin()
         elseif event == "loginSucc" then
