@@ -180,6 +180,22 @@ int Flag(LuaStack& stack, int index) {
     return static_cast<int>(stack.CheckNumber(index)) == 1;
 }
 
+/// A number taken without a check: any other value counts as 0.
+int IntegerOrZero(LuaStack& stack, int index) {
+    return static_cast<int>(stack.NumberOrZero(index));
+}
+
+/// An object taken without a type check: nil and values that are no objects give none, and an object of
+/// another class fails.
+template <class T>
+Ref<T> Unchecked(LuaStack& stack, int index) {
+    const Ref<Object> object = stack.ObjectOrNone(index);
+    if (!object) return nullptr;
+    auto* typed = dynamic_cast<T*>(object.Get());
+    if (!typed) stack.ThrowNot(index, TypeOf<T>().Name());
+    return typed;
+}
+
 }  // namespace
 
 std::span<const Entry> Entries() {
@@ -223,59 +239,72 @@ int SetUIIsActive(LuaStack& stack) {
 }
 
 int SetUILayerTag(LuaStack& stack) {
-    ZorbUtilsUI::SetUILayerTag(static_cast<int>(stack.CheckNumber(1)), static_cast<int>(stack.CheckNumber(2)),
-                               stack.TextOrNone(3));
+    ZorbUtilsUI::SetUILayerTag(IntegerOrZero(stack, 1), IntegerOrZero(stack, 2), stack.TextOrNone(3));
     return 0;
 }
 
 int SetCanvasLayer(LuaStack& stack) {
-    ZorbUtilsUI::SetCanvasLayer(ObjectAt(stack, 1), static_cast<int>(stack.CheckNumber(2)));
+    ZorbUtilsUI::SetCanvasLayer(ObjectAt(stack, 1), IntegerOrZero(stack, 2));
     return 0;
 }
 
 int SetCanvasSortingOrder(LuaStack& stack) {
+    ExpectCount(stack, 2);
     ZorbUtilsUI::SetCanvasSortingOrder(ObjectAt(stack, 1), static_cast<int>(stack.CheckNumber(2)));
     return 0;
 }
 
 int SetCanvasSortingOrderInParent(LuaStack& stack) {
+    ExpectCount(stack, 1);
     ZorbUtilsUI::SetCanvasSortingOrderInParent(ObjectAt(stack, 1));
     return 0;
 }
 
 int SetEnableView(LuaStack& stack) {
-    ZorbUtilsUI::SetEnableView(ObjectAt(stack, 1), stack.Truth(2));
+    ExpectCount(stack, 2);
+    ZorbUtilsUI::SetEnableView(ObjectAt(stack, 1), Flag(stack, 2));
     return 0;
 }
 
 int SetEnableColor(LuaStack& stack) {
-    ZorbUtilsUI::SetEnableColor(stack.Get<Ref<SceneObject>>(1), Flag(stack, 2), Flag(stack, 3));
+    // The grey material is made even for a call that is then refused.
+    ZorbUtilsUI::MakeGreyMaterial();
+    ExpectCount(stack, 3);
+    ZorbUtilsUI::SetEnableColor(Unchecked<SceneObject>(stack, 1), stack.Truth(2), stack.Truth(3));
     return 0;
 }
 
 int SetHeadMeterial(LuaStack& stack) {
-    ZorbUtilsUI::SetHeadMeterial(stack.Get<RawImage&>(1));
+    ZorbUtilsUI::MakeCircleMaterials();
+    ExpectCount(stack, 1);
+    const Ref<RawImage> image = Unchecked<RawImage>(stack, 1);
+    if (!image) stack.ThrowNot(1, "RawImage");
+    ZorbUtilsUI::SetHeadMeterial(*image);
     return 0;
 }
 
 int SetDropDownOptions(LuaStack& stack) {
-    ZorbUtilsUI::SetDropDownOptions(stack.Get<Ref<Dropdown>>(1), stack.TextOrNone(2));
+    ZorbUtilsUI::SetDropDownOptions(Unchecked<Dropdown>(stack, 1), stack.Get<std::optional<std::string>>(2));
     return 0;
 }
 
 int AddUIEffectSort(LuaStack& stack) {
+    ExpectCount(stack, 3);
     ZorbUtilsUI::AddUIEffectSort(ObjectAt(stack, 1), stack.Get<Ref<SceneObject>>(2),
                                  static_cast<int>(stack.CheckNumber(3)));
     return 0;
 }
 
 int DisposeUIEffectSort(LuaStack& stack) {
+    ExpectCount(stack, 1);
     ZorbUtilsUI::DisposeUIEffectSort(ObjectAt(stack, 1));
     return 0;
 }
 
 int CheckClickObjChild(LuaStack& stack) {
-    return stack.Return(ZorbUtilsUI::CheckClickObjChild(ObjectAt(stack, 1)));
+    const Ref<SceneObject> go = Unchecked<SceneObject>(stack, 1);
+    if (!go) return 0;
+    return stack.Return(ZorbUtilsUI::CheckClickObjChild(*go));
 }
 
 int IsFocusOnInputText(LuaStack& stack) {
