@@ -677,7 +677,7 @@ function GhostTrail:SetTimeParams(a, b, c) end
 function GhostTrail:SetIsShow(a) end
 
 ---@class EffectQuarnTrail: Engine.Component
----@field Version string Read-only.
+---@field Version string
 ---@field UseWith2D boolean
 ---@field SortingLayerName string
 ---@field SortingOrder integer
@@ -727,8 +727,8 @@ function EffectBuffStack:SetStack(a) end
 ---@field _OnStart any
 ---@field _OnComplete any
 VeltraComponent = {}
-function VeltraComponent:Setup() end
-function VeltraComponent:RestoreScale() end
+function VeltraComponent:OnCreated() end
+function VeltraComponent:OnDisabled() end
 ---@param a boolean
 function VeltraComponent:CancelAllTween(a) end
 ---@param a integer
@@ -1578,8 +1578,8 @@ function SkyDemo:UpdateRainTime(a) end
 CommandBufferRefraction = {}
 ---@param a boolean
 function CommandBufferRefraction:UpdateWaterDepth(a) end
-function CommandBufferRefraction:OnEnable() end
-function CommandBufferRefraction:OnDisable() end
+function CommandBufferRefraction:OnEnabled() end
+function CommandBufferRefraction:OnDisabled() end
 function CommandBufferRefraction:GetGrabBuffer() end
 function CommandBufferRefraction:DisposeGrabBuffer() end
 function CommandBufferRefraction:EnableDepthTex() end
