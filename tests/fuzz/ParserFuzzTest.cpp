@@ -25,6 +25,8 @@ namespace {
 
 /// Each parser of outside bytes is fed its seeds, every saved input of its corpus folder, and a bounded
 /// number of seeded mutations of them. Errors are fine; a crash, a hang or a sanitizer report is not.
+/// The corpus folders keep the smallest inputs that reached new code under coverage-guided fuzzing of the
+/// same calls, and any input that once brought a parser down.
 /// ZORB_FUZZ_ROUNDS runs longer; ZORB_FUZZ_LAST names a file that always holds the input being parsed,
 /// so that one which brings the program down can be kept in the corpus.
 class ParserFuzzTest : public EngineTest {
