@@ -38,9 +38,10 @@ test-tsan:
 	TSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/races.supp ctest --test-dir build/tsan -j $(JOBS) \
 		--output-on-failure --no-tests=error --repeat until-pass:$(RETRY) -R '^($(subst $(space),|,$(THREADED)))/'
 
+# Every figure beside its baseline and target, ending with one table of them all ($(BUILD)/bench/figures.md).
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target all benchmarks
-	@for program in $(BUILD)/bench/*_bench; do $$program || exit; done
+	@bench/support/run $(BUILD)
 
 # Writes docs/reference again from the live registry; a test fails while the committed copy differs.
 reference: configure

@@ -58,6 +58,10 @@ const Figure uberEffects([] {
     const double uber = SecondsPerCall(frame);
     const GraphicsCounters after = Graphics::Counters();
     ReportRatio("A frame with four uber effects", uber, "a frame with one own-pass effect", onePass, 1.3);
+    const int64_t passes = after.fullScreenPasses;
+    engine.Step();
+    ReportAtMost("Full-screen passes a frame of the four uber effects",
+                 static_cast<double>(Graphics::Counters().fullScreenPasses - passes), 1, "passes");
     ReportAtMost("Textures, materials and variants made in steady frames",
                  static_cast<double>(after.gpuObjectsMade - before.gpuObjectsMade + after.variantsCompiled -
                                      before.variantsCompiled),

@@ -45,10 +45,19 @@ std::string Duration(double seconds) {
     return fmt::format("{:.1f} ms", seconds * 1e3);
 }
 
+/// Prints a row of the table, and adds it to the file named by ZORB_BENCH_TABLE, where the runner of every
+/// program gathers the rows into one table.
 void Row(std::string_view what, std::string_view measured, std::string_view baseline, std::string_view target,
          bool met) {
-    fmt::print("| {} | {} | {} | {} | {} |\n", what, measured, baseline, target, met ? "met" : "**missed**");
+    const std::string row = fmt::format("| {} | {} | {} | {} | {} |\n", what, measured, baseline, target,
+                                        met ? "met" : "**missed**");
+    fmt::print("{}", row);
     std::fflush(stdout);
+    if (const char* table = std::getenv("ZORB_BENCH_TABLE")) std::ofstream(table, std::ios::app) << row;
+}
+
+std::string Amount(double value, std::string_view unit) {
+    return unit.empty() ? fmt::format("{:.4g}", value) : fmt::format("{:.4g} {}", value, unit);
 }
 
 }  // namespace
@@ -102,11 +111,11 @@ void ReportAtMost(std::string_view what, double value, double limit, std::string
 
 void ReportAtMost(std::string_view what, double value, std::string_view baseline, double limit,
                   std::string_view unit) {
-    Row(what, fmt::format("{:.4g} {}", value, unit), baseline, fmt::format("≤ {:g}", limit), value <= limit);
+    Row(what, Amount(value, unit), baseline, fmt::format("≤ {:g}", limit), value <= limit);
 }
 
 void ReportAtLeast(std::string_view what, double value, double limit, std::string_view unit) {
-    Row(what, fmt::format("{:.4g} {}", value, unit), "", fmt::format("≥ {:g}", limit), value >= limit);
+    Row(what, Amount(value, unit), "", fmt::format("≥ {:g}", limit), value >= limit);
 }
 
 }  // namespace zorb

@@ -190,6 +190,25 @@ TEST_F(PostRules, EveryCallIsQuietWithoutAMainCamera) {
     EXPECT_EQ(camera->GetComponent<PostProcessingBehaviour>(), nullptr);
 }
 
+TEST_F(PostRules, EnablePostEffectAlsoSwitchesTheEngineLayer) {
+    const Picture plain = Frame();
+    const Ref<PostProcessLayer> layer = camera->GetSceneObject().AddComponent<PostProcessLayer>();
+    const Picture smoothed = Frame();
+    EXPECT_GT(LargestDifference(smoothed, plain), 10);
+    EXPECT_LT(Contrast(smoothed), Contrast(plain));
+
+    // There is no post-processing component; the layer is switched all the same.
+    ZorbUtilsRender::EnablePostEffect(false);
+    EXPECT_FALSE(layer->Enabled());
+    EXPECT_EQ(LargestDifference(Frame(), plain), 0);
+    ZorbUtilsRender::EnablePostEffect(true);
+    EXPECT_TRUE(layer->Enabled());
+    EXPECT_EQ(camera->GetComponent<PostProcessingBehaviour>(), nullptr);
+    EXPECT_EQ(LargestDifference(Frame(), smoothed), 0);
+    layer->antialiasingMode = PostProcessAntialiasing::None;
+    EXPECT_EQ(LargestDifference(Frame(), plain), 0);
+}
+
 TEST_F(PostRules, UtilitySwitchesAddOnlyWhereTheTableSays) {
     ZorbUtilsRender::ShowDistortEffect(true);
     EXPECT_EQ(camera->GetComponent<PostProcessingBehaviour>(), nullptr);
@@ -214,6 +233,7 @@ TEST_F(PostRules, UtilitySwitchesAddOnlyWhereTheTableSays) {
 
 TEST_F(PostRules, BlobShadowLevelsSetSizeAndResolutionThenTheSwitch) {
     const Ref<BlobShadows> shadows = camera->GetSceneObject().AddComponent<BlobShadows>();
+    shadows->dirLight = Spawn<Light>();
     struct Case {
         int level;
         float maxSize;
@@ -228,6 +248,10 @@ TEST_F(PostRules, BlobShadowLevelsSetSizeAndResolutionThenTheSwitch) {
         EXPECT_EQ(shadows->maxSize, c.maxSize) << c.level;
         EXPECT_EQ(shadows->shadowResolution, c.resolution) << c.level;
         EXPECT_EQ(shadows->Enabled(), c.enabled) << c.level;
+        if (!c.enabled) continue;
+        Step();  // The running shadows take the new resolution at once.
+        ASSERT_TRUE(shadows->depthTexture);
+        EXPECT_EQ(shadows->depthTexture->Width(), c.resolution) << c.level;
     }
 }
 

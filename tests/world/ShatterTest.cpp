@@ -68,6 +68,21 @@ TEST_F(ShatterTest, ACrateBreaksIntoClosedPiecesThatFallAndGo) {
     EXPECT_TRUE(Pieces().empty());
 }
 
+TEST_F(ShatterTest, FlatPiecesShareTheMassEqually) {
+    const Ref<SceneObject> sheet = Primitives::Create(PrimitiveType::Quad);
+    sheet->SetName("crate");  // So that its pieces are counted too.
+    sheet->GetTransform().SetPosition({0, 3, 0});
+    crate->SetActive(false);
+    ShatterManager::Shatter(sheet, {}, 1, 1, 5);
+    ASSERT_TRUE(StepUntil([&] { return !sheet->GetComponent<ShatterTool>(); }, 40));
+    const std::vector<Ref<SceneObject>> pieces = Pieces();
+    ASSERT_GE(pieces.size(), 2u);
+    for (const Ref<SceneObject>& piece : pieces) {
+        EXPECT_EQ(piece->GetComponent<MeshFilter>()->sharedMesh->GetBounds().Size().z, 0);
+        EXPECT_FLOAT_EQ(piece->GetComponent<RigidBody>()->Mass(), 1.0f / static_cast<float>(pieces.size()));
+    }
+}
+
 TEST_F(ShatterTest, APreBrokenObjectThrowsItsPartsAtOnce) {
     const auto vase = New<SceneObject>("vase");
     for (int i = 0; i < 3; ++i) {

@@ -2,7 +2,6 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Error.h"
-#include "engine/base/File.h"
 #include "engine/base/Strings.h"
 
 namespace zorb {
@@ -126,15 +125,6 @@ InputReplay InputReplay::Parse(std::string_view text) {
     }
     std::ranges::stable_sort(replay.events_, {}, &Entry::frame);
     return replay;
-}
-
-InputReplay InputReplay::Load(const std::string& path) {
-    const std::string text = File::ReadAllText(path);
-    try {
-        return Parse(text);
-    } catch (const Error& error) {
-        throw error.In(path);
-    }
 }
 
 void InputReplay::InjectUpTo(int frame) {

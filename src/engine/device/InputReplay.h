@@ -13,9 +13,6 @@ public:
     /// Throws a format error that names the line.
     static InputReplay Parse(std::string_view text);
 
-    /// The same for a file, whose name the error gives too.
-    static InputReplay Load(const std::string& path);
-
     /// Hands `Input` the events of that frame, counted from 1, and of any frame before it not yet handed.
     void InjectUpTo(int frame);
 

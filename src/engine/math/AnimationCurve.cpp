@@ -41,19 +41,6 @@ float AnimationCurve::Evaluate(float time) const {
     return Interpolate(*(next - 1), *next, time);
 }
 
-int AnimationCurve::AddKey(const Keyframe& key) {
-    const auto place = std::ranges::lower_bound(keys_, key.time, {}, &Keyframe::time);
-    if (!IsFinite(key.time) || (place != keys_.end() && place->time == key.time)) return -1;
-    const auto index = static_cast<int>(place - keys_.begin());
-    keys_.insert(place, key);
-    return index;
-}
-
-void AnimationCurve::RemoveKey(int index) {
-    if (index < 0 || index >= std::ssize(keys_)) throw std::out_of_range("the curve has no such key");
-    keys_.erase(keys_.begin() + index);
-}
-
 float AnimationCurve::Wrap(float time) const {
     const float start = keys_.front().time;
     const float end = keys_.back().time;

@@ -36,12 +36,6 @@ public:
 
     const std::vector<Keyframe>& Keys() const { return keys_; }
 
-    /// Gives the key's index, or -1 when there is a key at that time already.
-    int AddKey(const Keyframe& key);
-
-    /// Throws std::out_of_range for a bad index.
-    void RemoveKey(int index);
-
     bool operator==(const AnimationCurve&) const = default;
 
 private:

@@ -7,12 +7,6 @@ Plane Plane::Through(const Vector3& point, const Vector3& normal) {
     return {unit, -glm::dot(unit, point)};
 }
 
-std::optional<float> Plane::Raycast(const Ray& ray) const {
-    const float along = -DistanceTo(ray.origin) / glm::dot(normal, ray.direction);
-    if (!IsFinite(along) || along < 0) return std::nullopt;
-    return along;
-}
-
 Bounds Bounds::FromCorners(const Vector3& min, const Vector3& max) {
     return {(min + max) * 0.5f, (max - min) * 0.5f};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 
 #include "engine/math/Matrix.h"
@@ -25,9 +24,6 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     float DistanceTo(const Vector3& point) const { return glm::dot(normal, point) + distance; }
-
-    /// How far along the ray the plane lies; none when it is parallel or behind.
-    std::optional<float> Raycast(const Ray& ray) const;
 };
 
 /// An axis-aligned box.

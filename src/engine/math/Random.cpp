@@ -49,9 +49,4 @@ Vector3 OnUnitSphere() {
     return glm::normalize(InsideUnitBall<3>());
 }
 
-Quaternion Rotation() {
-    const Vector4 point = InsideUnitBall<4>();
-    return Normalized(Quaternion(point.w, point.x, point.y, point.z));
-}
-
 }  // namespace zorb::Random

@@ -20,6 +20,5 @@ int Range(int min, int end);
 Vector2 InsideUnitCircle();
 Vector3 InsideUnitSphere();
 Vector3 OnUnitSphere();
-Quaternion Rotation();
 
 }  // namespace zorb::Random

@@ -1,7 +1,6 @@
 #include "engine/math/Scalar.h"
 
 #include <glm/glm.hpp>
-#include <glm/gtc/noise.hpp>
 
 #include "engine/math/Vector.h"
 
@@ -29,10 +28,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed) {
     Vector3 motion(velocity, 0, 0);
@@ -40,10 +35,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
         SmoothDamp(Vector3(current, 0, 0), Vector3(target, 0, 0), motion, smoothTime, deltaTime, maxSpeed);
     velocity = motion.x;
     return next.x;
-}
-
-float PerlinNoise(float x, float y) {
-    return glm::perlin(Vector2(x, y)) * 0.5f + 0.5f;
 }
 
 }  // namespace zorb

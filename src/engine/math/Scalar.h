@@ -84,13 +84,9 @@ float MoveTowards(float current, float target, float maxDelta);
 
 /// The shortest turn between two angles in degrees, from -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// One step of a critically damped spring that reaches `target` in about `smoothTime` seconds.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = infinity);
-
-/// Smooth gradient noise, from about 0 to 1.
-float PerlinNoise(float x, float y);
 
 }  // namespace zorb

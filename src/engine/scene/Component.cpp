@@ -16,8 +16,6 @@ public:
         return list;
     }
 
-    bool IsEmpty() const { return listeners_.size() == gaps_; }
-
     void SetListening(Component& component, bool listening) {
         uint32_t& place = PlaceOf(component);
         if (listening == (place != 0)) return;
@@ -105,10 +103,6 @@ void Component::StopAllTasks() {
 
 void Component::Dispatch(Callback callback) {
     CallbackList::Of(callback).Pass();
-}
-
-bool Component::HasListeners(Callback callback) {
-    return !CallbackList::Of(callback).IsEmpty();
 }
 
 void Component::StartPending() {

@@ -67,7 +67,6 @@ public:
 
     /// Makes one pass over the components that listen. For the frame and the systems that it runs.
     static void Dispatch(Callback callback);
-    static bool HasListeners(Callback callback);
     static void StartPending();
 
     /// Which callbacks T overrides, one bit each. A component costs nothing in the passes of the others.

@@ -1,10 +1,9 @@
 #include "engine/scene/MemorySnapshot.h"
 
-#include <malloc.h>
-
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Profiler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
@@ -47,10 +46,7 @@ void Take(const std::string& path, uint32_t flags,
     Value::Record listing;
     listing.emplace_back("objectCount", Value(static_cast<int64_t>(objects.size())));
     listing.emplace_back("totalBytes", Value(total));
-    if (flags & 16) {
-        const struct mallinfo2 info = mallinfo2();
-        listing.emplace_back("heapBytes", Value(static_cast<int64_t>(info.uordblks + info.hblkhd)));
-    }
+    if (flags & 16) listing.emplace_back("heapBytes", Value(Profiler::GetTotalAllocatedMemoryLong()));
     listing.emplace_back("objects", Value(std::move(objects)));
     bool written = true;
     try {

@@ -94,8 +94,8 @@ void ShatterTool::ShatterSceneObject(const LuaFunction& cb, int cuts, float forc
 }
 
 void ShatterTool::Shatter(const Vector3&) {
-    const Vector3 onDisc = Random::InsideUnitSphere();
-    StartTask(Split(RandomPlanes(Normalized(Vector3(onDisc.x, onDisc.y, 0)) * glm::length(Vector2(onDisc)))));
+    const Vector2 onDisc = Random::InsideUnitCircle();
+    StartTask(Split(RandomPlanes(Vector3(onDisc, 0))));
 }
 
 Task ShatterTool::Split(std::vector<Plane> planes) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/EngineObject.h"
 
@@ -32,12 +34,17 @@ public:
         void ClearIndices();
     };
 
+    /// Written whole by the slices' users each frame that they raise VertChanged: the upload hands this
+    /// memory to the mesh and takes back the mesh's, which holds an older frame.
     std::vector<Vector3> Vertices;
     std::vector<int> Indices;
     std::vector<Vector2> UVs;
     std::vector<Color> Colors;
     bool IndiceChanged = true, ColorChanged = true, UVChanged = true, VertChanged = true, UV2Changed = true;
     bool VertCountChanged = false;
+    /// Bounds of the whole vertex array, fitted by the writer while the vertices were fresh; when set, the
+    /// upload does not read them back. Cleared by the upload.
+    std::optional<Bounds> VertBounds;
     int VertexTotal = 4, VertexUsed = 0, IndexTotal = 6, IndexUsed = 0;
 
     VertexPool(const Ref<Material>& material, EffectQuarnTrail& owner);
