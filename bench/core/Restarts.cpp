@@ -4,9 +4,11 @@
 #include "core/CoreTypes.h"
 #include "core/host/LuaClient.h"
 #include "core/startup/Client_Main.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Profiler.h"
+#include "engine/device/java/DesktopDevice.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "support/Bench.h"
 #include "support/TestEngine.h"
@@ -26,21 +28,25 @@ struct Usage {
     double heap = static_cast<double>(Profiler::GetTotalAllocatedMemoryLong());
 };
 
-/// A start scene with loose scripts whose main script makes a few objects, as a game's would.
+/// A game as a player gets it: the built-in start scene with its loading screen and repair button, and core
+/// scripts from a packed bundle. Its main script makes a few objects and, as a game's would, lets them go
+/// when the script host goes.
 void WriteGame(const TestEngine& engine) {
-    engine.game.Write("gamesetting.json", R"({"LoadByResource": 1})");
-    engine.game.Write("Lua/LuaCore/UpdateCode.lua", "");
-    engine.game.Write("Lua/LuaLogic/Main.lua", R"(
+    engine.game.Write("gamesetting.json",
+                      R"({"lua_core": "config/lua_core.asset", "ResVersion": "version.txt"})");
+    engine.game.Write("AssetBundles/Android/version.txt", "1");
+    const TemporaryFolder scripts;
+    scripts.Write("LuaCore/UpdateCode.lua", R"(
+function StartUpdate() LuaClient_UpdateCallBack(0) end)");
+    scripts.Write("LuaLogic/Main.lua", R"(
 function Main()
-    for i = 1, 20 do Engine.SceneObject.New("Thing" .. i) end
+    game = Engine.SceneObject.New("Game")
+    for i = 1, 20 do Engine.SceneObject.New("Thing" .. i).transform:SetParent(game.transform) end
     scratch = {}
     for i = 1, 1000 do scratch[i] = tostring(i) end
-end)");
-    engine.game.Write("Resources/BenchStart.scene", R"({"objects": [
-        {"name": "DontDestory"},
-        {"name": "Start", "components": [
-            {"type": "Client_IOSAppStart"},
-            {"type": "Client_Main", "enabled": false, "Develop": "Publish", "LoadByResource": true}]}]})");
+end
+function OnApplicationQuit() Engine.SceneObject.Destroy(game) end)");
+    AssetBundle::Pack(scripts.Root(), engine.game / "AssetBundles/Android/config/lua_core.asset", 1024);
 }
 
 void SoftRestart(TestEngine& engine) {
@@ -59,9 +65,13 @@ const Figure restarts([] {
     WriteGame(engine);
     RegisterWidgetTypes();
     RegisterCoreTypes();
+    Java::SetBridge(std::make_unique<DesktopDevice>(DesktopDevice::Options{}));
     ConnectUpwardCalls();
-    SceneLoader::LoadSceneNow("BenchStart");
-    engine.Step(3);
+    SceneLoader::LoadSceneNow("Start");
+    // The game plays for a while before its first restart, as a player's does. Over its first frames the
+    // desktop's software rasteriser fills buffers of its own threads, which it keeps and reuses; they are the
+    // driver's, not the game's, and a phone's driver has none of them.
+    engine.Step(300);
     SoftRestart(engine);
     FullRestart(engine);
     const Usage first;
@@ -70,7 +80,7 @@ const Figure restarts([] {
     for (int i = 1; i < 50; ++i) FullRestart(engine);
     const Usage last;
 
-    const bool running = LuaClient::Instance() && Client_Main::Instance();
+    const bool running = LuaClient::Instance() && Client_Main::Instance() && SceneObject::Find("Game");
     ReportAtMost("Live objects gained over 200 soft and 50 full restarts",
                  static_cast<double>(last.objects) - static_cast<double>(first.objects) + (running ? 0 : 1e9),
                  0, "objects");

@@ -226,7 +226,7 @@ function Engine.LightType.FromInt(a) end
 ---@field current Engine.Camera Read-only.
 ---@field allCameras Engine.Camera[] Read-only.
 ---@field allCamerasCount integer Read-only.
----@field clearFlags CameraClearMode
+---@field clearFlags Engine.CameraClearFlags
 ---@field backgroundColor Color
 ---@field cullingMask LayerMask
 ---@field depth number
@@ -395,6 +395,14 @@ function Engine.EngineObject:GetType() end
 ---@return boolean
 function Engine.EngineObject:Equals(a) end
 
+---@class Engine.TrackedReference
+Engine.TrackedReference = {}
+---@param a Object
+---@return boolean
+function Engine.TrackedReference:Equals(a) end
+---@return integer
+function Engine.TrackedReference:GetHashCode() end
+
 ---@class Engine.Application
 ---@field streamingAssetsPath string Read-only.
 ---@field persistentDataPath string Read-only.
@@ -439,7 +447,8 @@ Engine.Physics = {}
 ---@param b? number
 ---@param c? LayerMask
 ---@param d? Engine.QueryTriggerInteraction
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 ---@overload fun(a: Vector3, b: Vector3, c?: number, d?: LayerMask, e?: Engine.QueryTriggerInteraction): boolean, RaycastHit
 function Engine.Physics.Raycast(a, b, c, d) end
 ---@param a Ray
@@ -452,14 +461,16 @@ function Engine.Physics.RaycastAll(a, b, c, d) end
 ---@param b Vector3
 ---@param c? LayerMask
 ---@param d? Engine.QueryTriggerInteraction
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 function Engine.Physics.Linecast(a, b, c, d) end
 ---@param a Ray
 ---@param b number
 ---@param c? number
 ---@param d? LayerMask
 ---@param e? Engine.QueryTriggerInteraction
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 function Engine.Physics.SphereCast(a, b, c, d, e) end
 ---@param a Ray
 ---@param b number
@@ -475,7 +486,8 @@ function Engine.Physics.SphereCastAll(a, b, c, d, e) end
 ---@param e? number
 ---@param f? LayerMask
 ---@param g? Engine.QueryTriggerInteraction
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 function Engine.Physics.CapsuleCast(a, b, c, d, e, f, g) end
 ---@param a Vector3
 ---@param b Vector3
@@ -559,7 +571,8 @@ function Engine.CollisionFlags.FromInt(a) end
 Engine.Collider = {}
 ---@param a Ray
 ---@param b number
----@return boolean, RaycastHit
+---@return boolean
+---@return RaycastHit
 function Engine.Collider:Raycast(a, b) end
 
 ---@class Engine.Time
@@ -739,6 +752,32 @@ Engine.Renderer = {}
 ---@param a Engine.Material
 function Engine.Renderer:SetPropertyBlock(a) end
 
+---@class Engine.Font: Engine.EngineObject
+---@field texture Engine.Texture Read-only.
+---@field placedGlyphCount integer Read-only.
+---@field textureRebuilt fun(a: Engine.Font) An event: add and remove handlers with + and -.
+Engine.Font = {}
+---@return Engine.Font
+function Engine.Font.GetDefault() end
+---@param a string
+---@return Engine.Font
+function Engine.Font.CreateFromFile(a) end
+---@param a string
+---@return boolean
+function Engine.Font:HasCharacter(a) end
+---@param a string
+---@param b? integer
+---@param c? Engine.UI.FontStyle
+function Engine.Font:RequestCharacters(a, b, c) end
+---@param a integer
+---@return number
+function Engine.Font:GetLineHeight(a) end
+---@param a integer
+---@return number
+function Engine.Font:GetAscent(a) end
+---@overload fun(callback: fun(), self?: table): TextureRebuildCallback
+function Engine.Font.TextureRebuildCallback(...) end
+
 ---@class Engine.WebForm
 ---@field data string Read-only.
 ---@field contentType string Read-only.
@@ -801,6 +840,56 @@ function Engine.AssetBundle:LoadAllAssets() end
 function Engine.AssetBundle:GetAllAssetNames() end
 ---@param a boolean
 function Engine.AssetBundle:Unload(a) end
+---@param a string
+---@param b? integer
+---@return Engine.BundleCreateRequest
+function Engine.AssetBundle.LoadFromFileAsync(a, b) end
+---@param a string
+---@return Engine.BundleCreateRequest
+function Engine.AssetBundle.LoadFromMemoryAsync(a) end
+---@param a string
+---@param b table|string
+---@return Engine.BundleLoadRequest
+---@overload fun(a: string): Engine.BundleLoadRequest
+function Engine.AssetBundle:LoadAssetAsync(a, b) end
+---@return Engine.BundleLoadRequest
+function Engine.AssetBundle:LoadAllAssetsAsync() end
+---@param a string
+---@param b string
+---@param c Engine.BundleCompression
+---@return Engine.BundleRecompressOperation
+function Engine.AssetBundle.RecompressAssetBundleAsync(a, b, c) end
+
+---@class Engine.BundleRecompressOperation: Engine.AsyncOperation
+---@field inputPath string Read-only.
+---@field outputPath string Read-only.
+---@field success boolean Read-only.
+---@field result string Read-only.
+Engine.BundleRecompressOperation = {}
+
+---@class Engine.BundleCompression
+---@field Uncompressed Engine.BundleCompression Read-only.
+---@field Fast Engine.BundleCompression Read-only.
+---@field Smallest Engine.BundleCompression Read-only.
+---@field level integer Read-only.
+Engine.BundleCompression = {}
+---@param a integer
+---@return Engine.BundleCompression
+function Engine.BundleCompression.WithLevel(a) end
+
+---@class Engine.BundleManifest: Engine.EngineObject
+Engine.BundleManifest = {}
+---@return string[]
+function Engine.BundleManifest:GetAllAssetBundles() end
+---@param a string
+---@return string
+function Engine.BundleManifest:GetAssetBundleHash(a) end
+---@param a string
+---@return string[]
+function Engine.BundleManifest:GetDirectDependencies(a) end
+---@param a string
+---@return string[]
+function Engine.BundleManifest:GetAllDependencies(a) end
 
 ---@class Engine.TextAsset: Engine.EngineObject
 ---@field text string Read-only.
@@ -826,7 +915,7 @@ Engine.TextAsset = {}
 ---@field maxParticles integer
 ---@field emissionRate number
 ---@field playbackSpeed number
----@field simulationSpace ParticleSpace
+---@field simulationSpace Engine.ParticleSystemSimulationSpace
 Engine.ParticleSystem = {}
 ---@overload fun(a: boolean)
 function Engine.ParticleSystem:Play() end
@@ -962,6 +1051,7 @@ function Engine.SkinnedMeshRenderer:BakeMesh(a) end
 ---@field ignoreListenerPause boolean
 ---@field time number
 ---@field isPlaying boolean Read-only.
+---@field outputAudioMixerGroup Engine.Audio.AudioMixerGroup
 Engine.AudioSource = {}
 function Engine.AudioSource:Play() end
 ---@param a number
@@ -1021,13 +1111,13 @@ function Engine.Input.GetMouseButtonDown(a) end
 ---@param a integer
 ---@return boolean
 function Engine.Input.GetMouseButtonUp(a) end
----@param a Key
+---@param a Engine.KeyCode
 ---@return boolean
 function Engine.Input.GetKey(a) end
----@param a Key
+---@param a Engine.KeyCode
 ---@return boolean
 function Engine.Input.GetKeyDown(a) end
----@param a Key
+---@param a Engine.KeyCode
 ---@return boolean
 function Engine.Input.GetKeyUp(a) end
 ---@param a string
@@ -1243,14 +1333,14 @@ function Engine.RectTransform:GetWorldCorners() end
 ---@overload fun(callback: fun(a: Object), self?: table): ReapplyDrivenProperties
 function Engine.RectTransform.ReapplyDrivenProperties(...) end
 
----@class Engine.CanvasGroup: Engine.Component
+---@class Engine.CanvasGroup: Engine.EventSystems.Widget
 ---@field alpha number
 ---@field interactable boolean
 ---@field blocksRaycasts boolean
 ---@field ignoreParentGroups boolean
 Engine.CanvasGroup = {}
 
----@class Engine.Canvas: Engine.Component
+---@class Engine.Canvas: Engine.EventSystems.Widget
 ---@field renderMode Engine.RenderMode
 ---@field worldCamera Engine.Camera
 ---@field planeDistance number
@@ -1275,16 +1365,16 @@ function Engine.RenderMode.FromInt(a) end
 
 ---@class Engine.Debug
 Engine.Debug = {}
----@overload fun(message: any)
-function Engine.Debug.Log(...) end
----@overload fun(message: any)
-function Engine.Debug.LogWarning(...) end
----@overload fun(message: any)
-function Engine.Debug.LogError(...) end
----@overload fun(message: any)
-function Engine.Debug.LogAssertion(...) end
----@overload fun(message: any)
-function Engine.Debug.LogException(...) end
+---@param message any
+function Engine.Debug.Log(message) end
+---@param message any
+function Engine.Debug.LogWarning(message) end
+---@param message any
+function Engine.Debug.LogError(message) end
+---@param message any
+function Engine.Debug.LogAssertion(message) end
+---@param message any
+function Engine.Debug.LogException(message) end
 
 ---@class Engine.LogType
 ---@field Error Engine.LogType A constant.
@@ -1310,12 +1400,14 @@ function Engine.RectTransformUtility.WorldToScreenPoint(a, b) end
 ---@param a Engine.RectTransform
 ---@param b Vector2
 ---@param c Engine.Camera
----@return boolean, Vector2
+---@return boolean
+---@return Vector2
 function Engine.RectTransformUtility.ScreenPointToLocalPointInRectangle(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b Vector2
 ---@param c Engine.Camera
----@return boolean, Vector3
+---@return boolean
+---@return Vector3
 function Engine.RectTransformUtility.ScreenPointToWorldPointInRectangle(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b Vector2
@@ -1434,6 +1526,15 @@ function Engine.Graphics.Blit(a, b) end
 ---@param e? integer
 function Engine.Graphics.DrawMesh(a, b, c, d, e) end
 
+---@class Engine.BundleCreateRequest: Engine.AsyncOperation
+---@field assetBundle Engine.AssetBundle Read-only.
+Engine.BundleCreateRequest = {}
+
+---@class Engine.BundleLoadRequest: Engine.AsyncOperation
+---@field asset Engine.EngineObject Read-only.
+---@field allAssets Engine.EngineObject[] Read-only.
+Engine.BundleLoadRequest = {}
+
 ---@class Engine.ImageConversion
 Engine.ImageConversion = {}
 ---@param a Engine.Texture2D
@@ -1447,6 +1548,17 @@ function Engine.ImageConversion.EncodeToPNG(a) end
 ---@param b? integer
 ---@return string
 function Engine.ImageConversion.EncodeToJPG(a, b) end
+
+---@class Engine.StreamingController: Engine.Component
+---@field streamingMipmapBias number
+Engine.StreamingController = {}
+---@param a number
+---@param b? boolean
+---@param c? Engine.Camera
+function Engine.StreamingController:SetPreloading(a, b, c) end
+function Engine.StreamingController:CancelPreloading() end
+---@return boolean
+function Engine.StreamingController:IsPreloading() end
 
 ---@class Engine.AudioBehaviour: Engine.Component
 Engine.AudioBehaviour = {}
@@ -1467,6 +1579,121 @@ function Engine.ShaderVariantCollection.ShaderVariant.New() end
 
 ---@class Engine.Networking
 Engine.Networking = {}
+
+---@class Engine.Networking.BundleWebRequest
+Engine.Networking.BundleWebRequest = {}
+---@param a string
+---@return Engine.Networking.WebRequest
+function Engine.Networking.BundleWebRequest.GetAssetBundle(a) end
+---@param a Engine.Networking.WebRequest
+---@return Engine.AssetBundle
+function Engine.Networking.BundleWebRequest.GetContent(a) end
+
+---@class Engine.Networking.WebRequest
+---@field url string
+---@field method string
+---@field downloadHandler Engine.Networking.DownloadHandler
+---@field uploadHandler Engine.Networking.UploadHandler
+---@field disposeDownloadHandlerOnDispose boolean
+---@field timeout integer
+---@field isDone boolean Read-only.
+---@field isNetworkError boolean Read-only.
+---@field isHttpError boolean Read-only.
+---@field result Engine.Networking.WebRequestResult Read-only.
+---@field error string Read-only.
+---@field responseCode integer Read-only.
+---@field downloadedBytes integer Read-only.
+---@field downloadProgress number Read-only.
+Engine.Networking.WebRequest = {}
+---@param a string
+---@return Engine.Networking.WebRequest
+function Engine.Networking.WebRequest.Get(a) end
+---@param a string
+---@return Engine.Networking.WebRequest
+function Engine.Networking.WebRequest.Head(a) end
+---@param a string
+---@param b Engine.WebForm
+---@return Engine.Networking.WebRequest
+function Engine.Networking.WebRequest.Post(a, b) end
+---@param a string
+---@param b string
+---@return Engine.Networking.WebRequest
+function Engine.Networking.WebRequest.Put(a, b) end
+---@param a string
+---@param b string
+function Engine.Networking.WebRequest:SetRequestHeader(a, b) end
+---@param a string
+---@return string
+function Engine.Networking.WebRequest:GetResponseHeader(a) end
+---@return Engine.AsyncOperation
+function Engine.Networking.WebRequest:SendWebRequest() end
+function Engine.Networking.WebRequest:Abort() end
+function Engine.Networking.WebRequest:Dispose() end
+---@param a string
+---@param b? string
+---@return Engine.Networking.WebRequest
+function Engine.Networking.WebRequest.New(a, b) end
+
+---@class Engine.Networking.WebRequestResult
+---@field InProgress Engine.Networking.WebRequestResult A constant.
+---@field Success Engine.Networking.WebRequestResult A constant.
+---@field ConnectionError Engine.Networking.WebRequestResult A constant.
+---@field ProtocolError Engine.Networking.WebRequestResult A constant.
+---@field DataProcessingError Engine.Networking.WebRequestResult A constant.
+Engine.Networking.WebRequestResult = {}
+---@param a integer
+---@return any
+function Engine.Networking.WebRequestResult.FromInt(a) end
+
+---@class Engine.Networking.DownloadHandler
+---@field progress number Read-only.
+Engine.Networking.DownloadHandler = {}
+function Engine.Networking.DownloadHandler:Dispose() end
+
+---@class Engine.Networking.BufferDownloadHandler: Engine.Networking.DownloadHandler
+---@field data string Read-only.
+---@field text string Read-only.
+Engine.Networking.BufferDownloadHandler = {}
+---@return Engine.Networking.BufferDownloadHandler
+function Engine.Networking.BufferDownloadHandler.New() end
+
+---@class Engine.Networking.TextureDownloadHandler: Engine.Networking.BufferDownloadHandler
+---@field texture Engine.Texture2D Read-only.
+---@field error string Read-only.
+Engine.Networking.TextureDownloadHandler = {}
+---@param a? boolean
+---@return Engine.Networking.TextureDownloadHandler
+function Engine.Networking.TextureDownloadHandler.New(a) end
+
+---@class Engine.Networking.AudioClipDownloadHandler: Engine.Networking.BufferDownloadHandler
+---@field audioClip Engine.AudioClip Read-only.
+---@field error string Read-only.
+Engine.Networking.AudioClipDownloadHandler = {}
+---@param a? string
+---@return Engine.Networking.AudioClipDownloadHandler
+function Engine.Networking.AudioClipDownloadHandler.New(a) end
+
+---@class Engine.Networking.FileDownloadHandler: Engine.Networking.DownloadHandler
+---@field path string Read-only.
+---@field error string Read-only.
+Engine.Networking.FileDownloadHandler = {}
+---@param a string
+---@return Engine.Networking.FileDownloadHandler
+function Engine.Networking.FileDownloadHandler.New(a) end
+
+---@class Engine.Networking.ScriptedDownloadHandler: Engine.Networking.DownloadHandler
+Engine.Networking.ScriptedDownloadHandler = {}
+
+---@class Engine.Networking.UploadHandler
+---@field data string Read-only.
+---@field contentType string
+Engine.Networking.UploadHandler = {}
+
+---@class Engine.Networking.RawUploadHandler: Engine.Networking.UploadHandler
+Engine.Networking.RawUploadHandler = {}
+---@param a string
+---@return Engine.Networking.RawUploadHandler
+function Engine.Networking.RawUploadHandler.New(a) end
 
 ---@class Engine.Video
 Engine.Video = {}
@@ -1543,15 +1770,45 @@ function Engine.SceneManagement.Scene:GetRootSceneObjects() end
 ---@class Engine.Audio
 Engine.Audio = {}
 
+---@class Engine.Audio.AudioMixer: Engine.EngineObject
+Engine.Audio.AudioMixer = {}
+---@param a string
+---@return Engine.Audio.AudioMixerGroup
+function Engine.Audio.AudioMixer:FindGroup(a) end
+---@param a string
+---@return Engine.Audio.AudioMixerSnapshot
+function Engine.Audio.AudioMixer:FindSnapshot(a) end
+---@return string[]
+function Engine.Audio.AudioMixer:GroupNames() end
+---@param a string
+---@return number
+function Engine.Audio.AudioMixer:GetLevel(a) end
+---@param a string
+---@param b number
+function Engine.Audio.AudioMixer:SetLevel(a, b) end
+---@param a string
+function Engine.Audio.AudioMixer:ResetLevel(a) end
+
+---@class Engine.Audio.AudioMixerGroup: Engine.EngineObject
+---@field audioMixer Engine.Audio.AudioMixer Read-only.
+---@field gain number Read-only.
+Engine.Audio.AudioMixerGroup = {}
+
+---@class Engine.Audio.AudioMixerSnapshot: Engine.EngineObject
+---@field audioMixer Engine.Audio.AudioMixer Read-only.
+Engine.Audio.AudioMixerSnapshot = {}
+---@param a number
+function Engine.Audio.AudioMixerSnapshot:TransitionTo(a) end
+
 ---@class Engine.UI
 Engine.UI = {}
 
 ---@class Engine.UI.Text: Engine.UI.MaskableGraphic
 ---@field text string
----@field font Font
+---@field font Engine.Font
 ---@field fontSize integer
 ---@field fontStyle Engine.UI.FontStyle
----@field alignment Alignment
+---@field alignment Engine.UI.TextAnchor
 ---@field lineSpacing number
 ---@field supportRichText boolean
 ---@field preferredWidth number Read-only.
@@ -1601,7 +1858,7 @@ function Engine.UI.InputField.ValidateInput(...) end
 
 ---@class Engine.UI.Image: Engine.UI.MaskableGraphic
 ---@field sprite Sprite
----@field type DrawMode
+---@field type Engine.UI.ImageType
 ---@field fillMethod Engine.UI.FillMethod
 ---@field fillAmount number
 ---@field fillCenter boolean
@@ -1658,7 +1915,7 @@ function Engine.UI.Toggle:SetIsOnWithoutNotify(a) end
 ---@param a Engine.UI.ToggleGroup
 function Engine.UI.Toggle:SetGroup(a) end
 
----@class Engine.UI.LayoutElement: Engine.Component
+---@class Engine.UI.LayoutElement: Engine.EventSystems.Widget
 ---@field ignoreLayout boolean
 ---@field minWidth number
 ---@field minHeight number
@@ -1687,10 +1944,10 @@ function Engine.UI.Dropdown:Hide() end
 ---@field normalizedValue number
 Engine.UI.Slider = {}
 
----@class Engine.UI.GraphicRaycaster: Engine.Component
+---@class Engine.UI.GraphicRaycaster: Engine.EventSystems.Raycaster
 Engine.UI.GraphicRaycaster = {}
 
----@class Engine.UI.ScrollRect: Engine.Component
+---@class Engine.UI.ScrollRect: Engine.EventSystems.Widget
 ---@field content Engine.RectTransform
 ---@field horizontal boolean
 ---@field vertical boolean
@@ -1701,7 +1958,7 @@ Engine.UI.GraphicRaycaster = {}
 Engine.UI.ScrollRect = {}
 function Engine.UI.ScrollRect:StopMovement() end
 
----@class Engine.UI.AspectRatioFitter: Engine.Component
+---@class Engine.UI.AspectRatioFitter: Engine.EventSystems.Widget
 ---@field aspectMode Engine.UI.AspectMode
 ---@field aspectRatio number
 Engine.UI.AspectRatioFitter = {}
@@ -1720,8 +1977,8 @@ function Engine.UI.AspectMode.FromInt(a) end
 ---@class Engine.UI.GridLayoutGroup: Engine.UI.LayoutGroup
 ---@field cellSize Vector2
 ---@field spacing Vector2
----@field startAxis StartAxis
----@field constraint Constraint
+---@field startAxis Engine.UI.GridAxis
+---@field constraint Engine.UI.GridConstraint
 ---@field constraintCount integer
 Engine.UI.GridLayoutGroup = {}
 
@@ -1742,11 +1999,11 @@ Engine.UI.GridConstraint = {}
 ---@return any
 function Engine.UI.GridConstraint.FromInt(a) end
 
----@class Engine.UI.CanvasScaler: Engine.Component
+---@class Engine.UI.CanvasScaler: Engine.EventSystems.Widget
 ---@field uiScaleMode Engine.UI.ScaleMode
 ---@field scaleFactor number
 ---@field referenceResolution Vector2
----@field screenMatchMode MatchMode
+---@field screenMatchMode Engine.UI.ScreenMatchMode
 ---@field matchWidthOrHeight number
 Engine.UI.CanvasScaler = {}
 
@@ -1771,7 +2028,7 @@ function Engine.UI.ScreenMatchMode.FromInt(a) end
 ---@field maskable boolean
 Engine.UI.MaskableGraphic = {}
 
----@class Engine.UI.Graphic: Engine.Component
+---@class Engine.UI.Graphic: Engine.EventSystems.Widget
 ---@field color Color
 ---@field material Engine.Material
 ---@field raycastTarget boolean
@@ -1779,25 +2036,25 @@ Engine.UI.Graphic = {}
 function Engine.UI.Graphic:SetAllDirty() end
 function Engine.UI.Graphic:SetVerticesDirty() end
 
----@class Engine.UI.Selectable: Engine.Component
+---@class Engine.UI.Selectable: Engine.EventSystems.Widget
 ---@field interactable boolean
 Engine.UI.Selectable = {}
 function Engine.UI.Selectable:Select() end
 
----@class Engine.UI.MeshEffect: Engine.Component
+---@class Engine.UI.MeshEffect: Engine.EventSystems.Widget
 ---@field graphic Engine.UI.Graphic Read-only.
 Engine.UI.MeshEffect = {}
 
----@class Engine.UI.ToggleGroup: Engine.Component
+---@class Engine.UI.ToggleGroup: Engine.EventSystems.Widget
 ---@field allowSwitchOff boolean
 Engine.UI.ToggleGroup = {}
 function Engine.UI.ToggleGroup:SetAllTogglesOff() end
 ---@return boolean
 function Engine.UI.ToggleGroup:AnyTogglesOn() end
 
----@class Engine.UI.LayoutGroup: Engine.Component
+---@class Engine.UI.LayoutGroup: Engine.EventSystems.Widget
 ---@field padding Vector4
----@field childAlignment Alignment
+---@field childAlignment Engine.UI.TextAnchor
 Engine.UI.LayoutGroup = {}
 
 ---@class Engine.Navigation
@@ -1810,7 +2067,8 @@ Engine.Navigation.NavMesh = {}
 ---@param a Vector3
 ---@param b number
 ---@param c integer
----@return boolean, Engine.Navigation.NavMeshHit
+---@return boolean
+---@return Engine.Navigation.NavMeshHit
 ---@overload fun(a: Vector3, b: number, c: Engine.Navigation.NavMeshQueryFilter): boolean, Engine.Navigation.NavMeshHit
 function Engine.Navigation.NavMesh.SamplePosition(a, b, c) end
 ---@param a Vector3
@@ -1823,11 +2081,13 @@ function Engine.Navigation.NavMesh.CalculatePath(a, b, c, d) end
 ---@param a Vector3
 ---@param b Vector3
 ---@param c integer
----@return boolean, Engine.Navigation.NavMeshHit
+---@return boolean
+---@return Engine.Navigation.NavMeshHit
 function Engine.Navigation.NavMesh.Raycast(a, b, c) end
 ---@param a Vector3
 ---@param b integer
----@return boolean, Engine.Navigation.NavMeshHit
+---@return boolean
+---@return Engine.Navigation.NavMeshHit
 function Engine.Navigation.NavMesh.FindClosestEdge(a, b) end
 ---@param a integer
 ---@return number
@@ -1979,6 +2239,48 @@ Engine.Navigation.OffMeshLink = {}
 ---@class Engine.EventSystems
 Engine.EventSystems = {}
 
+---@class Engine.EventSystems.PointerEvent: Engine.EventSystems.EventData
+---@field mouseId any A constant.
+---@field pointerId integer
+---@field position Vector2
+---@field delta Vector2
+---@field pressPosition Vector2
+---@field scrollDelta Vector2
+---@field clickCount integer
+---@field clickTime number
+---@field dragging boolean
+---@field hoveredObject Engine.SceneObject
+---@field pressedObject Engine.SceneObject
+---@field draggedObject Engine.SceneObject
+---@field hoverCamera Engine.Camera
+---@field pressCamera Engine.Camera
+Engine.EventSystems.PointerEvent = {}
+---@return Engine.EventSystems.PointerEvent
+function Engine.EventSystems.PointerEvent.New() end
+
+---@class Engine.EventSystems.Widget: Engine.Component
+---@field rectTransform Engine.RectTransform Read-only.
+Engine.EventSystems.Widget = {}
+---@return boolean
+function Engine.EventSystems.Widget:IsActive() end
+
+---@class Engine.EventSystems.Raycaster: Engine.EventSystems.Widget
+---@field eventCamera Engine.Camera Read-only.
+Engine.EventSystems.Raycaster = {}
+---@param a Vector2
+---@return Engine.SceneObject[]
+function Engine.EventSystems.Raycaster:Raycast(a) end
+
+---@class Engine.EventSystems.EventData: Engine.EventSystems.UsableEvent
+---@field selectedObject Engine.SceneObject
+Engine.EventSystems.EventData = {}
+
+---@class Engine.EventSystems.UsableEvent
+---@field used boolean Read-only.
+Engine.EventSystems.UsableEvent = {}
+function Engine.EventSystems.UsableEvent:Use() end
+function Engine.EventSystems.UsableEvent:Reset() end
+
 ---@class Engine.Events
 Engine.Events = {}
 ---@overload fun(callback: fun(), self?: table): EventAction
@@ -1989,11 +2291,6 @@ function Engine.Events.EventAction_Engine_SceneManagement_Scene_Engine_SceneMana
 function Engine.Events.EventAction_Engine_SceneManagement_Scene(...) end
 ---@overload fun(callback: fun(a: Engine.SceneManagement.Scene, b: Engine.SceneManagement.Scene), self?: table): EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene
 function Engine.Events.EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene(...) end
-
----@class Engine.Font
-Engine.Font = {}
----@overload fun(callback: fun(), self?: table): TextureRebuildCallback
-function Engine.Font.TextureRebuildCallback(...) end
 
 ---@class Engine.Profiler
 Engine.Profiler = {}
@@ -2126,7 +2423,7 @@ function Engine.AnimationClip:ClearCurves() end
 function Engine.AnimationClip:SampleAnimation(a, b) end
 
 --- Registered when a script first requires "Engine.AnimationState" or meets an object of it.
----@class Engine.AnimationState
+---@class Engine.AnimationState: Engine.TrackedReference
 ---@field enabled boolean
 ---@field weight number
 ---@field speed number

@@ -10,6 +10,32 @@ Packages.Archives = {}
 Packages.Archives.Zip = {}
 
 ---@class Packages.Archives.Zip.FastZip
+---@field Password string
+---@field CompressionLevel integer
+---@field CreateEmptyDirectories boolean
+---@field RestoreDateTimeOnExtract boolean
 Packages.Archives.Zip.FastZip = {}
+---@param a string
+---@param b string
+---@param c? boolean
+---@param d? string
+function Packages.Archives.Zip.FastZip:CreateZip(a, b, c, d) end
+---@param a string
+---@param b string
+---@param c? string
+---@param d? Packages.Archives.Zip.Overwrite
+---@param e? fun(a: string): boolean
+function Packages.Archives.Zip.FastZip:ExtractZip(a, b, c, d, e) end
+---@return Packages.Archives.Zip.FastZip
+function Packages.Archives.Zip.FastZip.New() end
 ---@overload fun(callback: fun(a: string): boolean, self?: table): ConfirmOverwrite
 function Packages.Archives.Zip.FastZip.ConfirmOverwrite(...) end
+
+---@class Packages.Archives.Zip.Overwrite
+---@field Prompt Packages.Archives.Zip.Overwrite A constant.
+---@field Never Packages.Archives.Zip.Overwrite A constant.
+---@field Always Packages.Archives.Zip.Overwrite A constant.
+Packages.Archives.Zip.Overwrite = {}
+---@param a integer
+---@return any
+function Packages.Archives.Zip.Overwrite.FromInt(a) end

@@ -50,6 +50,86 @@ function System.Action_string(...) end
 ---@class System.IO
 System.IO = {}
 
+---@class System.IO.File
+System.IO.File = {}
+---@param a string
+---@return boolean
+function System.IO.File.Exists(a) end
+---@param a string
+---@return string
+function System.IO.File.ReadAllText(a) end
+---@param a string
+---@return string
+function System.IO.File.ReadAllBytes(a) end
+---@param a string
+---@param b string
+function System.IO.File.WriteAllText(a, b) end
+---@param a string
+---@param b string
+function System.IO.File.WriteAllBytes(a, b) end
+---@param a string
+---@param b string
+function System.IO.File.AppendAllText(a, b) end
+---@param a string
+---@param b string
+---@param c? boolean
+function System.IO.File.Copy(a, b, c) end
+---@param a string
+---@param b string
+function System.IO.File.Move(a, b) end
+---@param a string
+function System.IO.File.Delete(a) end
+---@param a string
+---@return integer
+function System.IO.File.GetSize(a) end
+
+---@class System.IO.Directory
+System.IO.Directory = {}
+---@param a string
+---@return boolean
+function System.IO.Directory.Exists(a) end
+---@param a string
+function System.IO.Directory.CreateDirectory(a) end
+---@param a string
+---@param b? boolean
+function System.IO.Directory.Delete(a, b) end
+---@param a string
+---@param b? string
+---@param c? boolean
+---@return string[]
+function System.IO.Directory.GetFiles(a, b, c) end
+---@param a string
+---@param b? string
+---@param c? boolean
+---@return string[]
+function System.IO.Directory.GetDirectories(a, b, c) end
+
+---@class System.IO.Path
+System.IO.Path = {}
+---@param a string
+---@return string
+function System.IO.Path.GetFileName(a) end
+---@param a string
+---@return string
+function System.IO.Path.GetExtension(a) end
+---@param a string
+---@return string
+function System.IO.Path.GetFileNameWithoutExtension(a) end
+---@param a string
+---@return string
+function System.IO.Path.GetDirectoryName(a) end
+---@param a string
+---@return boolean
+function System.IO.Path.HasExtension(a) end
+---@param a string
+---@param b string
+---@return string
+function System.IO.Path.ChangeExtension(a, b) end
+---@param a string
+---@param b string
+---@return string
+function System.IO.Path.Combine(a, b) end
+
 ---@class System.Text
 System.Text = {}
 

@@ -2,3 +2,11 @@
 
 ---@class TextMesh
 TextMesh = {}
+
+---@class TextMesh.TextMeshLabel: TextMesh.TextMeshBase
+TextMesh.TextMeshLabel = {}
+
+---@class TextMesh.TextMeshBase: Engine.UI.Text
+---@field maxVisibleCharacters integer
+---@field characterCount integer Read-only.
+TextMesh.TextMeshBase = {}

@@ -42,6 +42,16 @@ function PlayerPrefs.DeleteKey(a) end
 function PlayerPrefs.HasKey(a) end
 function PlayerPrefs.Save() end
 
+---@class ScriptProfiler
+ScriptProfiler = {}
+function ScriptProfiler.Start() end
+function ScriptProfiler.Stop() end
+function ScriptProfiler.Clear() end
+---@return string
+function ScriptProfiler.Report() end
+---@return boolean
+function ScriptProfiler.IsRunning() end
+
 ---@class UITextGradient: Engine.UI.MeshEffect
 ---@field topColor Color
 ---@field bottomColor Color
@@ -240,40 +250,40 @@ function PlatformSdkManager:PFSM_GetScreenOrientation() end
 ---@class JsonAgent
 JsonAgent = {}
 ---@param a string
----@return JsonNode
+---@return Json.JsonNode
 function JsonAgent.Parse(a) end
----@return JsonNode
+---@return Json.JsonNode
 function JsonAgent.CreateJsonClass() end
----@param a JsonNode
+---@param a Json.JsonNode
 ---@return JsonEnumerator
 function JsonAgent.GetEnumerator(a) end
----@param a JsonNode
+---@param a Json.JsonNode
 ---@param b integer
----@return JsonNode
----@overload fun(a: JsonNode, b: string): JsonNode
+---@return Json.JsonNode
+---@overload fun(a: Json.JsonNode, b: string): Json.JsonNode
 function JsonAgent.GetNode(a, b) end
----@param a JsonNode
+---@param a Json.JsonNode
 ---@param b string
 ---@return string
 function JsonAgent.GetStr(a, b) end
----@param a JsonNode
+---@param a Json.JsonNode
 ---@param b string
 ---@return integer
 function JsonAgent.GetInt(a, b) end
----@param a JsonNode
+---@param a Json.JsonNode
 ---@param b string
 ---@return number
 function JsonAgent.GetFloat(a, b) end
----@param a JsonNode
+---@param a Json.JsonNode
 ---@param b string
 ---@param c boolean
----@overload fun(a: JsonNode, b: string, c: number)
----@overload fun(a: JsonNode, b: string, c: string)
+---@overload fun(a: Json.JsonNode, b: string, c: number)
+---@overload fun(a: Json.JsonNode, b: string, c: string)
 function JsonAgent.SetValue(a, b, c) end
----@param a JsonNode
+---@param a Json.JsonNode
 ---@return integer
 function JsonAgent.Count(a) end
----@param a JsonNode
+---@param a Json.JsonNode
 ---@param b? string
 ---@return string
 function JsonAgent.ToStr(a, b) end
@@ -375,9 +385,9 @@ function EmojiText.ReplaceEmojiSizeStr(a) end
 ---@param a Engine.SceneObject
 ---@param b function
 function EmojiText:SetOnHrefClick(a, b) end
----@param a PointerEvent
+---@param a Engine.EventSystems.PointerEvent
 function EmojiText:OnPointerClick(a) end
----@param a PointerEvent
+---@param a Engine.EventSystems.PointerEvent
 function EmojiText:OnPointerDown(a) end
 
 ---@class RichText: Engine.UI.Text
@@ -387,9 +397,9 @@ RichText = {}
 ---@param a Engine.SceneObject
 ---@param b function
 function RichText:SetOnHrefClick(a, b) end
----@param a PointerEvent
+---@param a Engine.EventSystems.PointerEvent
 function RichText:OnPointerClick(a) end
----@param a PointerEvent
+---@param a Engine.EventSystems.PointerEvent
 function RichText:OnPointerDown(a) end
 
 ---@class UITabBar: Engine.UI.ToggleGroup
@@ -410,7 +420,7 @@ function UITabBar:getBtnLen() end
 ---@param b boolean
 function UITabBar:SetEnable(a, b) end
 
----@class UIWrapContent: Engine.Component
+---@class UIWrapContent: Engine.EventSystems.Widget
 ---@field mCellSize Vector2
 ---@field mSpacingSize Vector2
 ---@field mRenderItem Engine.SceneObject
@@ -470,9 +480,9 @@ function UICenterOnChild:ReSet() end
 function UICenterOnChild:SetLocateAtIndex(a) end
 ---@return number[]
 function UICenterOnChild:GetChildrenPosList() end
----@param a PointerEvent
+---@param a Engine.EventSystems.PointerEvent
 function UICenterOnChild:OnEndDrag(a) end
----@param a PointerEvent
+---@param a Engine.EventSystems.PointerEvent
 function UICenterOnChild:OnDrag(a) end
 ---@overload fun(callback: fun(a: Engine.SceneObject), self?: table): OnCenterHandler
 function UICenterOnChild.OnCenterHandler(...) end
@@ -484,6 +494,25 @@ AxisType = {}
 ---@param a integer
 ---@return any
 function AxisType.FromInt(a) end
+
+---@class ScriptDebugger
+ScriptDebugger = {}
+---@param level? integer
+---@return ValueInfo[]
+function ScriptDebugger.GetLocals(level) end
+---@param value any
+---@return ValueInfo[]
+function ScriptDebugger.GetFields(value) end
+---@return string
+function ScriptDebugger.Traceback() end
+
+---@class ValueInfo
+---@field maxTextLength any A constant.
+---@field name string Read-only.
+---@field valueType string Read-only.
+---@field valueText string Read-only.
+---@field isValue boolean Read-only.
+ValueInfo = {}
 
 ---@class FollowBoneUpdate: Engine.Component
 ---@field target Engine.Transform
@@ -815,7 +844,7 @@ function HttpDownload.New() end
 ---@field id integer Read-only.
 ---@field isRunning boolean Read-only.
 VeltraDescr = {}
----@param a Ease
+---@param a VeltraEase
 ---@return Tween
 ---@overload fun(a: integer): Tween
 function VeltraDescr:setEase(a) end
@@ -1214,7 +1243,7 @@ function AssetLoaderManager.GetStreamingAssetsPath() end
 ---@return string
 function AssetLoaderManager.GetPlatformName() end
 
----@class HttpDownloadHandler
+---@class HttpDownloadHandler: Engine.Networking.ScriptedDownloadHandler
 ---@field CurFileSize integer
 ---@field localPath string
 ---@field _writeFile string
@@ -1358,6 +1387,34 @@ function ZlibCompress.CompressStream(a) end
 ---@param a string
 ---@return string
 function ZlibCompress.DecompressStream(a) end
+
+---@class CrashReporter
+---@field maxReportsPerRun any A constant.
+CrashReporter = {}
+---@param a string
+function CrashReporter.Init(a) end
+function CrashReporter.EnableExceptionHandler() end
+---@param a Engine.LogType
+function CrashReporter.SetAutoReportLevel(a) end
+---@param a boolean
+function CrashReporter.SetDebugMode(a) end
+---@param a string
+function CrashReporter.SetUserId(a) end
+---@param a Engine.LogType
+---@param b string
+function CrashReporter.PrintLog(a, b) end
+---@param a string
+---@param b string
+---@param c string
+function CrashReporter.ReportException(a, b, c) end
+---@param a fun(): table<string, string>
+function CrashReporter.SetExtrasHandler(a) end
+---@param a fun(a: string, b: string, c: Engine.LogType)
+function CrashReporter.RegisterLogCallback(a) end
+---@param a fun(a: string, b: string, c: Engine.LogType)
+function CrashReporter.UnregisterLogCallback(a) end
+---@overload fun(callback: fun(a: string, b: string, c: Engine.LogType), self?: table): LogCallback
+function CrashReporter.LogCallback(...) end
 
 ---@class MouseMove: Engine.Component
 ---@field shadow UniqueShadow
@@ -1739,7 +1796,7 @@ function TcpSocket.New() end
 ---@class VeltraComponent.VeltraItem
 ---@field _nGroup integer
 ---@field _sceneobject Engine.SceneObject
----@field _animType Ease
+---@field _animType VeltraEase
 ---@field _fTime number
 ---@field _fDelay number
 ---@field _fInterval number

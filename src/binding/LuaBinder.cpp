@@ -27,7 +27,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     PlayerPrefsWrap::Register(state);
 
-    // ScriptProfilerWrap::Register(state);
+    ScriptProfilerWrap::Register(state);
 
     UITextGradientWrap::Register(state);
 
@@ -49,9 +49,9 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     UICenterOnChildWrap::Register(state);
 
-    // ScriptDebuggerWrap::Register(state);
+    ScriptDebuggerWrap::Register(state);
 
-    // ValueInfoWrap::Register(state);
+    ValueInfoWrap::Register(state);
 
     FollowBoneUpdateWrap::Register(state);
 
@@ -105,7 +105,7 @@ void BindGlobalClasses([[maybe_unused]] State& state) {
 
     ZlibCompressWrap::Register(state);
 
-    // CrashReporterWrap::Register(state);
+    CrashReporterWrap::Register(state);
 
     MouseMoveWrap::Register(state);
 
@@ -159,6 +159,8 @@ void BindEngineClasses(State& state) {
 
     EngineObjectWrap::Register(state);
 
+    TrackedReferenceWrap::Register(state);
+
     ApplicationWrap::Register(state);
 
     PhysicsWrap::Register(state);
@@ -177,7 +179,7 @@ void BindEngineClasses(State& state) {
 
     RendererWrap::Register(state);
 
-    // FontWrap::Register(state);
+    FontWrap::Register(state);
 
     WebFormWrap::Register(state);
 
@@ -185,11 +187,11 @@ void BindEngineClasses(State& state) {
 
     AssetBundleWrap::Register(state);
 
-    // BundleRecompressOperationWrap::Register(state);
+    BundleRecompressOperationWrap::Register(state);
 
-    // BundleCompressionWrap::Register(state);
+    BundleCompressionWrap::Register(state);
 
-    // BundleManifestWrap::Register(state);
+    BundleManifestWrap::Register(state);
 
     TextAssetWrap::Register(state);
 
@@ -239,13 +241,13 @@ void BindEngineClasses(State& state) {
 
     GraphicsWrap::Register(state);
 
-    // BundleCreateRequestWrap::Register(state);
+    BundleCreateRequestWrap::Register(state);
 
-    // BundleLoadRequestWrap::Register(state);
+    BundleLoadRequestWrap::Register(state);
 
     ImageConversionWrap::Register(state);
 
-    // StreamingControllerWrap::Register(state);
+    StreamingControllerWrap::Register(state);
 
     AudioBehaviourWrap::Register(state);
 
@@ -261,25 +263,25 @@ void BindShaderVariants(State& state) {
 void BindNetworking(State& state) {
     const ModuleScope module = state.Module("Networking");
 
-    // AssetBundleWebRequestWrap::Register(state);
+    AssetBundleWebRequestWrap::Register(state);
 
-    // WebRequestWrap::Register(state);
+    WebRequestWrap::Register(state);
 
-    // DownloadHandlerWrap::Register(state);
+    DownloadHandlerWrap::Register(state);
 
-    // BufferDownloadHandlerWrap::Register(state);
+    BufferDownloadHandlerWrap::Register(state);
 
-    // TextureDownloadHandlerWrap::Register(state);
+    TextureDownloadHandlerWrap::Register(state);
 
-    // AudioClipDownloadHandlerWrap::Register(state);
+    AudioClipDownloadHandlerWrap::Register(state);
 
-    // FileDownloadHandlerWrap::Register(state);
+    FileDownloadHandlerWrap::Register(state);
 
-    // ScriptedDownloadHandlerWrap::Register(state);
+    ScriptedDownloadHandlerWrap::Register(state);
 
-    // UploadHandlerWrap::Register(state);
+    UploadHandlerWrap::Register(state);
 
-    // RawUploadHandlerWrap::Register(state);
+    RawUploadHandlerWrap::Register(state);
 }
 
 void BindVideo(State& state) {
@@ -300,11 +302,11 @@ void BindSceneManagement(State& state) {
 void BindAudio(State& state) {
     const ModuleScope module = state.Module("Audio");
 
-    // AudioMixerWrap::Register(state);
+    AudioMixerWrap::Register(state);
 
-    // AudioMixerGroupWrap::Register(state);
+    AudioMixerGroupWrap::Register(state);
 
-    // AudioMixerSnapshotWrap::Register(state);
+    AudioMixerSnapshotWrap::Register(state);
 }
 
 void BindWidgets(State& state) {
@@ -378,15 +380,15 @@ void BindNavigation(State& state) {
 void BindEventSystems(State& state) {
     const ModuleScope module = state.Module("EventSystems");
 
-    // PointerEventDataWrap::Register(state);
+    PointerEventDataWrap::Register(state);
 
-    // UIBehaviourWrap::Register(state);
+    UIBehaviourWrap::Register(state);
 
-    // RaycasterWrap::Register(state);
+    RaycasterWrap::Register(state);
 
-    // EventDataWrap::Register(state);
+    EventDataWrap::Register(state);
 
-    // AbstractEventDataWrap::Register(state);
+    AbstractEventDataWrap::Register(state);
 }
 
 void BindEngine(State& state) {
@@ -408,9 +410,9 @@ void BindEngine(State& state) {
 void BindTextMesh(State& state) {
     const ModuleScope module = state.Module("TextMesh");
 
-    // TextMeshLabelWrap::Register(state);
+    TextMeshLabelWrap::Register(state);
 
-    // TextMeshBaseWrap::Register(state);
+    TextMeshBaseWrap::Register(state);
 }
 
 void BindSystem(State& state) {
@@ -419,11 +421,11 @@ void BindSystem(State& state) {
     AddDelegateConstructors(state);
     const ModuleScope files = state.Module("IO");
 
-    // FileWrap::Register(state);
+    FileWrap::Register(state);
 
-    // DirectoryWrap::Register(state);
+    DirectoryWrap::Register(state);
 
-    // PathWrap::Register(state);
+    PathWrap::Register(state);
 }
 
 void BindVoiceService(State& state) {
@@ -460,11 +462,11 @@ void BindTweenItems(State& state) {
 void BindJson(State& state) {
     const ModuleScope module = state.Module("Json");
 
-    // JsonNodeWrap::Register(state);
+    JsonNodeWrap::Register(state);
 
-    // JsonObjectWrap::Register(state);
+    JsonObjectWrap::Register(state);
 
-    // JsonArrayWrap::Register(state);
+    JsonArrayWrap::Register(state);
 }
 
 void BindZip(State& state) {
@@ -472,7 +474,7 @@ void BindZip(State& state) {
     const ModuleScope archives = state.Module("Archives");
     const ModuleScope zip = state.Module("Zip");
 
-    // FastZipWrap::Register(state);
+    FastZipWrap::Register(state);
 
     AddDelegateModules(state, {"FastZip"});
 }

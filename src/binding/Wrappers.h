@@ -77,6 +77,7 @@ namespace BehaviourWrap { void Register(State& state); }
 namespace ScriptBehaviourWrap { void Register(State& state); }
 namespace SceneObjectWrap { void Register(State& state); }
 namespace EngineObjectWrap { void Register(State& state); }
+namespace TrackedReferenceWrap { void Register(State& state); }
 namespace ApplicationWrap { void Register(State& state); }
 namespace PhysicsWrap { void Register(State& state); }
 namespace ColliderWrap { void Register(State& state); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/PostProcessLayer.h"
 #include "engine/scene/SceneObject.h"
 #include "render/post/CommandBufferRefraction.h"
 #include "render/post/PostProcessingBehaviour.h"
@@ -86,8 +87,11 @@ void ShowColorAjustEffect(bool on) {
 }
 
 void EnablePostEffect(bool on) {
-    const Ref<PostProcessingBehaviour> post = Found();
-    if (post) post->SetEnabled(on);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    if (const Ref<PostProcessingBehaviour> post = camera->GetComponent<PostProcessingBehaviour>())
+        post->SetEnabled(on);
+    if (const Ref<PostProcessLayer> layer = camera->GetComponent<PostProcessLayer>()) layer->SetEnabled(on);
 }
 
 bool GetEnablePostEffect() {

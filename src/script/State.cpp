@@ -104,6 +104,7 @@ void State::AddAlias(std::string_view name, const TypeInfo& type) {
 void State::AddEnum(std::string_view name, const EnumInfo& type) {
     ScriptScope& scope = GetMachine().registry.Open(name);
     scope.kind = ScopeKind::Enumeration;
+    scope.enumeration = &type;
     ClassBuilder<void> values(*machine_, scope);
     values.Method("FromInt", [type = &type](int number) { return Value(EnumValue{type, number}); });
     for (const auto& entry : type.Entries()) values.Constant(entry.name, EnumValue{&type, entry.number});

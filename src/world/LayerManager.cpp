@@ -1,8 +1,29 @@
 #include "world/LayerManager.h"
 
+#include <array>
+
+#include "engine/base/PerRun.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zorb::LayerManager {
+namespace {
+
+/// The number of every game layer, by slot.
+struct LayerNumbers {
+    std::array<int, std::size(gameLayers)> numbers{};
+
+    LayerNumbers() {
+        for (const NamedLayer& layer : gameLayers) numbers[layer.slot] = Layers::NameToLayer(layer.name);
+    }
+};
+
+PerRun<LayerNumbers> layerNumbers;
+
+}  // namespace
+
+NamedLayer::operator int() const {
+    return layerNumbers->numbers[slot];
+}
 
 int GetLayerMask(const std::vector<int>& layers) {
     int mask = 0;

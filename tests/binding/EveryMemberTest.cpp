@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "binding/BindingTest.h"
-#include "support/TemporaryFolder.h"
 #include "script/LuaFunction.h"
 #include "script/registry/ScriptScope.h"
+#include "support/TemporaryFolder.h"
 
 namespace zorb {
 namespace {
@@ -32,6 +32,8 @@ const std::set<std::string, std::less<>> skipped = {
     // They delete files.
     "ZorbUtils.DeleteFilesInDiretory",
     "HttpDownload.deleteExceptionFile",
+    "System.IO.File.Delete",
+    "System.IO.Directory.Delete",
 };
 
 /// The classes that are registered when first named.
@@ -69,12 +71,33 @@ local function destroyedObject()
     return object
 end
 
+-- Classes without a constructor of their own, made as scripts get them.
+local N = Engine.Networking
+local makers = {
+    ["Engine.Font"] = function() return Engine.Font.GetDefault() end,
+    ["Engine.BundleCompression"] = function() return Engine.BundleCompression.Fast end,
+    ["Engine.BundleCreateRequest"] = function() return Engine.AssetBundle.LoadFromMemoryAsync("x") end,
+    ["Engine.BundleRecompressOperation"] = function()
+        return Engine.AssetBundle.RecompressAssetBundleAsync("a", "b", Engine.BundleCompression.Fast)
+    end,
+    ["Engine.Networking.DownloadHandler"] = function() return N.BufferDownloadHandler.New() end,
+    ["Engine.Networking.UploadHandler"] = function() return N.RawUploadHandler.New("x") end,
+    ["Engine.EventSystems.EventData"] = function() return Engine.EventSystems.PointerEvent.New() end,
+    ["Engine.EventSystems.UsableEvent"] = function() return Engine.EventSystems.PointerEvent.New() end,
+    ["Json.JsonNode"] = function() return Json.JsonNode.Parse('{"a": [1, {"b": "c"}]}') end,
+    ["ValueInfo"] = function() return ScriptDebugger.GetFields(1)[0] end,
+}
+
 -- An instance of the class, live and destroyed, where one can be made.
 local live, dead
 local made = false
 local function instances()
     if made then return live, dead end
     made = true
+    if makers[scopeName] then
+        live = makers[scopeName]()
+        return live, dead
+    end
     if type(scope) ~= "table" then return end
     local ok, object = pcall(function() return SceneObject.New("Probe"):AddComponent(scope) end)
     if ok and object ~= nil then
@@ -230,9 +253,12 @@ TEST_F(EveryMemberTest, NoMemberCrashesOrHangsOnBadArguments) {
     ASSERT_GT(members.size(), 1000u);
     const auto probe = state->Load(probeSource, "probe");
     // Calls that write where a script names, such as pool dumps, write into a scratch folder.
+    // Relative paths such as "../../x" stay inside it too.
     const TemporaryFolder scratch;
     const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(scratch.Root());
+    const auto inner = std::filesystem::path(scratch.Root()) / "walk/a/b/c";
+    std::filesystem::create_directories(inner);
+    std::filesystem::current_path(inner);
     Watchdog watchdog(members);
     std::string lastScope;
     std::vector<std::string> unreached;

@@ -63,6 +63,16 @@ public:
         for (const auto& [name, count] : uses) {
             if (count > 1) fullNames_.erase(name);
         }
+        // Signatures spell an enumeration by its C++ name, which a registered one may not share.
+        std::map<std::string, int> enumUses;
+        for (const ScriptScope& scope : scopes) {
+            if (!scope.enumeration) continue;
+            ++enumUses[scope.enumeration->Name()];
+            enumNames_[scope.enumeration->Name()] = scope.name;
+        }
+        for (const auto& [name, count] : enumUses) {
+            if (count > 1) enumNames_.erase(name);
+        }
     }
 
     /// File name (as "Engine.lua") to its text.
@@ -83,8 +93,13 @@ private:
         std::string result;
         std::string word;
         const auto flush = [&] {
-            const auto found = fullNames_.find(word);
-            result += found == fullNames_.end() ? word : found->second;
+            if (const auto found = fullNames_.find(word); found != fullNames_.end()) {
+                result += found->second;
+            } else if (const auto named = enumNames_.find(word); named != enumNames_.end()) {
+                result += named->second;
+            } else {
+                result += word;
+            }
             word.clear();
         };
         if (typeName.find("::") != std::string::npos) return "any";
@@ -168,6 +183,53 @@ private:
         return form;
     }
 
+    /// Splits at the commas that are not inside brackets of a type such as "table<string, any>".
+    static std::vector<std::string> SplitTopLevel(std::string_view text) {
+        std::vector<std::string> parts;
+        std::string part;
+        int depth = 0;
+        for (const char c : text) {
+            depth += (c == '(' || c == '<' || c == '{') - (c == ')' || c == '>' || c == '}');
+            if (c == ',' && depth == 0) {
+                parts.push_back(std::move(part));
+                part.clear();
+            } else if (!(c == ' ' && part.empty())) {
+                part += c;
+            }
+        }
+        if (!part.empty()) parts.push_back(std::move(part));
+        return parts;
+    }
+
+    /// The form of a hand-written function's signature, "fun(a: T, b?: U): R, S".
+    std::optional<Form> FormOf(std::string_view annotation) const {
+        if (!annotation.starts_with("fun(")) return std::nullopt;
+        int depth = 0;
+        size_t close = std::string_view::npos;
+        for (size_t i = 3; i < annotation.size(); ++i) {
+            depth += (annotation[i] == '(') - (annotation[i] == ')');
+            if (depth == 0) {
+                close = i;
+                break;
+            }
+        }
+        if (close == std::string_view::npos) return std::nullopt;
+        Form form;
+        for (const std::string& parameter : SplitTopLevel(annotation.substr(4, close - 4))) {
+            const size_t colon = parameter.find(':');
+            if (colon == std::string::npos) return std::nullopt;
+            const size_t start = parameter.find_first_not_of(' ', colon + 1);
+            form.parameters.emplace_back(parameter.substr(0, colon), Qualified(parameter.substr(start)));
+        }
+        std::string_view rest = annotation.substr(close + 1);
+        if (rest.starts_with(":")) {
+            rest.remove_prefix(1);
+            while (rest.starts_with(' ')) rest.remove_prefix(1);
+            form.results = Qualified(std::string(rest));
+        }
+        return form;
+    }
+
     static std::string FunctionType(const Form& form) {
         std::vector<std::string> parameters;
         for (const auto& [name, type] : form.parameters) parameters.push_back(name + ": " + type);
@@ -191,6 +253,12 @@ private:
         bool method = false;
         for (const ScriptOverload& overload : function.overloads) {
             const ScriptSignature* signature = overload.callable.Signature();
+            if (!signature && !first && !function.delegateType) {
+                if (auto form = FormOf(function.annotation)) {
+                    first = std::move(form);
+                    continue;
+                }
+            }
             if (!signature) {
                 overloads.push_back(HandWritten(function));
                 continue;
@@ -209,7 +277,9 @@ private:
                 text += fmt::format("---@param {} {}\n", name, type);
                 names.push_back(name.back() == '?' ? name.substr(0, name.size() - 1) : name);
             }
-            if (!first->results.empty()) text += fmt::format("---@return {}\n", first->results);
+            for (const std::string& result : SplitTopLevel(first->results)) {
+                text += fmt::format("---@return {}\n", result);
+            }
         } else {
             names.push_back("...");
             // Reads its arguments by hand and gave no signature: say only what is sure.
@@ -235,6 +305,7 @@ private:
     std::set<std::string> modules_;
     std::map<std::string, std::string> fullNames_;
     std::map<const TypeInfo*, std::string> typeScopes_;
+    std::map<std::string, std::string> enumNames_;  ///< C++ names of registered enumerations.
 };
 
 std::string ReadText(const fs::path& path) {

@@ -1,10 +1,14 @@
 #include "core/shims/PlayerPrefs.h"
 #include "core/startup/Client_IOSAppStart.h"
 #include "core/startup/Client_Main.h"
+#include "engine/assets/Picture.h"
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
+#include "engine/graphics/Texture.h"
 #include "engine/widgets/WidgetTypes.h"
+#include "engine/widgets/layout/AspectRatioFitter.h"
 #include "engine/widgets/text/Text.h"
+#include "engine/widgets/visuals/RawImage.h"
 #include "script/ScriptLog.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
@@ -162,6 +166,29 @@ TEST_F(Client_IOSAppStartTest, TheLogSwitchFileTurnsOnThePicker) {
     const Ref<Client_IOSAppStart> start = SpawnStart();
     EXPECT_EQ(PlayerPrefs::GetInt("debug_isShowClientSelect", 0), 1);
     EXPECT_TRUE(start->GetSceneObject().GetComponent<Client_Main>()->HasReporter);
+    HandedOver(start);
+}
+
+TEST_F(Client_IOSAppStartTest, TheLoadingPictureShowsUntintedAtItsOwnProportions) {
+    File::WriteAllBytes(game / "loading.png", Picture(40, 20, Color32(200, 100, 50, 255)).EncodePng());
+    const auto bg = New<SceneObject>("Picture")->AddComponent<RawImage>();
+    bg->SetColor(Color(0.1f, 0.1f, 0.2f, 1));
+    const Ref<Client_IOSAppStart> start = [&] {
+        const auto object = New<SceneObject>("Start");
+        object->SetActive(false);
+        const auto component = object->AddComponent<Client_IOSAppStart>();
+        object->AddComponent<Client_Main>()->SetEnabled(false);
+        component->bg = bg;
+        object->SetActive(true);
+        return component;
+    }();
+    ASSERT_TRUE(bg->MainTexture());
+    EXPECT_EQ(bg->MainTexture()->Width(), 40);
+    EXPECT_TRUE(IsNear(bg->GetColor(), Color(1, 1, 1, 1))) << "the scene's backdrop tint would darken it";
+    const Ref<AspectRatioFitter> fitter = bg->GetSceneObject().GetComponent<AspectRatioFitter>();
+    ASSERT_TRUE(fitter) << "stretched to the screen, it would be squashed on a phone held upright";
+    EXPECT_EQ(fitter->GetAspectMode(), AspectRatioFitter::AspectMode::CoverParent);
+    EXPECT_FLOAT_EQ(fitter->AspectRatio(), 2);
     HandedOver(start);
 }
 

@@ -3,6 +3,7 @@
 #include "core/startup/Client_Main.h"
 #include "core/startup/ErrorAlertView.h"
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "engine/widgets/canvas/RectTransform.h"
 #include "engine/widgets/text/Text.h"
@@ -113,6 +114,29 @@ TEST_F(ErrorAlertViewTest, TheFloatingButtonOpensTheRepairViewAndDisposalBuildsA
     host->ShowErrorAndRestartApp(9003, "again");
     ASSERT_TRUE(host->ShownAlert());
     EXPECT_TRUE(host->ShownAlert()->starts_with("[9003]"));
+    log.TakeErrors();
+}
+
+TEST_F(ErrorAlertViewTest, TheButtonsAnswerTapsOnAPhoneHeldEitherWay) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetResolution(width, height);
+        host->AlertView().ShowRepairBtn();
+        Step();
+        Click(host->AlertView().RepairButton(), "repairBtn");
+        Click(View(), "repair/cancelBtn");
+        EXPECT_FALSE(View()->GetTransform().Find("repair")->GetSceneObject().ActiveSelf());
+
+        host->ShowErrorAndRestartApp(9005, "no core");
+        Step();
+        Click(View(), "error/copyBtn");
+        EXPECT_TRUE(clipboard.starts_with("[9005]"));
+        const int before = restarts;
+        Click(View(), "error/okBtn");
+        EXPECT_EQ(restarts, before + 1);
+        host->DestoryRepairClientView();
+        clipboard.clear();
+    }
     log.TakeErrors();
 }
 

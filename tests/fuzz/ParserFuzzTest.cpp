@@ -11,6 +11,11 @@
 #include "engine/base/Json.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Zip.h"
+#include "engine/scene/SceneObject.h"
+#include "sdk/QuomaAssistSdkCallback.h"
+#include "sdk/QuomaSdkCallback.h"
+#include "story/StoryTypes.h"
+#include "story/game/StoryActionClip.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 #include "ui/text/TextTags.h"
@@ -177,6 +182,86 @@ TEST_F(ParserFuzzTest, Preferences) {
         Preferences::Save();
         File::Delete(path + ".damaged");
     });
+}
+
+TEST_F(ParserFuzzTest, SdkMessages) {
+    // The answers of the phone's SDKs, as the bridge hands them to the agents' receivers, with a listener on
+    // every event so that each field read is used.
+    const auto object = New<SceneObject>("TavroSdkCallback");
+    const Ref<SDK::QuomaSdkCallback> publisher = object->AddComponent<SDK::QuomaSdkCallback>();
+    const Ref<SDK::QuomaAssistSdkCallback> device = object->AddComponent<SDK::QuomaAssistSdkCallback>();
+    size_t heard = 0;
+    const auto failure = [&](int code, const std::string& text) {
+        heard += static_cast<size_t>(code) + text.size();
+    };
+    const auto text = [&](const std::string& value) { heard += value.size(); };
+    const auto none = [&] { ++heard; };
+    publisher->InitSuccEvent.Add(*publisher, none);
+    publisher->InitFailureEvent.Add(*publisher, failure);
+    publisher->LoginSuccEvent.Add(
+        *publisher, [&](const std::string& uid, const std::string& token, const std::string& name) {
+            heard += uid.size() + token.size() + name.size();
+        });
+    publisher->LoginFailureEvent.Add(*publisher, failure);
+    publisher->LogoutEvent.Add(*publisher, none);
+    publisher->SongQianSuccEvent.Add(*publisher, none);
+    publisher->SongQianFailureEvent.Add(*publisher, failure);
+    publisher->GameExitEvent.Add(*publisher, none);
+    publisher->ChannelExitEvent.Add(*publisher, none);
+    publisher->GetPushTokenEvent.Add(*publisher, text);
+    publisher->CompatCallbackEvent.Add(*publisher, text);
+    publisher->BackKeyEvent.Add(*publisher, none);
+    device->GetKeyBoardHeightEvent.Add(*device, [&](int height) { heard += static_cast<size_t>(height); });
+    device->GetSignalStrengthEvent.Add(*device,
+                                       [&](int strength) { heard += static_cast<size_t>(strength); });
+
+    Fuzz(
+        "sdk",
+        {BytesOf(R"({"action_code": 1, "result_code": 0})"),
+         BytesOf(R"({"action_code": 1, "result_code": -1, "error_code": 1003, "error_msg": "网络错误"})"),
+         BytesOf(
+             R"({"action_code": 2, "result_code": 0, "union_id": "u-8", "token": "t0k", "account": "玩家"})"),
+         BytesOf(R"({"action_code": 4, "result_code": 7, "error_code": -2147483648, "error_msg": ""})"),
+         BytesOf(R"({"action_code": 5, "result_code": 0, "exit_type": 2})"),
+         BytesOf(R"({"action_code": 6, "push_token": "abc", "extra": [1, {"x": null}]})"),
+         BytesOf(R"({"action_code": 7, "result_code": 0, "campat_callback_key": "{\"k\":1}"})"),
+         BytesOf(R"({"action_code": 2, "result_code": 0, "height": 812, "signal_strength": 4})")},
+        [&](const Bytes& input) {
+            const std::string message = TextOf(input);
+            try {
+                publisher->onTavroMessageCallback(message);
+            } catch (const Error&) {
+            }
+            device->onAssistSdkMessageCallback(message);
+        });
+    EXPECT_GT(heard, 0u) << "the seeds reach the listeners";
+}
+
+TEST_F(ParserFuzzTest, ParameterTexts) {
+    // The comma-separated parameter texts of the story's game clips, read and written back.
+    using namespace StoryEditor;
+    RegisterStoryTypes();
+    const auto object = New<SceneObject>("clips");
+    const std::vector<Ref<ActionClip>> clips = {
+        object->AddComponent<CameraMoveActionClip>(),     object->AddComponent<MovePositionActionClip>(),
+        object->AddComponent<LookAtPositionActionClip>(), object->AddComponent<ShowTxtActionClip>(),
+        object->AddComponent<ShowFullScreenActionClip>(), object->AddComponent<ShowTalkActionClip>()};
+    Fuzz("parameters",
+         {BytesOf("1.25,2,-3,0,90,0,4e2,5,6,7,8,9,3,1"), BytesOf("5"), BytesOf("1.5,-2,3e2,0.25"),
+          BytesOf("10,20,30"), BytesOf("你好,24"), BytesOf("Txt,26,3,1,1,1-2-3,1.5"),
+          BytesOf(" +7 ,-0.0,1e-45,"),
+          BytesOf("3.4028235e38,-3.4028235e38,nan,inf,2147483647,-2147483648,0x1p3")},
+         [&](const Bytes& input) {
+             const std::string text = TextOf(input);
+             for (const Ref<ActionClip>& clip : clips) {
+                 try {
+                     clip->setMsg(text);
+                 } catch (const Error&) {
+                 }
+                 clip->setMsg(clip->Msg());
+                 clip->info();
+             }
+         });
 }
 
 }  // namespace

@@ -53,5 +53,24 @@ TEST_F(BlobShadowsTest, TheGroundUnderACasterDarkensAndClearsWhenSwitchedOff) {
     EXPECT_NEAR(grey(camera->targetTexture->ReadPixels(), under), grey(lit, under), 0.02f);
 }
 
+// A scene may give the light camera itself, on its "MainLight" object; that object is the scene's to keep.
+TEST_F(BlobShadowsTest, UsesTheCameraOfTheMainLightAndLeavesItWhenDisabled) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->targetTexture = New<RenderTexture>(32, 32, 24);
+    const Ref<Light> sun = Spawn<Light>();
+    sun->GetSceneObject().tag = "MainLight";
+    const Ref<Camera> lightCamera = sun->GetSceneObject().AddComponent<Camera>();
+    lightCamera->SetEnabled(false);
+    const Ref<BlobShadows> shadows = camera->GetSceneObject().AddComponent<BlobShadows>();
+    shadows->dirLight = sun;
+    Step(2);
+    EXPECT_EQ(shadows->dirLightCamera, lightCamera);
+    EXPECT_EQ(lightCamera->targetTexture, shadows->depthTexture);
+    shadows->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(sun);
+    EXPECT_TRUE(lightCamera);
+}
+
 }  // namespace
 }  // namespace zorb

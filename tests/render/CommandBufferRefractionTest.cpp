@@ -1,4 +1,5 @@
 #include "engine/graphics/Shader.h"
+#include "engine/scene/Application.h"
 #include "render/PostSceneTest.h"
 #include "render/post/CommandBufferRefraction.h"
 
@@ -53,6 +54,50 @@ TEST_F(CommandBufferRefractionTest, AReducedScaleStillReachesTheTargetAndDepthFo
     refraction->UpdateWaterDepth(false);
     EXPECT_FALSE(refraction->cameraDepth);
     EXPECT_FALSE(refraction->colorRT);
+
+    // Outside play the camera's own depth texture serves and no off-screen buffer is made.
+    camera->depthTextureMode = DepthTextureMode::None;
+    Application::SetPlaying(false);
+    refraction->EnableDepthTex();
+    EXPECT_EQ(camera->depthTextureMode, DepthTextureMode::Depth);
+    EXPECT_FALSE(refraction->colorRT);
+    refraction->DisableDepthTex();
+    EXPECT_EQ(camera->depthTextureMode, DepthTextureMode::None);
+    Application::SetPlaying(true);
+}
+
+TEST_F(CommandBufferRefractionTest, AtAReducedScaleTheEffectsReachTheScreen) {
+    refraction->SetDownSampleRadio(0.5f);
+    const Picture scaled = Frame();
+    const Ref<PostProcessingBehaviour> post = AddPost();
+    // The off-screen buffer is presented after everything else, so what the effects drew must be in it.
+    post->ShowGrayScreenEffect(true);
+    const Picture grey = Frame();
+    EXPECT_GT(LargestDifference(grey, scaled), 20);
+    for (const Color32& pixel : grey.pixels) {
+        ASSERT_NEAR(pixel.r, pixel.g, 1);
+        ASSERT_NEAR(pixel.g, pixel.b, 1);
+    }
+    post->ShowGrayScreenEffect(false);
+    post->m_BloomSettings.enabled = true;
+    post->m_BloomSettings.intensity = 2;
+    post->ShowBloomEffect(true);
+    post->ShowFXAAEffectEffect(true);
+    const Picture bloomed = Frame();
+    EXPECT_GT(Brightness(bloomed, 60, 40, 130, 90), Brightness(scaled, 60, 40, 130, 90) + 0.02f);
+}
+
+TEST_F(CommandBufferRefractionTest, UpdateStatesGrabsOnlyWhileEnabled) {
+    refraction->UpdateStates();
+    EXPECT_TRUE(refraction->buf);
+    EXPECT_TRUE(Shader::Globals().IsKeywordEnabled("_GRAB_ON"));
+    refraction->SetEnabled(false);
+    refraction->GetGrabBuffer();
+    ASSERT_TRUE(refraction->buf);
+    refraction->UpdateStates();
+    EXPECT_FALSE(refraction->buf);
+    EXPECT_EQ(camera->CommandBufferCount(), 0);
+    EXPECT_FALSE(Shader::Globals().IsKeywordEnabled("_GRAB_ON"));
 }
 
 }  // namespace

@@ -43,6 +43,28 @@ TEST_F(HaloFlareTest, AVisibleSourceGlowsAndAHiddenOneFades) {
     EXPECT_NEAR(glowAt(Frame()), glowAt(plain), 0.01f);
 }
 
+// The debug pass draws every layer in a dim flat colour without its texture, so that even a flare whose
+// textures show nothing can be placed.
+TEST_F(HaloFlareTest, TheDebugPassDrawsLayersWithoutTheirTextures) {
+    const Vector3 at = camera->WorldToScreenPoint(source->GetTransform().Position());
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    const Ref<Texture2D> black = New<Texture2D>(4, 4);
+    for (int i = 0; i < 16; ++i) black->SetPixel(i % 4, i / 4, Color::black);
+    black->Apply();
+    flare->defaultIrisTexture = black;
+    source->SetEnabled(false);
+    const Picture plain = Frame();
+    source->SetEnabled(true);
+    EXPECT_NEAR(Brightness(Frame(), x - 6, y - 6, x + 6, y + 6),
+                Brightness(plain, x - 6, y - 6, x + 6, y + 6), 0.01f);
+    flare->configuration.debugMode = true;
+    const Picture debug = Frame();
+    const float glow =
+        Brightness(debug, x - 3, y - 3, x + 3, y + 3) - Brightness(plain, x - 3, y - 3, x + 3, y + 3);
+    EXPECT_GT(glow, 0.1f);
+    EXPECT_LT(glow, 0.5f);  // A third of the layer's colour, not all of it.
+}
+
 TEST_F(HaloFlareTest, ASourceBehindTheCameraCountsAsHidden) {
     source->GetTransform().SetPosition({0, 1, -20});
     Step();

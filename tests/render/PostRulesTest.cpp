@@ -190,6 +190,25 @@ TEST_F(PostRules, EveryCallIsQuietWithoutAMainCamera) {
     EXPECT_EQ(camera->GetComponent<PostProcessingBehaviour>(), nullptr);
 }
 
+TEST_F(PostRules, EnablePostEffectAlsoSwitchesTheEngineLayer) {
+    const Picture plain = Frame();
+    const Ref<PostProcessLayer> layer = camera->GetSceneObject().AddComponent<PostProcessLayer>();
+    const Picture smoothed = Frame();
+    EXPECT_GT(LargestDifference(smoothed, plain), 10);
+    EXPECT_LT(Contrast(smoothed), Contrast(plain));
+
+    // There is no post-processing component; the layer is switched all the same.
+    ZorbUtilsRender::EnablePostEffect(false);
+    EXPECT_FALSE(layer->Enabled());
+    EXPECT_EQ(LargestDifference(Frame(), plain), 0);
+    ZorbUtilsRender::EnablePostEffect(true);
+    EXPECT_TRUE(layer->Enabled());
+    EXPECT_EQ(camera->GetComponent<PostProcessingBehaviour>(), nullptr);
+    EXPECT_EQ(LargestDifference(Frame(), smoothed), 0);
+    layer->antialiasingMode = PostProcessAntialiasing::None;
+    EXPECT_EQ(LargestDifference(Frame(), plain), 0);
+}
+
 TEST_F(PostRules, UtilitySwitchesAddOnlyWhereTheTableSays) {
     ZorbUtilsRender::ShowDistortEffect(true);
     EXPECT_EQ(camera->GetComponent<PostProcessingBehaviour>(), nullptr);

@@ -1,35 +1,198 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
 #include "engine/assets/Picture.h"
+#include "engine/base/Digest.h"
 #include "engine/base/File.h"
+#include "engine/base/Strings.h"
 #include "support/Paths.h"
+#include "support/TestCharacter.h"
 #include "system/GameFolder.h"
 
 namespace zorb {
 namespace {
 
-/// Near enough to the colour for a picture that the screen's colour space may have touched.
-bool IsNear(Color32 actual, Color32 expected) {
-    return std::abs(actual.r - expected.r) <= 12 && std::abs(actual.g - expected.g) <= 12 &&
-           std::abs(actual.b - expected.b) <= 12;
+/// The lines of the log that report an error or an exception.
+std::vector<std::string> ErrorLines(const std::string& output) {
+    std::vector<std::string> found;
+    for (const std::string& line : Split(output, "\n")) {
+        if (line.starts_with("[Error]") || line.starts_with("[Exception]")) found.push_back(line);
+    }
+    return found;
 }
 
-TEST(SampleTest, ThePackedSampleStartsAndDrawsItsWorld) {
+// Without the publisher's sandbox the login fails, says why, and lets the player in as a guest.
+TEST(SampleTest, ThePackedSampleDrawsItsWorldAndLetsAGuestIn) {
     const TemporaryFolder data;
-    const std::string picture = data / "pictures/last.png";
+    const std::string picture = data / "last.png";
+    // The buttons of the 320 by 180 screen: "Log in", then "Play as guest" beside it.
+    const std::string input = data.Write("guest.txt", "30 click 160 72\n45 click 184 72\n");
     const auto result =
         RunZorb({"run", BuildPath("sample"), "--data", data.Root(), "--headless", "--fixed-step", "--frames",
-                 "20", "--size", "320x180", "--screenshot", picture});
+                 "60", "--size", "320x180", "--input", input, "--screenshot", picture});
     ASSERT_EQ(result.status, 0) << result.output;
-    EXPECT_NE(result.output.find("Main\tzorb"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Main\tzorb\tscripts\t1"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Login:\tinitFailure\t-1"), std::string::npos);
+    EXPECT_NE(result.output.find("Main: playing as\tGuest"), std::string::npos);
+    EXPECT_THAT(ErrorLines(result.output), testing::IsEmpty());
 
-    // Rows count from the bottom.
+    // Rows count from the bottom: the sky above, the HUD's dark player panel in the upper left.
     const Picture shot = Picture::Decode(File::ReadAllBytes(picture));
     ASSERT_EQ(shot.width, 320);
     ASSERT_EQ(shot.height, 180);
-    EXPECT_TRUE(IsNear(shot.At(160, 175), Color32(Color(0.12f, 0.16f, 0.24f)))) << "the sky at the top";
-    EXPECT_TRUE(IsNear(shot.At(10, 10), Color32(Color(0.3f, 0.5f, 0.28f)))) << "the ground at the bottom";
-    EXPECT_TRUE(IsNear(shot.At(160, 90), Color32(Color(0.9f, 0.5f, 0.18f)))) << "the crate in the middle";
+    const Color sky = shot.At(160, 176);
+    EXPECT_GT(sky.b, sky.r) << "a blue sky at the top";
+    const Color panel = shot.At(60, 168);
+    EXPECT_LT(panel.r + panel.g + panel.b, 1.0f) << "the player panel";
+}
+
+/// Python's own web server on a free port of loopback, serving a folder.
+class UpdateServer {
+public:
+    TemporaryFolder site;
+
+    UpdateServer()
+        : process_({"python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory",
+                    site.Root()}) {
+        if (!process_.WaitForOutput(") ...", 20)) throw std::runtime_error("the update server did not start");
+        std::smatch port;
+        const std::string said = process_.Output();
+        if (!std::regex_search(said, port, std::regex("port (\\d+)"))) throw std::runtime_error(said);
+        url_ = "http://127.0.0.1:" + port[1].str();
+    }
+
+    const std::string& Url() const { return url_; }
+
+    /// Publishes the sample's scripts as the given version: the core bundle and the version file naming it.
+    void Publish(int version) const {
+        const TemporaryFolder scripts;
+        std::filesystem::copy(SourcePath("sample/Lua"), scripts.Root(),
+                              std::filesystem::copy_options::recursive);
+        scripts.Write("LuaCore/Version.lua", fmt::format("return {{scripts = {}}}\n", version));
+        const std::string bundle = site / "lua_core.asset";
+        Process::Shell(
+            fmt::format("'{}' pack '{}' '{}' --offset 1024", BuildPath("zorb"), scripts.Root(), bundle));
+        const Bytes bytes = File::ReadAllBytes(bundle);
+        std::string md5;
+        for (const uint8_t byte : Md5::Of(bytes)) md5 += fmt::format("{:02x}", byte);
+        site.Write("version.txt", fmt::format("{} {} {}\n", version, md5, bytes.size()));
+    }
+
+private:
+    Process process_;
+    std::string url_;
+};
+
+/// How often the text occurs in the output.
+int Count(const std::string& output, std::string_view text) {
+    int count = 0;
+    for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) ++count;
+    return count;
+}
+
+// A player's session, recorded as input: log in, try each button of the HUD, reload the scripts, log in,
+// restart the game, log in. Positions are pixels of the 1280 by 720 screen from its lower left corner; the
+// gaps before each login leave the update step ample frames to reach the loopback server.
+constexpr std::string_view session = R"(# Update, then log in.
+150 click 640 290
+# Night, rain, the camera's effects, and the crate.
+200 click 1172 630
+210 click 1172 578
+220 click 1172 526
+230 click 1172 474
+# The quest list scrolls; the chat takes its place and a line is sent.
+240 click 1172 370
+250 move 460 350
+252 wheel 0 -3
+260 wheel 0 -3
+270 click 1172 318
+276 click 242 102
+280 text See you at the lamp {smile}
+286 click 514 102
+300 click 1172 318
+# Day again, and the cutscene, which takes six seconds.
+310 click 1172 682
+320 click 1172 422
+# The log viewer: its button, its log page, and off again.
+520 click 1172 266
+530 click 140 580
+540 click 170 450
+560 click 1172 266
+# A soft restart of the scripts, and in again.
+590 click 108 38
+750 click 640 290
+# A full restart of the game, and in again.
+800 click 292 38
+980 click 640 290
+1000 click 1172 578
+)";
+
+TEST(SampleTest, ARecordedSessionRunsAcrossAHotUpdateASoftAndAFullRestart) {
+    UpdateServer server;
+    server.Publish(2);
+    const TemporaryFolder game, data;
+    std::filesystem::copy(BuildPath("sample"), game.Root(), std::filesystem::copy_options::recursive);
+    std::string settings = File::ReadAllText(game / "gamesetting.json");
+    settings.replace(settings.find("\"updateUrl\": \"\""), 15,
+                     fmt::format("\"updateUrl\": \"{}\"", server.Url()));
+    File::WriteAllText(game / "gamesetting.json", settings);
+    const std::string input = data.Write("session.txt", session);
+    const std::string picture = data / "last.png";
+
+    const auto result =
+        RunZorb({"run", game.Root(), "--data", data.Root(), "--headless", "--fixed-step",
+                 "--sandbox-publisher", "--input", input, "--frames", "1040", "--screenshot", picture});
+    const std::string& log = result.output;
+    ASSERT_EQ(result.status, 0) << log;
+    EXPECT_THAT(ErrorLines(log), testing::IsEmpty());
+
+    // The packaged scripts download version 2 and restart on it; it finds itself the newest.
+    const size_t first = log.find("StartUpdate\t1\ttrue\tscripts\t1");
+    const size_t downloaded = log.find("Update:\tScripts 2 are in; restarting them");
+    const size_t second = log.find("StartUpdate\t1\ttrue\tscripts\t2");
+    ASSERT_NE(first, std::string::npos) << log;
+    ASSERT_NE(downloaded, std::string::npos) << log;
+    ASSERT_NE(second, std::string::npos) << log;
+    EXPECT_LT(first, downloaded);
+    EXPECT_LT(downloaded, second);
+    EXPECT_NE(log.find("isCacheExit:True"), std::string::npos);
+    EXPECT_NE(log.find("Update:\tScripts 2 are the newest"), std::string::npos);
+    EXPECT_EQ(Count(log, "Main\tzorb\tscripts\t1"), 0) << "the first scripts never reach the game";
+
+    // Every button did its part.
+    for (const std::string_view done :
+         {"World: the hour is\t0.5", "World: rain\ttrue", "World: effects\ttrue",
+          "World: the crate shattered", "World: a new crate stands",
+          "Chat:\t<color=#9be564>[Me]</color> sandbox_player: See you at the lamp {smile}",
+          "World: the cutscene has ended", "World: the hour is\t12"}) {
+        EXPECT_NE(log.find(done), std::string::npos) << done;
+    }
+
+    // The game came up three times, after the update, the reload and the restart, each time signed in.
+    EXPECT_EQ(Count(log, "Main\tzorb\tscripts\t2"), 3) << log;
+    EXPECT_EQ(Count(log, "Main: playing as\tsandbox_player"), 3);
+    const size_t reload = log.find("Main\tzorb\tscripts\t2", log.find("World: the cutscene has ended"));
+    EXPECT_LT(log.find("Client_RestartGame start"), log.rfind("Main\tzorb\tscripts\t2"));
+    EXPECT_LT(reload, log.find("Client_RestartGame start"));
+
+    // The last frame: the sky at the top, the HUD's dark player panel in the upper left.
+    const Picture shot = Picture::Decode(File::ReadAllBytes(picture));
+    const Color sky = shot.At(640, 700);
+    EXPECT_GT(sky.b, sky.r);
+    const Color panel = shot.At(300, 690);
+    EXPECT_LT(panel.r + panel.g + panel.b, 1.2f);
+}
+
+// The sample's hero is the skinned test character, kept as a file so that the game needs no generator.
+// ZORB_UPDATE_SAMPLE=1 writes it again.
+TEST(SampleTest, ItsHeroIsTheTestCharacter) {
+    const std::string hero = SourcePath("sample/Resources/Hero.gltf");
+    if (std::getenv("ZORB_UPDATE_SAMPLE")) File::WriteAllText(hero, TestCharacterGltf());
+    EXPECT_EQ(File::ReadAllText(hero), TestCharacterGltf()) << "run this test with ZORB_UPDATE_SAMPLE=1";
 }
 
 }  // namespace

@@ -105,6 +105,13 @@ TEST_F(Overlays, LinesFollowTheScriptsAndTheFinger) {
     EXPECT_EQ(line->GetPosition(3), Vector3(100, 200, 0));
     keyboard->SetStartOrEnd(false);
     EXPECT_EQ(line->PositionCount(), 3);
+
+    // A count that the line refuses leaves the one it had, which the finger then follows from.
+    EXPECT_TRUE(FailsWith([&] { keyboard->SetPoint(INT_MAX, 0, 0, 0); }, "a line cannot have"));
+    keyboard->SetStartOrEnd(true);
+    Step();
+    EXPECT_EQ(line->PositionCount(), 4);
+    keyboard->SetStartOrEnd(false);
     Input::InjectTouchEnd(0);
     keyboard->SetData(0.5f, 1, 0, 0, 1);
     EXPECT_EQ(line->startWidth, 0.5f);

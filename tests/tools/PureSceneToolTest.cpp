@@ -38,7 +38,7 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 1);
+        ::listen(listener_, 4);
         socklen_t length = sizeof address;
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
         port = ntohs(address.sin_port);
@@ -239,6 +239,15 @@ TEST_F(PureScene, TheEndButtonRestartsTheWholeClientIntoTheGame) {
     EXPECT_FALSE(IsOpen("Forest"));
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "Start");
     EXPECT_TRUE(PureSceneTool::Current().LoadedAssetBundlesDic.empty());
+}
+
+TEST_F(PureScene, ConnectingAgainReplacesTheFirstConnection) {
+    Collector collector;
+    PSTSocketClient client("127.0.0.1", collector.port);
+    EXPECT_TRUE(client.ConnectServer());
+    EXPECT_TRUE(client.ConnectServer()) << "the first receive thread ends before the second starts";
+    EXPECT_TRUE(client.Connected());
+    EXPECT_EQ(log.TakeErrors("连接服务器成功，"), 2);
 }
 
 TEST_F(PureScene, AnAbsentCollectorIsLogged) {

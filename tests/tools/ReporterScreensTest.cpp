@@ -109,6 +109,49 @@ TEST_F(ReporterScreens, InjectedClicksOpenCollapseSearchSelectAndCopy) {
     EXPECT_TRUE(reporter->show);
 }
 
+TEST_F(ReporterScreens, ButtonsExplainThemselvesWhenThePointerRestsOnThem) {
+    reporter->doShow();
+    Step(2);
+    const float s = reporter->size.x, H = static_cast<float>(Screen::Height());
+    const struct {
+        float x;
+        std::string_view tooltip;
+    } toolBar[] = {{1 * s, "Clear logs"},
+                   {3 * s, "Collapse logs"},
+                   {5 * s, "Clear logs on new scene loaded"},
+                   {7 * s, "Show Hide Time"},
+                   {9 * s, "Show Hide Scene"},
+                   {11 * s, "Show Hide Memory"},
+                   {13 * s, "Show Hide fps"},
+                   {14.5f * s, "Search for logs"},  // the icon of the search box
+                   {22 * s, "Information about application"},
+                   {24 * s, "Copy"},
+                   {Reporter::ScreenWidth() - s, "Hide logs"}};
+    for (const auto& button : toolBar) {
+        Input::InjectMouseMove({button.x, H - s});
+        Step(2);
+        EXPECT_EQ(Gui::ShownTooltip(), "") << "not before the pointer has rested: " << button.tooltip;
+        Step(1, Gui::tooltipDelay);
+        EXPECT_EQ(Gui::ShownTooltip(), button.tooltip);
+    }
+    Input::InjectMouseMove({3 * s, H - s});
+    Step(2);
+    Step(1, Gui::tooltipDelay);
+    Screenshot("reporter_tooltip");
+
+    // The rows of the list explain nothing; the icons of the information page do.
+    Input::InjectMouseMove({s / 2, H - 2.5f * s});
+    Step(2);
+    Step(1, Gui::tooltipDelay);
+    EXPECT_EQ(Gui::ShownTooltip(), "");
+    reporter->currentView = ReportView::Info;
+    Input::InjectMouseMove({s, H - s});
+    Step(2);
+    Step(1, Gui::tooltipDelay);
+    EXPECT_EQ(Gui::ShownTooltip(), "Build From");
+    Screenshot("reporter_info_tooltip");
+}
+
 TEST_F(ReporterScreens, TheCloseButtonHidesAndTheHideButtonsRemove) {
     reporter->doShow();
     Step(2);

@@ -67,6 +67,32 @@ TEST_F(CamerasAndLayers, LayerMasksAndTrees) {
     LayerManager::SetTransformLayers(nullptr, 5);
 }
 
+/// A run whose application names its own layers.
+class OwnLayers : public EngineTest {
+protected:
+    OwnLayers()
+        : EngineTest([](ApplicationSettings& settings) {
+              settings.layers = {"Default", "", "Terrain", "UI"};
+          }) {}
+};
+
+TEST_F(OwnLayers, TheGamesLayersAreNumberedAsTheApplicationNamesThem) {
+    EXPECT_EQ(LayerManager::Default, 0);
+    EXPECT_EQ(LayerManager::Terrain, 2);
+    EXPECT_EQ(LayerManager::UI, 3);
+    EXPECT_EQ(LayerManager::Water, -1);
+    EXPECT_EQ(LayerManager::GetLayerMask({LayerManager::Terrain, LayerManager::UI}), 0b1100);
+}
+
+// After a run with its own layers: the numbers are looked up again for each run.
+using BuiltInLayers = EngineTest;
+
+TEST_F(BuiltInLayers, ServeARunWithoutItsOwn) {
+    EXPECT_EQ(LayerManager::Terrain, 9);
+    EXPECT_EQ(LayerManager::IgnoreRaycast, 2);
+    EXPECT_EQ(LayerManager::Effect, 17);
+}
+
 TEST_F(CamerasAndLayers, QualitySetsKeepSharedObjectsShown) {
     const Ref<GameQualitySetting> setting = Spawn<GameQualitySetting>();
     const auto high = New<SceneObject>("high");

@@ -1,6 +1,11 @@
+#include "engine/assets/Picture.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/Projector.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "support/EngineTest.h"
 #include "world/effects/EffecShaderFloatCurve.h"
@@ -149,6 +154,81 @@ TEST_F(CurveAnimations, ShaderFloatHoldsItsLastValueAndGivesASharedMaterialBack)
     plain->SetActive(true);
     Step(40);
     EXPECT_FALSE(idle->isInitialized);
+}
+
+TEST_F(CurveAnimations, ShaderFloatDrivesAProjectorsOwnCopy) {
+    const auto object = New<SceneObject>("marker");
+    object->SetActive(false);
+    const Ref<Projector> projector = object->AddComponent<Projector>();
+    const Ref<Material> authored = New<Material>(*Shader::Find("Projector/Fade"));
+    authored->SetName("Reach");
+    projector->material = authored;
+    const Ref<EffecShaderFloatCurve> curve = object->AddComponent<EffecShaderFloatCurve>();
+    curve->FloatCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    object->SetActive(true);
+    ASSERT_TRUE(curve->isInitialized);
+    EXPECT_NE(projector->material, authored);
+    EXPECT_EQ(projector->material->Name(), "Reach (Instance)");
+    EXPECT_EQ(curve->mat, projector->material);
+    StepFor(0.5f);
+    EXPECT_NEAR(curve->mat->GetFloat("_Cutoff"), 0.5f, 0.03f);
+    EXPECT_EQ(authored->GetFloat("_Cutoff"), 1);
+
+    // A material that is a copy already, or one to be shared, is driven as it is.
+    for (const bool shared : {false, true}) {
+        const auto other = New<SceneObject>("other");
+        other->SetActive(false);
+        const Ref<Material> material = New<Material>(*Shader::Find("Projector/Fade"));
+        material->SetName(shared ? "Shared" : "Reach (Instance)");
+        other->AddComponent<Projector>()->material = material;
+        const Ref<EffecShaderFloatCurve> driver = other->AddComponent<EffecShaderFloatCurve>();
+        driver->UseSharedMaterial = shared;
+        other->SetActive(true);
+        EXPECT_EQ(other->GetComponent<Projector>()->material, material) << shared;
+        EXPECT_EQ(driver->mat, material) << shared;
+    }
+}
+
+TEST_F(CurveAnimations, AProjectorCastsItsPictureOnlyInsideItsView) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->GetTransform().SetPosition({0, 10, 0});
+    camera->GetTransform().SetEulerAngles({90, 0, 0});
+    camera->clearMode = CameraClearMode::SolidColor;
+    camera->backgroundColor = Color::black;
+    camera->targetTexture = New<RenderTexture>(64, 64, 24);
+    const Ref<SceneObject> ground = Primitives::Create(PrimitiveType::Plane);
+    const Ref<Material> grey = New<Material>(*Shader::Find("Unlit/Color"));
+    grey->SetColor("_Color", Color(0.2f, 0.2f, 0.2f, 1));
+    ground->GetComponent<MeshRenderer>()->SetSharedMaterial(grey);
+
+    const auto marker = New<SceneObject>("marker");
+    marker->GetTransform().SetPosition({0, 5, 0});
+    marker->GetTransform().SetEulerAngles({90, 0, 0});
+    const Ref<Projector> projector = marker->AddComponent<Projector>();
+    projector->orthographic = true;
+    projector->orthographicSize = 1;
+    const Ref<Material> red = New<Material>(*Shader::Find("Projector/Fade"));
+    red->SetColor("_TintColor", Color(1, 0, 0, 1));
+    projector->material = red;
+    Step();
+    const auto at = [&](const Picture& picture, int x, int y) { return picture.pixels[y * 64 + x]; };
+    Picture picture = camera->targetTexture->ReadPixels();
+    // The camera sees 10 by 10 metres of the 10-metre plane; the marker covers the middle 2 by 2.
+    EXPECT_GT(at(picture, 32, 32).r, 200);
+    EXPECT_LT(at(picture, 32, 32).g, 30);
+    EXPECT_LT(at(picture, 5, 5).r, 80);
+    EXPECT_GT(at(picture, 5, 5).r, 30);
+
+    // Faded out by its float, and cast onto nothing on an ignored layer.
+    red->SetFloat("_Cutoff", 0);
+    Step();
+    picture = camera->targetTexture->ReadPixels();
+    EXPECT_LT(at(picture, 32, 32).r, 80);
+    red->SetFloat("_Cutoff", 1);
+    projector->ignoreLayers = LayerMask::Of(ground->Layer());
+    Step();
+    picture = camera->targetTexture->ReadPixels();
+    EXPECT_LT(at(picture, 32, 32).r, 80);
 }
 
 }  // namespace

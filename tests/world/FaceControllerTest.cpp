@@ -1,7 +1,9 @@
 #include "engine/assets/Picture.h"
 #include "engine/base/File.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture2D.h"
@@ -143,6 +145,93 @@ TEST_F(FaceControllerTest, DecalsCombineIntoTheFaceTexture) {
     face->UpdateTextures();
     EXPECT_FALSE(combined);
     EXPECT_EQ(face->CombinedTexture()->Width(), 128);
+}
+
+TEST_F(FaceControllerTest, AFaceIsComposedAndShapedOnTheHead) {
+    static constexpr int side = 128;
+    // Paints the ellipse of centre (cx, cy) and radii (rx, ry), in 64ths of the side, over a clear texture.
+    const auto paint = [](const Ref<Texture2D>& texture, float cx, float cy, float rx, float ry,
+                          const Color& ink) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const float u = (x + 0.5f) * 64 / side, v = (y + 0.5f) * 64 / side;
+                const float dx = (u - cx) / rx, dy = (v - cy) / ry;
+                if (dx * dx + dy * dy <= 1) texture->SetPixel(x, y, ink);
+            }
+        }
+        texture->Apply();
+    };
+    const auto layer = [] {
+        const auto texture = New<Texture2D>(side, side);
+        texture->SetPixels(std::vector<Color>(side * side, Color(0, 0, 0, 0)));
+        return texture;
+    };
+    const auto base = New<Texture2D>(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float shade = 1 - 0.25f * std::abs(x - side / 2.0f) / side;  // Darker toward the cheeks.
+            base->SetPixel(x, y, Color(0.96f * shade, 0.8f * shade, 0.68f * shade, 1));
+        }
+    }
+    base->Apply();
+    const Color brown(0.3f, 0.18f, 0.1f, 1), white(1, 1, 1, 1), iris(0.2f, 0.4f, 0.7f, 1);
+    const auto brows = layer(), eyes = layer(), pupils = layer(), lips = layer(), blush = layer();
+    paint(brows, 20, 48, 8, 1.6f, brown);
+    paint(brows, 44, 48, 8, 1.6f, brown);
+    paint(eyes, 20, 40, 6, 3.5f, white);
+    paint(eyes, 44, 40, 6, 3.5f, white);
+    paint(pupils, 20, 40, 2.5f, 2.5f, iris);
+    paint(pupils, 44, 40, 2.5f, 2.5f, iris);
+    paint(lips, 32, 16, 9, 3, white);  // Tinted by its slot's colour.
+    paint(blush, 14, 28, 5, 3, Color(1, 1, 1, 0.35f));
+    paint(blush, 50, 28, 5, 3, Color(1, 1, 1, 0.35f));
+
+    const Ref<SceneObject> head = New<SceneObject>("Head");
+    const Ref<SceneObject> quad = Primitives::Create(PrimitiveType::Quad);
+    quad->GetTransform().SetParent(&head->GetTransform(), false);
+    const Ref<MeshRenderer> faceMesh = quad->GetComponent<MeshRenderer>();
+    faceMesh->SetSharedMaterial(New<Material>(Shader::Get("Unlit/Texture")));
+    face->faceTexture = base;
+    face->faceMesh = faceMesh;
+    const Color rose(0.8f, 0.15f, 0.25f, 1), pink(1, 0.45f, 0.5f, 1);
+    face->textures = {{"brow", "", ModifyTextureType::Combine, nullptr, nullptr},
+                      {"eye", "", ModifyTextureType::Combine, nullptr, eyes},
+                      {"pupil", "", ModifyTextureType::Combine, nullptr, pupils},
+                      {"lips", "", ModifyTextureType::Combine_R, nullptr, lips},
+                      {"blush", "", ModifyTextureType::Combine_R, nullptr, blush}};
+    face->SetTextureIndex(0, 3, brows);
+    face->SetTextureColor(3, 2, rose);
+    face->SetTextureColor(4, 1, pink);
+    face->SetTexSize(256);
+    face->UpdateTextures();
+    // The width slider widens the head, the length slider stretches it.
+    face->bones = {
+        {"width", "", 0.5f, {Node(&head->GetTransform(), ModifyBoneType::ScaleX, 1, 0.3f, 0.3f)}},
+        {"length", "", 0.5f, {Node(&head->GetTransform(), ModifyBoneType::ScaleY, 1.2f, 0.2f, 0.2f)}}};
+    face->SetBoneValue(0, 0.2f);
+    face->SetBoneValue(1, 1);
+    EXPECT_TRUE(IsNear(head->GetTransform().LocalScale(), {0.82f, 1.4f, 1}));
+
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->GetTransform().SetPosition({0, 0, -2});
+    camera->fieldOfView = 45;
+    camera->clearMode = CameraClearMode::SolidColor;
+    camera->backgroundColor = Color(0.16f, 0.18f, 0.24f, 1);
+    camera->targetTexture = New<RenderTexture>(200, 200, 24);
+    Step();
+    const Picture picture = camera->targetTexture->ReadPixels();
+    File::WriteAllBytes(BuildPath("tests/face-on-head.png"), picture.EncodePng());
+    const Picture combined = face->CombinedTexture()->ReadPixels();
+    const auto texel = [&](float u, float v) {
+        return Color(combined.pixels[static_cast<int>(v * 256) * 256 + static_cast<int>(u * 256)]);
+    };
+    EXPECT_TRUE(IsNear(texel(20 / 64.0f, 48 / 64.0f), brown, 0.05f));
+    EXPECT_TRUE(IsNear(texel(20 / 64.0f, 40 / 64.0f), iris, 0.05f));
+    EXPECT_TRUE(IsNear(texel(24 / 64.0f, 40 / 64.0f), white, 0.05f));
+    EXPECT_TRUE(IsNear(texel(0.5f, 16 / 64.0f), rose, 0.05f));
+    // The narrowed head leaves the sides of the picture to the background.
+    EXPECT_TRUE(IsNear(Color(picture.pixels[100 * 200 + 10]), camera->backgroundColor, 0.02f));
+    EXPECT_GT(Color(picture.pixels[100 * 200 + 100]).r, 0.5f);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/ModelInstance.h"
 #include "engine/assets/Picture.h"
 #include "engine/base/File.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -9,11 +13,14 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
+#include "support/TestCharacter.h"
 #include "world/camera/CameraFollowPlayer.h"
+#include "world/character/OstrelAnimation.h"
 #include "world/navigation/CustomNavMeshAgent.h"
 #include "world/navigation/NavMeshObject.h"
 
@@ -98,6 +105,65 @@ TEST_F(NavigationFacade, AnAgentWalksAroundTheWallUnderTheFollowCamera) {
     EXPECT_TRUE(IsNear(camera->GetTransform().Position() - walker->GetTransform().Position(), offset, 0.3f));
     const Picture picture = camera->targetTexture->ReadPixels();
     File::WriteAllBytes(BuildPath("tests/nav-walk.png"), picture.EncodePng());
+}
+
+TEST_F(NavigationFacade, TheCharacterWalksItsPathUnderTheFollowCamera) {
+    RegisterGraphicsTypes();
+    RegisterAnimationTypes();
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->GetSceneObject().tag = "MainCamera";
+    camera->clearMode = CameraClearMode::SolidColor;
+    camera->backgroundColor = Color(0.55f, 0.7f, 0.85f, 1);
+    camera->targetTexture = New<RenderTexture>(320, 240, 24);
+    Spawn<Light>()->GetTransform().SetEulerAngles({50, -30, 0});
+    FloorWithWall();
+
+    const ModelData model = ReadModel(AsBytes(TestCharacterGltf()), "character.gltf");
+    const Ref<SceneObject> character = InstantiateModel(model, "character");
+    SceneObject::DestroyImmediate(character->GetComponent<Animation>());
+    const auto skin = New<Material>(*Shader::Find("Character/Skin"));
+    skin->SetMainColor(Color(0.95f, 0.75f, 0.3f, 1));
+    character->GetComponentInChildren<SkinnedMeshRenderer>()->SetSharedMaterial(skin);
+    character->SetActive(false);
+    const Ref<OstrelAnimation> animation = character->AddComponent<OstrelAnimation>();
+    for (const Ref<AnimationClip>& clip : MakeModelClips(model)) {
+        if (clip->Name() == "Walk") animation->m_Clip = clip;
+    }
+    animation->m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
+    const Ref<CameraFollowPlayer> follow = character->AddComponent<CameraFollowPlayer>();
+    follow->m_followDistance = 9;
+    follow->m_XRotate = 30;
+    character->SetActive(true);
+
+    const int id = Agents::AddNavMeshAgent(character);
+    const Ref<NavMeshAgent> agent = character->GetComponent<NavMeshAgent>();
+    agent->radius = 0.35f;
+    ASSERT_TRUE(agent->Warp({-5, 0, -2}));
+    agent->SetDestination({5, 0, 2});
+    const Ref<Transform> leg = character->GetTransform().Find("Character/Hips/LegL");
+    float farthest = 0, swing = 0;
+    Step();
+    const Vector3 offset = camera->GetTransform().Position() - character->GetTransform().Position();
+    bool pictured = false;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            const Vector3 at = character->GetTransform().Position();
+            EXPECT_TRUE(IsNear(camera->GetTransform().Position() - at, offset, 1e-3f));
+            EXPECT_TRUE(std::abs(at.x) > 0.8f || std::abs(at.z) > 6);  // Never through the wall.
+            farthest = std::max(farthest, std::abs(at.z));
+            swing = std::max(swing, std::abs(DeltaAngle(0, leg->LocalEulerAngles().x)));
+            if (!pictured && at.x > -1 && at.x < 1) {
+                pictured = true;
+                const Picture picture = camera->targetTexture->ReadPixels();
+                File::WriteAllBytes(BuildPath("tests/character-walk.png"), picture.EncodePng());
+            }
+            return glm::distance(at, Vector3(5, 0, 2)) < 0.3f;
+        },
+        600));
+    EXPECT_TRUE(pictured);
+    EXPECT_GT(farthest, 5.5f);  // Round an end of the wall.
+    EXPECT_GT(swing, 20);       // The legs walked.
+    EXPECT_TRUE(Agents::CalculatePath(id, -5, 0, 0).found);
 }
 
 TEST(NavTriangulator, SquaresFaceTheCameraAndLinesGiveNothing) {

@@ -155,5 +155,135 @@ TEST_F(OstrelAnimationTest, SpeedAndErrors) {
     EXPECT_TRUE(FailsWith([&] { idle->time(); }, "This StateHandle is not valid"));
 }
 
+TEST_F(OstrelAnimationTest, BlendedWeightsAreNormalisedAndSlowerFadesWait) {
+    const Ref<OstrelAnimation> animation = Animated();
+    animation->AddClip(clips["Walk"], "Walk");
+    animation->AddClip(clips["Wave"], "Wave");
+    animation->Stop();
+    animation->Blend(0, "Walk", 0.3f, 0);
+    animation->Blend(0, "Wave", 0.3f, 0);
+    Step();
+    const Ref<Playable> layer = animation->Graph()->GetOutput(0)->GetSourcePlayable()->GetInput(0);
+    const Ref<Playable> mixer = layer->GetInput(0);
+    EXPECT_NEAR(mixer->GetInputWeight(1), 0.5f, 1e-5f);
+    EXPECT_NEAR(mixer->GetInputWeight(2), 0.5f, 1e-5f);
+    EXPECT_EQ(mixer->GetInputWeight(0), 0);
+
+    // A slower fade toward the same weight leaves the running one alone.
+    animation->Play("Default");
+    animation->CrossFade("Walk", 0.2f);
+    Step();
+    animation->CrossFade("Walk", 2);
+    StepFor(0.25f);
+    EXPECT_EQ(animation->GetState("Walk")->weight(), 1);
+    EXPECT_FALSE(animation->GetState("Default")->enabled());
+    // A cross-fade of no time is a play.
+    animation->CrossFade("Wave", 0);
+    EXPECT_EQ(animation->GetState("Wave")->weight(), 1);
+    EXPECT_FALSE(animation->GetState("Walk")->enabled());
+}
+
+TEST_F(OstrelAnimationTest, QueuedStatesWaitForTheTimeThatIsLeft) {
+    clips["Idle"]->wrapMode = WrapMode::Once;  // 2 s, played once.
+    const Ref<OstrelAnimation> animation = Animated();
+    animation->AddClip(clips["Walk"], "Walk");
+    StepFor(0.5f);
+    animation->PlayQueued("Walk", QueueMode::CompleteOthers);
+    StepFor(1.4f);
+    EXPECT_FALSE(animation->IsPlaying(0, "Walk"));
+    StepFor(0.2f);
+    EXPECT_TRUE(animation->IsPlaying(0, "Walk"));
+
+    // Played backwards, a state has its time over its speed left.
+    animation->Play("Default", 0, 0.5f);
+    animation->GetState("Default")->set_speed(-1);
+    animation->PlayQueued("Walk", QueueMode::CompleteOthers);
+    StepFor(0.8f);
+    EXPECT_FALSE(animation->GetState("WalkQueued Clone")->enabled());
+    StepFor(0.4f);
+    EXPECT_TRUE(animation->GetState("WalkQueued Clone")->enabled());
+    EXPECT_FALSE(animation->IsPlaying(0, "Default"));
+}
+
+TEST_F(OstrelAnimationTest, StartUpStatesAndSettingsReadOnlyAtStartUp) {
+    const Ref<OstrelAnimation> animation = Animated([&](OstrelAnimation& a) {
+        a.m_Layers = 2;
+        a.m_AvatarMask = {};  // Padded to the layers.
+    });
+    EXPECT_EQ(animation->m_AvatarMask.size(), 2u);
+    EXPECT_EQ(animation->GetClipCount(0), 1);
+    EXPECT_EQ(animation->GetClipCount(1), 0);  // Its default entry has no clip.
+    animation->m_Layers = 5;
+    animation->set_clip(clips["Walk"]);
+    EXPECT_EQ(animation->clip(), clips["Walk"]);
+    EXPECT_THROW(animation->GetClipCount(2), Error);
+    EXPECT_EQ(animation->GetState("Default")->clip(), clips["Idle"]);
+
+    animation->AddState(1, clips["Wave"], "Wave");
+    std::vector<Ref<AnimationClip>> listed;
+    animation->GetAnimationClips(listed);
+    EXPECT_EQ(std::ranges::count(listed, clips["Wave"]), 1);
+    ASSERT_TRUE(animation->m_StatesList[1].states);
+    EXPECT_EQ((*animation->m_StatesList[1].states)[0]->name, "Wave");
+    animation->RemoveState(1, "Wave");
+    listed.clear();
+    animation->GetAnimationClips(listed);
+    EXPECT_EQ(std::ranges::count(listed, clips["Wave"]), 0);
+}
+
+TEST_F(OstrelAnimationTest, NoLayersMeansNothingToPlay) {
+    const Ref<OstrelAnimation> animation = Animated([](OstrelAnimation& a) { a.m_Layers = 0; });
+    EXPECT_EQ(log.TakeErrors("图层不能小于1"), 1);
+    EXPECT_TRUE(FailsWith([&] { animation->Play("Default"); }, "layer"));
+    Step();
+}
+
+TEST_F(OstrelAnimationTest, PlayingALayerWithoutADefaultStateSaysSo) {
+    const Ref<OstrelAnimation> animation = Animated([](OstrelAnimation& a) { a.m_Layers = 2; });
+    EXPECT_FALSE(animation->Play(1));
+    EXPECT_EQ(log.TakeErrors("Cannot play state with name Default because there is no state with that name"),
+              1);
+    EXPECT_TRUE(animation->IsPlaying(0, "Default"));  // Layer 0 plays on.
+
+    animation->m_PlayAutomatically = false;
+    EXPECT_FALSE(animation->Play(1));
+    EXPECT_FALSE(animation->Play(0));
+    EXPECT_EQ(log.TakeErrors(), 0);
+
+    // Without a default clip, starting up plays nothing, and says so when it is created and enabled.
+    const auto other = InstantiateModel(model, "other");
+    SceneObject::DestroyImmediate(other->GetComponent<Animation>());
+    other->AddComponent<OstrelAnimation>();
+    EXPECT_EQ(log.TakeErrors("Cannot play state with name Default"), 2);
+}
+
+TEST_F(OstrelAnimationTest, EditedSettingsAreNormalised) {
+    const Ref<OstrelAnimation> animation = Animated();
+    const Ref<AnimationClip> legacy = clips["Smile"];
+    legacy->legacy = true;
+    animation->m_StatesList[0].states = std::vector<std::optional<OstrelAnimation::EditorState>>{
+        std::nullopt, OstrelAnimation::EditorState{clips["Walk"], ""},
+        OstrelAnimation::EditorState{legacy, "smile"}};
+    animation->m_Clip = legacy;
+    animation->OnValidate();
+    EXPECT_EQ(log.TakeErrors("Animation clip Smile is Legacy"), 1);
+    EXPECT_EQ(log.TakeErrors("Animation clip Smile in state smile is Legacy"), 1);
+    EXPECT_FALSE(animation->m_Clip);
+    const auto& states = *animation->m_StatesList[0].states;
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0]->name, "Default");
+    EXPECT_TRUE(states[0]->defaultState);
+    EXPECT_EQ(states[1]->name, "Walk");  // Named after its clip.
+    EXPECT_FALSE(states[2]->clip);
+    EXPECT_EQ(log.Count("Create default state if it's null"), 1);
+
+    const auto upper = New<AvatarMask>();
+    animation->AddClipsInEditor({clips["Walk"], clips["Wave"]}, 0, upper);
+    EXPECT_EQ(animation->m_AvatarMask[0], upper);
+    EXPECT_EQ((*animation->m_StatesList[0].states)[1]->name, "Wave");
+    EXPECT_TRUE(FailsWith([&] { animation->AddClipsInEditor({}, 1 << 30, nullptr); }, "layer"));
+    EXPECT_TRUE(FailsWith([&] { animation->AddClipsInEditor({legacy}, 0, nullptr); }, "Legacy clip Smile"));
+}
+
 }  // namespace
 }  // namespace zorb

@@ -1,8 +1,13 @@
+#include "engine/assets/SceneReader.h"
+#include "engine/base/Json.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "support/EngineTest.h"
 #include "world/effects/EffectDelay.h"
 #include "world/effects/EffectMoveThis.h"
 #include "world/effects/EffectTrailAdapt.h"
+#include "world/effects/EffectTypes.h"
+#include "world/effects/GhostTrail.h"
+#include "world/effects/ModelEffect.h"
 
 namespace zorb {
 namespace {
@@ -15,6 +20,32 @@ Ref<T> Prepared() {
     const auto object = New<SceneObject>("effect");
     object->SetActive(false);
     return object->AddComponent<T>();
+}
+
+TEST_F(SmallEffects, TemplatesNameTheEffectComponents) {
+    RegisterEffectTypes();
+    game.Write("gamesetting.json", "{}");
+    const auto bundle = New<AssetBundle>(game.Root());
+    const Ref<SceneObject> skill = ReadTemplate(Json::Parse(R"json({
+        "name": "skill",
+        "components": [
+            {"type": "EffectRotateThis", "rotationSpeed": [0, 90, 0], "delayTime": 0.25},
+            {"type": "GhostTrail", "intervalTime": 0.1},
+            {"type": "ModelEffect", "effect": [{"type": "仅场景常驻_UI不显示_4"}, {"type": 3}]}
+        ]
+    })json"),
+                                                *bundle);
+    ASSERT_TRUE(skill);
+    const Ref<EffectRotateThis> spin = skill->GetComponent<EffectRotateThis>();
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(spin->rotationSpeed, Vector3(0, 90, 0));
+    EXPECT_EQ(spin->delayTime, 0.25f);
+    EXPECT_FLOAT_EQ(skill->GetComponent<GhostTrail>()->intervalTime, 0.1f);
+    const Ref<ModelEffect> effects = skill->GetComponent<ModelEffect>();
+    ASSERT_TRUE(effects);
+    ASSERT_EQ(effects->effect.size(), 2u);
+    EXPECT_EQ(effects->effect[0].type, ModelEffectNodeType::仅场景常驻_UI不显示_4);
+    EXPECT_EQ(effects->effect[1].type, ModelEffectNodeType::showup_出场_3);
 }
 
 TEST_F(SmallEffects, DelayedTargetsShowForTheirLifeTimeAndReplayOnEnable) {

@@ -1,6 +1,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/base/File.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Gizmos.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshFilter.h"
@@ -38,6 +39,26 @@ TEST(Spline, LengthQueriesAlongChordsWithoutDividingByZero) {
     lonely.AddControlPoint({0, 0, 0}, {0, 1, 0});
     lonely.RefreshSpline();
     EXPECT_THROW(lonely.InterpolateByLen(0.5f), Error);
+}
+
+TEST(Spline, OneWalkAnswersAsEachLengthQueryDoes) {
+    // Uneven spans on a bend, so the walk must pass several segment points between samples and skip none.
+    Spline bend;
+    for (const Vector3& at : {Vector3(0, 0, 0), Vector3(0.1f, 0, 0), Vector3(2, 1, 0), Vector3(2.2f, 3, 1),
+                              Vector3(2.2f, 3, 1), Vector3(-1, 4, 0), Vector3(-1.5f, 4, 0.5f)}) {
+        bend.AddControlPoint(at, Vector3(at.y, 1, -at.x));
+    }
+    bend.RefreshSpline();
+    for (const float scale : {1.0f, 0.37f, 0.0f}) {
+        int samples = 0;
+        bend.SampleEvenly(45, scale, [&](int c, const Vector3& position, const Vector3& normal) {
+            const float t = scale * (static_cast<float>(c) / 45);
+            EXPECT_EQ(position, bend.InterpolateByLen(t)) << c << " at " << scale;
+            EXPECT_EQ(normal, bend.InterpolateNormalByLen(t)) << c << " at " << scale;
+            EXPECT_EQ(c, samples++);
+        });
+        EXPECT_EQ(samples, 45);
+    }
 }
 
 class WeaponTrail : public EngineTest {
@@ -98,11 +119,12 @@ TEST_F(WeaponTrail, SnapshotsGrowToMaxFrameAndRecycle) {
     EXPECT_EQ(trail->mElemPool->CountAll(), made);
 
     // A frozen game with a full list keeps the ribbon as it is.
-    const std::vector<Vector3> before = trail->mVertexPool->Vertices;
+    const Ref<Mesh> mesh = trail->mVertexPool->MyMesh();
+    const std::vector<Vector3> before = mesh->Vertices();
     Time::SetTimeScale(0);
     Swing(3);
     Time::SetTimeScale(1);
-    EXPECT_EQ(trail->mVertexPool->Vertices, before);
+    EXPECT_EQ(mesh->Vertices(), before);
 }
 
 TEST_F(WeaponTrail, PoolArraysGrowInBlocks) {
@@ -127,9 +149,26 @@ TEST_F(WeaponTrail, BothBuildsPutTheNormalSideOnOppositeTextureEdges) {
         EXPECT_EQ(pool.UVs[0].y, high ? 1 : 0);
         EXPECT_EQ(pool.UVs[2].y, high ? 0 : 1);
         // Column 0 sits on the edge's newest pose: its centre is the edge's midpoint.
-        EXPECT_TRUE(IsNear(pool.Vertices[1], trail->CurHeadPos(), 0.01f)) << high;
-        for (int v = 0; v < trail->Granularity * 3; ++v) ASSERT_TRUE(IsFinite(pool.Vertices[v])) << v;
+        const std::vector<Vector3>& vertices = pool.MyMesh()->Vertices();
+        EXPECT_TRUE(IsNear(vertices[1], trail->CurHeadPos(), 0.01f)) << high;
+        for (int v = 0; v < trail->Granularity * 3; ++v) ASSERT_TRUE(IsFinite(vertices[v])) << v;
     }
+}
+
+TEST_F(WeaponTrail, ColourAndQualityChangesReachTheMeshMidSwing) {
+    blade->SetActive(true);
+    Swing(3);
+    const Ref<Mesh> mesh = trail->mVertexPool->MyMesh();
+    trail->MyVetexColor = Color(1, 0, 0, 1);
+    Swing(1);
+    EXPECT_EQ(mesh->Colors()[3 * 59 + 2], Color(1, 0, 0, 1));
+    EffectQuarnTrail::SetQuality(false, 1);
+    Swing(1);
+    EXPECT_EQ(mesh->UVs()[0].y, 0);
+    EffectQuarnTrail::SetQuality(true, 1);
+    Swing(1);
+    EXPECT_EQ(mesh->UVs()[0].y, 1);
+    EXPECT_EQ(mesh->UVs()[3 * 30], Vector2(0.5f, 1));
 }
 
 TEST_F(WeaponTrail, FadeShrinksTheRibbonAndDeactivates) {
@@ -204,6 +243,45 @@ TEST_F(WeaponTrail, TrailClearRestartsTheTrailsBelow) {
     EXPECT_EQ(trail->mSnapshotList.size(), 2u);
     EXPECT_EQ(streak->PositionCount(), 0);
     (void)clear;
+}
+
+TEST_F(WeaponTrail, DebugViewsMarkTheEdgesEnds) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->GetTransform().SetPosition({0, 1.25f, -2});
+    camera->clearMode = CameraClearMode::SolidColor;
+    camera->backgroundColor = Color::black;
+    camera->targetTexture = New<RenderTexture>(96, 96, 24);
+    // A big edge, so that the markers are large enough to find; the ribbon itself stays still and thin.
+    trail->PointStart->SetLocalPosition({0, 0.25f, 0});
+    trail->PointEnd->SetLocalPosition({0, 2.25f, 0});
+    trail->MyVetexColor = Color(0, 0, 0, 0);
+    blade->SetActive(true);
+    const auto colourAt = [&](Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        const Picture picture = camera->targetTexture->ReadPixels();
+        return picture.pixels[Truncate(screen.y) * 96 + Truncate(screen.x)];
+    };
+    Step();
+    EXPECT_LT(colourAt(trail->PointStart->Position()).r, 50);
+
+    Gizmos::SetShown(true);
+    Step();
+    const Color32 start = colourAt(trail->PointStart->Position()),
+                  end = colourAt(trail->PointEnd->Position());
+    EXPECT_GT(start.r, 200);
+    EXPECT_LT(start.b, 50);
+    EXPECT_GT(end.b, 200);
+    EXPECT_LT(end.r, 50);
+
+    // A missing end shows nothing, and the trail's step fails without changing anything.
+    const int made = trail->mElemPool->CountAll();
+    const float elapsed = trail->mElapsedTime;
+    trail->PointEnd = nullptr;
+    Step(3);
+    EXPECT_LT(colourAt(trail->PointStart->Position()).r, 50);
+    EXPECT_EQ(log.TakeErrors("PointEnd"), 3);
+    EXPECT_EQ(trail->mElemPool->CountAll(), made);
+    EXPECT_EQ(trail->mElapsedTime, elapsed);
 }
 
 TEST_F(WeaponTrail, ASwungBladeDrawsAnArc) {

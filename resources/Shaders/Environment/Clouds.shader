@@ -23,6 +23,7 @@ void main() {
 @fragment
 uniform vec4 ShadeColorFromSky;
 uniform vec4 _SunDirection;
+uniform sampler2D _FogTexture;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 
@@ -32,15 +33,34 @@ float Noise(vec2 p) {
     return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + 1.0), u.x), u.y);
 }
 
+float Billows(vec2 p) {
+    float sum = 0.0, weight = 0.5;
+    for (int octave = 0; octave < 5; ++octave) {
+        sum += Noise(p) * weight;
+        p = mat2(1.6, 1.2, -1.2, 1.6) * p + 3.1;
+        weight *= 0.5;
+    }
+    return sum / 0.97;
+}
+
 void main() {
     vec3 direction = normalize(v_direction);
     if (direction.y <= 0.0) discard;
-    vec2 p = direction.xz / (direction.y + 0.2) * 1.5 + u_time * _Speed;
-    float shape = Noise(p * 2.0) * 0.55 + Noise(p * 5.0) * 0.3 + Noise(p * 11.0) * 0.15;
-    float cloud = smoothstep(1.0 - _Coverage, 1.05 - _Coverage * 0.5, shape) * texture(_MainTex, p * 0.1).r;
-    float low = smoothstep(0.0, 0.08 + _FogHeightFalloff * 0.03, direction.y);
+    // A layer of cloud high above: far off it is seen nearly edge on.
+    vec2 p = direction.xz / (direction.y + 0.06) * 0.35 + u_time * _Speed;
+    p += vec2(Noise(p * 0.7 + 5.0), Noise(p * 0.7 - 5.0)) * 0.6;  // Warped, so that no grid shows.
+    float shape = Billows(p * 1.4) * mix(0.85, 1.15, texture(_MainTex, p * 0.1).r);
+    float edge = 0.7 - _Coverage * 0.6;
+    float cloud = smoothstep(edge, edge + 0.28, shape);
+    float dense = smoothstep(edge + 0.05, edge + 0.45, shape);
+    float low = smoothstep(0.02, 0.2 + _FogHeightFalloff * 0.03, direction.y);
     float sun = max(dot(direction, normalize(_SunDirection.xyz)), 0.0);
-    // The sky colours are baked at half strength; the clouds take the sky's shade and brighten toward the sun.
-    vec3 color = ShadeColorFromSky.rgb * (1.1 + 0.8 * pow(sun, 4.0) * _FogSkyboxParams.x);
-    fragColor = vec4(color, cloud * low * clamp(_FogSkyboxParams.y, 0.3, 1.0));
+    // The sky's own colour low down in this direction says how much light there is: the clouds take the
+    // sky's shade at that brightness, glow toward the sun and are greyer and darker where they are thick.
+    vec3 around = texture(_FogTexture, vec2(1.0, dot(direction, normalize(_SunDirection.xyz)) * 0.5 + 0.5)).rgb * 2.0;
+    float level = clamp(dot(around, vec3(0.299, 0.587, 0.114)), 0.12, 1.15);
+    vec3 lit = ShadeColorFromSky.rgb * level * (1.0 + 0.7 * pow(sun, 6.0) * _FogSkyboxParams.x);
+    vec3 shaded = mix(around, lit, 0.4) * 0.72;
+    vec3 color = mix(lit, shaded, dense * 0.7);
+    fragColor = vec4(color, cloud * low * clamp(_FogSkyboxParams.y, 0.35, 1.0) * 0.95);
 }

@@ -55,7 +55,9 @@ void main() {
     // Overhead the air is thinner: a deeper, cooler colour than at the horizon, most marked at night, dawn
     // and dusk, when the sun is low.
     float low = 1.0 - clamp(_SunDirection.y * 2.0, 0.0, 1.0);
-    color *= mix(vec3(1.0), vec3(0.55, 0.6, 1.0), smoothstep(0.0, 0.8, up) * (0.35 + 0.4 * low));
+    color *= mix(vec3(1.0), vec3(0.5, 0.58, 1.0), smoothstep(0.0, 0.8, up) * (0.35 + 0.55 * low));
+    // A low sun leaves a warm band along the whole horizon.
+    color += horizon.rgb * low * 0.35 * pow(1.0 - up, 6.0);
     color *= _SkyboxIntensity;
     color += vec3(1.0, 0.95, 0.85) * disc;
     // Below the horizon, the ground's haze.

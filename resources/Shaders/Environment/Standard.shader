@@ -1,6 +1,8 @@
 // The standard scene surface. On top of the lit surface it reads what the environment publishes: the sky's
 // fog ("GLOBALFOG_ON"), a wet look in rain ("RAIN_ON"), snow on what faces up ("SNOW_ON"), cloud or planar
-// shadows passing over ("CLOUD_ON") and the managed point lights.
+// shadows passing over ("CLOUD_ON") and the managed point lights. Its ambient light comes from the
+// coefficients that a probe sampler writes into the material ("Custom_SHAr" ... "Custom_SHC"), or else from
+// the scene's probes; smooth and wet surfaces mirror the reflection probe around them.
 shader "Environment/Standard"
 property _Color color 1 1 1 1
 property _MainTex texture white
@@ -45,6 +47,39 @@ uniform vec4 _PointLightPosX;      // One light a component.
 uniform vec4 _PointLightPosY;
 uniform vec4 _PointLightPosZ;
 uniform vec4 _PointLightAttenSq;   // 1 / range²; 0 for an empty slot.
+uniform vec4 Custom_SHAr;  // Constant and linear terms of each channel; all zero unless a sampler set them.
+uniform vec4 Custom_SHAg;
+uniform vec4 Custom_SHAb;
+uniform vec4 Custom_SHBr;  // The first four quadratic terms.
+uniform vec4 Custom_SHBg;
+uniform vec4 Custom_SHBb;
+uniform vec4 Custom_SHC;  // The last quadratic term: red, blue, green; w is 1 once set.
+
+vec3 Ambient(vec3 n) {
+    if (Custom_SHC.w < 0.5) return v_ambient;
+    vec4 linear = vec4(n, 1.0);
+    vec4 quadratic = vec4(n.x * n.y, n.y * n.z, n.z * n.z, n.z * n.x);
+    vec3 light = vec3(dot(Custom_SHAr, linear), dot(Custom_SHAg, linear), dot(Custom_SHAb, linear));
+    light += vec3(dot(Custom_SHBr, quadratic), dot(Custom_SHBg, quadratic), dot(Custom_SHBb, quadratic));
+    light += Custom_SHC.xzy * (n.x * n.x - n.y * n.y);
+    return max(light, 0.0);
+}
+
+// Planar shadows: how much of the sun reaches the point, softened over a few texels of the caster texture.
+float PlanarShade(vec3 position) {
+    vec2 shadowUV = (_World2PlanarShadow * vec4(position, 1.0)).xy;
+    if (any(lessThan(shadowUV, vec2(0.0))) || any(greaterThan(shadowUV, vec2(1.0)))) return 1.0;
+    float here = (dot(_PlanarShadowLight.xyz, position) - _PlanarShadowDepth.x) * _PlanarShadowDepth.y * 0.98;
+    vec2 texel = 2.5 / vec2(textureSize(_PlanarShadowTex, 0));
+    float lit = 0.0;
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            float caster = texture(_PlanarShadowTex, shadowUV + vec2(float(i), float(j)) * texel).r;
+            lit += caster > 0.0 && here > 1.0 - caster + 0.02 ? 0.0 : 1.0;
+        }
+    }
+    return mix(0.3, 1.0, lit / 9.0);
+}
 
 void main() {
     vec4 surface = texture(_MainTex, v_uv) * _Color;
@@ -55,13 +90,7 @@ void main() {
     vec2 cloudUV = v_position.xz * _PlanarShadowParams.x + u_time * _PlanarShadowParams.zw;
     shade = 1.0 - texture(_PlanarShadowTex, cloudUV).r * clamp(abs(_PlanarShadowParams.y), 0.0, 1.0);
 #else
-    if (_World2PlanarShadow[3][3] > 0.5) {
-        vec2 shadowUV = (_World2PlanarShadow * vec4(v_position, 1.0)).xy;
-        float caster = texture(_PlanarShadowTex, shadowUV).r;
-        float here = (dot(_PlanarShadowLight.xyz, v_position) - _PlanarShadowDepth.x) * _PlanarShadowDepth.y * 0.98;
-        bool inside = all(greaterThan(shadowUV, vec2(0.0))) && all(lessThan(shadowUV, vec2(1.0)));
-        if (inside && caster > 0.0 && here > 1.0 - caster + 0.02) shade = 0.35;
-    }
+    if (_World2PlanarShadow[3][3] > 0.5) shade = PlanarShade(v_position);
 #endif
 #ifdef UNIQUE_SHADOW
     vec4 inMap = u_UniqueShadowMatrix * vec4(v_position, 1.0);
@@ -72,34 +101,49 @@ void main() {
                             texture(u_UniqueShadowTexture, inMap.xyz + vec3(-w.x, w.y, 0.0)) +
                             texture(u_UniqueShadowTexture, inMap.xyz + vec3(w.x, -w.y, 0.0)) +
                             texture(u_UniqueShadowTexture, inMap.xyz - vec3(w.x, w.y, 0.0)));
-        shade = min(shade, mix(0.35, 1.0, lit));
+        shade = min(shade, mix(0.3, 1.0, lit));
     }
 #endif
-    vec3 light = v_ambient + MainLight(normal) * shade + LocalLights(v_position, normal);
+    vec3 albedo = surface.rgb;
+    float smoothness = _Smoothness;
+#ifdef RAIN_ON
+    // Wet surfaces darken and shine; puddles ripple on what faces up.
+    float wet = clamp(_RainIntensity, 0.0, 1.0);
+    float facingUp = step(0.7, normal.y);
+    albedo *= 1.0 - (0.25 + 0.2 * facingUp) * wet;
+    smoothness = mix(smoothness, mix(0.55, 0.9, facingUp), wet);
+    float ripple = texture(_RainRipples, v_position.xz * 0.5).r;
+    normal = normalize(normal + vec3(ripple - 0.5, 0.0, ripple - 0.5) * 0.15 * wet * facingUp);
+#endif
+#ifdef SNOW_ON
+    float cover = smoothstep(0.35, 0.75, normal.y) * clamp(_Snow * 6.0 + 0.35, 0.0, 1.0);
+    // Snow lies thinner where the surface below shows through its texture.
+    cover *= mix(0.75, 1.0, dot(surface.rgb, vec3(0.333)));
+    albedo = mix(albedo, _SnowColor.rgb * 0.92, cover);
+    smoothness = mix(smoothness, 0.25, cover);
+#endif
+    // Diffuse: the sky's light from all around, the sun where no shadow falls, and the lamps.
+    vec3 sun = MainLight(normal) * shade;
+    vec3 light = Ambient(normal) + sun + LocalLights(v_position, normal);
     for (int i = 0; i < 4; ++i) {
         if (_PointLightAttenSq[i] <= 0.0) continue;
         vec3 toLight = vec3(_PointLightPosX[i], _PointLightPosY[i], _PointLightPosZ[i]) - v_position;
         float reach = max(1.0 - dot(toLight, toLight) * _PointLightAttenSq[i], 0.0);
         light += _PointColorArray[i].rgb * reach * reach * max(dot(normal, normalize(toLight)), 0.0);
     }
-    vec3 albedo = surface.rgb;
-    float smoothness = _Smoothness;
-#ifdef RAIN_ON
-    // Wet surfaces darken and shine; puddles ripple on what faces up.
-    float wet = clamp(_RainIntensity, 0.0, 1.0);
-    albedo *= 1.0 - 0.35 * wet;
-    smoothness = mix(smoothness, 0.85, wet);
-    float ripple = texture(_RainRipples, v_position.xz * 0.5).r;
-    normal = normalize(normal + vec3(ripple - 0.5, 0.0, ripple - 0.5) * 0.15 * wet * step(0.7, normal.y));
-#endif
-#ifdef SNOW_ON
-    float cover = smoothstep(0.35, 0.75, normal.y) * clamp(_Snow * 6.0 + 0.35, 0.0, 1.0);
-    albedo = mix(albedo, _SnowColor.rgb, cover);
-    smoothness = mix(smoothness, 0.3, cover);
-#endif
     vec3 color = albedo * light;
+    // Specular: a highlight of the sun that tightens as the surface gets smoother, and the surroundings
+    // mirrored at grazing angles.
+    float facing = max(dot(normal, toCamera), 0.0);
+    float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
     vec3 halfway = normalize(toCamera + u_lightDirection);
-    color += MainLight(normal) * shade * smoothness * pow(max(dot(normal, halfway), 0.0), exp2(1.0 + 8.0 * smoothness));
+    float power = exp2(2.0 + 9.0 * smoothness);
+    float highlight = pow(max(dot(normal, halfway), 0.0), power) * (power + 8.0) / 25.0;
+    color += _LightColor0.rgb * shade * highlight * smoothness * mix(0.04, 1.0, fresnel) * max(dot(normal, u_lightDirection), 0.0);
+    if (u_reflectionIntensity > 0.0) {
+        vec3 mirrored = Reflection(reflect(-toCamera, normal));
+        color = mix(color, mirrored, clamp(fresnel * smoothness * smoothness, 0.0, 0.6));
+    }
     color += _EmissionColor.rgb;
 #ifdef GLOBALFOG_ON
     float away = distance(v_position, u_cameraPosition);
@@ -111,5 +155,8 @@ void main() {
 #else
     color = ApplyFog(color, v_position);
 #endif
+    // A soft shoulder above the mid tones keeps lamp-lit and sunlit colours from clipping to flat patches.
+    vec3 over = max(color - 0.75, 0.0);
+    color = min(color, 0.75) + over / (1.0 + over * 1.6);
     fragColor = vec4(color, surface.a);
 }

@@ -89,17 +89,26 @@ void main() {
 #endif
     float depth = texture(_CameraDepthTexture, uv).r;
 #ifdef BASICAO
-    vec2 s = _MainTex_Texel.xy * 3.0;
-    float here = EyeDepth(depth);
-    float occlusion = 0.0;
-    for (int i = 0; i < 8; ++i) {
-        float angle = float(i) * 0.785398;
-        vec2 offset = vec2(cos(angle), sin(angle)) * s * (1.0 + float(i & 1));
-        float there = EyeDepth(texture(_CameraDepthTexture, uv + offset).r);
-        float closer = here - there;
-        occlusion += clamp(closer / max(_Blend * here, 1e-3), 0.0, 1.0) * (1.0 - smoothstep(0.0, 1.0, closer * _Falloff));
+    // Darkens where nearby geometry stands closer to the camera than the surface through the pixel would:
+    // creases, contact and the foot of walls. Samples go in opposite pairs, so that a plane, however steep,
+    // does not shade itself; an occluder far in front (a pillar before the sky) does not shade what lies
+    // behind it, and the sky is open.
+    if (depth < 0.99999) {
+        float here = EyeDepth(depth);
+        float occlusion = 0.0;
+        for (int i = 0; i < 8; ++i) {
+            float angle = float(i) * 2.399963;  // The golden angle: an even spiral of directions.
+            float reach = (float(i) + 1.0) / 8.0;
+            vec2 offset = vec2(cos(angle), sin(angle)) * _MainTex_Texel.xy * (2.0 + 12.0 * reach);
+            float a = EyeDepth(texture(_CameraDepthTexture, uv + offset).r);
+            float b = EyeDepth(texture(_CameraDepthTexture, uv - offset).r);
+            float closer = here - 0.5 * (a + b);
+            float near = clamp(closer / max(_Blend * here, 1e-3), 0.0, 1.0);
+            float inRange = 1.0 - smoothstep(0.3, 1.0, (here - min(a, b)) / max(here * 0.2, 0.1));
+            occlusion += near * inRange * (1.0 - smoothstep(0.0, 1.0, closer * _Falloff)) * (1.2 - reach * 0.4);
+        }
+        color *= 1.0 - clamp(occlusion / 8.0 * _Intensity, 0.0, 0.85);
     }
-    color *= 1.0 - clamp(occlusion / 8.0 * _Intensity, 0.0, 0.9);
 #endif
 #ifdef DEPTHOFFILED
     float distanceAhead = EyeDepth(depth);

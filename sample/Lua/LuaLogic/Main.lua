@@ -1,25 +1,31 @@
--- The game. The host calls Main once the update step is done.
+-- The sample game: the courtyard opens behind the login, and the HUD comes once someone is signed in.
+-- The host calls Main when the update step is done.
 
-local frames = 0
+local Version = require("Version")
+local World = require("Game.World")
+local Login = require("Game.Login")
+local Hud = require("Game.Hud")
+
+-- What the scripts put on the screen hangs below this, so that a restart of the scripts takes it away.
+local root
 
 function Main()
-    print("Main", Engine.Application.productName, Engine.Application.version)
-    local scenes = Engine.SceneManagement
-    scenes.SceneManager.LoadScene("World", scenes.LoadSceneMode.Additive)
-    local world = Engine.SceneObject.New("World")
-    world.transform.position = Vector3.New(0, 1, -10)
-    print("World at", world.transform.position.z)
-    Frame.onUpdate:Add(function(deltaTime)
-        frames = frames + 1
-        local crate = Engine.SceneObject.Find("Crate")
-        if crate then crate.transform:Rotate(0, 45 * deltaTime, 0) end
+    print("Main", Engine.Application.productName, "scripts", Version.scripts)
+    ZorbUtils.DestoryRepairClientView()  -- the start screen's repair button has done its part
+    World.Open(function()
+        root = Engine.SceneObject.New("Game UI")
+        Login.Show(root, function(player)
+            print("Main: playing as", player)
+            Hud.Open(root, player)
+        end)
     end)
 end
 
 function Zorb_ShowError(text)
-    print("Zorb_ShowError", text)
+    Hud.CountError()
 end
 
 function OnApplicationQuit()
-    print("OnApplicationQuit after", frames, "frames")
+    if root and not ZorbUtils.IsNull(root) then Engine.SceneObject.Destroy(root) end
+    print("OnApplicationQuit after", Engine.Time.frameCount, "frames")
 end

@@ -26,6 +26,7 @@ using Function = int (*)(LuaStack&);
 struct Entry {
     std::string_view name;
     Function function;
+    std::string_view signature;  ///< As Lua editors read it: "fun(go: SceneObject, shown: boolean)".
 };
 
 /// Every entry, in registration order.

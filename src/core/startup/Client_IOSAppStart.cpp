@@ -20,6 +20,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/layout/AspectRatioFitter.h"
 #include "engine/widgets/text/Text.h"
 #include "engine/widgets/visuals/RawImage.h"
 #include "script/ScriptLog.h"
@@ -48,6 +49,16 @@ int fillerSteps = 0;  // Main thread only.
 
 /// Keeps the filler's results from being optimised away.
 volatile int64_t fillerSink = 0;
+
+/// The picture as it is, untinted, covering the screen at its own proportions whatever the screen's shape.
+void ShowPicture(RawImage& image, const Ref<Texture2D>& picture) {
+    image.SetTexture(picture);
+    image.SetColor(Color(1, 1, 1, 1));
+    Ref<AspectRatioFitter> fitter = image.GetSceneObject().GetComponent<AspectRatioFitter>();
+    if (!fitter) fitter = image.GetSceneObject().AddComponent<AspectRatioFitter>();
+    fitter->SetAspectMode(AspectRatioFitter::AspectMode::CoverParent);
+    fitter->SetAspectRatio(static_cast<float>(picture->Width()) / static_cast<float>(picture->Height()));
+}
 
 }  // namespace
 
@@ -133,7 +144,7 @@ void Client_IOSAppStart::CheckIsChangeLoading() {
         if (!File::Exists(path)) continue;
         Log::Info("CheckIsChangeLoading loadPng{},bg:{}", path, bg ? bg->Name() : "null");
         try {
-            if (bg) bg->SetTexture(New<Texture2D>(Picture::Decode(File::ReadAllBytes(path))));
+            if (bg) ShowPicture(*bg, New<Texture2D>(Picture::Decode(File::ReadAllBytes(path))));
         } catch (const std::exception& failure) {
             // The loading screen keeps its own picture.
             Log::Warning("CheckIsChangeLoading: {}", failure.what());

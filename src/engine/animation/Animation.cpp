@@ -202,6 +202,8 @@ AnimationState* Animation::Require(const std::string& name, std::string_view act
 void Animation::AddClip(const Ref<AnimationClip>& added, const std::string& name) {
     if (!added) throw Error(ErrorKind::NullReference, "Animation.AddClip needs a clip");
     RemoveClip(name);
+    // Held in the described list too, so that a copy of the object, or a saved one, has the same states.
+    if (std::ranges::find(clips, added) == clips.end()) clips.push_back(added);
     auto state = New<AnimationState>(*this, name, added);
     state->wrapMode_ = wrapMode;
     states_.push_back(std::move(state));

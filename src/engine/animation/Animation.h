@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationBindings.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TrackedReference.h"
 
 namespace zorb {
 
@@ -18,7 +19,7 @@ enum class AnimationCullingType { AlwaysAnimate = 0, BasedOnRenderers = 1 };
 /// One clip of a legacy animation component, with its own time, speed, weight and layer. Times are
 /// seconds; a weight runs from 0 to 1. A state of a destroyed component, or one that was removed, still
 /// answers but moves nothing.
-class AnimationState final : public Object {
+class AnimationState final : public TrackedReference {
 public:
     AnimationState(Animation& owner, std::string name, Ref<AnimationClip> clip);
 

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "engine/assets/BundleManifest.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/assets/TextAsset.h"
@@ -72,6 +73,7 @@ void RegisterAssetTypes() {
     AssetImporter::Add({{".asset"}, TypeOf<DataAsset>(), [](AssetFile& file) {
                             return ImportDescribed(file, TypeOf<DataAsset>());
                         }});
+    BundleManifest::RegisterImporter();
 }
 
 }  // namespace zorb

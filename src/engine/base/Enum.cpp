@@ -14,7 +14,9 @@ EnumInfo::EnumInfo(const std::type_info& type, std::string_view signature, int f
     int number = first;
     for (const std::string& item : Split(signature.substr(start, signature.rfind('}') - start), ",")) {
         const std::string name = item.substr(item.find_last_of(":) ") + 1);
-        if (std::isalpha(name.front()) || name.front() == '_') entries_.push_back({name, number});
+        // Names may be spelled in any script: a byte of a multi-byte UTF-8 letter starts a name too.
+        const auto lead = static_cast<unsigned char>(name.front());
+        if (std::isalpha(lead) || lead == '_' || lead >= 0x80) entries_.push_back({name, number});
         ++number;
     }
 }

@@ -29,6 +29,23 @@ std::string_view Parent(std::string_view path) {
     return slash == std::string_view::npos ? "" : path.substr(0, std::max<size_t>(slash, 1));
 }
 
+bool NameMatches(std::string_view name, std::string_view pattern) {
+    size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n, ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++, resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1, n = ++resume;  // Let the last star take one more character.
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
 std::string Combine(std::string_view head, std::string_view tail) {
     if (head.empty() || tail.starts_with('/')) return std::string(tail);
     return fmt::format("{}{}{}", head, head.ends_with('/') || tail.empty() ? "" : "/", tail);

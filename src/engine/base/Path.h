@@ -18,6 +18,9 @@ std::string_view Stem(std::string_view path);
 /// All before the last slash; nothing when there is none.
 std::string_view Parent(std::string_view path);
 
+/// Whether a file name fits a pattern in which "*" stands for any run of characters and "?" for one.
+bool NameMatches(std::string_view fileName, std::string_view pattern);
+
 /// An absolute `tail` stands alone.
 std::string Combine(std::string_view head, std::string_view tail);
 

@@ -130,6 +130,17 @@ void ZipWriter::AddFile(const std::string& name, const std::string& sourcePath) 
     zip_set_file_compression(archive_.get(), index, level_ == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level_);
 }
 
+void ZipWriter::AddBytes(const std::string& name, Bytes bytes) {
+    const Bytes& kept = contents_.emplace_back(std::move(bytes));
+    zip_source_t* source = zip_source_buffer(archive_.get(), kept.data(), kept.size(), 0);
+    const int64_t index = source ? zip_file_add(archive_.get(), name.c_str(), source, 0) : -1;
+    if (index < 0) {
+        zip_source_free(source);
+        Fail("pack", name, zip_strerror(archive_.get()));
+    }
+    zip_set_file_compression(archive_.get(), index, level_ == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level_);
+}
+
 void ZipWriter::AddFolder(const std::string& name) {
     if (zip_dir_add(archive_.get(), name.c_str(), 0) < 0) Fail("pack", name, zip_strerror(archive_.get()));
 }

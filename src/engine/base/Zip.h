@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +53,15 @@ public:
     explicit ZipWriter(std::string path, int level = 6);
 
     void AddFile(const std::string& name, const std::string& sourcePath);
+    /// The bytes are kept until `Commit`.
+    void AddBytes(const std::string& name, Bytes bytes);
     void AddFolder(const std::string& name);
     void Commit();
 
 private:
     std::string path_;
     int level_;
+    std::list<Bytes> contents_;  ///< Of `AddBytes`, which the archive reads from.
     std::unique_ptr<zip, void (*)(zip*)> archive_;
 };
 

@@ -11,9 +11,12 @@
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/PostProcessLayer.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/graphics/Projector.h"
 #include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/StreamingController.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TrailRenderer.h"
 
@@ -145,8 +148,9 @@ Ref<EngineObject> FindPrimitive(std::string_view name) {
 
 void RegisterGraphicsTypes() {
     RegisterTypes<Texture, Texture2D, RenderTexture, Mesh, Shader, Material, CommandBuffer>();
-    RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer, Light>();
+    RegisterTypes<Camera, Renderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer, Light, Projector>();
     RegisterTypes<ParticleSystem, LineRenderer, TrailRenderer, ReflectionProbe, LightProbes>();
+    RegisterTypes<PostProcessLayer, StreamingController>();
     AssetImporter::Add({{".png", ".jpg", ".jpeg"}, TypeOf<Texture2D>(), ImportPicture});
     AssetImporter::Add({{".texture"}, TypeOf<Texture2D>(), ImportTexture});
     AssetImporter::Add({{".rendertexture"}, TypeOf<RenderTexture>(), ImportRenderTexture});

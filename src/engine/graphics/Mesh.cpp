@@ -48,11 +48,15 @@ void Mesh::Clear() {
 }
 
 void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
-    const auto past =
-        std::ranges::find_if(indices_, [&](int index) { return index >= std::ssize(vertices); });
-    if (past != indices_.end()) {
-        throw Error(ErrorKind::Argument, "a triangle of mesh \"{}\" uses vertex {}, and only {} are left",
-                    Name(), *past, vertices.size());
+    // Every index fits the current vertices, so only fewer of them can leave one out. Meshes refilled each
+    // frame at the same size skip the scan.
+    if (vertices.size() < vertices_.size()) {
+        const auto past =
+            std::ranges::find_if(indices_, [&](int index) { return index >= std::ssize(vertices); });
+        if (past != indices_.end()) {
+            throw Error(ErrorKind::Argument, "a triangle of mesh \"{}\" uses vertex {}, and only {} are left",
+                        Name(), *past, vertices.size());
+        }
     }
     vertices_ = vertices;
     const size_t length = vertices_.size();
@@ -67,6 +71,16 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
     }
     bounds_ = Bounds::Around(vertices_);
     MarkChanged(~0u & ~(1u << Index));
+}
+
+void Mesh::SwapVertices(std::vector<Vector3>& vertices) {
+    if (vertices.size() != vertices_.size()) {
+        throw Error(ErrorKind::Argument, "mesh \"{}\" has {} vertices and cannot swap them for {}", Name(),
+                    vertices_.size(), vertices.size());
+    }
+    vertices_.swap(vertices);
+    bounds_ = Bounds::Around(vertices_);
+    MarkChanged(1u << Position);
 }
 
 void Mesh::SetNormals(const std::vector<Vector3>& normals) {

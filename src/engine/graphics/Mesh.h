@@ -52,6 +52,11 @@ public:
     /// The other lists are cut or padded to the new length, and the bounds follow the vertices.
     void SetVertices(const std::vector<Vector3>& vertices);
 
+    /// Takes these vertices and hands back the old ones, which must be as many. A mesh that is refilled
+    /// every frame from its owner's array then needs no copy: the owner writes the next frame into the
+    /// memory it got back. The bounds follow the vertices.
+    void SwapVertices(std::vector<Vector3>& vertices);
+
     const std::vector<Vector3>& Normals() const { return normals_; }
     void SetNormals(const std::vector<Vector3>& normals);
 

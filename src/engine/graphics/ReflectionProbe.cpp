@@ -15,7 +15,9 @@ struct Probes {
         Engine::Schedule(FramePhase::Layout, [this] {
             const std::vector<ReflectionProbe*> probes = running;
             for (ReflectionProbe* probe : probes) {
-                if (probe->mode == ReflectionProbeMode::Realtime) Guarded([&] { probe->RenderProbe(); });
+                if (probe->mode == ReflectionProbeMode::Realtime &&
+                    probe->refreshMode == ReflectionProbeRefreshMode::EveryFrame)
+                    Guarded([&] { probe->RenderProbe(); });
             }
         });
     }
@@ -27,6 +29,7 @@ PerRun<Probes> probes;
 
 void ReflectionProbe::Describe(Type<ReflectionProbe>& type) {
     type.Field("mode", &ReflectionProbe::mode)
+        .Field("refreshMode", &ReflectionProbe::refreshMode)
         .Field("size", &ReflectionProbe::size)
         .Field("center", &ReflectionProbe::center)
         .Field("resolution", &ReflectionProbe::resolution)

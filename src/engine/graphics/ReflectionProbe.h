@@ -7,11 +7,15 @@ namespace zorb {
 
 enum class ReflectionProbeMode { Baked, Realtime };
 
+/// When a real-time probe renders: before the cameras of every frame, or only when asked.
+enum class ReflectionProbeRefreshMode { EveryFrame, ViaScripting };
+
 /// A picture of all directions around a point, which the renderers within its box reflect. A baked probe
-/// renders when it is first enabled and when asked; a real-time one before the cameras of every frame.
+/// renders when it is first enabled and when asked; a real-time one as its `refreshMode` says.
 class ReflectionProbe final : public Component {
 public:
     ReflectionProbeMode mode = ReflectionProbeMode::Baked;
+    ReflectionProbeRefreshMode refreshMode = ReflectionProbeRefreshMode::EveryFrame;
     Vector3 size{10, 10, 10};  ///< Of its box, in metres.
     Vector3 center;            ///< Of its box and its view, from its object.
     int resolution = 128;      ///< Pixels along a side of each face.

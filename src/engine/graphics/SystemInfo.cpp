@@ -89,6 +89,21 @@ std::string GraphicsDeviceVersion() {
     return GlText(GL_VERSION);
 }
 
+int GraphicsMemorySize() {
+    GpuContext::Require();
+    constexpr GLenum totalMemoryKib = 0x9048;  // Of the one driver extension that tells it.
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint i = 0; i < extensions; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (!name || std::string_view(name) != "GL_NVX_gpu_memory_info") continue;
+        GLint kib = 0;
+        glGetIntegerv(totalMemoryKib, &kib);
+        if (kib > 0) return kib / 1024;
+    }
+    return SystemMemorySize();
+}
+
 int GraphicsShaderLevel() {
     return 30;
 }

@@ -23,6 +23,10 @@ std::string GraphicsDeviceName();
 std::string GraphicsDeviceVendor();
 std::string GraphicsDeviceVersion();
 
+/// Mebibytes of the graphics device: its own where the driver tells it, else the system's, which a device
+/// without memory of its own shares.
+int GraphicsMemorySize();
+
 /// 30 for OpenGL ES 3.0.
 int GraphicsShaderLevel();
 int MaxTextureSize();

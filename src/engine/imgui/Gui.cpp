@@ -58,7 +58,9 @@ ScreenRect OnScreen(const Rect& unchecked) {
 class ControlScope {
 public:
     ControlScope(GuiSystem& system, const Rect& position, const GuiStyle& style) : rect_(OnScreen(position)) {
-        ImGui::PushID(system.NextControl());
+        const int id = system.NextControl();
+        system.lastControl = {id, rect_.min, rect_.max};
+        ImGui::PushID(id);
         ImGui::SetWindowFontScale(FontSize(style) / GuiSystem::bakedFontSize);
         ImGui::SetCursorScreenPos(rect_.min);
     }
@@ -176,6 +178,30 @@ bool Gui::Button(const Rect& position, std::string_view text, const GuiStyle& st
     }
     DrawText(control.Area(), text, style);
     return clicked;
+}
+
+bool Gui::Button(const Rect& position, const GuiContent& content, const GuiStyle& style) {
+    GuiStyle pictured = style;
+    if (content.image) pictured.image = content.image;
+    const bool clicked = Button(position, content.text, pictured);
+    Tooltip(content.tooltip, style);
+    return clicked;
+}
+
+void Gui::Tooltip(std::string_view text, const GuiStyle& style) {
+    GuiSystem& system = Drawing();
+    const GuiSystem::PlacedControl& control = system.lastControl;
+    if (text.empty() || control.id < 0) return;
+    // Only where the control can be seen: not under another window, nor scrolled out of its area.
+    if (!ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) ||
+        !ImGui::IsMouseHoveringRect(control.min, control.max))
+        return;
+    const GuiStyle& own = system.skin.tooltip;
+    system.OfferTooltip(control.id, text, FontSize(own.fontSize > 0 ? own : style));
+}
+
+const std::string& Gui::ShownTooltip() {
+    return GuiSystem::Get().ShownTooltip();
 }
 
 bool Gui::Toggle(const Rect& position, bool value, std::string_view text, const GuiStyle& style) {

@@ -44,6 +44,15 @@ struct GuiSkin {
     GuiStyle textArea{.wordWrap = true};
     GuiStyle box{.alignment = GuiStyle::Alignment::UpperCenter, .background = Color(0, 0, 0, 0.5f)};
     GuiStyle window{.alignment = GuiStyle::Alignment::UpperCenter};
+    /// The box near the pointer; a font size of 0 takes that of the control it explains.
+    GuiStyle tooltip{.wordWrap = true, .background = Color(0.08f, 0.08f, 0.1f, 0.94f)};
+};
+
+/// What a control shows: its text, its picture (either may be empty), and the tooltip that explains it.
+struct GuiContent {
+    std::string text;
+    Ref<Texture> image;
+    std::string tooltip;
 };
 
 /// The immediate-mode GUI: controls placed by rectangles, drawn over everything else in the frame's GUI
@@ -69,6 +78,22 @@ public:
     /// A button that shows a picture, with a text over it.
     static bool Button(const Rect& position, Texture& image, std::string_view text = {},
                        const GuiStyle& style = Skin().button);
+
+    /// A button with the content's picture and text, and its tooltip.
+    static bool Button(const Rect& position, const GuiContent& content,
+                       const GuiStyle& style = Skin().button);
+
+    /// Seconds that the pointer rests on a control before its tooltip shows.
+    static constexpr float tooltipDelay = 0.5f;
+
+    /// Gives the control placed just before it a tooltip: once the pointer has rested on that control for
+    /// `tooltipDelay` seconds, the text shows in a box beside the pointer, over everything else and kept
+    /// within the screen, until the pointer leaves it. The box takes the tooltip style of the skin, at the
+    /// font size of `style` when that style gives none.
+    static void Tooltip(std::string_view text, const GuiStyle& style = Skin().tooltip);
+
+    /// The tooltip on the screen in the last frame; empty when none shows.
+    static const std::string& ShownTooltip();
 
     /// The value after this frame's clicks.
     static bool Toggle(const Rect& position, bool value, std::string_view text,

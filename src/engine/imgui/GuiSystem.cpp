@@ -99,15 +99,66 @@ void GuiSystem::Frame() {
     origins_ = {Vector2()};
     areaFloors_.clear();
     nextControl_ = 0;
+    lastControl = {};
     drawing_ = true;
     Component::Dispatch(Callback::GUI);
     drawing_ = false;
     // A failure may have left a scroll area open; closing it lets the frame end.
     if (CloseAreas(0) > 0) Log::Warning("GUI: a scroll area was begun and not ended");
+    DrawTooltip();
 
     ImGui::End();
     ImGui::Render();
     Draw(*ImGui::GetDrawData());
+}
+
+void GuiSystem::OfferTooltip(int control, std::string_view text, float fontSize) {
+    // A control drawn later lies over the earlier ones.
+    hover_ = {control, std::string(text), fontSize};
+}
+
+void GuiSystem::DrawTooltip() {
+    const Hover offered = std::exchange(hover_, {});
+    if (offered.control != restingOn_ || offered.tooltip != restingText_) {
+        restingOn_ = offered.control;
+        restingText_ = offered.tooltip;
+        restSeconds_ = 0;
+    } else {
+        restSeconds_ += Time::UnscaledDeltaTime();
+    }
+    shown_.clear();
+    if (offered.control < 0 || restSeconds_ < Gui::tooltipDelay) return;
+    shown_ = offered.tooltip;
+
+    const GuiStyle& style = skin.tooltip;
+    const ImGuiIO& io = ImGui::GetIO();
+    const float size = offered.fontSize;
+    const float padding = std::ceil(size / 3);
+    ImFont* const font = FontFor(offered.tooltip);
+    const float wrap = style.wordWrap ? std::max(io.DisplaySize.x - 2 * padding, 1.0f) : 0.0f;
+    const char* const begin = offered.tooltip.data();
+    const char* const end = begin + offered.tooltip.size();
+    const ImVec2 text = font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
+    const ImVec2 box(std::ceil(text.x) + 2 * padding, std::ceil(text.y) + 2 * padding);
+
+    // Below and right of the pointer, where the pointer does not cover it; moved in from the right edge and
+    // up above the pointer at the bottom, so that all of it is on the screen.
+    const ImVec2 pointer = io.MousePos;
+    float x = pointer.x + size / 2;
+    float y = pointer.y + size * 1.25f;
+    if (x + box.x > io.DisplaySize.x) x = io.DisplaySize.x - box.x;
+    if (y + box.y > io.DisplaySize.y) y = pointer.y - box.y - size / 4;
+    x = std::floor(std::max(x, 0.0f));
+    y = std::floor(std::max(y, 0.0f));
+
+    const auto color = [](const Color& c) {
+        return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+    };
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    const ImVec2 min(x, y), max(x + box.x, y + box.y);
+    list.AddRectFilled(min, max, color(style.background), 4);
+    list.AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border), 4);
+    list.AddText(font, size, ImVec2(x + padding, y + padding), color(style.textColor), begin, end, wrap);
 }
 
 int GuiSystem::CloseAreas(size_t keep) {

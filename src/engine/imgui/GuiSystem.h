@@ -56,6 +56,18 @@ public:
     /// A new id for each control, in the order of the calls.
     int NextControl() { return nextControl_++; }
 
+    /// The control placed last: its id and its rectangle on the screen.
+    struct PlacedControl {
+        int id = -1;
+        ImVec2 min, max;
+    };
+    PlacedControl lastControl;
+
+    /// The tooltip of the control under the pointer in this frame; the text shows once the pointer has
+    /// stayed on that control long enough.
+    void OfferTooltip(int control, std::string_view text, float fontSize);
+    const std::string& ShownTooltip() const { return shown_; }
+
     /// Where each window is as the caller last learned it, so that a drag is not undone.
     std::map<int, Rect> windows;
 
@@ -67,6 +79,7 @@ private:
     void FeedInput();
     void BuildFonts();
     void Draw(const ImDrawData& data);
+    void DrawTooltip();
 
     ImGuiContext* context_;
     std::set<ImWchar> glyphs_;
@@ -80,6 +93,17 @@ private:
     size_t openAreas_ = 0;
     std::vector<size_t> areaFloors_;
     bool drawing_ = false;
+
+    struct Hover {
+        int control = -1;
+        std::string tooltip;
+        float fontSize = 0;
+    };
+    Hover hover_;              ///< Offered in this frame.
+    int restingOn_ = -1;       ///< The control that the pointer was on in the last frame.
+    std::string restingText_;  ///< Its tooltip.
+    float restSeconds_ = 0;    ///< Unscaled time on it.
+    std::string shown_;        ///< The tooltip drawn in the last frame.
 };
 
 }  // namespace zorb

@@ -1,6 +1,9 @@
 #include "engine/net/DownloadHandler.h"
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Error.h"
+#include "engine/base/File.h"
 #include "engine/base/Type.h"
 #include "engine/graphics/Texture2D.h"
 
@@ -40,6 +43,46 @@ void TextureDownloadHandler::CompleteContent() {
         error_ = failure.what();
         texture_ = nullptr;
     }
+}
+
+FileDownloadHandler::FileDownloadHandler(std::string path) : path_(std::move(path)) {}
+
+FileDownloadHandler::~FileDownloadHandler() = default;
+
+bool FileDownloadHandler::ReceiveData(ByteView block) {
+    DownloadHandler::ReceiveData(block);
+    try {
+        if (!file_) file_ = std::make_unique<AtomicFile>(path_);
+        file_->Write(block);
+        return true;
+    } catch (const std::exception& failure) {
+        error_ = failure.what();
+        file_.reset();
+        return false;
+    }
+}
+
+void FileDownloadHandler::CompleteContent() {
+    if (!file_) file_ = std::make_unique<AtomicFile>(path_);  // An empty body makes an empty file.
+    file_->Commit();
+    file_.reset();
+}
+
+void FileDownloadHandler::Dispose() {
+    file_.reset();
+}
+
+void AudioClipDownloadHandler::CompleteContent() {
+    try {
+        clip_ = AudioClip::FromWav(Data(), name_);
+    } catch (const std::exception& failure) {
+        error_ = failure.what();
+        clip_ = nullptr;
+    }
+}
+
+void BundleDownloadHandler::CompleteContent() {
+    bundle_ = AssetBundle::LoadFromMemory(Bytes(Data()));
 }
 
 }  // namespace zorb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Bytes.h"
@@ -63,7 +64,60 @@ public:
     explicit ScriptedDownloadHandler(Bytes buffer) : DownloadHandler(std::move(buffer)) {}
 };
 
+class AssetBundle;
+class AudioClip;
+class AtomicFile;
 class Texture2D;
+
+/// Writes the body to a file, which it replaces only once the body has arrived whole; a failed or
+/// aborted download leaves the file as it was. The folder must exist.
+class FileDownloadHandler : public DownloadHandler {
+public:
+    explicit FileDownloadHandler(std::string path);
+    ~FileDownloadHandler() override;
+
+    bool ReceiveData(ByteView block) override;
+    void CompleteContent() override;
+    void Dispose() override;
+
+    const std::string& Path() const { return path_; }
+    /// Empty unless a write failed.
+    const std::string& Error() const { return error_; }
+
+private:
+    std::string path_;
+    std::unique_ptr<AtomicFile> file_;
+    std::string error_;
+};
+
+/// Makes a clip of the body, a WAV file, once it has arrived whole.
+class AudioClipDownloadHandler : public BufferDownloadHandler {
+public:
+    explicit AudioClipDownloadHandler(std::string name) : name_(std::move(name)) {}
+
+    void CompleteContent() override;
+
+    /// None until complete, or when the body is no WAV file; `Error` says why then.
+    const Ref<AudioClip>& Clip() const { return clip_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    std::string name_;
+    Ref<AudioClip> clip_;
+    std::string error_;
+};
+
+/// Opens the body as a bundle once it has arrived whole.
+class BundleDownloadHandler : public BufferDownloadHandler {
+public:
+    void CompleteContent() override;
+
+    /// None until complete, or when the body is no bundle.
+    const Ref<AssetBundle>& Bundle() const { return bundle_; }
+
+private:
+    Ref<AssetBundle> bundle_;
+};
 
 /// Makes a texture of the body, a PNG or a JPEG, once it has arrived whole.
 class TextureDownloadHandler : public BufferDownloadHandler {

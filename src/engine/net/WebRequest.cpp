@@ -108,12 +108,18 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
 
 Ref<AsyncOperation> WebRequest::SendWebRequest() {
     if (disposed_) throw Error(ErrorKind::InvalidOperation, "the request has been disposed: {}", url);
+    if (!sent_ && uploadHandler && !uploadHandler->contentType.empty()) {
+        std::erase_if(requestHeaders_,
+                      [](const auto& header) { return EqualsIgnoringCase(header.first, "Content-Type"); });
+        SetRequestHeader("Content-Type", uploadHandler->contentType);
+    }
     if (std::exchange(sent_, true)) return operation_;
     operation_ = New<AsyncOperation>();
     channel_ = std::make_shared<Channel>();
     Network::Prepare();
 
-    HttpTransferRequest request{url, method, requestHeaders_, uploadData};
+    HttpTransferRequest request{url, method, requestHeaders_,
+                                uploadHandler ? uploadHandler->Data() : uploadData};
     // A timeout past what milliseconds can count (some 24 days) is as good as none.
     const int64_t milliseconds = timeout > 0 ? int64_t{timeout} * 1000 : 0;
     request.timeoutMilliseconds = milliseconds <= INT_MAX ? static_cast<int>(milliseconds) : 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/net/DownloadHandler.h"
+#include "engine/net/UploadHandler.h"
 #include "engine/net/WebForm.h"
 #include "engine/scene/AsyncOperation.h"
 
@@ -38,7 +39,8 @@ public:
     Ref<DownloadHandler> downloadHandler;
     bool disposeDownloadHandlerOnDispose = true;
     Bytes uploadData;
-    int timeout = 0;  ///< Seconds for the whole request; 0 = none.
+    Ref<UploadHandler> uploadHandler;  ///< When set, its body and type are sent in place of `uploadData`.
+    int timeout = 0;                   ///< Seconds for the whole request; 0 = none.
 
     /// Before sending. A name or value with a line break is refused.
     void SetRequestHeader(const std::string& name, const std::string& value);

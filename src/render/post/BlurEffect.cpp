@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/device/Screen.h"
+
 namespace zorb {
 
 Ref<RenderTexture> BlurredHalf(RenderTexture& source, Material& material, RenderTexturePool& pool,
@@ -56,7 +58,7 @@ void DepthOfFieldEffect::Render(RenderTexture& source, RenderTexture&, Material*
     const Ref<RenderTexture> blurred =
         BlurredHalf(source, *material, *pool, depthOfFiledSettings.depthOfFiledSamplerScale);
     const int pixelHeight = camera ? camera->PixelHeight() : source.Height();
-    const Lens lens = LensOf(depthOfFiledSettings, pixelHeight, source.Height());
+    const Lens lens = LensOf(depthOfFiledSettings, pixelHeight, Screen::Height());
     uberMaterial->SetTexture(blurTex, blurred);
     uberMaterial->SetFloat(focusDistance, lens.focusDistance);
     uberMaterial->SetFloat(focusRange, lens.coefficient);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/graphics/Shader.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "render/post/PostProcessingBehaviour.h"
 
@@ -90,7 +91,8 @@ void CommandBufferRefraction::UpdateWaterDepth(bool state) {
 void CommandBufferRefraction::EnableDepthTex() {
     if (cameraDepth || !m_Cam) return;
     cameraDepth = true;
-    if (useCameraDepthMode) {
+    // Outside play nothing presents an off-screen buffer, so the camera provides the depth itself.
+    if (useCameraDepthMode || !Application::IsPlaying()) {
         m_Cam->depthTextureMode = DepthTextureMode::Depth;
         return;
     }
@@ -101,7 +103,7 @@ void CommandBufferRefraction::EnableDepthTex() {
 void CommandBufferRefraction::DisableDepthTex() {
     cameraDepth = false;
     if (!m_Cam) return;
-    if (useCameraDepthMode) {
+    if (useCameraDepthMode || !Application::IsPlaying()) {
         m_Cam->depthTextureMode = DepthTextureMode::None;
         return;
     }
@@ -121,7 +123,7 @@ void CommandBufferRefraction::GetCommandBuffer() {
     // A scale of 0 or less would ask for an empty buffer; keep at least one pixel.
     const int w = std::max(1, static_cast<int>(std::floor(dowmSampleRadio * m_Cam->PixelWidth())));
     const int h = std::max(1, static_cast<int>(std::floor(dowmSampleRadio * m_Cam->PixelHeight())));
-    if (cameraDepth) {
+    if (cameraDepth && Application::IsPlaying()) {
         colorRT = New<RenderTexture>(w, h, 0, RenderTextureFormat::RGBAHalf);
         colorRT->SetName("MainColorBuffer");
         depthRT = New<RenderTexture>(w, h, 24, RenderTextureFormat::Depth);
@@ -192,6 +194,14 @@ void CommandBufferRefraction::DisposeGrabBuffer() {
     Detach(CameraEvent::AfterOpaque, buf, false);
     buf->Clear();
     buf = nullptr;
+}
+
+void CommandBufferRefraction::UpdateStates() {
+    if (IsActiveAndEnabled()) {
+        GetGrabBuffer();
+    } else {
+        Cleanup();
+    }
 }
 
 Ref<RenderTexture> CommandBufferRefraction::GetCaptureTex() {

@@ -42,6 +42,8 @@ public:
     void DisposeCommandBuffer();
     void GetGrabBuffer();
     void DisposeGrabBuffer();
+    /// Grabs the screen while the component is enabled on an active object; otherwise lets the grab go.
+    void UpdateStates();
     /// A half-size copy of the off-screen colour buffer, owned by the caller; none without that buffer.
     Ref<RenderTexture> GetCaptureTex();
 

@@ -10,7 +10,16 @@ namespace zorb {
 Ref<RenderTexture> RenderTexturePool::Get(const RenderTextureDescriptor& descriptor) {
     Ref<RenderTexture> texture = RenderTexture::GetTemporary(descriptor);
     texture->SetName("FactoryTempTexture");
+    texture->filterMode = FilterMode::Bilinear;
+    texture->wrapMode = TextureWrapMode::Clamp;
     lent_.push_back(texture);
+    return texture;
+}
+
+Ref<RenderTexture> RenderTexturePool::Get(const RenderTexture& like) {
+    Ref<RenderTexture> texture = Get(like.Descriptor());
+    texture->filterMode = like.filterMode;
+    texture->wrapMode = like.wrapMode;
     return texture;
 }
 

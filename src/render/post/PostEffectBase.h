@@ -14,9 +14,10 @@ public:
     RenderTexturePool(const RenderTexturePool&) = delete;
     ~RenderTexturePool() { ReleaseAll(); }
 
+    /// Bilinear and clamped at the edges.
     Ref<RenderTexture> Get(const RenderTextureDescriptor& descriptor);
-    /// The same size, depth and format as that one.
-    Ref<RenderTexture> Get(const RenderTexture& like) { return Get(like.Descriptor()); }
+    /// The same size, depth, format, filter and wrap as that one.
+    Ref<RenderTexture> Get(const RenderTexture& like);
     /// Gives one back; one that this pool did not lend is ignored.
     void Release(const Ref<RenderTexture>& texture);
     void ReleaseAll();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/graphics/PostProcessLayer.h"
 #include "render/post/BloomEffect.h"
 #include "render/post/BlurEffect.h"
 #include "render/post/ScreenEffects.h"
@@ -162,12 +163,12 @@ namespace zorb {
 /// Keeps a reference to a camera's post-processing layer so that builds keep that component.
 class PostProcessingForBuild final : public Component {
 public:
-    Ref<Component> ppLayer;
+    Ref<PostProcessLayer> ppLayer;
 
     static void Describe(Type<PostProcessingForBuild>& type) {
         type.Field("ppLayer", &PostProcessingForBuild::ppLayer);
     }
-    Ref<Component> Test() const { return ppLayer; }
+    Ref<PostProcessLayer> Test() const { return ppLayer; }
 };
 
 }  // namespace zorb

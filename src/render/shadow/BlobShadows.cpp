@@ -32,6 +32,9 @@ void BlobShadows::Describe(Type<BlobShadows>& type) {
 
 void BlobShadows::OnStarted() {
     if (!shadowCaster) shadowCaster = ShaderFind::Find("Hidden/MaskPrepass");
+    if (dirLightCamera) return;
+    const Ref<SceneObject> tagged = SceneObject::FindWithTag("MainLight");
+    if (tagged) dirLightCamera = tagged->GetComponent<Camera>();
 }
 
 Ref<Camera> BlobShadows::CreateDirLightCamera() {
@@ -88,7 +91,10 @@ void BlobShadows::OnBeforeCull() {
     const Ref<Camera> view = GetComponent<Camera>();
     if (!dirLight) return;
     if (dirLightCamera && view) FitLightCamera(*view);
-    if (!dirLightCamera) dirLightCamera = CreateDirLightCamera();
+    if (!dirLightCamera) {
+        dirLightCamera = CreateDirLightCamera();
+        madeLightCamera_ = true;
+    }
     const int side = std::max(shadowResolution, 4);
     if (!depthTexture) {
         depthTexture = New<RenderTexture>(side, side, 16, RenderTextureFormat::R8);
@@ -120,8 +126,11 @@ void BlobShadows::OnBeforeCull() {
 }
 
 void BlobShadows::OnDisabled() {
-    if (dirLightCamera) EngineObject::Destroy(Ref<SceneObject>(&dirLightCamera->GetSceneObject()));
-    dirLightCamera = nullptr;
+    // A light camera found on the scene's "MainLight" object belongs to the scene; only a made one goes.
+    if (dirLightCamera && madeLightCamera_)
+        EngineObject::Destroy(Ref<SceneObject>(&dirLightCamera->GetSceneObject()));
+    if (madeLightCamera_) dirLightCamera = nullptr;
+    madeLightCamera_ = false;
     if (depthTexture) EngineObject::DestroyImmediate(depthTexture);
     depthTexture = nullptr;
     Ref<Texture2D>& blank = *noShadow;

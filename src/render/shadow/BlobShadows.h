@@ -16,7 +16,8 @@ struct FrustumCorners {
 /// Planar shadows for the scene camera: an orthographic camera turned like the main light, fitted around the
 /// visible part of the view up to `shadowDistance`, draws the casters into a one-channel texture, published
 /// with its projection as "_PlanarShadowTex" and "_World2PlanarShadow". The scene shaders darken what lies
-/// behind a caster as the light sees it. Owns the light camera and the texture while it is enabled.
+/// behind a caster as the light sees it. Uses the camera of the object tagged "MainLight" when there is one,
+/// else makes and owns a light camera while it is enabled; owns the texture while it is enabled.
 class BlobShadows final : public Component, public CameraListener {
 public:
     FrustumCorners mainCamera_Splits_fcs;
@@ -41,6 +42,8 @@ public:
 
 private:
     void FitLightCamera(const Camera& view);
+
+    bool madeLightCamera_ = false;
 };
 
 }  // namespace zorb

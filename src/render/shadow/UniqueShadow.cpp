@@ -60,6 +60,7 @@ void UniqueShadow::OnCreated() {
     Ref<Renderer> renderer = GetComponent<Renderer>();
     if (!renderer) renderer = GetSceneObject().AddComponent<MeshRenderer>();
     renderer->useLightProbes = false;
+    renderer->useReflectionProbes = false;
 }
 
 void UniqueShadow::UpdateFocus(int index) {

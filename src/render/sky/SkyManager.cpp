@@ -26,6 +26,7 @@ void SkyManager::Describe(Type<SkyManager>& type) {
         .Field("m_SkyMaterial", &S::m_SkyMaterial)
         .Field("sunLight", &S::sunLight)
         .Field("sunDir", &S::sunDir)
+        .Field("reflectionProbe", &S::reflectionProbe)
         .Field("m_moveSpeed", &S::m_moveSpeed)
         .Field("m_FogAmount", &S::m_FogAmount)
         .Field("m_FogVerticalDensity", &S::m_FogVerticalDensity)
@@ -121,6 +122,17 @@ Color SkyManager::SunColor() const {
 }
 
 void SkyManager::Bake() {
+    BakeLookup();
+    RenderProbe();
+}
+
+void SkyManager::RenderProbe() {
+    if (!reflectionProbe) return;
+    reflectionProbe->intensity = ReflectionIntensity();
+    reflectionProbe->RenderProbe();
+}
+
+void SkyManager::BakeLookup() {
     BakeSkyLookup(lookupTexture, lookupTextureWidth, lookupTextureHeight,
                   {.sky = SkyColor(),
                    .horizon = HorizonColor(),
@@ -149,6 +161,11 @@ void SkyManager::ApplyPresets() {
 }
 
 void SkyManager::OnCreated() {
+    if (reflectionProbe) {
+        // The probe shows the sky of the last bake; it renders when the sky changes, not every frame.
+        reflectionProbe->mode = ReflectionProbeMode::Realtime;
+        reflectionProbe->refreshMode = ReflectionProbeRefreshMode::ViaScripting;
+    }
     if (!lookupTexture) Bake();
     // The dome stands for the whole sky: it must never be culled.
     if (m_SkyMesh) m_SkyMesh->SetBounds({Vector3(0), Vector3(5000)});
@@ -221,8 +238,10 @@ void SkyManager::OnFrame() {
         m_TimeCache = Timeline;
         needsBake = true;
     }
+    // The probe renders once the dome is drawn, so that it sees the new sky.
+    const bool baked = needsBake;
     if (needsBake) {
-        Bake();
+        BakeLookup();
         needsBake = false;
     }
     TurnSun();
@@ -234,6 +253,7 @@ void SkyManager::OnFrame() {
 
     if (!m_SkyMesh || !m_SkyMaterial) {
         Log::Info("Atmospherics missing SkyMesh & SkyDome");
+        if (baked) RenderProbe();
         return;
     }
     m_SkyMaterial->SetFloat("_SkyboxIntensity", SkyboxIntensity());
@@ -242,6 +262,7 @@ void SkyManager::OnFrame() {
     m_SkyMaterial->SetFloat("_moveSpeed", m_moveSpeed);
     m_SkyMaterial->SetKeyword("_SKYMOVEON", m_moveSpeed > 0);
     Graphics::DrawMesh(*m_SkyMesh, Matrix4(1), *m_SkyMaterial, 1);
+    if (baked) RenderProbe();
 }
 
 }  // namespace zorb

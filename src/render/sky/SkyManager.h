@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/Texture2D.h"
 #include "render/sky/SkyAmbient.h"
 
@@ -18,6 +19,7 @@ public:
     Ref<Material> m_SkyMaterial;
     Ref<Light> sunLight;
     Vector3 sunDir{-0.637f, 0.158f, 0.753f};  ///< Without a sun light.
+    Ref<ReflectionProbe> reflectionProbe;     ///< Rendered again at every bake.
     float m_moveSpeed = 0.5f;                 ///< Of the sky's drift; 0 stops it.
     AnimationCurve m_FogAmount = FlatCurve({{0, 0}, {0.89f, 0.89f}});
     float m_FogVerticalDensity = 1;
@@ -41,6 +43,7 @@ public:
     /// The enabled manager, or none.
     static Ref<SkyManager> instance();
 
+    /// Bakes the lookup texture and renders the reflection probe, when there is one, at the sky's intensity.
     void Bake();
     /// Puts the presets for the current weather into its record.
     void ApplyPresets();
@@ -76,6 +79,8 @@ private:
     float Curve(AnimationCurve SkyAmbient::*curve, float min, float max) const;
     Color Blend(Gradient SkyAmbient::*gradient) const;
     void TurnSun();
+    void BakeLookup();
+    void RenderProbe();
 
     bool needsBake = true;
     float t_rainIntensity = 0;

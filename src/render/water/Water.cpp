@@ -52,7 +52,8 @@ void Water::OnDisabled() {
 Ref<Camera> Water::ReflectionCameraFor(Camera& camera) {
     Ref<Camera>& reflection = m_ReflectionCameras[&camera];
     if (reflection) return reflection;
-    const Ref<SceneObject> holder = New<SceneObject>(fmt::format("Water Refl Camera for {}", camera.Name()));
+    const Ref<SceneObject> holder =
+        New<SceneObject>(fmt::format("Water Refl Camera id{} for {}", InstanceId(), camera.InstanceId()));
     holder->GetTransform().SetPosition(GetTransform().Position());
     reflection = holder->AddComponent<Camera>();
     reflection->SetEnabled(false);
@@ -89,7 +90,7 @@ void Water::RenderReflection(Camera& camera) {
     if (!m_ReflectionTexture || m_ReflectionTexture->Width() != side) {
         if (m_ReflectionTexture) EngineObject::DestroyImmediate(m_ReflectionTexture);
         m_ReflectionTexture = New<RenderTexture>(side, side, 16);
-        m_ReflectionTexture->SetName("__WaterReflection");
+        m_ReflectionTexture->SetName(fmt::format("__WaterReflection{}", InstanceId()));
     }
     const Ref<Camera> reflection = ReflectionCameraFor(camera);
     reflection->clearMode = camera.clearMode;

@@ -53,10 +53,11 @@ enum class ScopeKind { Module, Class, Library, Enumeration };
 struct ScriptScope {
     std::string name;  ///< With its modules, joined by dots; empty for the global module.
     ScopeKind kind = ScopeKind::Module;
-    const TypeInfo* type = nullptr;      ///< Of a class of objects.
-    const RecordType* record = nullptr;  ///< Of a class of boxed records.
-    bool available = true;               ///< False for a class that this build lacks.
-    bool builtIn = false;                ///< One of the binding layer's own, which no module lists.
+    const TypeInfo* type = nullptr;         ///< Of a class of objects.
+    const RecordType* record = nullptr;     ///< Of a class of boxed records.
+    const EnumInfo* enumeration = nullptr;  ///< Of a table of an enumeration's values.
+    bool available = true;                  ///< False for a class that this build lacks.
+    bool builtIn = false;                   ///< One of the binding layer's own, which no module lists.
     std::list<ScriptFunction> functions;
     std::list<ScriptVariable> variables;
     int table = 0;  ///< Where the script machine keeps it.

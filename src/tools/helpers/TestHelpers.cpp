@@ -79,11 +79,13 @@ void DrawLineByKeyboard::SetData(float width, float r, float g, float b, float a
 
 void DrawLineByKeyboard::SetPoint(int index, float x, float y, float z) {
     if (index < 0) throw Error(ErrorKind::OutOfRange, "a line has no point {}", index);
-    count_ = index;
     const Ref<LineRenderer> line = Line();
-    if (!line) return;
-    line->SetPositionCount(index);
-    if (index > 0) line->SetPosition(index - 1, {x, y, z});
+    if (line) {
+        line->SetPositionCount(index);
+        if (index > 0) line->SetPosition(index - 1, {x, y, z});
+    }
+    // Only a count that the line took is followed from, so that the finger's point always fits.
+    count_ = index;
 }
 
 void DrawLineByKeyboard::SetStartOrEnd(bool start) {

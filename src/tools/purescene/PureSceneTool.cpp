@@ -262,6 +262,8 @@ bool PSTSocketClient::ConnectServer() {
         Log::Error("ServerIP or ServerPort 为空");
         return false;
     }
+    // A second connection replaces the first, whose receive thread must end before another starts.
+    CloseSocket();
     try {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         if (socket < 0) throw Error(ErrorKind::Network, "{}", std::strerror(errno));

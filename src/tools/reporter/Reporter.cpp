@@ -261,7 +261,7 @@ void Reporter::ReadDeviceTexts() {
             ? "Handheld"
             : "Desktop";
     deviceName = SystemInfo::DeviceName();
-    graphicsMemorySize = std::to_string(SystemInfo::SystemMemorySize());
+    graphicsMemorySize = std::to_string(SystemInfo::GraphicsMemorySize());
     maxTextureSize = std::to_string(SystemInfo::MaxTextureSize());
     systemMemorySize = std::to_string(SystemInfo::SystemMemorySize());
 }

@@ -173,6 +173,12 @@ public:
     /// Rows the list has room for.
     int VisibleRows() const;
 
+    /// What the buttons and icons show: no text, the picture of the same name, and a tooltip.
+    struct Contents {
+        GuiContent clear, collapse, clearOnNewScene, showTime, showScene, showMemory, software, date, showFps,
+            info, search, close, user, buildFrom, systemInfo, graphicsInfo, back, copy, log, warning, error;
+    } contents;
+
     /// The styles of the screens, rebuilt when the size changes.
     struct Styles {
         GuiStyle barStyle, buttonActiveStyle, nonStyle, lowerLeftFontStyle, backStyle, evenLogStyle,

@@ -26,17 +26,27 @@ GuiStyle Styled(const Ref<Texture2D>& image, int fontSize, GuiStyle::Alignment a
     return style;
 }
 
-/// A button with the picture, or with the words when the resource has no picture.
-bool IconButton(const Rect& place, const Ref<Texture2D>& image, std::string_view words,
-                const GuiStyle& style) {
+GuiContent Content(const Ref<Texture2D>& image, std::string tooltip) {
+    return {.image = image, .tooltip = std::move(tooltip)};
+}
+
+/// A button with the content's picture and tooltip, or with the words when the resource has no picture.
+bool IconButton(const Rect& place, const GuiContent& content, std::string_view words, const GuiStyle& style) {
     // The style's picture marks a switch that is on; the button's own picture stands over it.
-    if (image && style.image) Gui::DrawTexture(place, *style.image);
-    if (image) return Gui::Button(place, *image, {}, style);
-    return Gui::Button(place, words, style);
+    if (content.image && style.image) Gui::DrawTexture(place, *style.image);
+    if (content.image) return Gui::Button(place, content, style);
+    return Gui::Button(place, {.text = std::string(words), .tooltip = content.tooltip}, style);
 }
 
 void Icon(const Rect& place, const Ref<Texture2D>& image) {
     if (image) Gui::DrawTexture(place, *image);
+}
+
+/// An icon that explains itself when the pointer rests on it.
+void Icon(const Rect& place, const GuiContent& content, const GuiStyle& style) {
+    if (!content.image) return;
+    Gui::DrawTexture(place, *content.image);
+    Gui::Tooltip(content.tooltip, style);
 }
 
 /// How wide a line of text is drawn, near enough to place what follows it.
@@ -92,6 +102,28 @@ void Reporter::initializeStyle() {
     styles.sliderBackStyle = Styled(nullptr, fontSize, A::MiddleLeft);
     styles.sliderThumbStyle = Styled(nullptr, fontSize, A::MiddleLeft);
     styles.builtFor = size.x;
+
+    contents = {.clear = Content(images.clearImage, "Clear logs"),
+                .collapse = Content(images.collapseImage, "Collapse logs"),
+                .clearOnNewScene = Content(images.clearOnNewSceneImage, "Clear logs on new scene loaded"),
+                .showTime = Content(images.showTimeImage, "Show Hide Time"),
+                .showScene = Content(images.showSceneImage, "Show Hide Scene"),
+                .showMemory = Content(images.showMemoryImage, "Show Hide Memory"),
+                .software = Content(images.softwareImage, "Software"),
+                .date = Content(images.dateImage, "Date"),
+                .showFps = Content(images.showFpsImage, "Show Hide fps"),
+                .info = Content(images.infoImage, "Information about application"),
+                .search = Content(images.searchImage, "Search for logs"),
+                .close = Content(images.closeImage, "Hide logs"),
+                .user = Content(images.userImage, "User"),
+                .buildFrom = Content(images.buildFromImage, "Build From"),
+                .systemInfo = Content(images.systemInfoImage, "System Info"),
+                .graphicsInfo = Content(images.graphicsInfoImage, "Graphics Info"),
+                .back = Content(images.backImage, "Back"),
+                .copy = Content(images.copyImage, "Copy"),
+                .log = Content(images.logImage, "show or hide logs"),
+                .warning = Content(images.warningImage, "show or hide warnings"),
+                .error = Content(images.errorImage, "show or hide errors")};
 }
 
 Vector2 Reporter::Drag() const {
@@ -205,31 +237,30 @@ void Reporter::DrawToolBar() {
     };
     const auto styleOf = [&](bool on) { return on ? styles.buttonActiveStyle : styles.nonStyle; };
 
-    if (IconButton(next(button), images.clearImage, "clear", styles.nonStyle)) clear();
-    if (IconButton(next(button), images.collapseImage, "collapse", styleOf(collapse))) {
+    if (IconButton(next(button), contents.clear, "clear", styles.nonStyle)) clear();
+    if (IconButton(next(button), contents.collapse, "collapse", styleOf(collapse))) {
         collapse = !collapse;
         calculateCurrentLog();
     }
     if (showClearOnNewSceneLoadedButton &&
-        IconButton(next(button), images.clearOnNewSceneImage, "scene clear", styleOf(clearOnNewSceneLoaded)))
+        IconButton(next(button), contents.clearOnNewScene, "scene clear", styleOf(clearOnNewSceneLoaded)))
         clearOnNewSceneLoaded = !clearOnNewSceneLoaded;
-    const auto overlaid = [&](bool present, bool& flag, const Ref<Texture2D>& image, std::string_view words,
+    const auto overlaid = [&](bool present, bool& flag, const GuiContent& content, std::string_view words,
                               const std::string& text) {
         if (!present) return;
         const Rect place = next(button);
-        if (IconButton(place, image, words, styleOf(flag))) flag = !flag;
+        if (IconButton(place, content, words, styleOf(flag))) flag = !flag;
         if (flag) Gui::Label(place, text, styles.lowerLeftFontStyle);
     };
-    overlaid(showTimeButton, showTime, images.showTimeImage, "time",
+    overlaid(showTimeButton, showTime, contents.showTime, "time",
              fmt::format("{:.1f}", Time::RealTimeSinceStartup()));
-    overlaid(showSceneButton, showScene, images.showSceneImage, "scene", currentScene);
-    overlaid(showMemButton, showMemory, images.showMemoryImage, "memory",
-             fmt::format("{:.1f}", gcTotalMemory));
-    overlaid(showFpsButton, showFps, images.showFpsImage, "fps", fpsText);
+    overlaid(showSceneButton, showScene, contents.showScene, "scene", currentScene);
+    overlaid(showMemButton, showMemory, contents.showMemory, "memory", fmt::format("{:.1f}", gcTotalMemory));
+    overlaid(showFpsButton, showFps, contents.showFps, "fps", fpsText);
 
     if (showSearchText) {
         const Rect box = next(searchWidth);
-        Icon({box.x, box.y + s / 2, s, s}, images.searchImage);
+        Icon({box.x, box.y + s / 2, s, s}, contents.search, styles.nonStyle);
         const std::string typed = Gui::TextField({box.x + s, box.y + s / 2, box.width - 1.5f * s, s},
                                                  filterText, styles.searchStyle);
         if (typed != filterText) {
@@ -237,9 +268,9 @@ void Reporter::DrawToolBar() {
             calculateCurrentLog();
         }
     }
-    if (IconButton(next(button), images.infoImage, "info", styles.nonStyle)) currentView = ReportView::Info;
+    if (IconButton(next(button), contents.info, "info", styles.nonStyle)) currentView = ReportView::Info;
     const Rect copyPlace = next(button);
-    if (IconButton(copyPlace, images.copyImage, {}, styleOf(!showCopyBotton)) && selectedLog) {
+    if (IconButton(copyPlace, contents.copy, {}, styleOf(!showCopyBotton)) && selectedLog) {
         CommonTools::CopyTextToClipboard(selectedLog->condition + " \n " + selectedLog->stacktrace);
         showCopyBotton = !showCopyBotton;
     }
@@ -249,21 +280,21 @@ void Reporter::DrawToolBar() {
     x = std::max(x, contentWidth - groupsWidth);
     const struct {
         bool& shown;
-        const Ref<Texture2D>& image;
+        const GuiContent& content;
         std::string_view words;
-    } groups[] = {{showLog, images.logImage, "log"},
-                  {showWarning, images.warningImage, "warning"},
-                  {showError, images.errorImage, "error"}};
+    } groups[] = {{showLog, contents.log, "log"},
+                  {showWarning, contents.warning, "warning"},
+                  {showError, contents.error, "error"}};
     for (size_t i = 0; i < 3; ++i) {
         const GuiStyle& style = styleOf(groups[i].shown);
-        const bool iconPressed = IconButton(next(s), groups[i].image, groups[i].words, style);
+        const bool iconPressed = IconButton(next(s), groups[i].content, groups[i].words, style);
         const bool countPressed = Gui::Button(next(TextWidth(counts[i], countFont) + s), counts[i], style);
         if (iconPressed || countPressed) {
             groups[i].shown = !groups[i].shown;
             calculateCurrentLog();
         }
     }
-    if (IconButton(next(button), images.closeImage, "close", styles.nonStyle)) {
+    if (IconButton(next(button), contents.close, "close", styles.nonStyle)) {
         show = false;
         Send("OnHideReporter");
     }
@@ -321,8 +352,8 @@ void Reporter::DrawLogs() {
         const Ref<Texture2D>& kind = log->logType == _LogType::Log       ? images.logImage
                                      : log->logType == _LogType::Warning ? images.warningImage
                                                                          : images.errorImage;
-        bool pressed =
-            IconButton({0, y, s, s}, kind, log->logType == _LogType::Log ? "i" : "!", styles.nonStyle);
+        bool pressed = IconButton({0, y, s, s}, {.image = kind}, log->logType == _LogType::Log ? "i" : "!",
+                                  styles.nonStyle);
         pressed |= Gui::Button({s, y, std::max(0.0f, right - s), s}, log->condition, rowStyle);
         if (pressed) selectedLog = log;
     }
@@ -423,36 +454,38 @@ void Reporter::DrawInfo() {
     const int fontSize = styles.nonStyle.fontSize;
 
     struct Row {
-        const Ref<Texture2D>* image;
+        GuiContent icon;
         std::vector<std::string> texts;
     };
     const std::vector<Row> rows = {
-        {&images.buildFromImage, {buildDate}},
-        {&images.systemInfoImage, {deviceModel, deviceType, deviceName}},
-        {&images.graphicsInfoImage, {SystemInfo::GraphicsDeviceName(), graphicsMemorySize, maxTextureSize}},
-        {&images.showSceneImage,
+        {contents.buildFrom, {buildDate}},
+        {contents.systemInfo, {deviceModel, deviceType, deviceName}},
+        {contents.graphicsInfo, {SystemInfo::GraphicsDeviceName(), graphicsMemorySize, maxTextureSize}},
+        {{.image = images.showSceneImage},
          {fmt::format("Screen Width {}", W), fmt::format("Screen Height {}", Screen::Height())}},
-        {&images.showMemoryImage, {systemMemorySize + " mb"}},
-        {&images.showMemoryImage,
+        {{.image = images.showMemoryImage}, {systemMemorySize + " mb"}},
+        {{.image = images.showMemoryImage},
          {fmt::format("Mem Usage Of Logs {:.3f} mb", logsMemUsage),
           fmt::format("GC Memory {:.3f} mb", gcTotalMemory)}},
-        {&images.softwareImage, {SystemInfo::OperatingSystem()}},
-        {&images.dateImage, {LocalTimeText() + " - Application Started At " + logDate}},
-        {&images.showTimeImage, {fmt::format("{:03.0f}", Time::RealTimeSinceStartup())}},
-        {&images.showFpsImage, {fpsText}},
-        {&images.userImage, {UserData}},
-        {&images.showSceneImage, {currentScene}},
-        {&images.softwareImage, {"Ravel Version = " + Application::Settings().version}},
+        {contents.software, {SystemInfo::OperatingSystem()}},
+        {contents.date, {LocalTimeText() + " - Application Started At " + logDate}},
+        {{.image = images.showTimeImage}, {fmt::format("{:03.0f}", Time::RealTimeSinceStartup())}},
+        {{.image = images.showFpsImage}, {fpsText}},
+        {contents.user, {UserData}},
+        {{.image = images.showSceneImage}, {currentScene}},
+        {contents.software, {"Ravel Version = " + Application::Settings().version}},
     };
+    // Each optional tool-bar button: its icon, and a toggle that shows what the button writes over itself.
     const struct {
         bool& flag;
-        std::string_view text;
-    } toggles[] = {{showClearOnNewSceneLoadedButton, "clear on new scene"},
-                   {showTimeButton, "time"},
-                   {showSceneButton, "scene"},
-                   {showMemButton, "memory"},
-                   {showFpsButton, "fps"},
-                   {showSearchText, "search"}};
+        const GuiContent& icon;
+        std::string text;
+    } toggles[] = {{showClearOnNewSceneLoadedButton, contents.clearOnNewScene, "clear on new scene"},
+                   {showTimeButton, contents.showTime, fmt::format("{:.1f}", Time::RealTimeSinceStartup())},
+                   {showSceneButton, contents.showScene, currentScene},
+                   {showMemButton, contents.showMemory, fmt::format("{:.1f}", gcTotalMemory)},
+                   {showFpsButton, contents.showFps, fpsText},
+                   {showSearchText, contents.search, "search"}};
     const float viewHeight = (static_cast<float>(rows.size()) + 6) * s * 1.25f + 4 * s;
     infoScrollPosition.x = std::clamp(infoScrollPosition.x, 0.0f, W);
     infoScrollPosition.y = std::clamp(infoScrollPosition.y, 0.0f, std::max(0.0f, viewHeight - H));
@@ -460,7 +493,7 @@ void Reporter::DrawInfo() {
 
     float y = s / 2;
     for (const Row& row : rows) {
-        Icon({s / 2, y, s, s}, *row.image);
+        Icon({s / 2, y, s, s}, row.icon, styles.nonStyle);
         float x = 2 * s;
         for (const std::string& text : row.texts) {
             const float width = TextWidth(text, fontSize) + s;
@@ -475,9 +508,10 @@ void Reporter::DrawInfo() {
     toggleStyle.fontSize = fontSize;
     float x = s / 2;
     for (const auto& toggle : toggles) {
+        Icon({x, y, s, s}, toggle.icon, styles.nonStyle);
         const float width = TextWidth(toggle.text, fontSize) + 2 * s;
-        toggle.flag = Gui::Toggle({x, y, width, s}, toggle.flag, toggle.text, toggleStyle);
-        x += width;
+        toggle.flag = Gui::Toggle({x + s, y, width, s}, toggle.flag, toggle.text, toggleStyle);
+        x += s + width;
     }
     y += 1.5f * s;
     Gui::Label({s / 2, y, 4 * s, s}, fmt::format("Size = {:.1f}", size.x), styles.lowerLeftFontStyle);
@@ -487,7 +521,7 @@ void Reporter::DrawInfo() {
         initializeStyle();
     }
     y += 1.5f * s;
-    if (IconButton({s / 2, y, 2 * s, 2 * s}, images.backImage, "back", styles.nonStyle))
+    if (IconButton({s / 2, y, 2 * s, 2 * s}, contents.back, "back", styles.nonStyle))
         currentView = ReportView::Logs;
     Gui::EndScrollView();
 }

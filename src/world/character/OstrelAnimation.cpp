@@ -135,7 +135,8 @@ void OstrelAnimation::Initialize() {
         }
     }
     m_Initialized = true;
-    Play(0);
+    // Without layers there is nothing to play; the failure to build them has been logged.
+    if (m_LayerStateManager->Count() > 0) Play(0);
     StartGraph();
 }
 
@@ -176,9 +177,8 @@ bool OstrelAnimation::Play(int layerIndex) {
     if (m_Animator) m_Animator->SetEnabled(true);
     StartGraph();
     if (!m_PlayAutomatically) return false;
-    OstrelAnimationPlayable& layer = LayerAt(layerIndex);
-    if (!layer.GetState(std::string(kDefaultStateName))) return false;
-    return layer.Play(std::string(kDefaultStateName), 0);
+    // A layer without a default state says so in the log, as every play of a missing state does.
+    return LayerAt(layerIndex).Play(std::string(kDefaultStateName), 0);
 }
 
 bool OstrelAnimation::Play(const std::string& stateName, int layerIndex, float normalizedTime) {
@@ -312,7 +312,9 @@ void OstrelAnimation::SetLayerWeight(int layerIndex, float weight) {
 
 void OstrelAnimation::AddClipsInEditor(const std::vector<Ref<AnimationClip>>& clips, int layerIndex,
                                        const Ref<AvatarMask>& mask) {
-    if (layerIndex < 0) throw Error(ErrorKind::OutOfRange, "There is no animation layer {}", layerIndex);
+    // The list is the start-up states of the layers there are; an index past them would only grow it.
+    if (layerIndex < 0 || layerIndex >= m_Layers)
+        throw Error(ErrorKind::OutOfRange, "There is no animation layer {}", layerIndex);
     for (const Ref<AnimationClip>& clip : clips) RequireNotLegacy(clip);
     if (static_cast<int>(m_StatesList.size()) <= layerIndex) m_StatesList.resize(layerIndex + 1);
     ResizeMasks();
@@ -397,10 +399,28 @@ void OstrelAnimation::set_clip(const Ref<AnimationClip>& clip) {
     m_Clip = clip;
 }
 
+void OstrelAnimation::OnValidate() {
+    if (m_Clip && m_Clip->legacy) {
+        Log::Error(
+            "Animation clip {} is Legacy. Set clip.legacy to false, or reimport as Generic to use it with "
+            "OstrelAnimationComponent",
+            m_Clip->Name());
+        m_Clip = nullptr;
+    }
+    for (EditorStateManager& layer : m_StatesList) {
+        if (layer.states) UpdateEditorStates(layer.states);
+    }
+    m_Animator = GetComponent<Animator>();
+    if (!m_Animator) return;
+    m_Animator->updateMode =
+        m_AnimatePhysics ? AnimatorUpdateMode::AnimatePhysics : AnimatorUpdateMode::Normal;
+    m_Animator->cullingMode = m_CullingMode;
+}
+
 void OstrelAnimation::OnEnabled() {
     Initialize();
     StartGraph();
-    if (m_PlayAutomatically) {
+    if (m_PlayAutomatically && m_LayerStateManager->Count() > 0) {
         Stop();
         Play(0);
     }

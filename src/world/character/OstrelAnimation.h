@@ -155,6 +155,10 @@ public:
     /// The graph, for whoever wants to look into it.
     const Ref<PlayableGraph>& Graph() const { return graph_; }
 
+    /// After its settings were edited while the engine does not play: clears a legacy default clip,
+    /// normalises the start-up lists and copies the modes to the animator again.
+    void OnValidate();
+
     void OnCreated() override { Initialize(); }
     void OnEnabled() override;
     void OnDisabled() override;

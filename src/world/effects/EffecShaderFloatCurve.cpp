@@ -2,6 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Projector.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -18,9 +19,25 @@ void EffecShaderFloatCurve::Describe(Type<EffecShaderFloatCurve>& type) {
         .Field("UseSharedMaterial", &S::UseSharedMaterial);
 }
 
+namespace {
+
+/// The projector's material, made its own copy first unless it is one already or it is to be shared.
+Ref<Material> ProjectorMaterial(Projector& projector, bool shared) {
+    const Ref<Material> material = projector.material;
+    if (shared || !material || material->Name().ends_with("(Instance)")) return material;
+    const Ref<Material> copy = material->Copy();
+    copy->SetName(material->Name() + " (Instance)");
+    projector.material = copy;
+    return copy;
+}
+
+}  // namespace
+
 void EffecShaderFloatCurve::OnCreated() {
     if (const Ref<Renderer> renderer = GetComponent<Renderer>()) {
         mat = UseSharedMaterial ? renderer->SharedMaterial() : renderer->GetMaterial();
+    } else if (const Ref<Projector> projector = GetComponent<Projector>()) {
+        mat = ProjectorMaterial(*projector, UseSharedMaterial);
     }
     shaderProperty = ToString(ShaderFloatProperty);
     if (!mat || !mat->HasProperty(shaderProperty)) return;

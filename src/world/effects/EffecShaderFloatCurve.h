@@ -20,8 +20,9 @@ enum class FX_ShaderProperties {
     _BumpAmt = 7,
 };
 
-/// Drives one float property of its renderer's material along a curve, from every enable, once or looping.
-/// Without `UseSharedMaterial` it works on, and owns, the renderer's own copy of the material.
+/// Drives one float property of its renderer's material along a curve, from every enable, once or looping;
+/// without a renderer, its projector's. Without `UseSharedMaterial` it works on, and owns, an own copy of the
+/// material: the renderer's, or one it gives the projector.
 class EffecShaderFloatCurve : public Component {
 public:
     FX_ShaderProperties ShaderFloatProperty = FX_ShaderProperties::_Cutoff;

@@ -18,7 +18,7 @@ EffectQuarnTrail::Element* EffectQuarnTrail::ElementPool::Get() {
         return element;
     }
     ++countAll_;
-    return made_.emplace_back(std::make_unique<Element>()).get();
+    return &made_.emplace_back();
 }
 
 void EffectQuarnTrail::ElementPool::Release(Element* element) {
@@ -46,7 +46,8 @@ void EffectQuarnTrail::Describe(Type<EffectQuarnTrail>& type) {
         .Field("matColorCurve", &T::matColorCurve)
         .Field("startMatColor", &T::startMatColor)
         .Field("endMatColor", &T::endMatColor)
-        .Field("durationTime", &T::durationTime);
+        .Field("durationTime", &T::durationTime)
+        .Field("startTime", &T::startTime);
 }
 
 void EffectQuarnTrail::SetQuality(bool useHighLevel, int granularityrate) {
@@ -93,6 +94,7 @@ void EffectQuarnTrail::InitMeshObj() {
     ReleasePool();
     mVertexPool = std::make_unique<VertexPool>(MyMaterial(), *this);
     mVertexSegment = mVertexPool->GetVertices(Granularity * 3, (Granularity - 1) * 12);
+    looksWritten_ = false;
     UpdateIndices();
 }
 
@@ -108,10 +110,14 @@ void EffectQuarnTrail::UpdateIndices() {
     pool.IndiceChanged = true;
 }
 
-void EffectQuarnTrail::Init() {
-    if (mInited) return;
+void EffectQuarnTrail::RequireEnds() const {
     if (!PointStart || !PointEnd)
         throw Error(ErrorKind::NullReference, "The trail needs PointStart and PointEnd");
+}
+
+void EffectQuarnTrail::Init() {
+    if (mInited) return;
+    RequireEnds();
     MaxFrame = std::max(MaxFrame, 2);  // Every build needs a segment point.
     Granularity = granularityRate > 0 ? std::max(granularity / granularityRate, MaxFrame) : MaxFrame;
     // The old pool owns the old snapshots: they go with it.
@@ -171,6 +177,8 @@ void EffectQuarnTrail::StopSmoothly(float fadeTime) {
 
 void EffectQuarnTrail::OnFrame() {
     if (!mInited) return;
+    // Checked first, so that a trail that has lost an end fails without changing anything.
+    RequireEnds();
     const float deltaTime = Time::DeltaTime();
     mElapsedTime += deltaTime;
     if (mIsFading) {
@@ -214,14 +222,17 @@ void EffectQuarnTrail::RefreshSpline() {
     mSpline.RefreshSpline();
 }
 
-void EffectQuarnTrail::WriteColumn(int column, const Vector3& position, const Vector3& normal, float u,
-                                   bool highQuality) {
-    VertexPool& pool = *mVertexPool;
+void EffectQuarnTrail::WritePositions(int column, const Vector3& position, const Vector3& normal) {
     const Vector3 half = Normalized(normal) * mTrailWidth * 0.5f;
+    Vector3* at = &mVertexPool->Vertices[mVertexSegment.VertStart + column * 3];
+    at[0] = position + half;
+    at[1] = position;
+    at[2] = position - half;
+}
+
+void EffectQuarnTrail::WriteLooks(int column, float u, bool highQuality) {
+    VertexPool& pool = *mVertexPool;
     const int base = mVertexSegment.VertStart + column * 3;
-    pool.Vertices[base] = position + half;
-    pool.Vertices[base + 1] = position;
-    pool.Vertices[base + 2] = position - half;
     // The side the normal points to is v = 1 in the fine build and v = 0 in the cheap one.
     const float side = highQuality ? 1.0f : 0.0f;
     pool.UVs[base] = {u, side};
@@ -230,17 +241,32 @@ void EffectQuarnTrail::WriteColumn(int column, const Vector3& position, const Ve
     for (int i = 0; i < 3; ++i) pool.Colors[base + i] = MyVetexColor;
 }
 
+void EffectQuarnTrail::WriteColumn(int column, const Vector3& position, const Vector3& normal, float u,
+                                   bool highQuality) {
+    WritePositions(column, position, normal);
+    WriteLooks(column, u, highQuality);
+}
+
 void EffectQuarnTrail::UpdateVertex() {
+    VertexPool& pool = *mVertexPool;
     if (!isHighLevel) {
         UpdateVertexLowLevel();
+        pool.UVChanged = pool.ColorChanged = true;
+        looksWritten_ = false;
     } else {
-        for (int c = 0; c < Granularity; ++c) {
-            const float u = static_cast<float>(c) / Granularity;
-            const float f = mFadeT * u;
-            WriteColumn(c, mSpline.InterpolateByLen(f), mSpline.InterpolateNormalByLen(f), u, true);
+        mSpline.SampleEvenly(Granularity, mFadeT, [&](int c, const Vector3& position, const Vector3& normal) {
+            WritePositions(c, position, normal);
+        });
+        // The fine build's texture coordinates depend on the column alone, so they and the colours are
+        // written again only when they would come out different.
+        if (!looksWritten_ || writtenColor_ != MyVetexColor) {
+            for (int c = 0; c < Granularity; ++c) WriteLooks(c, static_cast<float>(c) / Granularity, true);
+            pool.UVChanged = pool.ColorChanged = true;
+            looksWritten_ = true;
+            writtenColor_ = MyVetexColor;
         }
     }
-    mVertexPool->UVChanged = mVertexPool->VertChanged = mVertexPool->ColorChanged = true;
+    pool.VertChanged = true;
 }
 
 void EffectQuarnTrail::UpdateVertexLowLevel() {
@@ -297,6 +323,15 @@ void EffectQuarnTrail::UpdateMaterialColor() {
 
 void EffectQuarnTrail::OnLateFrame() {
     if (mInited && mVertexPool) mVertexPool->LateUpdate();
+}
+
+void EffectQuarnTrail::OnDrawGizmos() {
+    if (!PointStart || !PointEnd) return;
+    const Vector3 start = PointStart->Position(), end = PointEnd->Position();
+    const float length = glm::distance(start, end);
+    if (length < std::numeric_limits<float>::epsilon()) return;
+    Gizmos::DrawSphere(start, 0.04f * length, Color(1, 0, 0, 1));
+    Gizmos::DrawSphere(end, 0.04f * length, Color(0, 0, 1, 1));
 }
 
 void EffectQuarnTrail::OnDestroyed() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
+#include "engine/graphics/Gizmos.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Transform.h"
@@ -15,8 +17,9 @@ class Material;
 /// The ribbon a weapon sweeps. Every frame it records the world positions of its two end points, keeps the
 /// newest `MaxFrame` of them, fits a spline through their midpoints and rebuilds a world-space ribbon of
 /// `Granularity` columns of three vertices. It can animate its material's colour and fade by drawing less
-/// of its length. The mesh lives in a vertex pool that the trail owns.
-class EffectQuarnTrail : public Component {
+/// of its length. The mesh lives in a vertex pool that the trail owns. In debug views it marks the edge's
+/// ends: red at the start, blue at the end.
+class EffectQuarnTrail : public Component, public GizmoDrawer {
 public:
     static inline const std::string Version = "1.2.0";
 
@@ -40,7 +43,7 @@ public:
         int CountActive() const { return CountAll() - CountInactive(); }
 
     private:
-        std::vector<std::unique_ptr<Element>> made_;
+        std::deque<Element> made_;  ///< Side by side, and where they are for as long as the pool lives.
         std::vector<Element*> spare_;
         int countAll_ = 0;
     };
@@ -113,8 +116,11 @@ public:
     void OnFrame() override;
     void OnLateFrame() override;
     void OnDestroyed() override;
+    /// Spheres at both ends, of a radius 0.04 of the edge's length; nothing without both ends or an edge.
+    void OnDrawGizmos() override;
 
 private:
+    void RequireEnds() const;
     void InitMeshObj();
     void ReleasePool();
     void RecordSnapshot();
@@ -124,8 +130,14 @@ private:
     void UpdateIndices();
     void UpdateMaterialColor();
     void WriteColumn(int column, const Vector3& position, const Vector3& normal, float u, bool highQuality);
+    void WritePositions(int column, const Vector3& position, const Vector3& normal);
+    void WriteLooks(int column, float u, bool highQuality);
 
     bool isPause_ = false;
+    // Whether the fine build has written the current pool's texture coordinates and colours, and in which
+    // colour.
+    bool looksWritten_ = false;
+    Color writtenColor_;
 };
 
 }  // namespace zorb

@@ -5,31 +5,31 @@
 
 namespace zorb {
 
-namespace {
-
-Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
-    const double u = Clamp01(t);
-    Vector3 result;
+CatmullRomSpan::CatmullRomSpan(const Vector3& p0, const Vector3& p1v, const Vector3& p2, const Vector3& p3) {
     for (int i = 0; i < 3; ++i) {
-        const double a0 = p0[i], a1v = p1[i], a2v = p2[i], a3v = p3[i];
-        const double a1 = 0.5 * (a2v - a0);
-        const double a2 = a0 - 2.5 * a1v + 2 * a2v - 0.5 * a3v;
-        const double a3 = -0.5 * a0 + 1.5 * a1v - 1.5 * a2v + 0.5 * a3v;
-        result[i] = static_cast<float>(a1v + u * (a1 + u * (a2 + u * a3)));
+        const double b0 = p0[i], b1 = p1v[i], b2 = p2[i], b3 = p3[i];
+        p1[i] = b1;
+        a1[i] = 0.5 * (b2 - b0);
+        a2[i] = b0 - 2.5 * b1 + 2 * b2 - 0.5 * b3;
+        a3[i] = -0.5 * b0 + 1.5 * b1 - 1.5 * b2 + 0.5 * b3;
     }
-    return result;
 }
 
-}  // namespace
+Vector3 CatmullRomSpan::At(float t) const {
+    const double u = Clamp01(t);
+    Vector3 result;
+    for (int i = 0; i < 3; ++i) result[i] = static_cast<float>(p1[i] + u * (a1[i] + u * (a2[i] + u * a3[i])));
+    return result;
+}
 
 const SplineControlPoint* SplineControlPoint::Next() const {
     const auto& points = mSpline->mControlPoints;
     const size_t next = static_cast<size_t>(ControlPointIndex + 1);
-    return next < points.size() ? points[next].get() : nullptr;
+    return next < points.size() ? &points[next] : nullptr;
 }
 
 const SplineControlPoint* SplineControlPoint::Previous() const {
-    return ControlPointIndex > 0 ? mSpline->mControlPoints[ControlPointIndex - 1].get() : nullptr;
+    return ControlPointIndex > 0 ? &mSpline->mControlPoints[ControlPointIndex - 1] : nullptr;
 }
 
 bool SplineControlPoint::IsValid() const {
@@ -67,15 +67,15 @@ Vector3 SplineControlPoint::NextNextNormal() const {
 }
 
 Vector3 SplineControlPoint::Interpolate(float u) const {
-    return CatmullRom(PreviousPosition(), Position, NextPosition(), NextNextPosition(), u);
+    return CatmullRomSpan(PreviousPosition(), Position, NextPosition(), NextNextPosition()).At(u);
 }
 
 Vector3 SplineControlPoint::InterpolateNormal(float u) const {
-    return CatmullRom(PreviousNormal(), Normal, NextNormal(), NextNextNormal(), u);
+    return CatmullRomSpan(PreviousNormal(), Normal, NextNormal(), NextNextNormal()).At(u);
 }
 
 SplineControlPoint& Spline::AddControlPoint(const Vector3& position, const Vector3& up) {
-    auto& point = *mControlPoints.emplace_back(std::make_unique<SplineControlPoint>());
+    SplineControlPoint& point = mControlPoints.emplace_back();
     point.Position = position;
     point.Normal = up;
     point.mSpline = this;
@@ -85,11 +85,11 @@ SplineControlPoint& Spline::AddControlPoint(const Vector3& position, const Vecto
 
 void Spline::RefreshSpline() {
     mSegments.clear();
-    for (const auto& point : mControlPoints) {
-        point->SegmentIndex = -1;
-        if (!point->IsValid()) continue;
-        point->SegmentIndex = static_cast<int>(mSegments.size());
-        mSegments.push_back(point.get());
+    for (SplineControlPoint& point : mControlPoints) {
+        point.SegmentIndex = -1;
+        if (!point.IsValid()) continue;
+        point.SegmentIndex = static_cast<int>(mSegments.size());
+        mSegments.push_back(&point);
     }
     for (size_t i = 0; i < mSegments.size(); ++i) {
         mSegments[i]->Dist = i == 0 ? 0
@@ -103,10 +103,14 @@ SplineControlPoint* Spline::operator[](int index) const {
 }
 
 const SplineControlPoint& Spline::LenToSegment(float t, float& local) const {
+    size_t found = 0;
+    return LenToSegmentFrom(t, found, local);
+}
+
+const SplineControlPoint& Spline::LenToSegmentFrom(float t, size_t& found, float& local) const {
     if (mSegments.empty())
         throw Error(ErrorKind::InvalidOperation, "The spline has fewer than two control points");
     const float length = Clamp01(t) * mSegments.back()->Dist;
-    size_t found = 0;
     while (found + 1 < mSegments.size() && mSegments[found]->Dist < length) ++found;
     local = 0;
     if (found == 0) return *mSegments[0];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <deque>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -8,6 +8,16 @@
 namespace zorb {
 
 class Spline;
+
+/// The cubic of one Catmull-Rom span, in double precision, through p1 (u = 0) toward p2 (u = 1).
+struct CatmullRomSpan {
+    double p1[3]{}, a1[3]{}, a2[3]{}, a3[3]{};
+
+    CatmullRomSpan() = default;
+    CatmullRomSpan(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3);
+    /// u is clamped to [0, 1]; the result is rounded to single precision.
+    Vector3 At(float u) const;
+};
 
 /// A control point of a spline: where it lies and which way the ribbon's width runs there.
 class SplineControlPoint {
@@ -51,17 +61,26 @@ public:
     Spline& operator=(const Spline&) = delete;
 
     SplineControlPoint& AddControlPoint(const Vector3& position, const Vector3& up);
-    /// Empties the control points only.
-    void Clear() { mControlPoints.clear(); }
+    /// Empties the control points; the segment points, which were among them, go too.
+    void Clear() {
+        mControlPoints.clear();
+        mSegments.clear();
+    }
     /// Rebuilds the segment points and their distances.
     void RefreshSpline();
 
     Vector3 InterpolateByLen(float t) const;
     Vector3 InterpolateNormalByLen(float t) const;
 
+    /// Position and normal at each of `count` lengths t(c) = scale * c / count, c = 0 .. count - 1, the same
+    /// values as InterpolateByLen and InterpolateNormalByLen give, found in one walk along the segments,
+    /// since the lengths only grow. Calls sample(c, position, normal).
+    template <typename Sample>
+    void SampleEvenly(int count, float scale, Sample&& sample) const;
+
     /// Segment point i, or null outside the segments.
     SplineControlPoint* operator[](int index) const;
-    SplineControlPoint& ControlPoint(int index) { return *mControlPoints.at(index); }
+    SplineControlPoint& ControlPoint(int index) { return mControlPoints.at(index); }
     int ControlPointCount() const { return static_cast<int>(mControlPoints.size()); }
     const std::vector<SplineControlPoint*>& Segments() const { return mSegments; }
 
@@ -70,9 +89,30 @@ private:
 
     /// The segment point that holds that fraction of the length, and the parameter within it.
     const SplineControlPoint& LenToSegment(float t, float& local) const;
+    /// The same, searching on from segment point `found`, which the answer is never before.
+    const SplineControlPoint& LenToSegmentFrom(float t, size_t& found, float& local) const;
 
-    std::vector<std::unique_ptr<SplineControlPoint>> mControlPoints;
+    std::deque<SplineControlPoint> mControlPoints;  ///< A deque: adding keeps the points where they are.
     std::vector<SplineControlPoint*> mSegments;
 };
+
+template <typename Sample>
+void Spline::SampleEvenly(int count, float scale, Sample&& sample) const {
+    size_t found = 0;
+    const SplineControlPoint* span = nullptr;
+    CatmullRomSpan position, normal;
+    for (int c = 0; c < count; ++c) {
+        const float u = static_cast<float>(c) / count;
+        float local = 0;
+        const SplineControlPoint& point = LenToSegmentFrom(scale * u, found, local);
+        if (&point != span) {
+            span = &point;
+            position = {point.PreviousPosition(), point.Position, point.NextPosition(),
+                        point.NextNextPosition()};
+            normal = {point.PreviousNormal(), point.Normal, point.NextNormal(), point.NextNextNormal()};
+        }
+        sample(c, position.At(local), normal.At(local));
+    }
+}
 
 }  // namespace zorb

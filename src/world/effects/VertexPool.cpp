@@ -64,11 +64,17 @@ void VertexPool::LateUpdate() {
     const Ref<Mesh> mesh = MyMesh();
     if (!mesh) return;
     if (VertCountChanged) mesh->Clear();
-    mesh->SetVertices(Vertices);
+    // Vertices written this frame change places with the mesh's, and the next frame is written into the
+    // memory that comes back, so that a trail's vertices are held once, not copied every frame.
+    if (VertChanged && !VertCountChanged && mesh->VertexCount() == std::ssize(Vertices)) {
+        mesh->SwapVertices(Vertices);
+    } else {
+        mesh->SetVertices(Vertices);
+    }
     if (UVChanged) mesh->SetUVs(0, UVs);
     if (ColorChanged) mesh->SetColors(Colors);
     if (IndiceChanged) mesh->SetTriangles(Indices);
-    mesh->RecalculateBounds();
+    // Setting the vertices has fitted the bounds to them already.
     IndiceChanged = ColorChanged = UVChanged = VertChanged = UV2Changed = VertCountChanged = false;
     if (!_owner.UseWith2D && _material) {
         Graphics::DrawMesh(*mesh, Matrix4(1), *_material, _owner.GetSceneObject().Layer());

@@ -32,6 +32,8 @@ public:
         void ClearIndices();
     };
 
+    /// Written whole by the slices' users each frame that they raise VertChanged: the upload hands this
+    /// memory to the mesh and takes back the mesh's, which holds an older frame.
     std::vector<Vector3> Vertices;
     std::vector<int> Indices;
     std::vector<Vector2> UVs;

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
 namespace zorb::BulletTime {
@@ -24,6 +26,9 @@ struct Clock {
     int m_ActiveScriptEntry = -1;
     bool timeJump = false;
     int m_LastFrameCount = -1;
+    bool m_LastAnimationSampleWasInPlayMode = false;
+    bool paused = false;
+    bool allowCameraTriggers = true;
 };
 
 PerRun<Clock> clock;
@@ -204,6 +209,97 @@ void Restart() {
 
 void addRestartListener(const Action<>& listener) {
     clock->OnRestart.push_back(listener);
+}
+
+bool paused() {
+    return clock->paused;
+}
+
+void setPaused(bool paused) {
+    clock->paused = paused;
+}
+
+bool allowCameraTriggers() {
+    return clock->allowCameraTriggers;
+}
+
+void setAllowCameraTriggers(bool allow) {
+    clock->allowCameraTriggers = allow;
+}
+
+bool isEditing() {
+    return !Playing();
+}
+
+bool justFinishedPlaying() {
+    Clock& c = *clock;
+    if (!c.m_LastAnimationSampleWasInPlayMode || Playing()) return false;
+    c.m_LastAnimationSampleWasInPlayMode = false;
+    return true;
+}
+
+namespace {
+std::string Describe(const Animation& animation) {
+    return fmt::format("{} (Animation)", animation.GetSceneObject().Name());
+}
+}  // namespace
+
+std::vector<AnimatedObject> CollectAnimatedObjects(const Ref<SceneObject>& root) {
+    std::vector<Ref<Animation>> found;
+    if (root) {
+        found = root->GetComponentsInChildren<Animation>();
+    } else {
+        for (const Ref<SceneObject>& object : SceneObject::AllActive()) {
+            if (const Ref<Animation> animation = object->GetComponent<Animation>())
+                found.push_back(animation);
+        }
+    }
+    std::vector<AnimatedObject> objects;
+    for (const Ref<Animation>& animation : found) {
+        if (!animation->clip || !animation->Enabled() || !animation->playAutomatically) continue;
+        objects.push_back({animation, nullptr, animation->clip->Name(), false});
+    }
+    return objects;
+}
+
+float GetAnimationLength(std::span<const AnimatedObject> objects) {
+    float longest = 0;
+    for (const AnimatedObject& object : objects) {
+        if (!object.animation) continue;
+        for (const Ref<AnimationState>& state : object.animation->GetStates()) {
+            longest = std::max(longest, state->Length());
+        }
+    }
+    return longest;
+}
+
+void SampleAnimation(std::span<AnimatedObject> objects, bool forceSample) {
+    if (Playing()) clock->m_LastAnimationSampleWasInPlayMode = true;
+    const float at = time();
+    for (AnimatedObject& object : objects) SampleAnimation(object, at, forceSample);
+}
+
+void SampleAnimation(AnimatedObject& object, float time, bool forceSample) {
+    Animation* animation = object.animation.Get();
+    if (!animation) return;
+    if (!object.cachedState) {
+        if (!animation->clip) {
+            Log::Warning("Missing default clip ({})", Describe(*animation));
+            return;
+        }
+        object.cachedState = animation->GetState(object.clipName);
+        if (!object.cachedState) {
+            Log::Warning("State is null ({} {})", Describe(*animation), object.clipName);
+            return;
+        }
+    }
+    AnimationState& state = *object.cachedState;
+    state.SetTime(time);
+    if (!forceSample) return;
+    state.SetEnabled(true);
+    state.SetWeight(1);
+    animation->Sample();
+    state.SetEnabled(false);
 }
 
 float MakeDescreetTime(float time, float framesPerSecond) {

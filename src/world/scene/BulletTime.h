@@ -1,10 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/base/Delegate.h"
+#include "engine/math/Random.h"
 
 namespace zorb {
+
+class Animation;
+class AnimationState;
+class SceneObject;
 
 /// The playback clock of scripted cinematic shots: it advances once a frame and, with a shot script, maps the
 /// playback time onto ranges of frames of the source animation, so that a shot may replay or skip parts.
@@ -59,6 +65,42 @@ void addRestartListener(const Action<>& listener);
 /// round(t × fps) / fps, ties to even.
 float MakeDescreetTime(float time, float framesPerSecond);
 float MakeFrameTime(int frame, float framesPerSecond, float fraction);
+
+/// Flags for the users of the clock; the clock itself reads neither.
+bool paused();
+void setPaused(bool paused);
+bool allowCameraTriggers();
+void setAllowCameraTriggers(bool allow);
+
+/// The engine runs but does not play.
+bool isEditing();
+/// True once, at the first read after the animations were sampled while playing and playing has ended.
+bool justFinishedPlaying();
+
+/// A legacy animation that the clock poses, with the state of its default clip once found.
+struct AnimatedObject {
+    Ref<Animation> animation;
+    Ref<AnimationState> cachedState;
+    std::string clipName;
+    bool restoreMaterials = false;
+};
+
+/// Every enabled legacy animation under the root (none: in the whole scene) that has a clip and plays by
+/// itself.
+std::vector<AnimatedObject> CollectAnimatedObjects(const Ref<SceneObject>& root);
+/// The longest state among them, in seconds.
+float GetAnimationLength(std::span<const AnimatedObject> objects);
+/// Poses each at the clock's source time.
+void SampleAnimation(std::span<AnimatedObject> objects, bool forceSample);
+/// Sets the state's time; forced, it also poses the objects now, with the state alone at full weight.
+void SampleAnimation(AnimatedObject& object, float time, bool forceSample);
+
+/// A uniformly chosen element; none for an empty array.
+template <class T>
+std::optional<T> RandomFromArray(std::span<const T> array) {
+    if (array.empty()) return std::nullopt;
+    return array[Random::Range(0, static_cast<int>(array.size()))];
+}
 
 /// Hash noise in [0, 1] of an integer, wrapping at 32 bits.
 float R(int x);

@@ -113,4 +113,14 @@ private:
     bool visable_ = true;
 };
 
+/// Marks a level's terrain piece for the level exporter. Levels are never saved by the running game, so the
+/// mark only names the piece.
+class EditorTerrainObj : public Component {};
+
+/// Marks a jump point of a level for the level exporter.
+class EditorJumpPoint : public Component {};
+
+/// Marks a placed plant of a level for the level exporter.
+class EditorPlantObjSC : public Component {};
+
 }  // namespace zorb

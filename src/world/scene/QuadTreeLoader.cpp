@@ -82,7 +82,7 @@ Task QuadTreeLoader::CheckVisibility() {
             QuadTreeLoadItem& item = found->second;
             if (!needDelete && item.isShow) continue;
             if (view.Intersects(piece.boundsArea)) {
-                if (item.isShow) continue;
+                // With deletion on, a piece already shown is tested again and takes its frame as well.
                 item.root = this;
                 item.ShowItem();
                 co_await NextFrame();

@@ -40,6 +40,10 @@ TEST_F(AnimationScriptTest, ScriptsPlayCrossFadeAndQueueLegacyStates) {
         assert(animation:IsPlaying("Run") and animation.isPlaying)
         assert(queued.name == "Idle - Queued Clone" and not queued.enabled)
         assert(math.abs(animation:GetState("Run").time - 0.4) < 1e-3)
+        -- A state is a tracked reference: two lookups name the one state.
+        local run, again = animation:GetState("Run"), animation:GetState("Run")
+        assert(run:Equals(again) and run:GetHashCode() == again:GetHashCode())
+        assert(not run:Equals(animation:GetState("Idle")) and not run:Equals(nil))
         animation:Stop()
         assert(not animation.isPlaying)
     )lua"));

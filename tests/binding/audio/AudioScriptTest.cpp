@@ -1,4 +1,6 @@
 #include "binding/BindingTest.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/audio/AudioTypes.h"
 
 namespace zorb {
 namespace {
@@ -29,6 +31,32 @@ TEST_F(AudioScriptTest, ScriptsPlayClipsThroughSources) {
     EXPECT_TRUE(Eval<bool>("source.isPlaying and math.abs(source.time - 0.5) < 0.05"));
     StepFor(0.6f);
     EXPECT_TRUE(Eval<bool>("not source.isPlaying"));
+}
+
+TEST_F(AudioScriptTest, ScriptsSetMixerLevelsAndFadeToSnapshots) {
+    RegisterAudioTypes();
+    game.Write("main.mixer", R"({"groups": [{"name": "Master", "level": -20, "groups": [{"name": "Music"}]}],
+                                 "snapshots": {"Quiet": {"Music": -40}}})");
+    AssetBundle::Pack(game.Root(), data / "audio.zip");
+    SetGlobal("folder", data / "audio.zip");
+    ASSERT_TRUE(Runs(R"lua(
+        local bundle = Engine.AssetBundle.LoadFromFile(folder)
+        mixer = bundle:LoadAsset("main", Engine.Audio.AudioMixer)
+        music = mixer:FindGroup("Music")
+        assert(mixer:FindGroup("Voices") == nil and mixer:GroupNames().Length == 2)
+        assert(music.audioMixer == mixer and math.abs(music.gain - 0.1) < 1e-4)
+        local source = Engine.SceneObject.New("Radio"):AddComponent(Engine.AudioSource)
+        source.outputAudioMixerGroup = music
+        assert(source.outputAudioMixerGroup == music)
+        mixer:FindSnapshot("Quiet"):TransitionTo(1)
+        assert(not pcall(mixer.SetLevel, mixer, "Voices", 0))
+    )lua"));
+    Step(5, 0.1f);
+    EXPECT_TRUE(Eval<bool>("math.abs(music.gain - 0.01) < 1e-4"));
+    EXPECT_TRUE(Runs(R"lua(
+        mixer:SetLevel("Music", 0)
+        assert(math.abs(music.gain - 0.1) < 1e-4 and mixer:GetLevel("Music") == 0)
+    )lua"));
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ TEST_F(ZorbUtilsTest, TheTableHoldsItsEntriesInOrderAndNothingElse) {
               122);
     EXPECT_EQ(ZorbUtilsWrap::Entries().front().name, "SetEnableColor");
     EXPECT_EQ(ZorbUtilsWrap::Entries().back().name, "ForceCrash");
-    EXPECT_TRUE(Raises("ZorbUtils.FlockScare('Birds')", "ZorbUtils.FlockScare is not available"));
 }
 
 TEST_F(ZorbUtilsTest, TransformFunctionsTakeObjectsTransformsAndComponentsAndIgnoreNil) {

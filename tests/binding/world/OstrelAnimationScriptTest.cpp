@@ -20,6 +20,8 @@ protected:
         animation->m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
         animation->m_clipABName = "hero";
         character->SetActive(true);
+        // Without a default clip, creating and enabling it each play a default state it lacks.
+        EXPECT_EQ(log.TakeErrors(noDefault), 2);
         SetGlobal("animation", animation);
         for (const Ref<AnimationClip>& clip : MakeModelClips(model)) SetGlobal(clip->Name(), clip);
     }
@@ -27,6 +29,8 @@ protected:
     ModelData model = ReadModel(AsBytes(TestCharacterGltf()), "character.gltf");
     Ref<SceneObject> character = InstantiateModel(model, "character");
     Ref<OstrelAnimation> animation;
+    static constexpr std::string_view noDefault =
+        "Cannot play state with name Default because there is no state with that name";
 };
 
 TEST_F(OstrelAnimationScriptTest, MissingClipsAreFetchedThroughTheScriptsFunction) {
@@ -62,6 +66,60 @@ TEST_F(OstrelAnimationScriptTest, MissingClipsAreFetchedThroughTheScriptsFunctio
     EXPECT_TRUE(Raises("animation:Stop('Walk')", "invalid arguments to method: OstrelAnimation.Stop"));
     EXPECT_TRUE(Raises("animation:Play('Walk', 3)", "layer"));
     EXPECT_TRUE(Raises("animation:RemoveClip(nil)", "clip"));
+}
+
+TEST_F(OstrelAnimationScriptTest, ScriptsQueueAndLayerClips) {
+    // A second character with two layers, the upper one masked to the arm.
+    const Ref<SceneObject> second = InstantiateModel(model, "second");
+    SceneObject::DestroyImmediate(second->GetComponent<Animation>());
+    second->SetActive(false);
+    const Ref<OstrelAnimation> layered = second->AddComponent<OstrelAnimation>();
+    layered->m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
+    layered->m_Layers = 2;
+    const auto arm = New<AvatarMask>();
+    arm->AddTransformPath("Hips/Spine/ArmL");
+    layered->m_AvatarMask = {nullptr, arm};
+    second->SetActive(true);
+    EXPECT_EQ(log.TakeErrors(noDefault), 2);
+    SetGlobal("layered", layered);
+    ASSERT_TRUE(Runs(R"lua(
+        local QueueMode = (Engine.Animation and Engine).QueueMode  -- The animation module holds them.
+        OstrelAnimation.GetClipFunc = function(bundle, name) return _G[name] end
+        -- The fetcher is shared: this component fetches through the one installed above.
+        assert(layered:Play("Walk"))
+        assert(layered:IsPlaying(0, "Walk"))
+        assert(layered:IsStateExist("Walk") and not layered:IsStateExist("Walk", 1))
+        layered:AddClip(Wave, "Wave", 1)
+        assert(layered:Play("Wave", 1, 0.5))
+        assert(layered:IsPlaying(1, "Wave") and layered:IsPlaying(0, "Walk"))
+        assert(layered.this["Walk"].weight == 1)
+        assert(#layered:GetStates(1) == 1)
+        layered:Rewind("Wave", 1)
+        assert(layered:GetState("Wave", 1).time == 0)
+        assert(layered:Play(0) == false)  -- Layer 0 has no default state.
+        layered:PlayQueued("Idle", QueueMode.CompleteOthers)
+    )lua"));
+    EXPECT_EQ(log.TakeErrors(noDefault), 1);
+    const Ref<Transform> armBone = second->GetTransform().Find("Character/Hips/Spine/ArmL");
+    StepFor(0.5f);
+    EXPECT_NEAR(std::abs(DeltaAngle(0, armBone->LocalEulerAngles().z)), 90, 2);  // The wave's last step.
+    EXPECT_TRUE(Runs(R"lua(
+        -- Walk loops, so the queued idle waits; played now, it fades in at once.
+        assert(not layered:IsPlaying(0, "Idle"))
+        layered:CrossFadeQueued(0, "Idle", 0.2, Engine.QueueMode.PlayNow)
+        assert(layered:IsPlaying(0, "Idle"))
+        assert(layered:IsPlaying(0, "Walk"))  -- Fading out.
+    )lua"));
+    StepFor(0.3f);
+    EXPECT_TRUE(Runs(R"lua(
+        assert(not layered:IsPlaying(0, "Walk"))
+        layered:SetLayerWeight(1, 0)
+        layered:Stop(0, "Idle")
+        assert(layered:IsPlaying(0, "Idle"))  -- Its clone plays on.
+        layered:Stop()
+        assert(not layered:IsPlaying(0, "Idle") and not layered.isPlaying)
+    )lua"));
+    EXPECT_TRUE(Raises("layered:Play('Wave', 2)", "layer"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/animation/PlayableGraph.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Json.h"
+#include "engine/scene/Instantiate.h"
 
 #include "support/EngineTest.h"
 #include "support/TestCharacter.h"
@@ -137,6 +138,16 @@ TEST_F(ModelTest, TheCharacterPlaysCrossFadesAndQueuesThroughFrames) {
     EXPECT_TRUE(animation->IsPlaying("Idle"));
     Step(15);
     EXPECT_LT(TurnFrom("Character/Hips/Spine", {0, 0, -5}), 0.2f) << "the queued idle has run half a second";
+}
+
+TEST_F(ModelTest, ACopyOfTheCharacterKeepsItsClips) {
+    const auto animation = character.root->AddComponent<Animation>();
+    for (const auto& clip : clips) animation->AddClip(clip, clip->Name());
+    const Ref<SceneObject> copy = Instantiate(*character.root);
+    const auto copied = copy->GetComponent<Animation>();
+    ASSERT_TRUE(copied);
+    for (const auto& clip : clips) EXPECT_TRUE(copied->GetState(clip->Name())) << clip->Name();
+    EXPECT_TRUE(copied->Play("Walk"));
 }
 
 TEST_F(ModelTest, AMaskedLayerMovesOnlyTheUpperBody) {

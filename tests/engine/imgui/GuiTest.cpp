@@ -1,5 +1,6 @@
 #include "engine/base/File.h"
 #include "engine/device/Input.h"
+#include "engine/graphics/Camera.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture2D.h"
@@ -158,6 +159,98 @@ TEST_F(GuiTest, AMistakeInsideOnGuiEndsOnlyThatComponentsDrawing) {
     Step();
     EXPECT_EQ(log.TakeErrors("EndScrollView without BeginScrollView"), 1);
     EXPECT_EQ(log.Count("a scroll area was begun and not ended"), 3);
+}
+
+/// The corners of the pixels of one colour, in GUI coordinates (y from the top); none gives an empty box.
+struct Found {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    bool Any() const { return right >= 0; }
+};
+
+Found FindColor(const Picture& picture, Color32 color) {
+    Found found;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y) != color) continue;
+            const int top = picture.height - 1 - y;
+            found = {std::min(found.left, x), std::min(found.top, top), std::max(found.right, x),
+                     std::max(found.bottom, top)};
+        }
+    return found;
+}
+
+TEST_F(GuiTest, ATooltipShowsWhenThePointerRestsAndStaysOnTheScreen) {
+    // Each frame starts from a clean screen, so that what is found was drawn in it.
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->clearMode = CameraClearMode::SolidColor;
+    camera->backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+    Gui::Skin().tooltip.background = Color(1, 0, 0, 1);
+    const Color32 red(255, 0, 0, 255);
+    Rect window{700, 200, 300, 300};
+    panel->draw = [&] {
+        Gui::Button({100, 100, 120, 60}, GuiContent{.text = "清除", .tooltip = "Clear logs"});
+        Gui::Button({1200, 660, 80, 60}, GuiContent{.text = "x", .tooltip = "Hide logs, at the corner"});
+        Gui::Button({240, 100, 120, 60}, "none");
+        Gui::Label({400, 100, 200, 60}, "label");
+        Gui::Tooltip("a label explained", {.fontSize = 40});
+        // A window drawn after the button lies under its tooltip.
+        window = Gui::Window(
+            3, window,
+            [](int) {
+                Gui::Label({0, 40, 300, 260}, {}, {.background = Color(0, 0, 1, 1)});
+            },
+            "over");
+    };
+
+    // Resting on the first button: nothing before the delay, a box below and right of the pointer after it.
+    Input::InjectMouseMove(FromTop(150, 130));
+    Step(1);
+    Step(2, Gui::tooltipDelay / 4);
+    EXPECT_FALSE(FindColor(Screenshot("gui-tooltip-early"), red).Any());
+    Step(3, Gui::tooltipDelay / 4);
+    Found box = FindColor(Screenshot("gui-tooltip"), red);
+    ASSERT_TRUE(box.Any());
+    EXPECT_EQ(Gui::ShownTooltip(), "Clear logs");
+    EXPECT_GT(box.left, 150);
+    EXPECT_GT(box.top, 130);
+    EXPECT_LT(box.right, 400) << "a short text makes a small box";
+
+    // Moving to a control without a tooltip hides it; moving back starts the wait again.
+    Input::InjectMouseMove(FromTop(300, 130));
+    Step(2);
+    EXPECT_FALSE(FindColor(Screenshot("gui-tooltip-gone"), red).Any());
+    EXPECT_EQ(Gui::ShownTooltip(), "");
+    Input::InjectMouseMove(FromTop(150, 130));
+    Step(2, Gui::tooltipDelay / 4);
+    EXPECT_FALSE(FindColor(Screenshot("gui-tooltip-again"), red).Any());
+
+    // At the lower right corner it moves in and above the pointer, all of it on the screen.
+    Input::InjectMouseMove(FromTop(1270, 710));
+    Step(3, Gui::tooltipDelay);
+    box = FindColor(Screenshot("gui-tooltip-corner"), red);
+    ASSERT_TRUE(box.Any());
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right, Screen::Width() - 1);
+    EXPECT_LT(box.bottom, 710);
+    EXPECT_GT(box.right, 1200);
+
+    // Under the window the button does not count as hovered, and a tooltip is drawn over later windows.
+    window = {100, 80, 300, 300};
+    Input::InjectMouseMove(FromTop(150, 130));
+    Step(3, Gui::tooltipDelay);
+    EXPECT_FALSE(FindColor(Screenshot("gui-tooltip-covered"), red).Any());
+    window = {160, 150, 300, 300};
+    Step(3, Gui::tooltipDelay);
+    box = FindColor(Screenshot("gui-tooltip-over-window"), red);
+    ASSERT_TRUE(box.Any()) << "drawn over the window that is over its control";
+    EXPECT_GT(box.bottom, 160) << "it reaches into the window";
+
+    // Any control may have one, at the size its style asks for.
+    Input::InjectMouseMove(FromTop(450, 120));
+    Step(3, Gui::tooltipDelay);
+    box = FindColor(Screenshot("gui-tooltip-label"), red);
+    ASSERT_TRUE(box.Any());
+    EXPECT_GT(box.bottom - box.top, 40);
 }
 
 TEST_F(GuiTest, DrawsTextsLongerThanSixteenBitIndicesReach) {

@@ -54,7 +54,7 @@ void AnimationClipWrap::Register(State& state) {
 
 void AnimationStateWrap::Register(State& state) {
     using Self = AnimationState;
-    state.Class<AnimationState, Object>("AnimationState")
+    state.Class<AnimationState, TrackedReference>("AnimationState")
         .Variable<&Self::Enabled, &Self::SetEnabled>("enabled")
         .Variable<&Self::Weight, &Self::SetWeight>("weight")
         .Variable<&Self::Speed, &Self::SetSpeed>("speed")

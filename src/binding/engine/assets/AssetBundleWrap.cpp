@@ -1,4 +1,5 @@
 #include "binding/Wrappers.h"
+#include "engine/assets/BundleRequests.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 
@@ -21,6 +22,18 @@ Ref<EngineObject> LoadResourceOfType(std::string_view name, const TypeInfo& type
     return Resources::Load(name, type);
 }
 
+Ref<BundleLoadRequest> LoadAssetAsync(AssetBundle& bundle, std::string name, const TypeInfo& type) {
+    return BundleLoadRequest::LoadAsset(bundle, std::move(name), type);
+}
+
+Ref<BundleLoadRequest> LoadAnyAssetAsync(AssetBundle& bundle, std::string name) {
+    return BundleLoadRequest::LoadAsset(bundle, std::move(name), TypeOf<EngineObject>());
+}
+
+Ref<BundleLoadRequest> LoadAllAssetsAsync(AssetBundle& bundle) {
+    return BundleLoadRequest::LoadAllAssets(bundle, TypeOf<EngineObject>());
+}
+
 }  // namespace
 
 void AssetBundleWrap::Register(State& state) {
@@ -35,7 +48,13 @@ void AssetBundleWrap::Register(State& state) {
         .Method("LoadAllAssets",
                 [](AssetBundle& bundle) { return bundle.LoadAllAssets(TypeOf<EngineObject>()); })
         .Method<&AssetBundle::AssetNames>("GetAllAssetNames")
-        .Method<&AssetBundle::Unload>("Unload");
+        .Method<&AssetBundle::Unload>("Unload")
+        .Method<&BundleCreateRequest::LoadFromFile>("LoadFromFileAsync", {int64_t(0)})
+        .Method<&BundleCreateRequest::LoadFromMemory>("LoadFromMemoryAsync")
+        .Method<&LoadAssetAsync>("LoadAssetAsync")
+        .Method<&LoadAnyAssetAsync>("LoadAssetAsync")
+        .Method<&LoadAllAssetsAsync>("LoadAllAssetsAsync")
+        .Method<&BundleRecompressOperation::Start>("RecompressAssetBundleAsync");
 }
 
 void TextAssetWrap::Register(State& state) {

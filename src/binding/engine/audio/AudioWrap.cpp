@@ -1,6 +1,7 @@
 #include "binding/Wrappers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 
 namespace zorb {
@@ -24,6 +25,7 @@ void AudioSourceWrap::Register(State& state) {
         .Variable<&AudioSource::ignoreListenerPause>("ignoreListenerPause")
         .Variable<&AudioSource::PlaybackTime, &AudioSource::SetPlaybackTime>("time")
         .Variable<&AudioSource::IsPlaying>("isPlaying")
+        .Variable<&AudioSource::mixerGroup>("outputAudioMixerGroup")
         .Method<&AudioSource::Play>("Play")
         .Method<&AudioSource::PlayDelayed>("PlayDelayed")
         .Method<&AudioSource::PlayOneShot>("PlayOneShot", {1.0f})
@@ -49,6 +51,28 @@ void AudioClipWrap::Register(State& state) {
         .Variable<&AudioClip::IsLoaded>("isLoaded")
         .Method<&AudioClip::LoadData>("LoadAudioData")
         .Method<&AudioClip::UnloadData>("UnloadAudioData");
+}
+
+void AudioMixerWrap::Register(State& state) {
+    state.Class<AudioMixer, EngineObject>("AudioMixer")
+        .Method<&AudioMixer::FindGroup>("FindGroup")
+        .Method<&AudioMixer::FindSnapshot>("FindSnapshot")
+        .Method<&AudioMixer::GroupNames>("GroupNames")
+        .Method<&AudioMixer::GetLevel>("GetLevel")
+        .Method<&AudioMixer::SetLevel>("SetLevel")
+        .Method<&AudioMixer::ResetLevel>("ResetLevel");
+}
+
+void AudioMixerGroupWrap::Register(State& state) {
+    state.Class<AudioMixerGroup, EngineObject>("AudioMixerGroup")
+        .Variable<&AudioMixerGroup::Mixer>("audioMixer")
+        .Variable<&AudioMixerGroup::Gain>("gain");
+}
+
+void AudioMixerSnapshotWrap::Register(State& state) {
+    state.Class<AudioMixerSnapshot, EngineObject>("AudioMixerSnapshot")
+        .Method<&AudioMixerSnapshot::TransitionTo>("TransitionTo")
+        .Variable<&AudioMixerSnapshot::Mixer>("audioMixer");
 }
 
 }  // namespace zorb

@@ -1,0 +1,71 @@
+#include "binding/Wrappers.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/BundleRequests.h"
+#include "engine/graphics/StreamingController.h"
+#include "engine/scene/TrackedReference.h"
+
+namespace zorb {
+namespace {
+
+BundleCompression Compression(int level) {
+    if (level < 0 || level > 9)
+        throw Error(ErrorKind::Argument, "compression level {} is not from 0 to 9", level);
+    return {level};
+}
+
+}  // namespace
+
+void TrackedReferenceWrap::Register(State& state) {
+    state.Class<TrackedReference>("TrackedReference")
+        .Method("Equals",
+                [](const TrackedReference& self, const Ref<Object>& other) { return other.Get() == &self; })
+        .Method<&TrackedReference::HashCode>("GetHashCode");
+}
+
+void BundleRecompressOperationWrap::Register(State& state) {
+    using Op = BundleRecompressOperation;
+    state.Class<Op, AsyncOperation>("BundleRecompressOperation")
+        .ReadOnly<&Op::inputPath>("inputPath")
+        .ReadOnly<&Op::outputPath>("outputPath")
+        .ReadOnly<&Op::success>("success")
+        .ReadOnly<&Op::result>("result");
+}
+
+void BundleCompressionWrap::Register(State& state) {
+    state.Class<BundleCompression>("BundleCompression")
+        .Method<&Compression>("WithLevel")
+        .Variable("Uncompressed", [] { return BundleCompression::Uncompressed(); })
+        .Variable("Fast", [] { return BundleCompression::Fast(); })
+        .Variable("Smallest", [] { return BundleCompression::Smallest(); })
+        .ReadOnly<&BundleCompression::level>("level");
+}
+
+void BundleManifestWrap::Register(State& state) {
+    state.Class<BundleManifest, EngineObject>("BundleManifest")
+        .Method<&BundleManifest::AllBundles>("GetAllAssetBundles")
+        .Method<&BundleManifest::Hash>("GetAssetBundleHash")
+        .Method<&BundleManifest::DirectDependencies>("GetDirectDependencies")
+        .Method<&BundleManifest::AllDependencies>("GetAllDependencies");
+}
+
+void BundleCreateRequestWrap::Register(State& state) {
+    state.Class<BundleCreateRequest, AsyncOperation>("BundleCreateRequest")
+        .ReadOnly<&BundleCreateRequest::bundle>("assetBundle");
+}
+
+void BundleLoadRequestWrap::Register(State& state) {
+    state.Class<BundleLoadRequest, AsyncOperation>("BundleLoadRequest")
+        .Variable<&BundleLoadRequest::Asset>("asset")
+        .ReadOnly<&BundleLoadRequest::allAssets>("allAssets");
+}
+
+void StreamingControllerWrap::Register(State& state) {
+    using S = StreamingController;
+    state.Class<S, Component>("StreamingController")
+        .Method<&S::SetPreloading>("SetPreloading", {false, nullptr})
+        .Method<&S::CancelPreloading>("CancelPreloading")
+        .Method<&S::IsPreloading>("IsPreloading")
+        .Variable<&S::GetMipmapBias, &S::SetMipmapBias>("streamingMipmapBias");
+}
+
+}  // namespace zorb

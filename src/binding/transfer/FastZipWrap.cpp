@@ -1,0 +1,18 @@
+#include "binding/Wrappers.h"
+#include "engine/base/FastZip.h"
+
+namespace zorb {
+
+void FastZipWrap::Register(State& state) {
+    state.Class<FastZip>("FastZip")
+        .Method<&FastZip::CreateZip>("CreateZip", {true, ""})
+        .Method<&FastZip::ExtractZip>("ExtractZip", {"", FastZip::Overwrite::Always, nullptr})
+        .Constructor<>()
+        .Variable<&FastZip::password>("Password")
+        .Variable<&FastZip::compressionLevel>("CompressionLevel")
+        .Variable<&FastZip::createEmptyDirectories>("CreateEmptyDirectories")
+        .Variable<&FastZip::restoreDateTimeOnExtract>("RestoreDateTimeOnExtract");
+    state.Enum<FastZip::Overwrite>("Overwrite");
+}
+
+}  // namespace zorb
