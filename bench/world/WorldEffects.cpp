@@ -130,12 +130,17 @@ const Figure pooledEnables([] {
     TestEngine engine;
     const auto material = New<Material>(*Shader::Find("Effects/Trail"));
     Effect effect(material);
+    // The trail's colour fades as well, on a copy of the material that the trail makes for itself.
+    const auto trail = effect.blade->GetComponent<EffectQuarnTrail>();
+    trail->matColorCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    trail->endMatColor = Color(1, 1, 1, 0);
     engine.Step();
     const size_t meshes = EngineObject::All<Mesh>().size();
     const size_t materials = EngineObject::All<Material>().size();
     for (int i = 0; i < 1000; ++i) {
         effect.blade->SetActive(false);
         effect.blade->SetActive(true);
+        if (i % 100 == 0) engine.Step();  // Now and then a frame, in which the colour animation runs.
     }
     engine.Step(2);
     ReportAtMost("Meshes left behind by 1,000 enables of a pooled effect",
