@@ -3,6 +3,7 @@
 #include "binding/CustomLuaBinder.h"
 #include "binding/utils/ZorbUtilsWrap.h"
 #include "core/UpwardCalls.h"
+#include "engine/graphics/RenderTexture.h"
 #include "sdk/SdkCalls.h"
 #include "tools/ToolTypes.h"
 
@@ -12,6 +13,7 @@ void ConnectUpwardCalls() {
     UpwardCalls& calls = Upward();
     calls.bind = &BindScriptState;
     calls.resetUtilityTable = static_cast<void (*)()>(&ZorbUtilsWrap::RestartGame);
+    calls.releasePostProcessing = &RenderTexture::FreeIdleTemporaries;
     ConnectSdkManager(calls);
     ConnectDeveloperTools(calls);
 }

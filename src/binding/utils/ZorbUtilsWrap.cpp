@@ -209,7 +209,9 @@ void RestartGame() {
 // The shader lookup and the attached callback.
 
 int FindShader(LuaStack& stack) {
-    return stack.Return(ShaderFind::Find(stack.Get<std::string>(1)));
+    // Taken without a check: nil and values that are no texts name no shader.
+    const std::optional<std::string> name = stack.TextOrNone(1);
+    return stack.Return(name ? ShaderFind::Find(*name) : nullptr);
 }
 
 int GetShaderFindAssets(LuaStack& stack) {
@@ -217,7 +219,7 @@ int GetShaderFindAssets(LuaStack& stack) {
 }
 
 int SetShaderFindAssets(LuaStack& stack) {
-    ShaderFind::setAssets(stack.Get<Ref<AssetBundle>>(1));
+    ShaderFind::setAssets(Unchecked<AssetBundle>(stack, 1));
     return 0;
 }
 

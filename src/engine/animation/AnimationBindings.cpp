@@ -112,6 +112,11 @@ EvaluationDepth::EvaluationDepth(AnimationBindings& bindings) : bindings_(bindin
         throw Error(ErrorKind::InvalidOperation, "a playable graph may not nest deeper than {} playables",
                     limit);
     }
+    if (++bindings.evaluationCount_ > countLimit) {
+        throw Error(ErrorKind::InvalidOperation,
+                    "a playable graph may not evaluate more than {} playables at once; does it share them?",
+                    countLimit);
+    }
     ++bindings.evaluationDepth_;
 }
 

@@ -41,12 +41,18 @@ Ref<AvatarMask> AnimationLayerMixerPlayable::GetLayerMask(int layer) const {
 
 void AnimationLayerMixerPlayable::Evaluate(AnimationBindings& bindings, Pose& out) {
     bindings.Reset(out);
+    bool resting = true;  // Whether `out` is still the resting pose.
     for (int i = 0; i < GetInputCount(); ++i) {
         const Ref<Playable> source = GetInput(i);
         const float weight = GetInputWeight(i);
         if (!source || weight <= 0) continue;
-        const ScratchPose layer(bindings);
         const EvaluationDepth deeper(bindings);
+        // A full first layer that may move everything overrides the resting pose wholly: it is the base.
+        if (std::exchange(resting, false) && weight >= 1 && !GetLayerMask(i)) {
+            source->Evaluate(bindings, out);
+            continue;
+        }
+        const ScratchPose layer(bindings);
         source->Evaluate(bindings, *layer);
         bindings.Fit(out);
         bindings.Fit(*layer);

@@ -122,10 +122,6 @@ int64_t FileStream::Size() const {
     return status.st_size;
 }
 
-void FileStream::Seek(int64_t position) {
-    if (lseek(descriptor_, position, SEEK_SET) < 0) Fail("seek in", path_);
-}
-
 size_t FileStream::Read(std::span<uint8_t> buffer) {
     const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor_, buffer.data(), buffer.size()));
     if (count < 0) Fail("read", path_);

@@ -21,7 +21,6 @@ public:
 
     const std::string& FilePath() const { return path_; }
     int64_t Size() const;
-    void Seek(int64_t position);
 
     /// How many bytes were read; 0 at the end.
     size_t Read(std::span<uint8_t> buffer);

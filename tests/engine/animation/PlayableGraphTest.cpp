@@ -231,6 +231,20 @@ TEST_F(PlayableGraphTest, AGraphTooDeepToWalkIsAnErrorNotACrash) {
         << "a playing graph's failure is logged and the frame goes on";
 }
 
+TEST_F(PlayableGraphTest, AGraphThatSharesItsPlayablesTooOftenToWalkIsAnErrorNotAHang) {
+    // Each mixer takes the one below twice: 2^40 paths down to the clip, along 40 levels.
+    Ref<Playable> below = ClipPlayable(SlideX("a", "Hips", 1, 1));
+    for (int i = 0; i < 40; ++i) {
+        const auto mixer = graph->Create<AnimationMixerPlayable>(2, true);
+        mixer->ConnectInput(0, below, 1);
+        mixer->ConnectInput(1, below, 1);
+        below = mixer;
+    }
+    Output(below);
+    graph->Evaluate(0);
+    EXPECT_EQ(log.TakeErrors("more than 100000 playables"), 1) << "posing the animator fails, and says why";
+}
+
 TEST_F(PlayableGraphTest, AnimatorRootMotionMovesTheObjectTheWayItFaces) {
     auto walk = New<AnimationClip>();
     walk->wrapMode = WrapMode::Loop;
