@@ -140,20 +140,15 @@ TEST_F(PostRules, TheColourAdjustmentTonemapperFollowsAllFourOfItsValues) {
         post->SetScreenColorAdjustNightSettings(night);
         post->ShowScreenColorAdjustNightEffect(true);
         const Picture mapped = Frame();
-        int worst = 0;
-        for (int y = 0; y < height; y += 7) {
-            for (int x = 0; x < width; x += 7) {
-                const Vector4 in = Color(plain.At(x, y)).ToVector(), out = Color(mapped.At(x, y)).ToVector();
-                for (int i = 0; i < 3; ++i) {
-                    const float v = in[i] * p.x;
-                    const float curve = v * (2.51f * v + 0.03f) / (v * (2.43f * v + p.z) + p.w);
-                    const float black = p.y * 0.25f;
-                    const float want = std::clamp((curve - black) / (1 - black), 0.0f, 1.0f);
-                    worst = std::max(worst, static_cast<int>(std::lround(std::abs(out[i] - want) * 255)));
-                }
-            }
-        }
-        EXPECT_LE(worst, 2);
+        const float black = p.y * 0.25f;
+        EXPECT_LE(LargestDifferenceFromCurve(plain, mapped,
+                                             [&](float v, int) {
+                                                 v *= p.x;
+                                                 const float curve =
+                                                     v * (2.51f * v + 0.03f) / (v * (2.43f * v + p.z) + p.w);
+                                                 return (curve - black) / (1 - black);
+                                             }),
+                  2);
         post->ShowScreenColorAdjustNightEffect(false);
     }
 }

@@ -144,18 +144,12 @@ TEST_F(SkyDemoTest, DayColourAdjustmentGradesEveryPixelBySlopeOffsetAndPower) {
         ZorbUtilsRender::ShowColorAjustEffect(true);
         Step();
         const Picture graded = Frame();
-        int worst = 0;
-        for (int y = 0; y < height; y += 7) {
-            for (int x = 0; x < width; x += 7) {
-                const Vector4 in = Color(plain.At(x, y)).ToVector(), out = Color(graded.At(x, y)).ToVector();
-                for (int i = 0; i < 3; ++i) {
-                    const float want = std::clamp(
-                        std::pow(std::max(in[i] * c.slope[i] + c.offset[i], 0.0f), c.power[i]), 0.0f, 1.0f);
-                    worst = std::max(worst, static_cast<int>(std::lround(std::abs(out[i] - want) * 255)));
-                }
-            }
-        }
-        EXPECT_LE(worst, 2);
+        EXPECT_LE(LargestDifferenceFromCurve(plain, graded,
+                                             [&](float v, int i) {
+                                                 return std::pow(std::max(v * c.slope[i] + c.offset[i], 0.0f),
+                                                                 c.power[i]);
+                                             }),
+                  2);
         ZorbUtilsRender::ShowColorAjustEffect(false);
         Step();
         EXPECT_EQ(LargestDifference(Frame(), plain), 0);
