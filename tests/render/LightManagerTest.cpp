@@ -1,6 +1,8 @@
 #include "engine/graphics/Shader.h"
+#include "engine/scene/Time.h"
 #include "render/PostSceneTest.h"
 #include "render/light/LightManager.h"
+#include "render/sky/SkyAmbient.h"
 
 namespace zorb {
 namespace {
@@ -55,6 +57,46 @@ TEST_F(LightManagerTest, WaitsForMoreThanItsFrequency) {
     EXPECT_EQ(LightManager::Shared().lightAttenSq.x, 0);
     Step();
     EXPECT_GT(LightManager::Shared().lightAttenSq.x, 0);
+}
+
+TEST_F(LightManagerTest, ACurveDrivesTheIntensityInLoopsFromItsFirstValue) {
+    const Ref<SceneObject> object = New<SceneObject>("flicker");
+    object->SetActive(false);
+    const Ref<CustomPointLight> lamp = object->AddComponent<CustomPointLight>();
+    lamp->canUpdate = true;
+    lamp->Intensity = 5;
+    lamp->LightCurve = FlatCurve({{0, 0.25f}, {1, 1}});
+    lamp->GraphTimeMultiplier = 0.5f;
+    lamp->GraphIntensityMultiplier = 2;
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(lamp->Intensity, 0.25f);  // The curve's first value, unscaled.
+    const float start = Time::Now();
+    Step(6);
+    const float t = Time::Now() - start;
+    EXPECT_NEAR(lamp->Intensity, lamp->LightCurve.Evaluate(t / 0.5f) * 2, 1e-4f);
+    StepFor(0.5f);  // Past the end of a pass: the loop has started again.
+    EXPECT_GT(lamp->startTime, start);
+    EXPECT_NEAR(lamp->Intensity, lamp->LightCurve.Evaluate((Time::Now() - lamp->startTime) / 0.5f) * 2,
+                1e-4f);
+}
+
+TEST_F(LightManagerTest, ASingleLightPublishesItselfAndGoesDarkWhenDisabled) {
+    const Ref<SinglePointLight> light = Spawn<SinglePointLight>();
+    light->GetTransform().SetPosition({1, 2, 3});
+    light->Color = {1, 0.5f, 0, 1};
+    light->Intensity = 2;
+    light->Range = 10;
+    Step();
+    ShaderValues& globals = Shader::Globals();
+    EXPECT_EQ(globals.GetVector("_PointColor"), Vector4(2, 1, 0, 2));
+    EXPECT_NEAR(globals.GetFloat("_PointRange"), 1 / std::pow(4.5f, 4.0f), 1e-7f);
+    EXPECT_EQ(globals.GetVector("_PointPosition"), Vector4(1, 2, 3, 0));
+    light->Range = 1;  // Computed once: the attenuation stays.
+    Step();
+    EXPECT_NEAR(globals.GetFloat("_PointRange"), 1 / std::pow(4.5f, 4.0f), 1e-7f);
+    light->SetEnabled(false);
+    EXPECT_EQ(globals.GetVector("_PointColor"), Vector4(0, 0, 0, 1));
+    EXPECT_EQ(globals.GetFloat("_PointRange"), 0);
 }
 
 }  // namespace
