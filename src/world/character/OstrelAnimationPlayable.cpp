@@ -458,7 +458,7 @@ void OstrelAnimationPlayable::UpdateDoneStatus() {
 
 void OstrelAnimationPlayable::PrepareFrame(Playable&, const FrameData& info) {
     // Queued requests start once what plays has no more time left than their fade.
-    float remaining = RemainingPlayTime();
+    float remaining = m_StateQueue.empty() ? 0 : RemainingPlayTime();
     for (auto it = m_StateQueue.begin(); it != m_StateQueue.end();) {
         State* clone = it->state.IsValid() ? At(it->state.m_Index) : nullptr;
         if (!clone) {
