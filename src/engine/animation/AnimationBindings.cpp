@@ -350,9 +350,11 @@ void AnimationBindings::SampleRootMotion(const AnimationClip& clip, float from, 
 
 void AnimationBindings::Apply(const Pose& pose, bool rootMotion) {
     for (size_t i = 0; i < targets_.size() && i < pose.transforms.size(); ++i) {
-        Transform* transform = targets_[i].transform.Get();
+        // Objects that nothing moves this frame are passed over without looking at them.
         const TransformPose& part = pose.transforms[i];
-        if (!transform || !part.parts) continue;
+        if (!part.parts) continue;
+        Transform* transform = targets_[i].transform.Get();
+        if (!transform) continue;
         const bool root = i == 0 && rootMotion;
         if ((part.parts & TransformPose::Position) && !root) transform->SetLocalPosition(part.position);
         if ((part.parts & TransformPose::Rotation) && !root) transform->SetLocalRotation(part.rotation);
