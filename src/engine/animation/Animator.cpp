@@ -163,7 +163,9 @@ void Animator::ApplyPose(const Pose& pose) {
     if (cullingMode == AnimatorCullingMode::AlwaysAnimate || IsSeen()) Bindings().Apply(pose, takesRoot);
 
     lastDeltaTime_ = Time::DeltaTime();
-    deltaPosition_ = GetTransform().TransformVector(pose.rootDeltaPosition);
+    // Most objects have no root motion, which needs no world matrix.
+    const Vector3& moved = pose.rootDeltaPosition;
+    deltaPosition_ = moved == Vector3(0) ? moved : GetTransform().TransformVector(moved);
     deltaRotation_ = pose.rootDeltaRotation;
     if (!takesRoot) return;
     if (!listened) return ApplyBuiltinRootMotion();
