@@ -93,13 +93,14 @@ Value WithPart(const Value& value, int part, float number) {
 
 PerRun<std::vector<IndexedProperty>> indexedProperties;
 
-/// The scratch poses, of which the first `inUse` are borrowed. They never move once made.
+/// The scratch poses, of which the first `inUse` are borrowed. They never move once made. The pool outlives
+/// every run, so that a pose borrowed while an engine shuts down is still there to be given back.
 struct ScratchPool {
     std::vector<std::unique_ptr<Pose>> poses;
     size_t inUse = 0;
 };
 
-PerRun<ScratchPool> scratchPool;
+thread_local ScratchPool scratchPool;
 
 }  // namespace
 
@@ -129,14 +130,14 @@ EvaluationDepth::EvaluationDepth(AnimationBindings& bindings) : bindings_(bindin
 }
 
 ScratchPose::ScratchPose(AnimationBindings& bindings, Start start) {
-    ScratchPool& pool = *scratchPool;
+    ScratchPool& pool = scratchPool;
     if (pool.inUse == pool.poses.size()) pool.poses.push_back(std::make_unique<Pose>());
     pose_ = pool.poses[pool.inUse++].get();
     if (start == Start::AtRest) bindings.Reset(*pose_);
 }
 
 ScratchPose::~ScratchPose() {
-    --scratchPool->inUse;
+    --scratchPool.inUse;
 }
 
 void AnimationBindings::Rebind() {

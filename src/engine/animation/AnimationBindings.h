@@ -161,9 +161,10 @@ private:
     AnimationBindings& bindings_;
 };
 
-/// A pose borrowed for the length of a scope from a pool that all bindings share, so that the poses being
-/// mixed stay in the processor's cache from one animated object to the next. Scopes nest. It is handed out
-/// at rest, or as it was left when whoever borrows it fills it whole, as evaluating a playable does.
+/// A pose borrowed for the length of a scope from a pool that all bindings of a thread share, so that the
+/// poses being mixed stay in the processor's cache from one animated object to the next. Scopes nest. It is
+/// handed out at rest, or as it was left when whoever borrows it fills it whole, as evaluating a playable
+/// does.
 class ScratchPose {
 public:
     enum class Start { AtRest, ToBeFilled };
