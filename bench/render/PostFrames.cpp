@@ -26,14 +26,24 @@ const Figure idleCamera([] {
     TestEngine engine;
     const Ref<Camera> camera = Scene();
     const auto frame = [&] { engine.Step(); };
-    const double plain = SecondsPerCall(frame);
-    camera->GetSceneObject().AddComponent<PostProcessingBehaviour>();
-    engine.Step(2);
-    const int64_t passes = Graphics::Counters().fullScreenPasses;
-    const double idle = SecondsPerCall(frame);
+    // The software driver's threads make this thread's time per frame drift with the machine's load, so the
+    // two are measured by turns and the quickest of each is kept.
+    double plain = std::numeric_limits<double>::infinity();
+    double idle = plain;
+    int64_t passes = 0;
+    for (int round = 0; round < 3; ++round) {
+        plain = std::min(plain, SecondsPerCall(frame));
+        const Ref<PostProcessingBehaviour> post =
+            camera->GetSceneObject().AddComponent<PostProcessingBehaviour>();
+        engine.Step(2);
+        const int64_t before = Graphics::Counters().fullScreenPasses;
+        idle = std::min(idle, SecondsPerCall(frame));
+        passes += Graphics::Counters().fullScreenPasses - before;
+        EngineObject::DestroyImmediate(post);
+        engine.Step();
+    }
     ReportRatio("A frame with an idle post-processing component", idle, "a frame without one", plain, 1.1);
-    ReportAtMost("Full-screen passes of the idle component",
-                 static_cast<double>(Graphics::Counters().fullScreenPasses - passes), 0, "passes");
+    ReportAtMost("Full-screen passes of the idle component", static_cast<double>(passes), 0, "passes");
 });
 
 const Figure uberEffects([] {

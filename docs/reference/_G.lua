@@ -348,6 +348,15 @@ function LuaUIEventListener.SetOnSelect(a, b) end
 function LuaUIEventListener.SetOnUpdateSelect(a, b) end
 ---@param a Engine.SceneObject
 ---@param b function
+function LuaUIEventListener.SetOnDrag(a, b) end
+---@param a Engine.SceneObject
+---@param b function
+function LuaUIEventListener.SetOnBeginDrag(a, b) end
+---@param a Engine.SceneObject
+---@param b function
+function LuaUIEventListener.SetOnEndDrag(a, b) end
+---@param a Engine.SceneObject
+---@param b function
 function LuaUIEventListener.SetOnDrop(a, b) end
 ---@param a Engine.SceneObject
 ---@param b function
@@ -356,15 +365,6 @@ function LuaUIEventListener.SetOnPress(a, b) end
 ---@param b function
 ---@param c number
 function LuaUIEventListener.SetOnLongPress(a, b, c) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnDrag(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnBeginDrag(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnEndDrag(a, b) end
 ---@return LuaUIEventListener
 function LuaUIEventListener.New() end
 
@@ -454,13 +454,13 @@ function UIWrapContent:SetCellSize(a, b) end
 function UIWrapContent:SetSpacingSize(a, b) end
 ---@param a Engine.SceneObject
 ---@param b Engine.Rect
-function UIWrapContent.UpdateRenderItemPos(a, b) end
+function UIWrapContent:UpdateRenderItemPos(a, b) end
 ---@param a integer
 ---@param b number
 function UIWrapContent:LocateRenderItemAtIndex(a, b) end
 
 ---@class UICenterOnChild: Engine.Component
----@field m_AxisType AxisType
+---@field m_AxisType UICenterOnChild.AxisType
 ---@field centerSpeed number
 ---@field OnCenter function
 ---@field OnScrollFinish function
@@ -487,13 +487,13 @@ function UICenterOnChild:OnDrag(a) end
 ---@overload fun(callback: fun(a: Engine.SceneObject), self?: table): OnCenterHandler
 function UICenterOnChild.OnCenterHandler(...) end
 
----@class AxisType
----@field Vertical AxisType A constant.
----@field Horizontal AxisType A constant.
-AxisType = {}
+---@class UICenterOnChild.AxisType
+---@field Vertical UICenterOnChild.AxisType A constant.
+---@field Horizontal UICenterOnChild.AxisType A constant.
+UICenterOnChild.AxisType = {}
 ---@param a integer
 ---@return any
-function AxisType.FromInt(a) end
+function UICenterOnChild.AxisType.FromInt(a) end
 
 ---@class ScriptDebugger
 ScriptDebugger = {}
@@ -677,7 +677,7 @@ function GhostTrail:SetTimeParams(a, b, c) end
 function GhostTrail:SetIsShow(a) end
 
 ---@class EffectQuarnTrail: Engine.Component
----@field Version string Read-only.
+---@field Version string
 ---@field UseWith2D boolean
 ---@field SortingLayerName string
 ---@field SortingOrder integer
@@ -727,8 +727,8 @@ function EffectBuffStack:SetStack(a) end
 ---@field _OnStart any
 ---@field _OnComplete any
 VeltraComponent = {}
-function VeltraComponent:Setup() end
-function VeltraComponent:RestoreScale() end
+function VeltraComponent:OnCreated() end
+function VeltraComponent:OnDisabled() end
 ---@param a boolean
 function VeltraComponent:CancelAllTween(a) end
 ---@param a integer
@@ -1578,8 +1578,8 @@ function SkyDemo:UpdateRainTime(a) end
 CommandBufferRefraction = {}
 ---@param a boolean
 function CommandBufferRefraction:UpdateWaterDepth(a) end
-function CommandBufferRefraction:OnEnable() end
-function CommandBufferRefraction:OnDisable() end
+function CommandBufferRefraction:OnEnabled() end
+function CommandBufferRefraction:OnDisabled() end
 function CommandBufferRefraction:GetGrabBuffer() end
 function CommandBufferRefraction:DisposeGrabBuffer() end
 function CommandBufferRefraction:EnableDepthTex() end

@@ -113,6 +113,20 @@ TEST_F(ShatterTest, DestroyInTimeWaitsUntilThePeriodIsOver) {
     EXPECT_FALSE(timer);
 }
 
+TEST_F(ShatterTest, PiecesKeepTheirLookWhenTheSourceGoes) {
+    crate->GetComponent<MeshRenderer>()->GetMaterial()->SetMainColor(Color(0.8f, 0.55f, 0.3f, 1));
+    ShatterManager::Shatter(crate, {}, 1, 1, 5);
+    ASSERT_TRUE(StepUntil([&] { return !crate->GetComponent<ShatterTool>(); }, 40));
+    SceneObject::Destroy(crate);
+    Step();
+    ASSERT_FALSE(Pieces().empty());
+    for (const Ref<SceneObject>& piece : Pieces()) {
+        const Ref<Material> material = piece->GetComponent<MeshRenderer>()->SharedMaterial();
+        ASSERT_TRUE(material);
+        EXPECT_NEAR(material->MainColor().g, 0.55f, 1e-6f) << "the tint of the crate's own material";
+    }
+}
+
 TEST_F(ShatterTest, NothingToCutEndsQuietly) {
     const auto empty = New<SceneObject>("nothing");
     // Its tool reports the missing mesh when it is made, and the cut then finds no hull.

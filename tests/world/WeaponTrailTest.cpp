@@ -93,6 +93,7 @@ protected:
 };
 
 TEST_F(WeaponTrail, ColumnCountFollowsTheQualityRate) {
+    EXPECT_EQ(EffectQuarnTrail::Version, "1.2.0");
     struct Case {
         int rate;
         int columns;

@@ -17,7 +17,7 @@ namespace {
 
 /// Scares the birds of the flock on the active object of that name or path. Only a string names one;
 /// another value, a name that finds nothing or an object without a flock does nothing.
-int FlockScare(LuaStack& stack) {
+int FlockScareHavior(LuaStack& stack) {
     if (stack.Kind(1) != LuaKind::String) return 0;
     const Ref<SceneObject> go = SceneObject::Find(stack.CheckText(1));
     if (!go) return 0;
@@ -109,7 +109,7 @@ constexpr Entry entries[] = {
     {"LoadPb", &LoadPb, "fun(name: string): string"},
     {"WriteFileText", &WriteFileText, "fun(path: string, content: string)"},
     {"RestartLuaClient", &RestartLuaClient, "fun()"},
-    {"RestartGame", &RestartGameFunction, "fun()"},
+    {"RestartGame", &RestartGame, "fun()"},
     {"SearchHierarchyForTransform", &SearchHierarchyForTransform,
      "fun(root: SceneObject|Transform|nil, name: string): Transform?"},
     {"AnimatorReBind", &AnimatorReBind, "fun(go: SceneObject)"},
@@ -128,10 +128,10 @@ constexpr Entry entries[] = {
     {"SetQualityLevels", &SetQualityLevels, "fun(level: integer)"},
     {"GetGameSettingData", &GetGameSettingData, "fun(key?: string): string|JsonNode"},
     {"EnableGrabEffect", &EnableGrabEffect, "fun(flag: integer)"},
-    {"FlockScare", &FlockScare, "fun(name: string)"},
+    {"FlockScare", &FlockScareHavior, "fun(name: string)"},
     {"HasChild", &HasChild, "fun(go: SceneObject, path: string): boolean"},
     {"DeleteFilesInDiretory", &DeleteFilesInDiretory, "fun(folder: string)"},
-    {"EnableBlobShadows", &EnableBlobShadows, "fun(level: integer)"},
+    {"EnableBlobShadows", &EnableBlobShadow, "fun(level: integer)"},
     {"EnableDepthTexture", &EnableDepthTexture, "fun(flag: integer)"},
     {"SetDownSampleRadio", &SetDownSampleRadio, "fun(ratio: number)"},
     {"BakeMesh", &BakeMesh, "fun(source: SceneObject, target: SceneObject)"},
@@ -159,8 +159,8 @@ constexpr Entry entries[] = {
     {"UpdateRain", &UpdateRain, "fun(intensity: number)"},
     {"StopRain", &StopRain, "fun()"},
     {"StopSnow", &StopSnow, "fun()"},
-    {"UpdateSnow", &UpdateSnow, "fun(intensity: number)"},
-    {"SkyPlay", &SkyPlay, "fun(flag: integer)"},
+    {"UpdateSnow", &UpdateSnowTime, "fun(intensity: number)"},
+    {"SkyPlay", &UpdateSkyPlay, "fun(flag: integer)"},
     {"UpdateCloud", &UpdateCloud, "fun(on: number)"},
     {"UpdateFog", &UpdateFog, "fun(on: number)"},
     {"OptimeClearLuaRef", &OptimeClearLuaRef, "fun(clear?: boolean)"},
@@ -209,7 +209,9 @@ void RestartGame() {
 // The shader lookup and the attached callback.
 
 int FindShader(LuaStack& stack) {
-    return stack.Return(ShaderFind::Find(stack.Get<std::string>(1)));
+    // Taken without a check: nil and values that are no texts name no shader.
+    const std::optional<std::string> name = stack.TextOrNone(1);
+    return stack.Return(name ? ShaderFind::Find(*name) : nullptr);
 }
 
 int GetShaderFindAssets(LuaStack& stack) {
@@ -217,7 +219,7 @@ int GetShaderFindAssets(LuaStack& stack) {
 }
 
 int SetShaderFindAssets(LuaStack& stack) {
-    ShaderFind::setAssets(stack.Get<Ref<AssetBundle>>(1));
+    ShaderFind::setAssets(Unchecked<AssetBundle>(stack, 1));
     return 0;
 }
 

@@ -21,7 +21,6 @@ public:
 
     const std::string& FilePath() const { return path_; }
     int64_t Size() const;
-    void Seek(int64_t position);
 
     /// How many bytes were read; 0 at the end.
     size_t Read(std::span<uint8_t> buffer);
@@ -48,6 +47,10 @@ public:
 
     /// Without this call the target stays as it was.
     void Commit();
+
+    /// Deletes what writers that were killed before they committed left in the folder, and with `recursive`
+    /// in those below it. The temporaries of a process that still runs stay.
+    static void DeleteAbandoned(const std::string& folder, bool recursive = false);
 
 private:
     std::string path_;

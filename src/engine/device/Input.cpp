@@ -248,10 +248,6 @@ Vector2 Input::MousePosition() {
     return state->mouse;
 }
 
-Vector2 Input::MouseDelta() {
-    return state->mouseDelta;
-}
-
 Vector2 Input::MouseScrollDelta() {
     return state->scroll;
 }

@@ -44,7 +44,6 @@ public:
     static constexpr int mouseButtonCount = 3;
 
     static Vector2 MousePosition();
-    static Vector2 MouseDelta();
     static Vector2 MouseScrollDelta();
 
     // Held, pressed in this frame, released in this frame. An unknown button is an error.

@@ -36,10 +36,6 @@ void SetCompassEnabled(bool enabled) {
     state->compassEnabled = enabled;
 }
 
-bool CompassEnabled() {
-    return state->compassEnabled;
-}
-
 float TrueHeading() {
     return state->compassEnabled ? state->heading : 0;
 }

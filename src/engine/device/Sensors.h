@@ -10,7 +10,6 @@ void StopLocation();
 bool IsLocationRunning();
 
 void SetCompassEnabled(bool enabled);
-bool CompassEnabled();
 
 /// Degrees clockwise from true north; 0 while the compass is off.
 float TrueHeading();

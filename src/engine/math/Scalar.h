@@ -39,11 +39,6 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-constexpr float SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    return from + (to - from) * t * t * (3 - 2 * t);
-}
-
 /// 1 for zero and above, otherwise -1.
 constexpr float Sign(float value) {
     return value >= 0 ? 1 : -1;

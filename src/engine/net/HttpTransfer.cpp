@@ -387,10 +387,6 @@ bool WaitForActivity(int milliseconds) {
     return arrived;
 }
 
-void RunOnNetworkThread(std::function<void()> work) {
-    CurrentWorker()->Run(std::move(work));
-}
-
 void RunOnWorker(std::function<void()> work) {
     CurrentPool()->Run(std::move(work));
 }
@@ -403,10 +399,6 @@ void SetWorkerLimit(int limit) {
 int WorkerLimit() {
     Prepare();
     return CurrentPool()->Limit();
-}
-
-size_t WorkersWaiting() {
-    return CurrentPool()->Waiting();
 }
 
 }  // namespace Network

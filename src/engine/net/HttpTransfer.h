@@ -110,9 +110,6 @@ void NotifyActivity();
 /// and tools that step frames by hand and must not outrun the network.
 bool WaitForActivity(int milliseconds);
 
-/// Runs the work on the network thread, soon. Any thread may call it once `Prepare` has been.
-void RunOnNetworkThread(std::function<void()> work);
-
 /// Runs blocking work, such as the set-up of a download, on the run's `WorkerPool`, soon. Any thread may call
 /// it once `Prepare` has been.
 void RunOnWorker(std::function<void()> work);
@@ -120,9 +117,6 @@ void RunOnWorker(std::function<void()> work);
 /// How many such pieces may run at once; a limit below 1 changes nothing. Prepares the network. Main thread.
 void SetWorkerLimit(int limit);
 int WorkerLimit();
-
-/// Pieces queued that have not started yet. Any thread once `Prepare` has been.
-size_t WorkersWaiting();
 
 }  // namespace Network
 }  // namespace zorb

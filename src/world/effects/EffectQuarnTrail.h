@@ -22,7 +22,7 @@ class Material;
 /// ends: red at the start, blue at the end.
 class EffectQuarnTrail : public Component, public GizmoDrawer {
 public:
-    static inline const std::string Version = "1.2.0";
+    static inline std::string Version = "1.2.0";
 
     /// One recorded pose of the edge, in world space.
     struct Element {

@@ -143,6 +143,8 @@ Task ShatterTool::SpawnPieces(std::vector<Hull> hulls) {
         total += volumes.back();
     }
     const Transform& source = GetTransform();
+    // The source's own material goes with its renderer, and the pieces may outlive both.
+    const Ref<Material> material = mat ? mat->Copy() : nullptr;
     for (size_t i = 0; i < meshes.size(); ++i) {
         if (i > 0) co_await EndOfFrame();
         const auto piece = New<SceneObject>(GetSceneObject().Name() + " piece");
@@ -151,7 +153,7 @@ Task ShatterTool::SpawnPieces(std::vector<Hull> hulls) {
         piece->GetTransform().SetRotation(source.Rotation());
         piece->GetTransform().SetLocalScale(source.LocalScale());
         piece->AddComponent<MeshFilter>()->sharedMesh = meshes[i];
-        piece->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+        piece->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
         // Flat pieces have no volume at all: they share the mass equally.
         const float mass = total > 0 ? volumes[i] / total : 1.0f / static_cast<float>(meshes.size());
         MakeFlying(*piece, meshes[i], mass, Force);

@@ -52,7 +52,6 @@ struct System {
     std::vector<Ref<Graphic>> dirtyGraphics;
     Ref<Material> defaultMaterial;
     CanvasSystem::Statistics statistics;
-    Action<> willRender;
 
     System() {
         Engine::Schedule(FramePhase::Layout, [this] { Update(); });
@@ -61,7 +60,6 @@ struct System {
     }
 
     void Update() {
-        willRender.Notify();
         RebuildWidgets();
         Font::AnnounceRebuilds();
         layers.clear();
@@ -127,14 +125,6 @@ PerRun<System> state;
 
 CanvasSystem::Statistics& CanvasSystem::GetStatistics() {
     return state->statistics;
-}
-
-Action<>& CanvasSystem::WillRender() {
-    return state->willRender;
-}
-
-void CanvasSystem::ForceUpdate() {
-    state->RebuildWidgets();
 }
 
 Material& CanvasSystem::DefaultMaterial() {

@@ -19,12 +19,6 @@ struct Statistics {
 
 Statistics& GetStatistics();
 
-/// Raised each frame before the canvases are brought up to date.
-Action<>& WillRender();
-
-/// Fits, lays out and rebuilds now what would otherwise wait for the end of the frame.
-void ForceUpdate();
-
 Material& DefaultMaterial();
 
 /// The place of a canvas that sorts itself among those that were last drawn, from the back; -1 if it was not.
