@@ -69,8 +69,8 @@ const Figure restarts([] {
     ConnectUpwardCalls();
     SceneLoader::LoadSceneNow("Start");
     // The game plays for a while before its first restart, as a player's does. Over its first frames the
-    // desktop's software rasteriser fills buffers of its own threads, which it keeps and reuses; they are the
-    // driver's, not the game's, and a phone's driver has none of them.
+    // desktop's software rasteriser fills buffers for each of its threads and keeps them for reuse: memory of
+    // the driver, not of the game, which would otherwise count as growth in whatever restart came first.
     engine.Step(300);
     SoftRestart(engine);
     FullRestart(engine);

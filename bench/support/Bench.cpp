@@ -57,6 +57,12 @@ void Row(std::string_view what, std::string_view measured, std::string_view base
     if (const char* table = std::getenv("ZORB_BENCH_TABLE")) std::ofstream(table, std::ios::app) << row;
 }
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
 std::string Amount(double value, std::string_view unit) {
     return unit.empty() ? fmt::format("{:.4g}", value) : fmt::format("{:.4g} {}", value, unit);
 }
@@ -104,6 +110,21 @@ void ReportRatio(std::string_view what, double seconds, std::string_view baselin
     Row(what, fmt::format("{} ({:.2f}×)", Duration(seconds), ratio),
         fmt::format("{}: {}", baseline, Duration(baselineSeconds)), fmt::format("≤ {}×", atMost),
         ratio <= atMost);
+}
+
+void ReportRatio(std::string_view what, std::span<const double> seconds, std::string_view baseline,
+                 std::span<const double> baselineSeconds, double atMost) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < seconds.size() && i < baselineSeconds.size(); ++i)
+        ratios.push_back(seconds[i] / baselineSeconds[i]);
+    if (ratios.empty()) return Row(what, "not measured", baseline, fmt::format("≤ {}×", atMost), false);
+    const double ratio = Median(ratios);
+    const auto [low, high] = std::ranges::minmax(ratios);
+    Row(what,
+        fmt::format("{} ({:.2f}×, {:.2f}–{:.2f}× in {} turns)",
+                    Duration(Median({seconds.begin(), seconds.end()})), ratio, low, high, ratios.size()),
+        fmt::format("{}: {}", baseline, Duration(Median({baselineSeconds.begin(), baselineSeconds.end()}))),
+        fmt::format("≤ {}×", atMost), ratio <= atMost);
 }
 
 void ReportAtMost(std::string_view what, double value, double limit, std::string_view unit) {

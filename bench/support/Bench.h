@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 // A benchmark program is a list of figures. Each measures, and prints rows of a Markdown table:
@@ -32,6 +33,10 @@ double ResidentMebibytes();
 
 void ReportRatio(std::string_view what, double seconds, std::string_view baseline, double baselineSeconds,
                  double atMost);
+/// The same for work timed by turns with its baseline, one pair of times a turn: the median of the pairs'
+/// ratios, with their range, so that the machine's load drifting from turn to turn cancels out.
+void ReportRatio(std::string_view what, std::span<const double> seconds, std::string_view baseline,
+                 std::span<const double> baselineSeconds, double atMost);
 void ReportAtMost(std::string_view what, double value, double limit, std::string_view unit);
 /// The same with what the value is measured against, shown in the baseline column.
 void ReportAtMost(std::string_view what, double value, std::string_view baseline, double limit,

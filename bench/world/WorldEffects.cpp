@@ -104,24 +104,36 @@ const Figure runningEffects([] {
                  static_cast<double>(allocations) / frames, 0, "allocations");
 });
 
+/// Seconds of a steady frame of a fresh crowd of layered characters, after a warm-up in which every clip has
+/// played, two cross-fades have run their course and every scratch pose has been made.
+double LayeredFrameSeconds(int count) {
+    TestEngine engine;
+    Layered crowd(count);
+    int frame = 1;
+    for (; frame < 90; ++frame) crowd.Step(engine, frame);
+    return SecondsPerCall([&] { crowd.Step(engine, frame++ | 1); });
+}
+
 const Figure animationLayers([] {
-    double seconds[2];
-    uint64_t allocations = 0;
-    constexpr int frames = 60;
-    for (const int count : {100, 1000}) {
-        TestEngine engine;
-        Layered crowd(count);
-        int frame = 1;
-        for (; frame < 60; ++frame) crowd.Step(engine, frame);
-        seconds[count == 1000] = SecondsPerCall([&] { crowd.Step(engine, frame++ | 1); });
-        if (count == 1000) {
-            allocations = AllocationsIn([&] {
-                for (int i = 0; i < frames; ++i) crowd.Step(engine, 1);
-            });
-        }
+    // A frame of the larger crowd outgrows the processor's caches, which other work on the machine shares, so
+    // the two are timed by turns and each turn's pair gives a ratio.
+    constexpr int turns = 7;
+    std::vector<double> small, large;
+    for (int turn = 0; turn < turns; ++turn) {
+        small.push_back(LayeredFrameSeconds(100));
+        large.push_back(LayeredFrameSeconds(1000));
     }
-    ReportRatio("A frame of 1,000 characters on two animation layers", seconds[1], "one of 100", seconds[0],
-                12);
+    ReportRatio("A frame of 1,000 characters on two animation layers", large, "one of 100", small, 12);
+
+    constexpr int frames = 60;
+    TestEngine engine;
+    Layered crowd(1000);
+    int frame = 1;
+    for (; frame < 90; ++frame) crowd.Step(engine, frame);
+    // Two of these frames cross-fade every character.
+    const uint64_t allocations = AllocationsIn([&] {
+        for (int i = 0; i < frames; ++i) crowd.Step(engine, frame++);
+    });
     ReportAtMost("Allocations a frame of 1,000 layered characters", static_cast<double>(allocations) / frames,
                  0, "allocations");
 });
@@ -130,12 +142,17 @@ const Figure pooledEnables([] {
     TestEngine engine;
     const auto material = New<Material>(*Shader::Find("Effects/Trail"));
     Effect effect(material);
+    // The trail's colour fades as well, on a copy of the material that the trail makes for itself.
+    const auto trail = effect.blade->GetComponent<EffectQuarnTrail>();
+    trail->matColorCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    trail->endMatColor = Color(1, 1, 1, 0);
     engine.Step();
     const size_t meshes = EngineObject::All<Mesh>().size();
     const size_t materials = EngineObject::All<Material>().size();
     for (int i = 0; i < 1000; ++i) {
         effect.blade->SetActive(false);
         effect.blade->SetActive(true);
+        if (i % 100 == 0) engine.Step();  // Now and then a frame, in which the colour animation runs.
     }
     engine.Step(2);
     ReportAtMost("Meshes left behind by 1,000 enables of a pooled effect",

@@ -1552,7 +1552,7 @@ function Engine.ImageConversion.EncodeToJPG(a, b) end
 ---@class Engine.StreamingController: Engine.Component
 ---@field streamingMipmapBias number
 Engine.StreamingController = {}
----@param a number
+---@param a? number
 ---@param b? boolean
 ---@param c? Engine.Camera
 function Engine.StreamingController:SetPreloading(a, b, c) end
@@ -2335,13 +2335,13 @@ function Engine.Animation:Blend(a, b, c) end
 ---@param a string
 ---@param b? Engine.QueueMode
 ---@param c? Engine.PlayMode
----@return AnimationState
+---@return Engine.AnimationState
 function Engine.Animation:PlayQueued(a, b, c) end
 ---@param a string
 ---@param b? number
 ---@param c? Engine.QueueMode
 ---@param d? Engine.PlayMode
----@return AnimationState
+---@return Engine.AnimationState
 function Engine.Animation:CrossFadeQueued(a, b, c, d) end
 ---@overload fun(a: string)
 function Engine.Animation:Stop() end
@@ -2360,10 +2360,10 @@ function Engine.Animation:RemoveClip(a) end
 ---@return integer
 function Engine.Animation:GetClipCount() end
 ---@param a string
----@return AnimationState
+---@return Engine.AnimationState
 function Engine.Animation:GetState(a) end
 ---@param a string
----@return AnimationState
+---@return Engine.AnimationState
 function Engine.Animation:get_Item(a) end
 
 ---@class Engine.PlayMode

@@ -134,10 +134,10 @@ function System.IO.Path.Combine(a, b) end
 System.Text = {}
 
 ---@class System.Text.Encoding
----@field UTF8 TextEncoding Read-only.
----@field ASCII TextEncoding Read-only.
----@field Unicode TextEncoding Read-only.
----@field BigEndianUnicode TextEncoding Read-only.
+---@field UTF8 System.Text.Encoding Read-only.
+---@field ASCII System.Text.Encoding Read-only.
+---@field Unicode System.Text.Encoding Read-only.
+---@field BigEndianUnicode System.Text.Encoding Read-only.
 ---@field WebName string Read-only.
 System.Text.Encoding = {}
 ---@param a string

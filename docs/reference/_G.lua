@@ -348,6 +348,15 @@ function LuaUIEventListener.SetOnSelect(a, b) end
 function LuaUIEventListener.SetOnUpdateSelect(a, b) end
 ---@param a Engine.SceneObject
 ---@param b function
+function LuaUIEventListener.SetOnDrag(a, b) end
+---@param a Engine.SceneObject
+---@param b function
+function LuaUIEventListener.SetOnBeginDrag(a, b) end
+---@param a Engine.SceneObject
+---@param b function
+function LuaUIEventListener.SetOnEndDrag(a, b) end
+---@param a Engine.SceneObject
+---@param b function
 function LuaUIEventListener.SetOnDrop(a, b) end
 ---@param a Engine.SceneObject
 ---@param b function
@@ -356,15 +365,6 @@ function LuaUIEventListener.SetOnPress(a, b) end
 ---@param b function
 ---@param c number
 function LuaUIEventListener.SetOnLongPress(a, b, c) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnDrag(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnBeginDrag(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnEndDrag(a, b) end
 ---@return LuaUIEventListener
 function LuaUIEventListener.New() end
 
@@ -454,13 +454,13 @@ function UIWrapContent:SetCellSize(a, b) end
 function UIWrapContent:SetSpacingSize(a, b) end
 ---@param a Engine.SceneObject
 ---@param b Engine.Rect
-function UIWrapContent.UpdateRenderItemPos(a, b) end
+function UIWrapContent:UpdateRenderItemPos(a, b) end
 ---@param a integer
 ---@param b number
 function UIWrapContent:LocateRenderItemAtIndex(a, b) end
 
 ---@class UICenterOnChild: Engine.Component
----@field m_AxisType AxisType
+---@field m_AxisType UICenterOnChild.AxisType
 ---@field centerSpeed number
 ---@field OnCenter function
 ---@field OnScrollFinish function
@@ -487,13 +487,13 @@ function UICenterOnChild:OnDrag(a) end
 ---@overload fun(callback: fun(a: Engine.SceneObject), self?: table): OnCenterHandler
 function UICenterOnChild.OnCenterHandler(...) end
 
----@class AxisType
----@field Vertical AxisType A constant.
----@field Horizontal AxisType A constant.
-AxisType = {}
+---@class UICenterOnChild.AxisType
+---@field Vertical UICenterOnChild.AxisType A constant.
+---@field Horizontal UICenterOnChild.AxisType A constant.
+UICenterOnChild.AxisType = {}
 ---@param a integer
 ---@return any
-function AxisType.FromInt(a) end
+function UICenterOnChild.AxisType.FromInt(a) end
 
 ---@class ScriptDebugger
 ScriptDebugger = {}
@@ -677,7 +677,7 @@ function GhostTrail:SetTimeParams(a, b, c) end
 function GhostTrail:SetIsShow(a) end
 
 ---@class EffectQuarnTrail: Engine.Component
----@field Version string Read-only.
+---@field Version string
 ---@field UseWith2D boolean
 ---@field SortingLayerName string
 ---@field SortingOrder integer
@@ -727,8 +727,8 @@ function EffectBuffStack:SetStack(a) end
 ---@field _OnStart any
 ---@field _OnComplete any
 VeltraComponent = {}
-function VeltraComponent:Setup() end
-function VeltraComponent:RestoreScale() end
+function VeltraComponent:OnCreated() end
+function VeltraComponent:OnDisabled() end
 ---@param a boolean
 function VeltraComponent:CancelAllTween(a) end
 ---@param a integer
@@ -743,7 +743,7 @@ function VeltraComponent:ClearTweenList() end
 ---@return VeDescrInfo
 function VeltraComponent:RunTween(a) end
 ---@param a VeltraComponent.VeltraItem
----@return Tween
+---@return VeltraDescr
 function VeltraComponent:UseRotate(a) end
 ---@param a Engine.SceneObject
 ---@return VeltraComponent
@@ -845,41 +845,41 @@ function HttpDownload.New() end
 ---@field isRunning boolean Read-only.
 VeltraDescr = {}
 ---@param a VeltraEase
----@return Tween
----@overload fun(a: integer): Tween
+---@return VeltraDescr
+---@overload fun(a: integer): VeltraDescr
 function VeltraDescr:setEase(a) end
 ---@param a number
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:setDelay(a) end
 ---@param a number
----@return Tween
----@overload fun(a: Vector3): Tween
----@overload fun(a: Color): Tween
+---@return VeltraDescr
+---@overload fun(a: Vector3): VeltraDescr
+---@overload fun(a: Color): VeltraDescr
 function VeltraDescr:setFrom(a) end
 ---@param a integer
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:setLoopCount(a) end
 ---@param a? integer
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:setLoopPingPong(a) end
 ---@param a boolean
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:setIgnoreTimeScale(a) end
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:pause() end
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:resume() end
 ---@param a fun()
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:setOnComplete(a) end
 ---@param a fun(a: number)
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:setOnUpdate(a) end
 ---@param a fun(a: Vector3)
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:setOnUpdateVector3(a) end
 ---@param a fun(a: Color)
----@return Tween
+---@return VeltraDescr
 function VeltraDescr:setOnUpdateColor(a) end
 ---@param a? boolean
 function VeltraDescr:cancel(a) end
@@ -927,155 +927,155 @@ Veltra = {}
 ---@param a Engine.SceneObject
 ---@param b Vector3
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.move(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveX(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveY(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveZ(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b Vector3
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveLocal(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveLocalX(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveLocalY(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveLocalZ(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b Vector3[]
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveLocalAlong(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b Vector3
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveAnchored(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveAnchoredX(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveAnchoredY(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.moveAnchoredZ(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b Vector3
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.scale(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.scaleX(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.scaleY(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.scaleZ(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b Vector3
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.rotate(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.rotateX(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.rotateY(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.rotateZ(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b Vector3
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.rotateLocal(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.alpha(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.alphaGraphics(a, b, c) end
 ---@param a Engine.CanvasGroup
 ---@param b number
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.alphaCanvas(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b Color
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.color(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b Color
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.colorGraphics(a, b, c) end
 ---@param a Engine.RectTransform
 ---@param b Color
 ---@param c number
----@return Tween
+---@return VeltraDescr
 function Veltra.colorText(a, b, c) end
 ---@param a Engine.SceneObject
 ---@param b number
 ---@param c number
 ---@param d number
----@return Tween
----@overload fun(a: Engine.SceneObject, b: Vector3, c: Vector3, d: number): Tween
----@overload fun(a: Engine.SceneObject, b: Color, c: Color, d: number): Tween
+---@return VeltraDescr
+---@overload fun(a: Engine.SceneObject, b: Vector3, c: Vector3, d: number): VeltraDescr
+---@overload fun(a: Engine.SceneObject, b: Color, c: Color, d: number): VeltraDescr
 function Veltra.value(a, b, c, d) end
 ---@param a number
 ---@param b fun()
----@return Tween
----@overload fun(a: Engine.SceneObject, b: number, c: fun()): Tween
+---@return VeltraDescr
+---@overload fun(a: Engine.SceneObject, b: number, c: fun()): VeltraDescr
 function Veltra.delayedCall(a, b) end
 ---@param a Engine.SceneObject
 ---@param b? boolean
@@ -1578,8 +1578,8 @@ function SkyDemo:UpdateRainTime(a) end
 CommandBufferRefraction = {}
 ---@param a boolean
 function CommandBufferRefraction:UpdateWaterDepth(a) end
-function CommandBufferRefraction:OnEnable() end
-function CommandBufferRefraction:OnDisable() end
+function CommandBufferRefraction:OnEnabled() end
+function CommandBufferRefraction:OnDisabled() end
 function CommandBufferRefraction:GetGrabBuffer() end
 function CommandBufferRefraction:DisposeGrabBuffer() end
 function CommandBufferRefraction:EnableDepthTex() end
@@ -1801,7 +1801,7 @@ function TcpSocket.New() end
 ---@field _fDelay number
 ---@field _fInterval number
 ---@field _bMoveOnTweening boolean
----@field _veDescr Tween
+---@field _veDescr VeltraDescr
 ---@field _veType VeltraComponent.VeTweenType
 ---@field _vtMode VeltraComponent.VeVector3Mode
 ---@field _vtFromValue Vector3

@@ -3,6 +3,7 @@
 #include "binding/CustomLuaBinder.h"
 #include "binding/utils/ZorbUtilsWrap.h"
 #include "core/UpwardCalls.h"
+#include "engine/graphics/RenderTexture.h"
 #include "sdk/SdkCalls.h"
 #include "tools/ToolTypes.h"
 
@@ -11,7 +12,8 @@ namespace zorb {
 void ConnectUpwardCalls() {
     UpwardCalls& calls = Upward();
     calls.bind = &BindScriptState;
-    calls.resetUtilityTable = &ZorbUtilsWrap::RestartGame;
+    calls.resetUtilityTable = static_cast<void (*)()>(&ZorbUtilsWrap::RestartGame);
+    calls.releasePostProcessing = &RenderTexture::FreeIdleTemporaries;
     ConnectSdkManager(calls);
     ConnectDeveloperTools(calls);
 }

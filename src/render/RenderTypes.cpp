@@ -28,7 +28,7 @@ void RegisterRenderTypes() {
                   SkyManager, SkySimple, SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting,
                   FogWar, BlobShadows, LightManager, CustomPointLight, SinglePointLight, LightProbeUtility,
                   ProbeController, PrefabLightmapData, BRDFLookupTexture, Water, CausticModule, DynamicGrass,
-                  Lightbeam, RainBox, WaterGenerateTool>();
+                  Lightbeam, LightbeamSettings, RainBox, WaterGenerateTool>();
 }
 
 }  // namespace zorb

@@ -1,5 +1,7 @@
 #include "story/RuntimeTools.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -25,6 +27,23 @@ const TypeInfo* Search(std::string_view typeName) {
     if (const TypeInfo* type = TypeInfo::Find(shortName)) return type;
     for (const TypeInfo* type : TypeInfo::All()) {
         if (ShortNameOf(type->Name()) == shortName) return type;
+    }
+    return nullptr;
+}
+
+std::vector<const Member*> MembersOfKind(const TypeInfo& type, bool fields) {
+    std::vector<const Member*> members;
+    for (const auto& member : type.Members()) {
+        if (member->IsField() == fields) members.push_back(member.get());
+    }
+    return members;
+}
+
+/// The most derived member of that name and kind: a subclass may list a name again.
+const Member* FindOfKind(const TypeInfo& type, std::string_view name, bool fields) {
+    const auto members = type.Members();
+    for (auto member = members.rbegin(); member != members.rend(); ++member) {
+        if ((*member)->name == name && (*member)->IsField() == fields) return member->get();
     }
     return nullptr;
 }
@@ -75,17 +94,47 @@ bool RTIsAssignableFrom(const TypeInfo& type, const TypeInfo& from) {
 }
 
 const Member* RTGetField(const TypeInfo& type, std::string_view name) {
-    return type.FindMember(name);
+    return FindOfKind(type, name, true);
+}
+
+const Member* RTGetProperty(const TypeInfo& type, std::string_view name) {
+    return FindOfKind(type, name, false);
+}
+
+std::vector<const Member*> RTGetFields(const TypeInfo& type) {
+    return MembersOfKind(type, true);
+}
+
+std::vector<const Member*> RTGetProperties(const TypeInfo& type) {
+    return MembersOfKind(type, false);
 }
 
 std::vector<const Member*> RTGetPropsAndFields(const TypeInfo& type) {
-    std::vector<const Member*> members;
-    for (const auto& member : type.Members()) members.push_back(member.get());
+    std::vector<const Member*> members = RTGetFields(type);
+    std::ranges::copy(RTGetProperties(type), std::back_inserter(members));
     return members;
+}
+
+std::function<Value(const Object&)> RTGetGetMethod(const Member& property) {
+    if (property.IsField()) return {};
+    return [&property](const Object& object) { return property.Get(object); };
+}
+
+std::function<void(Object&, const Value&)> RTGetSetMethod(const Member& property) {
+    if (property.IsField() || !property.writable) return {};
+    return [&property](Object& object, const Value& value) { property.Set(object, value); };
+}
+
+const TypeInfo& RTReflectedType(const Member& member) {
+    return member.DeclaringType();
 }
 
 const Value* RTGetAttribute(const TypeInfo& type, std::string_view key, bool inherited) {
     return type.FindAttribute(key, inherited);
+}
+
+const Value* RTGetAttribute(const Member& member, std::string_view key, bool) {
+    return member.attributes.Find(key);
 }
 
 Texture2D& whiteTexture() {

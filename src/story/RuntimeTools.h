@@ -42,9 +42,25 @@ bool RTIsSubclassOf(const TypeInfo& type, const TypeInfo& baseType);
 /// True when a `from` may be used where a `type` is wanted.
 bool RTIsAssignableFrom(const TypeInfo& type, const TypeInfo& from);
 
-/// Members (fields and properties) of a class, its own and inherited ones.
+/// A field or a property of the class or its bases by name, or null; the most derived one wins.
 const Member* RTGetField(const TypeInfo& type, std::string_view name);
+const Member* RTGetProperty(const TypeInfo& type, std::string_view name);
+
+/// The fields, or the properties, of the class, inherited ones first.
+std::vector<const Member*> RTGetFields(const TypeInfo& type);
+std::vector<const Member*> RTGetProperties(const TypeInfo& type);
+
+/// The fields followed by the properties.
 std::vector<const Member*> RTGetPropsAndFields(const TypeInfo& type);
+
+/// Reads a property of an object; none for a field.
+std::function<Value(const Object&)> RTGetGetMethod(const Member& property);
+
+/// Writes a property of an object; none for a field or a read-only property.
+std::function<void(Object&, const Value&)> RTGetSetMethod(const Member& property);
+
+/// The class whose description lists the member.
+const TypeInfo& RTReflectedType(const Member& member);
 
 /// The registered classes, as the loaded code offers them.
 std::vector<const TypeInfo*> RTGetExportedTypes();
@@ -72,9 +88,12 @@ std::function<Result(Args...)> RTCreateDelegate(const Method& method, Object& in
 /// The class note stored under `key`; with `inherited`, the bases are searched too.
 const Value* RTGetAttribute(const TypeInfo& type, std::string_view key, bool inherited);
 
-template <ClassAttribute A>
-std::optional<A> RTGetAttribute(const TypeInfo& type, bool inherited) {
-    const Value* note = RTGetAttribute(type, A::key, inherited);
+/// The note stored under `key` on a member; a member's notes are its own, so `inherited` changes nothing.
+const Value* RTGetAttribute(const Member& member, std::string_view key, bool inherited);
+
+template <ClassAttribute A, class Described>
+std::optional<A> RTGetAttribute(const Described& described, bool inherited) {
+    const Value* note = RTGetAttribute(described, A::key, inherited);
     if (!note) return std::nullopt;
     return A::From(*note);
 }

@@ -25,7 +25,8 @@
 namespace zorb {
 
 void RegisterUiTypes() {
-    RegisterTypes<UITextGradient, OutlineBold, UIImageDotLine, Mirror, UIMirrorReflection, PolyImage>();
+    RegisterTypes<UITextGradient, Outline8, OutlineBold, UIImageDotLine, Mirror, UIMirrorReflection,
+                  PolyImage>();
     RegisterTypes<RichText, EmojiInfoLoader, EmojiText, MixSpritesInfoLoader, MixText>();
     RegisterTypes<Page, Tab, TabGroup, UITabBar, UIDragListener, UIClickLisnter, VaneRavelEvent,
                   VaneSliderEvent, VaneToggleEvent>();

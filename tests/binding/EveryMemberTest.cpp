@@ -168,6 +168,8 @@ elseif kind == "g" then
     if gone ~= nil then note(pcall(function() return gone[member] end), "destroyed read") end
 else
     local self, gone = instances()
+    -- A static setting outlives this state: put it back, so that later tests see its default.
+    local kept, old = pcall(function() return scope[member] end)
     note(pcall(function() scope[member] = nil end), "static nil")
     for i = 1, n do
         local v = values[i]
@@ -176,6 +178,7 @@ else
         if gone ~= nil then note(pcall(function() gone[member] = v end), "destroyed assign") end
     end
     if self ~= nil then note(pcall(function() self[member] = nil end), "assign nil") end
+    if kept then pcall(function() scope[member] = old end) end
 end
 if #problems > 0 then return table.concat(problems, "\n") end
 return nil

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "BindingTest.h"
+#include "script/objects/BoxedRecord.h"
 #include "script/objects/ScriptDelegate.h"
 #include "support/Paths.h"
 
@@ -63,15 +64,20 @@ public:
         for (const auto& [name, count] : uses) {
             if (count > 1) fullNames_.erase(name);
         }
-        // Signatures spell an enumeration by its C++ name, which a registered one may not share.
-        std::map<std::string, int> enumUses;
+        // Signatures spell a class or an enumeration by its C++ name, which the script name may not share.
+        std::map<std::string, int> cppUses;
         for (const ScriptScope& scope : scopes) {
-            if (!scope.enumeration) continue;
-            ++enumUses[scope.enumeration->Name()];
-            enumNames_[scope.enumeration->Name()] = scope.name;
+            if (scope.builtIn) continue;
+            std::string cppName = scope.type          ? scope.type->Name()
+                                  : scope.record      ? ShortName(scope.record->type)
+                                  : scope.enumeration ? scope.enumeration->Name()
+                                                      : "";
+            if (cppName.empty()) continue;
+            ++cppUses[cppName];
+            cppNames_[cppName] = scope.name;
         }
-        for (const auto& [name, count] : enumUses) {
-            if (count > 1) enumNames_.erase(name);
+        for (const auto& [name, count] : cppUses) {
+            if (count > 1) cppNames_.erase(name);
         }
     }
 
@@ -95,7 +101,7 @@ private:
         const auto flush = [&] {
             if (const auto found = fullNames_.find(word); found != fullNames_.end()) {
                 result += found->second;
-            } else if (const auto named = enumNames_.find(word); named != enumNames_.end()) {
+            } else if (const auto named = cppNames_.find(word); named != cppNames_.end()) {
                 result += named->second;
             } else {
                 result += word;
@@ -305,7 +311,8 @@ private:
     std::set<std::string> modules_;
     std::map<std::string, std::string> fullNames_;
     std::map<const TypeInfo*, std::string> typeScopes_;
-    std::map<std::string, std::string> enumNames_;  ///< C++ names of registered enumerations.
+    std::map<std::string, std::string>
+        cppNames_;  ///< Of classes and enumerations that scripts name otherwise.
 };
 
 std::string ReadText(const fs::path& path) {

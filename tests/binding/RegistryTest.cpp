@@ -321,6 +321,7 @@ TEST_F(RegistryTest, NamesThatAreBothAClassAndAModuleHoldBoth) {
     EXPECT_TRUE(Runs(R"(
         assert(VeltraComponent.VeltraItem ~= nil and VeltraComponent.New == nil)
         assert(UICenterOnChild.OnCenterHandler ~= nil)
+        assert(UICenterOnChild.AxisType.Horizontal ~= nil and AxisType == nil)
         assert(Engine.Font.TextureRebuildCallback ~= nil and Engine.Font.GetDefault ~= nil)
         assert(CrashReporter.LogCallback ~= nil and CrashReporter.Init ~= nil)
         assert(Engine.Networking.WebRequest.Get ~= nil)

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <random>
 
+#include "app/Program.h"
 #include "core/json/JsonNode.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/SceneReader.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
@@ -25,6 +27,8 @@ namespace {
 
 /// Each parser of outside bytes is fed its seeds, every saved input of its corpus folder, and a bounded
 /// number of seeded mutations of them. Errors are fine; a crash, a hang or a sanitizer report is not.
+/// The corpus folders keep the smallest inputs that reached new code under coverage-guided fuzzing of the
+/// same calls, and any input that once brought a parser down.
 /// ZORB_FUZZ_ROUNDS runs longer; ZORB_FUZZ_LAST names a file that always holds the input being parsed,
 /// so that one which brings the program down can be kept in the corpus.
 class ParserFuzzTest : public EngineTest {
@@ -149,6 +153,44 @@ TEST_F(ParserFuzzTest, Sounds) {
     Sound sound(64, 2, 8000);
     for (size_t i = 0; i < sound.samples.size(); ++i) sound.samples[i] = static_cast<float>(i % 7) / 7 - 0.5f;
     Fuzz("wav", {sound.EncodeWav()}, [](const Bytes& input) { Sound::DecodeWav(input).EncodeWav(); });
+}
+
+TEST_F(ParserFuzzTest, ScenesAndTemplates) {
+    // What a bundle's scenes and templates hold: objects, components of any class by its name, their fields
+    // and references within the file, and templates from the same bundle.
+    RegisterEveryType();
+    TemporaryFolder folder;
+    folder.Write("pack/Glow.template", R"({"name": "Glow", "components": [{"type": "Light", "range": 3}]})");
+    AssetBundle::Pack(folder / "pack", folder / "pack.bundle");
+    const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(folder / "pack.bundle");
+    size_t read = 0;
+    Fuzz("scene",
+         {BytesOf(R"({"objects": [{"name": "Lamp", "tag": "Untagged", "layer": "Default", "active": true,
+              "position": [0, 2, 0], "rotation": [0, 45, 0], "scale": [1, 1, 1],
+              "components": [{"type": "Button", "enabled": true}, {"type": "CharacterLookAt", "targetObject": "#Hero/Hand"}],
+              "children": [{"template": "Glow", "position": [0, 1, 0]}]}, {"name": "Hero", "children": [{"name": "Hand"}]}]})"),
+          BytesOf(R"({"objects": [{"name": "Sun", "components": [{"type": "Light", "fields": {"type": "Spot",
+              "range": 12, "color": [1, 0.9, 0.8]}}]}, {"name": "Eye", "components": [{"type": "Camera",
+              "fieldOfView": 50, "backgroundColor": [0, 0, 0, 1], "clearMode": "SolidColor"}]}]})"),
+          BytesOf(R"({"objects": [{"name": "UI", "components": [{"type": "Canvas"}, {"type": "RectTransform",
+              "sizeDelta": [100, 50]}], "children": [{"id": "l", "name": "Label", "components": [{"type": "RectTransform"},
+              {"type": "Text", "text": "你好", "fontSize": 20}]}, {"name": "Pic", "components": [{"type": "RectTransform"},
+              {"type": "Image", "color": [1, 0, 0, 1]}]}]}]})"),
+          BytesOf(R"({"objects": [{"name": "Box", "components": [{"type": "BoxCollider", "size": [1, 2, 3]},
+              {"type": "AudioSource", "volume": 0.5}, {"type": "ParticleSystem"},
+              {"type": "Animator"}, {"type": "Cutscene"}, {"type": "Reporter"}]}]})")},
+         [&](const Bytes& input) {
+             const Value document = Json::Parse(TextOf(input));
+             try {
+                 for (const Ref<SceneObject>& root : ReadScene(document, *bundle)) {
+                     EngineObject::DestroyImmediate(root);
+                     ++read;
+                 }
+             } catch (const Error&) {
+             }
+             EngineObject::DestroyImmediate(ReadTemplate(document, *bundle));
+         });
+    EXPECT_GE(read, 7u) << "every seed is a scene that reads";
 }
 
 TEST_F(ParserFuzzTest, TextMarkup) {

@@ -36,7 +36,7 @@ public:
         camera->fieldOfView = 52;
         camera->targetTexture = New<RenderTexture>(width, height, 24);
         camera->farClipPlane = 500;
-        sun->GetTransform().SetEulerAngles({50, 295, 0});  // From the right and a little behind the camera.
+        sun->GetTransform().SetEulerAngles({50, 280, 0});  // From the right, a touch from behind.
         RenderSettings::Get().ambientLight = {0.3f, 0.32f, 0.38f};
         BuildSquare();
         BuildLightsAndShadows();
@@ -254,14 +254,14 @@ public:
                                        const float away = glm::length(Vector2(x - 15.5f, y - 15.5f)) / 15.5f;
                                        return Color(1, 1, 1, Clamp01(1 - away * away));
                                    }),
-                           {1, 1, 1, 0.85f}, 0.05f, 1.2f, 700);
+                           {1, 1, 1, 0.8f}, 0.04f, 1.2f, 600);
     }
 
     Ref<ParticleSystem> Falling(const Ref<Texture2D>& texture, const Color& color, float size, float speed,
                                 float rate) {
         const Ref<SceneObject> holder = New<SceneObject>("Precipitation");
         holder->SetLayer(weatherLayer);
-        holder->GetTransform().SetPosition({0, 6, 2});
+        holder->GetTransform().SetPosition({0, 6, 3});
         holder->GetTransform().SetEulerAngles({90, 0, 0});  // Emits along its z axis: straight down.
         const Ref<ParticleSystem> particles = holder->AddComponent<ParticleSystem>();
         particles->shape = ParticleShape::Box;
@@ -337,7 +337,7 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     Weather(1.3f, 0.5f);
     const Picture dawn = tile(Frame());
     sky->Timeline = 12;
-    Weather(1.2f, 0.45f);
+    Weather(1.2f, 0.6f);
     const Picture noon = tile(Frame());
     sky->Timeline = 0.5f;
     Weather(0.18f, 0.4f);
@@ -373,11 +373,11 @@ TEST_F(EnvironmentSheet, DawnNoonNightRainSnowAndFog) {
     EXPECT_GT(Brightness(noon, 0, 0, width, height), Brightness(night, 0, 0, width, height) + 0.1f);
     EXPECT_GT(Brightness(snow, 0, 0, width, height / 2), Brightness(rain, 0, 0, width, height / 2));
     EXPECT_GT(LargestDifference(dawn, noon), 30);
-    // The far pillars fade into the mist: they come nearer the brightness of the sky behind them.
+    // The colonnade fades into the mist: it comes nearer the brightness of the sky above it.
     const auto apart = [](const Picture& p) {
-        return std::abs(Brightness(p, 95, 50, 140, 72) - Brightness(p, 95, 110, 140, 140));
+        return std::abs(Brightness(p, 165, 100, 230, 135) - Brightness(p, 300, 175, 380, 210));
     };
-    EXPECT_LT(apart(fog), apart(clear));
+    EXPECT_LT(apart(fog), apart(clear) * 0.6f);
 }
 
 // The weather blends its colours into the sky's: starting rain or snow at the same hour bakes the sky again.

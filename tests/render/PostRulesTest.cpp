@@ -233,6 +233,7 @@ TEST_F(PostRules, UtilitySwitchesAddOnlyWhereTheTableSays) {
 
 TEST_F(PostRules, BlobShadowLevelsSetSizeAndResolutionThenTheSwitch) {
     const Ref<BlobShadows> shadows = camera->GetSceneObject().AddComponent<BlobShadows>();
+    shadows->dirLight = Spawn<Light>();
     struct Case {
         int level;
         float maxSize;
@@ -247,6 +248,10 @@ TEST_F(PostRules, BlobShadowLevelsSetSizeAndResolutionThenTheSwitch) {
         EXPECT_EQ(shadows->maxSize, c.maxSize) << c.level;
         EXPECT_EQ(shadows->shadowResolution, c.resolution) << c.level;
         EXPECT_EQ(shadows->Enabled(), c.enabled) << c.level;
+        if (!c.enabled) continue;
+        Step();  // The running shadows take the new resolution at once.
+        ASSERT_TRUE(shadows->depthTexture);
+        EXPECT_EQ(shadows->depthTexture->Width(), c.resolution) << c.level;
     }
 }
 

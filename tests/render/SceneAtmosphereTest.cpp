@@ -39,14 +39,21 @@ TEST_F(SceneAtmosphere, GrassChangesItsQualityOnlyWhenItsModeChanges) {
 
 TEST_F(SceneAtmosphere, ABeamIsAnOpenConeSeenFromBothSides) {
     const Ref<Lightbeam> beam = Spawn<Lightbeam>();
-    beam->Settings.Subdivisions = 8;
-    beam->Settings.SubdivisionsHeight = 2;
+    beam->SetSubdivisions(8);
+    beam->SetSubdivisionsHeight(2);
     beam->GenerateBeam();
     const Ref<Mesh> mesh = beam->GetComponent<MeshFilter>()->sharedMesh;
     ASSERT_TRUE(mesh);
     EXPECT_EQ(mesh->Triangles().size(), 2u * 8 * 2 * 6);
     EXPECT_EQ(mesh->Vertices().size(), 2u * 9 * 3);
     EXPECT_NEAR(mesh->GetBounds().Min().y, -10, 1e-4f);
+
+    // Beams that share their settings change together.
+    const Ref<Lightbeam> twin = Spawn<Lightbeam>();
+    twin->Settings = beam->Settings;
+    twin->SetLength(4);
+    beam->GenerateBeam();
+    EXPECT_NEAR(mesh->GetBounds().Min().y, -4, 1e-4f);
 }
 
 TEST_F(SceneAtmosphere, RainFallsAndWrapsBackUp) {

@@ -115,5 +115,54 @@ TEST_F(StoryTest, TypesAreFoundByNameAndAttributesRead) {
     EXPECT_TRUE(FailsWith(skip, "destroyed"));
 }
 
+/// A class with a field, a property and a note on the field.
+class Gauge : public Object {
+public:
+    float level = 1;
+    float Doubled() const { return level * 2; }
+    void SetDoubled(float value) { level = value / 2; }
+
+    static void Describe(Type<Gauge>& type) {
+        type.Field("level", &Gauge::level)
+            .With("Tooltip", "from 0 to 1")
+            .Property("doubled", &Gauge::Doubled, &Gauge::SetDoubled)
+            .Property("half", [](const Gauge& gauge) { return gauge.level / 2; });
+    }
+};
+
+TEST_F(StoryTest, MembersAreFieldsOrPropertiesAndKeepTheirNotes) {
+    const TypeInfo& gauge = TypeOf<Gauge>();
+    const auto names = [](const std::vector<const Member*>& members) {
+        std::string joined;
+        for (const Member* member : members) joined += member->name + ",";
+        return joined;
+    };
+    EXPECT_EQ(names(RuntimeTools::RTGetFields(gauge)), "level,");
+    EXPECT_EQ(names(RuntimeTools::RTGetProperties(gauge)), "doubled,half,");
+    EXPECT_EQ(names(RuntimeTools::RTGetPropsAndFields(TypeOf<Section>())),
+              "_UID,_name,_time,_color,_colorizeBackground,");
+    EXPECT_FALSE(RuntimeTools::RTGetField(gauge, "doubled")) << "a property is no field";
+    EXPECT_FALSE(RuntimeTools::RTGetProperty(gauge, "level"));
+    ASSERT_TRUE(RuntimeTools::RTGetProperty(TypeOf<ActorGroup>(), "name")) << "inherited";
+    EXPECT_EQ(&RuntimeTools::RTReflectedType(*RuntimeTools::RTGetField(TypeOf<ActorGroup>(), "_active")),
+              &TypeOf<CutsceneGroup>());
+
+    const Member& level = *RuntimeTools::RTGetField(gauge, "level");
+    const Member& doubled = *RuntimeTools::RTGetProperty(gauge, "doubled");
+    const Member& half = *RuntimeTools::RTGetProperty(gauge, "half");
+    const auto object = New<Gauge>();
+    EXPECT_FALSE(RuntimeTools::RTGetGetMethod(level));
+    EXPECT_FALSE(RuntimeTools::RTGetSetMethod(level));
+    EXPECT_FALSE(RuntimeTools::RTGetSetMethod(half)) << "read-only";
+    RuntimeTools::RTGetSetMethod(doubled)(*object, Value(1.0));
+    EXPECT_FLOAT_EQ(object->level, 0.5f);
+    EXPECT_DOUBLE_EQ(RuntimeTools::RTGetGetMethod(half)(*object).AsNumber(), 0.25);
+
+    const Value* tooltip = RuntimeTools::RTGetAttribute(level, "Tooltip", true);
+    ASSERT_TRUE(tooltip);
+    EXPECT_EQ(tooltip->AsText(), "from 0 to 1");
+    EXPECT_FALSE(RuntimeTools::RTGetAttribute(doubled, "Tooltip", true));
+}
+
 }  // namespace
 }  // namespace zorb::StoryEditor

@@ -94,58 +94,71 @@ int Count(const std::string& output, std::string_view text) {
     return count;
 }
 
-// A player's session, recorded as input: log in, try each button of the HUD, reload the scripts, log in,
-// restart the game, log in. Positions are pixels of the 1280 by 720 screen from its lower left corner; the
-// gaps before each login leave the update step ample frames to reach the loopback server.
-constexpr std::string_view session = R"(# Update, then log in.
-150 click 640 290
+// A player's game, recorded as input: log in, try each button of the HUD, reload the scripts, log in,
+// restart the game, log in. Positions are pixels of the 640 by 360 screen from its lower left corner; the log
+// viewer's own buttons keep their size in pixels. The update step reaches the loopback server in real time,
+// so each login is tapped three times, well apart: a tap before the screen is there, or after the player is
+// in, meets nothing, and one while the publisher answers is ignored.
+constexpr std::string_view recordedPlay = R"(# Update, then log in.
+100 click 320 145
+125 click 320 145
+150 click 320 145
 # Night, rain, the camera's effects, and the crate.
-200 click 1172 630
-210 click 1172 578
-220 click 1172 526
-230 click 1172 474
+200 click 586 315
+210 click 586 289
+220 click 586 263
+230 click 586 237
 # The quest list scrolls; the chat takes its place and a line is sent.
-240 click 1172 370
-250 move 460 350
+240 click 586 185
+250 move 230 175
 252 wheel 0 -3
 260 wheel 0 -3
-270 click 1172 318
-276 click 242 102
+270 click 586 159
+276 click 121 51
 280 text See you at the lamp {smile}
-286 click 514 102
-300 click 1172 318
+286 click 257 51
+300 click 586 159
 # Day again, and the cutscene, which takes six seconds.
-310 click 1172 682
-320 click 1172 422
+310 click 586 341
+320 click 586 211
 # The log viewer: its button, its log page, and off again.
-520 click 1172 266
-530 click 140 580
-540 click 170 450
-560 click 1172 266
+520 click 586 133
+530 click 140 220
+540 click 170 90
+560 click 586 133
 # A soft restart of the scripts, and in again.
-590 click 108 38
-750 click 640 290
+590 click 54 19
+690 click 320 145
+720 click 320 145
+750 click 320 145
 # A full restart of the game, and in again.
-800 click 292 38
-980 click 640 290
-1000 click 1172 578
+800 click 146 19
+920 click 320 145
+950 click 320 145
+980 click 320 145
+1000 click 586 289
 )";
 
-TEST(SampleTest, ARecordedSessionRunsAcrossAHotUpdateASoftAndAFullRestart) {
+/// A copy of the packed sample that asks the server at the address for its updates.
+void CopySample(const TemporaryFolder& game, const std::string& updateUrl) {
+    std::filesystem::copy(BuildPath("sample"), game.Root(), std::filesystem::copy_options::recursive);
+    std::string settings = File::ReadAllText(game / "gamesetting.json");
+    const std::string_view unset = R"("updateUrl": "")";
+    settings.replace(settings.find(unset), unset.size(), fmt::format(R"("updateUrl": "{}")", updateUrl));
+    File::WriteAllText(game / "gamesetting.json", settings);
+}
+
+TEST(SampleTest, ARecordedGameRunsAcrossAHotUpdateASoftAndAFullRestart) {
     UpdateServer server;
     server.Publish(2);
     const TemporaryFolder game, data;
-    std::filesystem::copy(BuildPath("sample"), game.Root(), std::filesystem::copy_options::recursive);
-    std::string settings = File::ReadAllText(game / "gamesetting.json");
-    settings.replace(settings.find("\"updateUrl\": \"\""), 15,
-                     fmt::format("\"updateUrl\": \"{}\"", server.Url()));
-    File::WriteAllText(game / "gamesetting.json", settings);
-    const std::string input = data.Write("session.txt", session);
+    CopySample(game, server.Url());
+    const std::string input = data.Write("play.txt", recordedPlay);
     const std::string picture = data / "last.png";
 
-    const auto result =
-        RunZorb({"run", game.Root(), "--data", data.Root(), "--headless", "--fixed-step",
-                 "--sandbox-publisher", "--input", input, "--frames", "1040", "--screenshot", picture});
+    const auto result = RunZorb({"run", game.Root(), "--data", data.Root(), "--headless", "--fixed-step",
+                                 "--sandbox-publisher", "--size", "640x360", "--input", input, "--frames",
+                                 "1040", "--screenshot", picture});
     const std::string& log = result.output;
     ASSERT_EQ(result.status, 0) << log;
     EXPECT_THAT(ErrorLines(log), testing::IsEmpty());
@@ -181,10 +194,38 @@ TEST(SampleTest, ARecordedSessionRunsAcrossAHotUpdateASoftAndAFullRestart) {
 
     // The last frame: the sky at the top, the HUD's dark player panel in the upper left.
     const Picture shot = Picture::Decode(File::ReadAllBytes(picture));
-    const Color sky = shot.At(640, 700);
+    const Color sky = shot.At(320, 352);
     EXPECT_GT(sky.b, sky.r);
-    const Color panel = shot.At(300, 690);
+    const Color panel = shot.At(150, 345);
     EXPECT_LT(panel.r + panel.g + panel.b, 1.2f);
+}
+
+// An update that cannot be had leaves the packaged scripts to play, and nothing in the cache.
+TEST(SampleTest, AFailedUpdatePlaysThePackagedScripts) {
+    UpdateServer server;
+    server.Publish(2);
+    File::WriteAllText(server.site / "version.txt", "2 0123456789abcdef0123456789abcdef 9000\n");
+    struct Case {
+        std::string url;
+        std::string_view said;
+    };
+    for (const Case& failure : {Case{"http://127.0.0.1:1", "The update server did not answer"},
+                                Case{server.Url(), "The download failed"}}) {
+        const TemporaryFolder game, data;
+        CopySample(game, failure.url);
+        const auto result = RunZorb({"run", game.Root(), "--data", data.Root(), "--headless", "--fixed-step",
+                                     "--size", "320x180", "--frames", "90"});
+        ASSERT_EQ(result.status, 0) << result.output;
+        EXPECT_NE(result.output.find(failure.said), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("Main\tzorb\tscripts\t1"), std::string::npos) << failure.url;
+        for (const char* file : {"lua_core.asset", "lua_core.asset.download"}) {
+            EXPECT_FALSE(File::Exists(data / fmt::format("AssetBundles/Android/config/{}", file)))
+                << failure.url << file;
+        }
+        for (const std::string& line : ErrorLines(result.output)) {
+            EXPECT_THAT(line, testing::HasSubstr(failure.url)) << "only the failed request is an error";
+        }
+    }
 }
 
 // The sample's hero is the skinned test character, kept as a file so that the game needs no generator.

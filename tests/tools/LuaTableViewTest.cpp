@@ -57,6 +57,16 @@ TEST_F(LuaTableViewTest, MixedKeysSortTextsFirstThenNumbersByValue) {
     std::sort(sorted.begin(), sorted.end(), &LuaTableView::KeyLess);
     EXPECT_EQ(sorted, (std::vector<Value>{Value(std::string("a")), Value(std::string("b")),
                                           Value(int64_t{-1}), Value(2.5), Value(int64_t{10}), Value(true)}));
+
+    // Texts as a reader orders them, not by their bytes, which would put every capital first.
+    std::vector<Value> texts;
+    for (const char* key : {"name", "Zone", "_id", "Name", "id2", "10", "apple", "中文", "ID", "Apple"})
+        texts.emplace_back(std::string(key));
+    std::sort(texts.begin(), texts.end(), &LuaTableView::KeyLess);
+    std::vector<std::string> order;
+    for (const Value& key : texts) order.push_back(*key.If<std::string>());
+    EXPECT_EQ(order, (std::vector<std::string>{"_id", "10", "apple", "Apple", "ID", "id2", "name", "Name",
+                                               "Zone", "中文"}));
 }
 
 TEST_F(LuaTableViewTest, WritesEditedLeavesBackRaw) {

@@ -16,7 +16,7 @@ public:
 
     Ref<Item> AddItem(VeltraComponent::VeTweenType type, float time) {
         const Ref<Item> item = New<Item>();
-        item->_sceneobject = target;
+        item->_gameobject = target;
         item->_veType = type;
         item->_fTime = time;
         tweens->AddTweenItem(item);

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "engine/device/Input.h"
 #include "engine/device/Sensors.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -7,6 +9,7 @@
 #include "engine/widgets/layout/GridLayoutGroup.h"
 #include "engine/widgets/visuals/Image.h"
 #include "support/EngineTest.h"
+#include "ui/UiTypes.h"
 #include "ui/list/UICenterOnChild.h"
 #include "ui/tabs/TabGroup.h"
 #include "ui/widgets/Compass.h"
@@ -21,6 +24,18 @@ namespace zorb {
 namespace {
 
 using WidgetComponents = EngineTest;
+
+TEST_F(WidgetComponents, ScreensCanNameEveryComponent) {
+    RegisterUiTypes();
+    std::istringstream names(
+        "UIWrapContent UIContentItem UICenterOnChild UIClickLisnter UIDragListener UITabBar Page Tab "
+        "TabGroup UIEffectSort UICustomAnimation UIButtonScale Outline8 OutlineBold UIImageDotLine "
+        "PolyColliderImage InputFieldChecker SanctuaryGrid FingerScaleTouch Compass NestedScrollRect "
+        "EmptyRaycast TextPlugin UITemplate UIBuiltInReplace VeltraComponent RichText EmojiText "
+        "EmojiInfoLoader MixText MixSpritesInfoLoader PolyImage Mirror UIMirrorReflection UITextGradient "
+        "UISoftMask UIAtlas UISprite");
+    for (std::string name; names >> name;) EXPECT_TRUE(TypeInfo::Find(name)) << name;
+}
 
 TEST_F(WidgetComponents, ATabThatIsEnabledAgainStillShowsItsPage) {
     const Ref<TabGroup> group = Spawn<TabGroup>();
@@ -171,6 +186,11 @@ TEST_F(WidgetComponents, ANestedScrollViewWithoutAnOuterOneKeepsItsDrag) {
     EXPECT_FALSE(outer->Enabled());
     nested->OnEndDrag(event);
     EXPECT_TRUE(scroll->Enabled() && outer->Enabled());
+
+    // Below the inner view, the inner view is the nearest and the outer one the other.
+    const Ref<NestedScrollRect> below = Spawn<NestedScrollRect>(&scroll->GetTransform());
+    below->OnDrag(event);
+    EXPECT_EQ(below->anotherScrollRect, outer);
 
     EXPECT_EQ(InputFieldChecker::Check(u'中'), u'中');
     EXPECT_EQ(InputFieldChecker::Check(0xD83D), 0);

@@ -7,7 +7,9 @@
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/events/GraphicRaycaster.h"
 #include "engine/widgets/visuals/Image.h"
+#include "engine/widgets/visuals/RawImage.h"
 #include "support/EngineTest.h"
+#include "ui/widgets/UIEffectSort.h"
 
 namespace zorb {
 namespace {
@@ -93,6 +95,69 @@ TEST_F(ZorbUtilsUITest, GreyingOutSwapsTheSharedMaterials) {
     ZorbUtilsUI::SetDropDownOptions(dropdown, "");
     EXPECT_EQ(dropdown->Options(), (std::vector<std::string>{"a", "", "b", "c"}));
     EXPECT_FALSE(ZorbUtilsUI::CheckClickObjChild(screen->GetSceneObject()));
+}
+
+TEST_F(ZorbUtilsUITest, CircleGraphicsSwapBetweenTheirTwoMaterials) {
+    const Ref<RawImage> head = Spawn<RawImage>(&screen->GetTransform());
+    ZorbUtilsUI::SetHeadMeterial(*head);
+    const Ref<Material> circle = head->GetMaterial();
+    ASSERT_TRUE(circle);
+    EXPECT_EQ(circle->GetShader()->Name(), "UI/Circle");
+
+    ZorbUtilsUI::SetEnableColor(&screen->GetSceneObject(), false, false);
+    EXPECT_EQ(head->GetMaterial()->GetShader()->Name(), "UI/CircleGrey");
+    ZorbUtilsUI::SetHeadMeterial(*head);
+    EXPECT_EQ(head->GetMaterial()->GetShader()->Name(), "UI/CircleGrey") << "a grey head stays grey";
+    ZorbUtilsUI::SetEnableColor(&screen->GetSceneObject(), true, false);
+    EXPECT_EQ(head->GetMaterial(), circle);
+
+    // A full restart makes fresh materials.
+    ZorbUtilsUI::RestartGame();
+    const Ref<RawImage> other = Spawn<RawImage>(&screen->GetTransform());
+    ZorbUtilsUI::SetHeadMeterial(*other);
+    EXPECT_NE(other->GetMaterial(), circle);
+}
+
+TEST_F(ZorbUtilsUITest, OwnLayersHideWhileViewsSkipTheNamedHiddenLayer) {
+    constexpr int show = 5, hide = 6;
+    ZorbUtilsUI::SetUILayerTag(show, hide, "X");
+    ZorbUtilsUI::SetUIIsActive(screen->GetSceneObject(), false);
+    EXPECT_EQ(screen->GetSceneObject().tag, "X");
+    EXPECT_EQ(icon->GetSceneObject().Layer(), hide);
+
+    const Ref<GraphicRaycaster> raycaster = screen->GetComponent<GraphicRaycaster>();
+    ZorbUtilsUI::SetEnableView(screen->GetSceneObject(), true);
+    EXPECT_TRUE(raycaster->Enabled()) << "layer 6 is not the layer named HideUI";
+    screen->GetSceneObject().SetLayer(hidden);
+    ZorbUtilsUI::SetEnableView(screen->GetSceneObject(), false);
+    EXPECT_TRUE(raycaster->Enabled());
+}
+
+TEST_F(ZorbUtilsUITest, EffectSortsFindTheirCanvasAlsoWhenInactive) {
+    const auto effect = New<SceneObject>("effect");
+    effect->GetTransform().SetParent(&icon->GetTransform());
+    screen->GetSceneObject().SetActive(false);
+    ZorbUtilsUI::AddUIEffectSort(*effect, &kept->GetSceneObject(), 3);
+    const Ref<UIEffectSort> sort = effect->GetComponent<UIEffectSort>();
+    ASSERT_TRUE(sort);
+    EXPECT_EQ(sort->parentCanvas, screen);
+    EXPECT_EQ(sort->mask, RectTransform::Of(&kept->GetTransform()));
+    EXPECT_EQ(sort->offset, 3);
+
+    screen->GetSceneObject().SetActive(true);
+    ZorbUtilsUI::DisposeUIEffectSort(*effect);
+    EXPECT_FALSE(sort->Enabled());
+    EXPECT_FALSE(sort->parentCanvas);
+    EXPECT_FALSE(sort->mask);
+
+    // Added again: switched back on, and a nil mask leaves the mask alone.
+    sort->mask = RectTransform::Of(&icon->GetTransform());
+    sort->needUpdate = false;
+    ZorbUtilsUI::AddUIEffectSort(*effect, nullptr, 1);
+    EXPECT_TRUE(sort->Enabled());
+    EXPECT_TRUE(sort->needUpdate);
+    EXPECT_EQ(sort->mask, RectTransform::Of(&icon->GetTransform()));
+    EXPECT_EQ(effect->GetComponents<UIEffectSort>().size(), 1u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/assets/Picture.h"
+#include "engine/base/File.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
@@ -8,6 +9,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "support/EngineTest.h"
+#include "support/Paths.h"
 #include "world/effects/EffecShaderFloatCurve.h"
 #include "world/effects/EffectRendererAnimation.h"
 #include "world/effects/EffectTransformAnimation.h"
@@ -213,6 +215,7 @@ TEST_F(CurveAnimations, AProjectorCastsItsPictureOnlyInsideItsView) {
     Step();
     const auto at = [&](const Picture& picture, int x, int y) { return picture.pixels[y * 64 + x]; };
     Picture picture = camera->targetTexture->ReadPixels();
+    File::WriteAllBytes(BuildPath("tests/projector.png"), picture.EncodePng());
     // The camera sees 10 by 10 metres of the 10-metre plane; the marker covers the middle 2 by 2.
     EXPECT_GT(at(picture, 32, 32).r, 200);
     EXPECT_LT(at(picture, 32, 32).g, 30);

@@ -68,6 +68,21 @@ TEST_F(ShatterTest, ACrateBreaksIntoClosedPiecesThatFallAndGo) {
     EXPECT_TRUE(Pieces().empty());
 }
 
+TEST_F(ShatterTest, FlatPiecesShareTheMassEqually) {
+    const Ref<SceneObject> sheet = Primitives::Create(PrimitiveType::Quad);
+    sheet->SetName("crate");  // So that its pieces are counted too.
+    sheet->GetTransform().SetPosition({0, 3, 0});
+    crate->SetActive(false);
+    ShatterManager::Shatter(sheet, {}, 1, 1, 5);
+    ASSERT_TRUE(StepUntil([&] { return !sheet->GetComponent<ShatterTool>(); }, 40));
+    const std::vector<Ref<SceneObject>> pieces = Pieces();
+    ASSERT_GE(pieces.size(), 2u);
+    for (const Ref<SceneObject>& piece : pieces) {
+        EXPECT_EQ(piece->GetComponent<MeshFilter>()->sharedMesh->GetBounds().Size().z, 0);
+        EXPECT_FLOAT_EQ(piece->GetComponent<RigidBody>()->Mass(), 1.0f / static_cast<float>(pieces.size()));
+    }
+}
+
 TEST_F(ShatterTest, APreBrokenObjectThrowsItsPartsAtOnce) {
     const auto vase = New<SceneObject>("vase");
     for (int i = 0; i < 3; ++i) {
@@ -96,6 +111,20 @@ TEST_F(ShatterTest, DestroyInTimeWaitsUntilThePeriodIsOver) {
     EXPECT_TRUE(timer);
     Step();
     EXPECT_FALSE(timer);
+}
+
+TEST_F(ShatterTest, PiecesKeepTheirLookWhenTheSourceGoes) {
+    crate->GetComponent<MeshRenderer>()->GetMaterial()->SetMainColor(Color(0.8f, 0.55f, 0.3f, 1));
+    ShatterManager::Shatter(crate, {}, 1, 1, 5);
+    ASSERT_TRUE(StepUntil([&] { return !crate->GetComponent<ShatterTool>(); }, 40));
+    SceneObject::Destroy(crate);
+    Step();
+    ASSERT_FALSE(Pieces().empty());
+    for (const Ref<SceneObject>& piece : Pieces()) {
+        const Ref<Material> material = piece->GetComponent<MeshRenderer>()->SharedMaterial();
+        ASSERT_TRUE(material);
+        EXPECT_NEAR(material->MainColor().g, 0.55f, 1e-6f) << "the tint of the crate's own material";
+    }
 }
 
 TEST_F(ShatterTest, NothingToCutEndsQuietly) {

@@ -93,6 +93,7 @@ protected:
 };
 
 TEST_F(WeaponTrail, ColumnCountFollowsTheQualityRate) {
+    EXPECT_EQ(EffectQuarnTrail::Version, "1.2.0");
     struct Case {
         int rate;
         int columns;
@@ -107,6 +108,9 @@ TEST_F(WeaponTrail, ColumnCountFollowsTheQualityRate) {
 TEST_F(WeaponTrail, SnapshotsGrowToMaxFrameAndRecycle) {
     blade->SetActive(true);
     EXPECT_EQ(trail->mSnapshotList.size(), 2u);
+    // The pool starts with MaxFrame spare snapshots, two of which are in use.
+    EXPECT_EQ(trail->mElemPool->CountAll(), 14);
+    EXPECT_EQ(trail->mElemPool->CountActive(), 2);
     EXPECT_EQ(trail->mSpline.ControlPointCount(), 14);
     EXPECT_FLOAT_EQ(trail->TrailWidth(), 1.5f);
     Swing(5);
@@ -137,6 +141,12 @@ TEST_F(WeaponTrail, PoolArraysGrowInBlocks) {
     const Ref<Mesh> mesh = trail->mVertexPool->MyMesh();
     EXPECT_EQ(mesh->VertexCount(), 220);
     EXPECT_EQ(mesh->Triangles().size(), 762u);
+    // The bounds fitted while the ribbon was written hold every vertex, the spare ones at the origin too.
+    Swing(5);
+    const Bounds bounds = mesh->GetBounds(), all = Bounds::Around(mesh->Vertices());
+    EXPECT_TRUE(IsNear(bounds.center, all.center, 1e-5f));
+    EXPECT_TRUE(IsNear(bounds.extents, all.extents, 1e-5f));
+    EXPECT_TRUE(bounds.Contains(Vector3(0)));
 }
 
 TEST_F(WeaponTrail, BothBuildsPutTheNormalSideOnOppositeTextureEdges) {
@@ -196,6 +206,10 @@ TEST_F(WeaponTrail, StopTimeFreezesTheRibbonOnItsLastPose) {
 
 TEST_F(WeaponTrail, MaterialColourAnimatesACopy) {
     EXPECT_FALSE(trail->SetSharedMaterial(trail->sharedMaterial));
+    // A material with none of the colour names gives none, and the name found before is kept.
+    EXPECT_EQ(trail->GetMaterialColorName(nullptr), "_TintColor");
+    EXPECT_EQ(trail->GetMaterialColorName(New<Material>(*Shader::Find("Skybox/Gradient"))), std::nullopt);
+    EXPECT_EQ(trail->materialColorName, "_TintColor");
     trail->matColorCurve = AnimationCurve::Linear(0, 0, 1, 1);
     trail->endMatColor = Color(1, 0, 0, 1);
     blade->SetActive(true);
@@ -220,6 +234,17 @@ TEST_F(WeaponTrail, PooledEnablesLeaveNoMeshBehind) {
     EXPECT_FALSE(first);
     EXPECT_EQ(EngineObject::All<MeshFilter>().size(), 1u);
     SceneObject::Destroy(blade);
+    Step();
+    EXPECT_TRUE(EngineObject::All<MeshFilter>().empty());
+
+    // A trail that never got going, for want of its ends, still builds a pool for a new material, and the
+    // pool goes with the trail.
+    const Ref<EffectQuarnTrail> endless = Spawn<EffectQuarnTrail>();
+    EXPECT_GE(log.TakeErrors("PointStart"), 1);
+    endless->UseWith2D = true;
+    EXPECT_TRUE(endless->SetSharedMaterial(New<Material>(*Shader::Find("Effects/Trail"))));
+    EXPECT_EQ(EngineObject::All<MeshFilter>().size(), 1u);
+    SceneObject::Destroy(&endless->GetSceneObject());
     Step();
     EXPECT_TRUE(EngineObject::All<MeshFilter>().empty());
 }
@@ -266,6 +291,7 @@ TEST_F(WeaponTrail, DebugViewsMarkTheEdgesEnds) {
 
     Gizmos::SetShown(true);
     Step();
+    File::WriteAllBytes(BuildPath("tests/trail-gizmos.png"), camera->targetTexture->ReadPixels().EncodePng());
     const Color32 start = colourAt(trail->PointStart->Position()),
                   end = colourAt(trail->PointEnd->Position());
     EXPECT_GT(start.r, 200);

@@ -59,8 +59,8 @@ void main() {
     // sky's shade at that brightness, glow toward the sun and are greyer and darker where they are thick.
     vec3 around = texture(_FogTexture, vec2(1.0, dot(direction, normalize(_SunDirection.xyz)) * 0.5 + 0.5)).rgb * 2.0;
     float level = clamp(dot(around, vec3(0.299, 0.587, 0.114)), 0.12, 1.15);
-    vec3 lit = ShadeColorFromSky.rgb * level * (1.0 + 0.7 * pow(sun, 6.0) * _FogSkyboxParams.x);
+    vec3 lit = ShadeColorFromSky.rgb * level * (1.15 + 0.7 * pow(sun, 6.0) * _FogSkyboxParams.x);
     vec3 shaded = mix(around, lit, 0.4) * 0.72;
-    vec3 color = mix(lit, shaded, dense * 0.7);
+    vec3 color = mix(lit, shaded, dense * 0.5);
     fragColor = vec4(color, cloud * low * clamp(_FogSkyboxParams.y, 0.35, 1.0) * 0.95);
 }

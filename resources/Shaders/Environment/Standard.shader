@@ -66,16 +66,18 @@ vec3 Ambient(vec3 n) {
 }
 
 // Planar shadows: how much of the sun reaches the point, softened over a few texels of the caster texture.
-float PlanarShade(vec3 position) {
+// Surfaces that the light grazes get a larger margin, so that the coarse caster depth does not stripe them.
+float PlanarShade(vec3 position, vec3 normal) {
     vec2 shadowUV = (_World2PlanarShadow * vec4(position, 1.0)).xy;
     if (any(lessThan(shadowUV, vec2(0.0))) || any(greaterThan(shadowUV, vec2(1.0)))) return 1.0;
     float here = (dot(_PlanarShadowLight.xyz, position) - _PlanarShadowDepth.x) * _PlanarShadowDepth.y * 0.98;
     vec2 texel = 2.5 / vec2(textureSize(_PlanarShadowTex, 0));
+    float margin = 0.015 + 0.03 * (1.0 - clamp(dot(normal, u_lightDirection), 0.0, 1.0));
     float lit = 0.0;
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
             float caster = texture(_PlanarShadowTex, shadowUV + vec2(float(i), float(j)) * texel).r;
-            lit += caster > 0.0 && here > 1.0 - caster + 0.02 ? 0.0 : 1.0;
+            lit += caster > 0.0 && here > 1.0 - caster + margin ? 0.0 : 1.0;
         }
     }
     return mix(0.3, 1.0, lit / 9.0);
@@ -90,7 +92,7 @@ void main() {
     vec2 cloudUV = v_position.xz * _PlanarShadowParams.x + u_time * _PlanarShadowParams.zw;
     shade = 1.0 - texture(_PlanarShadowTex, cloudUV).r * clamp(abs(_PlanarShadowParams.y), 0.0, 1.0);
 #else
-    if (_World2PlanarShadow[3][3] > 0.5) shade = PlanarShade(v_position);
+    if (_World2PlanarShadow[3][3] > 0.5) shade = PlanarShade(v_position, normal);
 #endif
 #ifdef UNIQUE_SHADOW
     vec4 inMap = u_UniqueShadowMatrix * vec4(v_position, 1.0);

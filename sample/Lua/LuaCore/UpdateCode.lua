@@ -53,24 +53,30 @@ local function ParseVersion(text)
     return {scripts = tonumber(scripts), md5 = md5:lower(), size = tonumber(size)}
 end
 
+-- The bundle is written under a temporary name and takes the cache copy's place only once its MD5 holds,
+-- so that a broken download never becomes the scripts of the next launch.
 local function Download(url, remote)
     local cache = AssetLoaderManager.GetBasePath("Cache") .. AssetLoaderManager.UpdateAssetPath
+    local partial = cache .. ".download"
     local received = 0
     Show(0.1, string.format("Downloading scripts %d", remote.scripts))
-    HttpRequest.UpdateRes(url .. "/lua_core.asset", cache, function(code, text, delta)
+    HttpRequest.UpdateRes(url .. "/lua_core.asset", partial, function(code, text, delta)
         if code == 0 then
             received = received + delta
             Show(0.1 + 0.85 * math.min(1, received / math.max(1, remote.size)))
-        elseif code == 1 then
-            Show(1, string.format("Scripts %d are in; restarting them", remote.scripts))
-            onFull = function()
-                AssetLoaderManager.WriteResVersionMd5()
-                AssetLoaderManager.IsNewApp = false
-                Engine.SceneObject.Destroy(loading)
-                LuaClient_UpdateCallBack(1)
-            end
-        else
+            return
+        end
+        if code ~= 1 or not os.rename(partial, cache) then
+            os.remove(partial)
             PlayPackaged("The download failed; playing the scripts at hand")
+            return
+        end
+        Show(1, string.format("Scripts %d are in; restarting them", remote.scripts))
+        onFull = function()
+            AssetLoaderManager.WriteResVersionMd5()
+            AssetLoaderManager.IsNewApp = false
+            Engine.SceneObject.Destroy(loading)
+            LuaClient_UpdateCallBack(1)
         end
     end, true, remote.md5)
 end

@@ -12,6 +12,10 @@ local root
 function Main()
     print("Main", Engine.Application.productName, "scripts", Version.scripts)
     ZorbUtils.DestoryRepairClientView()  -- the start screen's repair button has done its part
+    -- The log viewer comes up with the game, its button hidden, so that it holds the whole log when the
+    -- HUD's button shows it.
+    ZorbUtils.OpenReporter(true)
+    ZorbUtils.OpenReporter(false)
     World.Open(function()
         root = Engine.SceneObject.New("Game UI")
         Login.Show(root, function(player)

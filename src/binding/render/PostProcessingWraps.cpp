@@ -91,8 +91,8 @@ void CommandBufferRefractionWrap::Register(State& state) {
     using C = CommandBufferRefraction;
     state.Class<C, Component>("CommandBufferRefraction")
         .Method<&C::UpdateWaterDepth>("UpdateWaterDepth")
-        .Method<&C::Activate>("OnEnable")
-        .Method<&C::Deactivate>("OnDisable")
+        .Method<&C::Activate>("OnEnabled")
+        .Method<&C::Deactivate>("OnDisabled")
         .Method<&C::GetGrabBuffer>("GetGrabBuffer")
         .Method<&C::DisposeGrabBuffer>("DisposeGrabBuffer")
         .Method<&C::EnableDepthTex>("EnableDepthTex")

@@ -23,7 +23,9 @@ void UIWrapContentWrap::Register(State& state) {
         .Method<&W::GetBlockSizeY>("GetBlockSizeY")
         .Method<&W::SetCellSize>("SetCellSize")
         .Method<&W::SetSpacingSize>("SetSpacingSize")
-        .Method<&W::UpdateRenderItemPos>("UpdateRenderItemPos")
+        // Called on the list, although placing a cell needs nothing of it.
+        .Method("UpdateRenderItemPos",
+                [](W&, SceneObject& cell, const Rect& rect) { W::UpdateRenderItemPos(cell, rect); })
         .Method<&W::LocateRenderItemAtIndex>("LocateRenderItemAtIndex")
         .Variable<&W::mCellSize>("mCellSize")
         .Variable<&W::mSpacingSize>("mSpacingSize")
@@ -54,6 +56,8 @@ void UICenterOnChildWrap::Register(State& state) {
         .Variable<&C::_scrollView>("_scrollView")
         .Variable<&C::_container>("_container")
         .Event<&C::onCenter>("onCenter");
+    // Inside the class's own table, as its other nested names are, not among the scripts' globals.
+    const ModuleScope nested = state.Module("UICenterOnChild");
     state.Enum<C::AxisType>("AxisType");
 }
 

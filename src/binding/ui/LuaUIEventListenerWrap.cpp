@@ -24,12 +24,12 @@ void LuaUIEventListenerWrap::Register(State& state) {
         .Method<&L::SetOnUp>("SetOnUp")
         .Method<&L::SetOnSelect>("SetOnSelect")
         .Method<&L::SetOnUpdateSelect>("SetOnUpdateSelect")
-        .Method<&L::SetOnDrop>("SetOnDrop")
-        .Method<&L::SetOnPress>("SetOnPress")
-        .Method<&L::SetOnLongPress>("SetOnLongPress")
         .Method<&L::SetOnDrag>("SetOnDrag")
         .Method<&L::SetOnBeginDrag>("SetOnBeginDrag")
         .Method<&L::SetOnEndDrag>("SetOnEndDrag")
+        .Method<&L::SetOnDrop>("SetOnDrop")
+        .Method<&L::SetOnPress>("SetOnPress")
+        .Method<&L::SetOnLongPress>("SetOnLongPress")
         .Constructor<>();
 }
 

@@ -8,8 +8,8 @@ namespace zorb {
 void VeltraComponentWrap::Register(State& state) {
     using V = VeltraComponent;
     state.Class<V, Component>("VeltraComponent")
-        .Method<&V::Setup>("Setup")
-        .Method<&V::RestoreScale>("RestoreScale")
+        .Method<&V::Setup>("OnCreated")
+        .Method<&V::RestoreScale>("OnDisabled")
         .Method<&V::CancelAllTween>("CancelAllTween")
         .Method<&V::CancelTween>("CancelTween")
         .Method<&V::AddTweenItem>("AddTweenItem")
@@ -35,7 +35,7 @@ void VeltraComponent_VeltraItemWrap::Register(State& state) {
     state.Class<I>("VeltraItem")
         .Constructor<>()
         .Variable<&I::_nGroup>("_nGroup")
-        .Variable<&I::_sceneobject>("_sceneobject")
+        .Variable<&I::_gameobject>("_sceneobject")
         .Variable<&I::_animType>("_animType")
         .Variable<&I::_fTime>("_fTime")
         .Variable<&I::_fDelay>("_fDelay")

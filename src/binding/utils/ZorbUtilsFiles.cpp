@@ -56,7 +56,9 @@ void WriteText(const std::string& path, std::string_view text, bool withMark) {
 }  // namespace
 
 int UserMd5(LuaStack& stack) {
-    return stack.Return(CommonTools::GetMd5(std::string_view(CheckedText(stack, 1))));
+    const std::optional<std::string> text = stack.Get<std::optional<std::string>>(1);
+    if (!text) throw Error(ErrorKind::Argument, "UserMd5: the text is nil");
+    return stack.Return(CommonTools::GetMd5(std::string_view(*text)));
 }
 
 int GetMd5(LuaStack& stack) {
@@ -174,7 +176,7 @@ int RestartLuaClient(LuaStack&) {
     return 0;
 }
 
-int RestartGameFunction(LuaStack&) {
+int RestartGame(LuaStack&) {
     Host().RestartGame();
     return 0;
 }

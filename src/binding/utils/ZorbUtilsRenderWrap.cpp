@@ -43,7 +43,7 @@ int ShowBasicAOEffect(LuaStack& s) { return Switch<&ZorbUtilsRender::ShowBasicAO
 int EnablePostEffect(LuaStack& s) { return Switch<&ZorbUtilsRender::EnablePostEffect>(s); }
 int EnableGrabEffect(LuaStack& s) { return Switch<&ZorbUtilsRender::EnableGrabEffect>(s); }
 int EnableDepthTexture(LuaStack& s) { return Switch<&ZorbUtilsRender::EnableDepthTexture>(s); }
-int SkyPlay(LuaStack& s) { return Switch<&ZorbUtilsRender::SkyPlay>(s); }
+int UpdateSkyPlay(LuaStack& s) { return Switch<&ZorbUtilsRender::SkyPlay>(s); }
 // clang-format on
 
 int GetEnablePostEffect(LuaStack& stack) {
@@ -55,7 +55,7 @@ int SetDownSampleRadio(LuaStack& stack) {
     return 0;
 }
 
-int EnableBlobShadows(LuaStack& stack) {
+int EnableBlobShadow(LuaStack& stack) {
     ZorbUtilsRender::EnableBlobShadows(Whole(stack, 1));
     return 0;
 }
@@ -75,7 +75,7 @@ int StopRain(LuaStack&) {
     return 0;
 }
 
-int UpdateSnow(LuaStack& stack) {
+int UpdateSnowTime(LuaStack& stack) {
     ZorbUtilsRender::UpdateSnow(Number(stack, 1));
     return 0;
 }

@@ -17,7 +17,7 @@ namespace {
 
 /// Scares the birds of the flock on the active object of that name or path. Only a string names one;
 /// another value, a name that finds nothing or an object without a flock does nothing.
-int FlockScare(LuaStack& stack) {
+int FlockScareHavior(LuaStack& stack) {
     if (stack.Kind(1) != LuaKind::String) return 0;
     const Ref<SceneObject> go = SceneObject::Find(stack.CheckText(1));
     if (!go) return 0;
@@ -109,7 +109,7 @@ constexpr Entry entries[] = {
     {"LoadPb", &LoadPb, "fun(name: string): string"},
     {"WriteFileText", &WriteFileText, "fun(path: string, content: string)"},
     {"RestartLuaClient", &RestartLuaClient, "fun()"},
-    {"RestartGame", &RestartGameFunction, "fun()"},
+    {"RestartGame", &RestartGame, "fun()"},
     {"SearchHierarchyForTransform", &SearchHierarchyForTransform,
      "fun(root: SceneObject|Transform|nil, name: string): Transform?"},
     {"AnimatorReBind", &AnimatorReBind, "fun(go: SceneObject)"},
@@ -128,10 +128,10 @@ constexpr Entry entries[] = {
     {"SetQualityLevels", &SetQualityLevels, "fun(level: integer)"},
     {"GetGameSettingData", &GetGameSettingData, "fun(key?: string): string|JsonNode"},
     {"EnableGrabEffect", &EnableGrabEffect, "fun(flag: integer)"},
-    {"FlockScare", &FlockScare, "fun(name: string)"},
+    {"FlockScare", &FlockScareHavior, "fun(name: string)"},
     {"HasChild", &HasChild, "fun(go: SceneObject, path: string): boolean"},
     {"DeleteFilesInDiretory", &DeleteFilesInDiretory, "fun(folder: string)"},
-    {"EnableBlobShadows", &EnableBlobShadows, "fun(level: integer)"},
+    {"EnableBlobShadows", &EnableBlobShadow, "fun(level: integer)"},
     {"EnableDepthTexture", &EnableDepthTexture, "fun(flag: integer)"},
     {"SetDownSampleRadio", &SetDownSampleRadio, "fun(ratio: number)"},
     {"BakeMesh", &BakeMesh, "fun(source: SceneObject, target: SceneObject)"},
@@ -159,8 +159,8 @@ constexpr Entry entries[] = {
     {"UpdateRain", &UpdateRain, "fun(intensity: number)"},
     {"StopRain", &StopRain, "fun()"},
     {"StopSnow", &StopSnow, "fun()"},
-    {"UpdateSnow", &UpdateSnow, "fun(intensity: number)"},
-    {"SkyPlay", &SkyPlay, "fun(flag: integer)"},
+    {"UpdateSnow", &UpdateSnowTime, "fun(intensity: number)"},
+    {"SkyPlay", &UpdateSkyPlay, "fun(flag: integer)"},
     {"UpdateCloud", &UpdateCloud, "fun(on: number)"},
     {"UpdateFog", &UpdateFog, "fun(on: number)"},
     {"OptimeClearLuaRef", &OptimeClearLuaRef, "fun(clear?: boolean)"},
@@ -180,6 +180,22 @@ int Flag(LuaStack& stack, int index) {
     return static_cast<int>(stack.CheckNumber(index)) == 1;
 }
 
+/// A number taken without a check: any other value counts as 0.
+int IntegerOrZero(LuaStack& stack, int index) {
+    return static_cast<int>(stack.NumberOrZero(index));
+}
+
+/// An object taken without a type check: nil and values that are no objects give none, and an object of
+/// another class fails.
+template <class T>
+Ref<T> Unchecked(LuaStack& stack, int index) {
+    const Ref<Object> object = stack.ObjectOrNone(index);
+    if (!object) return nullptr;
+    auto* typed = dynamic_cast<T*>(object.Get());
+    if (!typed) stack.ThrowNot(index, TypeOf<T>().Name());
+    return typed;
+}
+
 }  // namespace
 
 std::span<const Entry> Entries() {
@@ -193,7 +209,9 @@ void RestartGame() {
 // The shader lookup and the attached callback.
 
 int FindShader(LuaStack& stack) {
-    return stack.Return(ShaderFind::Find(stack.Get<std::string>(1)));
+    // Taken without a check: nil and values that are no texts name no shader.
+    const std::optional<std::string> name = stack.TextOrNone(1);
+    return stack.Return(name ? ShaderFind::Find(*name) : nullptr);
 }
 
 int GetShaderFindAssets(LuaStack& stack) {
@@ -201,7 +219,7 @@ int GetShaderFindAssets(LuaStack& stack) {
 }
 
 int SetShaderFindAssets(LuaStack& stack) {
-    ShaderFind::setAssets(stack.Get<Ref<AssetBundle>>(1));
+    ShaderFind::setAssets(Unchecked<AssetBundle>(stack, 1));
     return 0;
 }
 
@@ -223,59 +241,72 @@ int SetUIIsActive(LuaStack& stack) {
 }
 
 int SetUILayerTag(LuaStack& stack) {
-    ZorbUtilsUI::SetUILayerTag(static_cast<int>(stack.CheckNumber(1)), static_cast<int>(stack.CheckNumber(2)),
-                               stack.TextOrNone(3));
+    ZorbUtilsUI::SetUILayerTag(IntegerOrZero(stack, 1), IntegerOrZero(stack, 2), stack.TextOrNone(3));
     return 0;
 }
 
 int SetCanvasLayer(LuaStack& stack) {
-    ZorbUtilsUI::SetCanvasLayer(ObjectAt(stack, 1), static_cast<int>(stack.CheckNumber(2)));
+    ZorbUtilsUI::SetCanvasLayer(ObjectAt(stack, 1), IntegerOrZero(stack, 2));
     return 0;
 }
 
 int SetCanvasSortingOrder(LuaStack& stack) {
+    ExpectCount(stack, 2);
     ZorbUtilsUI::SetCanvasSortingOrder(ObjectAt(stack, 1), static_cast<int>(stack.CheckNumber(2)));
     return 0;
 }
 
 int SetCanvasSortingOrderInParent(LuaStack& stack) {
+    ExpectCount(stack, 1);
     ZorbUtilsUI::SetCanvasSortingOrderInParent(ObjectAt(stack, 1));
     return 0;
 }
 
 int SetEnableView(LuaStack& stack) {
-    ZorbUtilsUI::SetEnableView(ObjectAt(stack, 1), stack.Truth(2));
+    ExpectCount(stack, 2);
+    ZorbUtilsUI::SetEnableView(ObjectAt(stack, 1), Flag(stack, 2));
     return 0;
 }
 
 int SetEnableColor(LuaStack& stack) {
-    ZorbUtilsUI::SetEnableColor(stack.Get<Ref<SceneObject>>(1), Flag(stack, 2), Flag(stack, 3));
+    // The grey material is made even for a call that is then refused.
+    ZorbUtilsUI::MakeGreyMaterial();
+    ExpectCount(stack, 3);
+    ZorbUtilsUI::SetEnableColor(Unchecked<SceneObject>(stack, 1), stack.Truth(2), stack.Truth(3));
     return 0;
 }
 
 int SetHeadMeterial(LuaStack& stack) {
-    ZorbUtilsUI::SetHeadMeterial(stack.Get<RawImage&>(1));
+    ZorbUtilsUI::MakeCircleMaterials();
+    ExpectCount(stack, 1);
+    const Ref<RawImage> image = Unchecked<RawImage>(stack, 1);
+    if (!image) stack.ThrowNot(1, "RawImage");
+    ZorbUtilsUI::SetHeadMeterial(*image);
     return 0;
 }
 
 int SetDropDownOptions(LuaStack& stack) {
-    ZorbUtilsUI::SetDropDownOptions(stack.Get<Ref<Dropdown>>(1), stack.TextOrNone(2));
+    ZorbUtilsUI::SetDropDownOptions(Unchecked<Dropdown>(stack, 1), stack.Get<std::optional<std::string>>(2));
     return 0;
 }
 
 int AddUIEffectSort(LuaStack& stack) {
+    ExpectCount(stack, 3);
     ZorbUtilsUI::AddUIEffectSort(ObjectAt(stack, 1), stack.Get<Ref<SceneObject>>(2),
                                  static_cast<int>(stack.CheckNumber(3)));
     return 0;
 }
 
 int DisposeUIEffectSort(LuaStack& stack) {
+    ExpectCount(stack, 1);
     ZorbUtilsUI::DisposeUIEffectSort(ObjectAt(stack, 1));
     return 0;
 }
 
 int CheckClickObjChild(LuaStack& stack) {
-    return stack.Return(ZorbUtilsUI::CheckClickObjChild(ObjectAt(stack, 1)));
+    const Ref<SceneObject> go = Unchecked<SceneObject>(stack, 1);
+    if (!go) return 0;
+    return stack.Return(ZorbUtilsUI::CheckClickObjChild(*go));
 }
 
 int IsFocusOnInputText(LuaStack& stack) {

@@ -74,7 +74,7 @@ int GetApplicationCurrentDirectory(LuaStack&);
 int GetCurrentNetStatus(LuaStack&);
 int CreateDelegateBy(LuaStack&);
 int RestartLuaClient(LuaStack&);
-int RestartGameFunction(LuaStack&);
+int RestartGame(LuaStack&);  // The script's full restart; the one above only clears.
 int ShowErrorAndRestartApp(LuaStack&);
 int DestoryRepairClientView(LuaStack&);
 int OpenReporter(LuaStack&);
@@ -132,7 +132,7 @@ int GetShaderGlobalMaximumLOD(LuaStack&);
 int GetShaderHardWareTier(LuaStack&);
 int GetEnablePostEffect(LuaStack&);
 int EnableGrabEffect(LuaStack&);
-int EnableBlobShadows(LuaStack&);
+int EnableBlobShadow(LuaStack&);
 int EnableDepthTexture(LuaStack&);
 int SetDownSampleRadio(LuaStack&);
 int SetShaderPassEnabled(LuaStack&);
@@ -140,8 +140,8 @@ int UpdateTimeLine(LuaStack&);
 int UpdateRain(LuaStack&);
 int StopRain(LuaStack&);
 int StopSnow(LuaStack&);
-int UpdateSnow(LuaStack&);
-int SkyPlay(LuaStack&);
+int UpdateSnowTime(LuaStack&);
+int UpdateSkyPlay(LuaStack&);
 int UpdateCloud(LuaStack&);
 int UpdateFog(LuaStack&);
 

@@ -1,5 +1,8 @@
 #include "core/startup/Client_IOSAppStart.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -58,6 +61,15 @@ void ShowPicture(RawImage& image, const Ref<Texture2D>& picture) {
     if (!fitter) fitter = image.GetSceneObject().AddComponent<AspectRatioFitter>();
     fitter->SetAspectMode(AspectRatioFitter::AspectMode::CoverParent);
     fitter->SetAspectRatio(static_cast<float>(picture->Width()) / static_cast<float>(picture->Height()));
+}
+
+/// The unpack runs ahead of everything else the process does, as far as the system lets it; without the right
+/// to raise itself the thread keeps the priority it has, which only makes the unpack slower.
+void RaiseThisThreadsPriority() {
+    const auto thread = static_cast<id_t>(gettid());
+    for (int nice = -20; nice < getpriority(PRIO_PROCESS, thread); ++nice) {
+        if (setpriority(PRIO_PROCESS, thread, nice) == 0) return;
+    }
 }
 
 }  // namespace
@@ -171,6 +183,8 @@ void Client_IOSAppStart::OnStarted() {
 void Client_IOSAppStart::StartUnpacking() {
     if (!unZipPath.ends_with('/')) unZipPath += '/';
     Directory::Create(unZipPath);
+    // A run killed in the middle of an entry left its unfinished copy; the entry itself is unpacked again.
+    AtomicFile::DeleteAbandoned(unZipPath, true);
 
     const std::vector<std::string> archives = GameSetting::subZipFiles();
     const std::string folder = Application::StreamingAssetsPath();
@@ -199,6 +213,7 @@ void Client_IOSAppStart::StartUnpacking() {
 
 void Client_IOSAppStart::DownloadAssetbundleAsync(std::stop_token stop, const std::vector<std::string>& paths,
                                                   const std::string& mima) {
+    RaiseThisThreadsPriority();
     try {
         for (const std::string& path : paths) {
             Log::Info("startUnzip：{}", path);

@@ -157,8 +157,19 @@ void Playable::Evaluate(AnimationBindings& bindings, Pose& out) {
 
 void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normalize) {
     float total = 0;
+    const Input* only = nullptr;
+    int contributing = 0;
     for (const Input& input : inputs_) {
-        if (input.source && input.weight > 0) total += input.weight;
+        if (!input.source || input.weight <= 0) continue;
+        total += input.weight;
+        only = &input;
+        ++contributing;
+    }
+    // One input at its full share gives its pose as it stands, so a chain of them costs no copies.
+    if (contributing == 1 && (normalize || only->weight == 1)) {
+        const EvaluationDepth deeper(bindings);
+        only->source->Evaluate(bindings, out);
+        return;
     }
     const float scale = normalize && total > 0 ? 1 / total : 1;
     bindings.Reset(out);
@@ -166,7 +177,7 @@ void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normaliz
     float summed = 0;
     for (const Input& input : inputs_) {
         if (!input.source || input.weight <= 0) continue;
-        const ScratchPose part(bindings);
+        const ScratchPose part(bindings, ScratchPose::Start::ToBeFilled);
         const EvaluationDepth deeper(bindings);
         input.source->Evaluate(bindings, *part);
         // Sampling may have bound further targets, which the inputs before this one left at rest.

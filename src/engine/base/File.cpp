@@ -1,11 +1,13 @@
 #include "engine/base/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <filesystem>
 #include <utility>
 
@@ -38,9 +40,26 @@ int OpenFlags(FileStream::Mode mode) {
     return O_WRONLY | O_CREAT | (mode == FileStream::Mode::Append ? O_APPEND : O_TRUNC);
 }
 
+constexpr std::string_view temporaryPrefix = ".zorb-";
+
 std::string TemporaryNameFor(const std::string& path) {
     static std::atomic<unsigned> counter = 0;
-    return Path::Combine(Path::Parent(path), fmt::format(".zorb-{}-{}.tmp", getpid(), counter++));
+    return Path::Combine(Path::Parent(path),
+                         fmt::format("{}{}-{}.tmp", temporaryPrefix, getpid(), counter++));
+}
+
+/// The process that wrote the temporary of that name, or none when the name is not one of ours.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.starts_with(temporaryPrefix) || !name.ends_with(".tmp")) return std::nullopt;
+    name.remove_prefix(temporaryPrefix.size());
+    pid_t writer = 0;
+    const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), writer);
+    if (failure != std::errc() || end == name.data() || *end != '-') return std::nullopt;
+    return writer;
+}
+
+bool IsRunning(pid_t process) {
+    return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
 }
 
 FileStream CreateTemporaryFor(const std::string& path) {
@@ -136,6 +155,25 @@ void AtomicFile::Commit() {
     stream_.Close();
     File::Move(stream_.FilePath(), path_);
     committed_ = true;
+}
+
+void AtomicFile::DeleteAbandoned(const std::string& folder, bool recursive) {
+    const auto deleteIfAbandoned = [](const fs::directory_entry& entry) {
+        std::error_code ignored;
+        const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
+        if (writer && !IsRunning(*writer) && entry.is_regular_file(ignored))
+            fs::remove(entry.path(), ignored);
+    };
+    std::error_code code;
+    if (!recursive) {
+        for (fs::directory_iterator entry(Checked(folder), code), end; !code && entry != end;
+             entry.increment(code))
+            deleteIfAbandoned(*entry);
+        return;
+    }
+    for (fs::recursive_directory_iterator entry(Checked(folder), code), end; !code && entry != end;
+         entry.increment(code))
+        deleteIfAbandoned(*entry);
 }
 
 bool File::Exists(const std::string& path) {

@@ -48,6 +48,10 @@ public:
     /// Without this call the target stays as it was.
     void Commit();
 
+    /// Deletes what writers that were killed before they committed left in the folder, and with `recursive`
+    /// in those below it. The temporaries of a process that still runs stay.
+    static void DeleteAbandoned(const std::string& folder, bool recursive = false);
+
 private:
     std::string path_;
     FileStream stream_;

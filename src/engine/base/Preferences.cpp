@@ -52,6 +52,8 @@ void Set(std::string_view key, Value value) {
 
 void Open(const std::string& path) {
     *store = {path};
+    // A run killed in the middle of a save leaves its unfinished copy beside the store.
+    if (const std::string folder(Path::Parent(path)); !folder.empty()) AtomicFile::DeleteAbandoned(folder);
     if (!File::Exists(path)) return;
     const std::string text = File::ReadAllText(path);
     try {

@@ -30,6 +30,9 @@ class FieldMember final : public Member {
 public:
     explicit FieldMember(F T::*field) : field_(field) {}
 
+    bool IsField() const override { return true; }
+    const TypeInfo& DeclaringType() const override { return TypeOf<T>(); }
+
     Value Read(const void* instance) const override { return ToValue(InstanceAt<T>(instance).*field_); }
 
     void Write(void* instance, const Value& value, Resolver& resolver) const override {
@@ -48,6 +51,9 @@ template <class T, class Getter, class Setter>
 class PropertyMember final : public Member {
 public:
     PropertyMember(Getter getter, Setter setter) : getter_(getter), setter_(setter) {}
+
+    bool IsField() const override { return false; }
+    const TypeInfo& DeclaringType() const override { return TypeOf<T>(); }
 
     Value Read(const void* instance) const override {
         return ToValue<Held>(std::invoke(getter_, InstanceAt<T>(instance)));

@@ -10,6 +10,8 @@
 
 namespace zorb {
 
+class TypeInfo;
+
 /// Decides what a reference becomes when a field is written: loading looks names up, cloning remaps.
 class Resolver {
 public:
@@ -35,6 +37,12 @@ public:
 
     Value Get(const Object& object) const { return Read(&object); }
     void Set(Object& object, const Value& value) const { Write(&object, value, Resolver::Default()); }
+
+    /// True for a plain field, false for a value behind a getter and a setter.
+    virtual bool IsField() const = 0;
+
+    /// The class whose description lists the member; a subclass shares it.
+    virtual const TypeInfo& DeclaringType() const = 0;
 
     virtual Value Read(const void* instance) const = 0;
     virtual void Write(void* instance, const Value& value, Resolver& resolver) const = 0;

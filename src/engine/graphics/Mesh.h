@@ -56,6 +56,9 @@ public:
     /// every frame from its owner's array then needs no copy: the owner writes the next frame into the
     /// memory it got back. The bounds follow the vertices.
     void SwapVertices(std::vector<Vector3>& vertices);
+    /// The same with bounds that the caller has fitted to the new vertices while it wrote them, so that they
+    /// need not be read again.
+    void SwapVertices(std::vector<Vector3>& vertices, const Bounds& bounds);
 
     const std::vector<Vector3>& Normals() const { return normals_; }
     void SetNormals(const std::vector<Vector3>& normals);

@@ -26,10 +26,11 @@ struct Pool {
         Engine::Schedule(FramePhase::Present, [this] { FreeIdle(); });
     }
 
-    void FreeIdle() {
+    /// Those that lay idle for longer than that many frames; -1 frees every idle one.
+    void FreeIdle(int frames = idleFrames) {
         const int64_t frame = Time::FrameCount();
         std::erase_if(entries, [&](const Entry& entry) {
-            return !entry.texture || (!entry.lent && frame - entry.idleSince > idleFrames);
+            return !entry.texture || (!entry.lent && frame - entry.idleSince > frames);
         });
     }
 };
@@ -86,6 +87,10 @@ void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) {
             return;
         }
     }
+}
+
+void RenderTexture::FreeIdleTemporaries() {
+    pool->FreeIdle(-1);
 }
 
 void RenderTexture::Create() {

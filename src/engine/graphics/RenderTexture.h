@@ -32,6 +32,9 @@ public:
     /// None, and a texture that is not out on loan, are ignored.
     static void ReleaseTemporary(const Ref<RenderTexture>& texture);
 
+    /// Frees at once every texture of the pool that is not out on loan, as a full restart wants.
+    static void FreeIdleTemporaries();
+
     const RenderTextureDescriptor& Descriptor() const { return descriptor_; }
     RenderTextureFormat Format() const { return descriptor_.format; }
     int DepthBits() const { return descriptor_.depthBits; }

@@ -317,6 +317,13 @@ Rect Gui::Window(int id, const Rect& position, const std::function<void(int id)>
     return placed;
 }
 
+Vector2 Gui::CalcSize(std::string_view text, const GuiStyle& style) {
+    ImFont* const font = Drawing().FontFor(text);
+    const ImVec2 size =
+        font->CalcTextSizeA(FontSize(style), FLT_MAX, 0, text.data(), text.data() + text.size());
+    return {size.x, size.y};
+}
+
 bool Gui::HasKeyboardFocus() {
     return ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput;
 }

@@ -118,6 +118,10 @@ public:
     static Rect Window(int id, const Rect& position, const std::function<void(int id)>& draw,
                        std::string_view title);
 
+    /// Pixels that the text takes on one line in the style, without wrapping. Characters met for the first
+    /// time are measured as they will be drawn from the next frame on.
+    static Vector2 CalcSize(std::string_view text, const GuiStyle& style = Skin().label);
+
     /// True while a control has the keyboard.
     static bool HasKeyboardFocus();
 };

@@ -96,6 +96,11 @@ void BlobShadows::OnBeforeCull() {
         madeLightCamera_ = true;
     }
     const int side = std::max(shadowResolution, 4);
+    // A quality switch may ask for another resolution while the shadows run.
+    if (depthTexture && depthTexture->Width() != side) {
+        EngineObject::DestroyImmediate(depthTexture);
+        depthTexture = nullptr;
+    }
     if (!depthTexture) {
         depthTexture = New<RenderTexture>(side, side, 16, RenderTextureFormat::R8);
         depthTexture->SetName("PlanarShadow");

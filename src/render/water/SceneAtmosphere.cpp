@@ -126,7 +126,12 @@ Ref<Mesh> Lightbeam::BeamMesh(const LightbeamSettings& s) {
     return mesh;
 }
 
+void Lightbeam::OnCreated() {
+    if (!Settings) Settings = New<LightbeamSettings>();
+}
+
 void Lightbeam::GenerateBeam() {
+    if (!Settings) Settings = New<LightbeamSettings>();
     Ref<MeshFilter> filter = GetComponent<MeshFilter>();
     if (!filter) filter = GetSceneObject().AddComponent<MeshFilter>();
     Ref<Mesh> mesh = filter->sharedMesh;
@@ -134,7 +139,7 @@ void Lightbeam::GenerateBeam() {
         mesh = New<Mesh>();
         filter->sharedMesh = mesh;
     }
-    mesh->CopyFrom(*BeamMesh(Settings));
+    mesh->CopyFrom(*BeamMesh(*Settings));
 }
 
 void RainBox::Describe(Type<RainBox>& type) {

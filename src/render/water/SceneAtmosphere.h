@@ -42,13 +42,14 @@ private:
     GrassMode applied_ = GrassMode::Middle;
 };
 
-/// Shared shape of light beams.
-struct LightbeamSettings {
+/// The shape of light beams, an asset that several beams share. Radii and length in metres.
+class LightbeamSettings final : public DataAsset {
+public:
     float RadiusTop = 1;
     float RadiusBottom = 5;
     float Length = 10;
-    int Subdivisions = 25;
-    int SubdivisionsHeight = 6;
+    int Subdivisions = 25;       ///< Quads around the cone.
+    int SubdivisionsHeight = 6;  ///< Rings of quads along it.
 
     static void Describe(Type<LightbeamSettings>& type);
 };
@@ -58,9 +59,23 @@ class Lightbeam final : public Component {
 public:
     bool IsModifyingMesh = false;
     Ref<Material> DefaultMaterial;
-    LightbeamSettings Settings;
+    Ref<LightbeamSettings> Settings;  ///< Shared; a beam made without one gets its own.
 
     static void Describe(Type<Lightbeam>& type);
+
+    // These read and write the shared settings, so they change every beam that uses them.
+    float RadiusTop() const { return Settings->RadiusTop; }
+    void SetRadiusTop(float value) { Settings->RadiusTop = value; }
+    float RadiusBottom() const { return Settings->RadiusBottom; }
+    void SetRadiusBottom(float value) { Settings->RadiusBottom = value; }
+    float Length() const { return Settings->Length; }
+    void SetLength(float value) { Settings->Length = value; }
+    int Subdivisions() const { return Settings->Subdivisions; }
+    void SetSubdivisions(int value) { Settings->Subdivisions = value; }
+    int SubdivisionsHeight() const { return Settings->SubdivisionsHeight; }
+    void SetSubdivisionsHeight(int value) { Settings->SubdivisionsHeight = value; }
+
+    void OnCreated() override;
     /// Rebuilds the mesh of the object's mesh filter, making one when it has none.
     void GenerateBeam();
 

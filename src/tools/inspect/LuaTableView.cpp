@@ -1,6 +1,7 @@
 #include "tools/inspect/LuaTableView.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
@@ -22,6 +23,34 @@ std::string KeyText(const Value& key) {
     if (const auto* flag = key.If<bool>()) return *flag ? "true" : "false";
     if (const LuaTable table(key); table) return table.ToString();
     return {};
+}
+
+/// Where a byte stands in the order that people read: marks, then digits, then letters by the alphabet,
+/// then everything beyond ASCII by its code.
+int Weight(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return 0x300 + (c - 'a') * 2;
+    if (c >= 'A' && c <= 'Z') return 0x300 + (c - 'A') * 2;
+    if (c >= '0' && c <= '9') return 0x200 + c;
+    if (c >= 0x80) return 0x400 + c;
+    return 0x100 + c;
+}
+
+/// Texts as a reader orders them: by the alphabet whatever the case, a small letter before the same capital,
+/// and byte by byte only when nothing else tells them apart.
+int CompareTexts(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const int left = Weight(static_cast<unsigned char>(a[i]));
+        const int right = Weight(static_cast<unsigned char>(b[i]));
+        if (left != right) return left < right ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (size_t i = 0; i < common; ++i) {
+        const bool smallLeft = std::islower(static_cast<unsigned char>(a[i])) != 0;
+        const bool smallRight = std::islower(static_cast<unsigned char>(b[i])) != 0;
+        if (smallLeft != smallRight) return smallLeft ? -1 : 1;
+    }
+    return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
 }
 
 double NumberOf(const Value& key) {
@@ -50,7 +79,7 @@ bool LuaTableView::KeyLess(const Value& a, const Value& b) {
     const auto rank = [](const Value& key) { return key.If<std::string>() ? 0 : key.IsNumber() ? 1 : 2; };
     const int rankA = rank(a), rankB = rank(b);
     if (rankA != rankB) return rankA < rankB;
-    if (rankA == 0) return *a.If<std::string>() < *b.If<std::string>();
+    if (rankA == 0) return CompareTexts(*a.If<std::string>(), *b.If<std::string>()) < 0;
     if (rankA == 1) return NumberOf(a) < NumberOf(b);
     return KeyText(a) < KeyText(b);
 }

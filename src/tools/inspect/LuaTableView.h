@@ -43,7 +43,8 @@ public:
 
     void OnDestroyed() override { DisposeVo(); }
 
-    /// The order of the keys: texts first, by text; then numbers, by value; then the rest, by their text.
+    /// The order of the keys: texts first, as a reader orders them (by the alphabet whatever the case, marks
+    /// before digits before letters); then numbers, by value; then the rest, by their text.
     static bool KeyLess(const Value& a, const Value& b);
 
 private:

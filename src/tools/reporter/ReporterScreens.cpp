@@ -49,11 +49,9 @@ void Icon(const Rect& place, const GuiContent& content, const GuiStyle& style) {
     Gui::Tooltip(content.tooltip, style);
 }
 
-/// How wide a line of text is drawn, near enough to place what follows it.
+/// How wide a line of text is drawn at the size, to place what follows it.
 float TextWidth(std::string_view text, int fontSize) {
-    size_t characters = 0;
-    for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return static_cast<float>(characters) * static_cast<float>(fontSize) * 0.6f;
+    return Gui::CalcSize(text, {.fontSize = fontSize}).x;
 }
 
 std::string LocalTimeText() {

@@ -1,5 +1,6 @@
 #include "ui/layer/ZorbUtilsUI.h"
 
+#include "core/graphics/ShaderFind.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
@@ -30,15 +31,10 @@ PerRun<Shared> shared;
 
 Ref<Material>& Made(Ref<Material>& material, std::string_view shader) {
     if (material) return material;
-    const Ref<Shader> found = Shader::Find(shader);
+    const Ref<Shader> found = ShaderFind::Find(shader);
     if (!found) throw Error(ErrorKind::NullReference, "no shader \"{}\" for the UI materials", shader);
     material = New<Material>(*found);
     return material;
-}
-
-void MakeCircleMaterials() {
-    Made(shared->circleMeterial, "UI/Circle");
-    Made(shared->circleGreyMeterial, "UI/CircleGrey");
 }
 
 void SetShowUILayer(Transform& transform) {
@@ -53,6 +49,15 @@ void SetLayers(Transform& transform, int layer) {
 }
 
 }  // namespace
+
+void MakeGreyMaterial() {
+    Made(shared->greyMaterial, "UI/DefaultGrey");
+}
+
+void MakeCircleMaterials() {
+    Made(shared->circleMeterial, "UI/Circle");
+    Made(shared->circleGreyMeterial, "UI/CircleGrey");
+}
 
 const State& GetState() {
     return shared->state;
@@ -122,7 +127,7 @@ void SetEnableView(SceneObject& go, bool flag) {
 }
 
 void SetEnableColor(const Ref<SceneObject>& go, bool enabled, bool includeClick) {
-    Made(shared->greyMaterial, "UI/DefaultGrey");
+    MakeGreyMaterial();
     if (!go) return;
     const Ref<Graphic> own = go->GetComponent<Graphic>();
     const std::vector<Ref<Graphic>> graphics = go->GetComponentsInChildren<Graphic>(true);

@@ -37,6 +37,10 @@ bool IsFocusOnInputText();
 void ReBuildFont(Font& font);
 Vector2 GetScreenResolution();
 
+// The shared materials, made on first need. Throws when the shader is missing.
+void MakeGreyMaterial();
+void MakeCircleMaterials();
+
 /// Forgets the shared materials, at a full restart.
 void RestartGame();
 

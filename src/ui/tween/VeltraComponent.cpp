@@ -21,14 +21,14 @@ Vector3 OnAxis(Vector3 base, const Vector3& value, int axis) {
 }
 
 RectTransform* RectOf(const Item& item) {
-    return RectTransform::Of(&item._sceneobject->GetTransform());
+    return RectTransform::Of(&item._gameobject->GetTransform());
 }
 
 }  // namespace
 
 void VeltraComponent::VeltraItem::Describe(Type<VeltraItem>& type) {
     type.Field("_nGroup", &Item::_nGroup)
-        .Field("_sceneobject", &Item::_sceneobject)
+        .Field("_gameobject", &Item::_gameobject)
         .Field("_animType", &Item::_animType)
         .Field("_fTime", &Item::_fTime)
         .Field("_fDelay", &Item::_fDelay)
@@ -91,7 +91,7 @@ bool VeltraComponent::IsGroupTweening(int group) const {
 Ref<VeltraComponent::VeDescrInfo> VeltraComponent::RunTween(int n) {
     if (!Has(n)) return nullptr;
     VeltraItem& item = *_lstItems[n];
-    if (!item._sceneobject || (!item._bMoveOnTweening && IsTweening(n))) return nullptr;
+    if (!item._gameobject || (!item._bMoveOnTweening && IsTweening(n))) return nullptr;
     Ref<Tween> tween;
     switch (item._veType) {
         case VeTweenType::UIMove: tween = UseUIMove(item); break;
@@ -125,7 +125,7 @@ void VeltraComponent::RunAllTween() {
 void VeltraComponent::RunAll() {
     Ref<VeDescrInfo> longest;
     for (int n = 0; n < GetCount(); ++n) {
-        if (!Has(n) || !_lstItems[n]->_sceneobject) continue;
+        if (!Has(n) || !_lstItems[n]->_gameobject) continue;
         const Ref<VeDescrInfo> info = RunTween(n);
         if (info && (!longest || info->totalTime > longest->totalTime)) longest = info;
     }
@@ -149,7 +149,7 @@ Task VeltraComponent::RunAllAfterAFrame() {
 }
 
 void VeltraComponent::CancelTween(int n, bool callOnComplete) {
-    if (Has(n) && _lstItems[n]->_sceneobject) Tweens::Cancel(*_lstItems[n]->_sceneobject, callOnComplete);
+    if (Has(n) && _lstItems[n]->_gameobject) Tweens::Cancel(*_lstItems[n]->_gameobject, callOnComplete);
 }
 
 void VeltraComponent::CancelAllTween(bool callOnComplete) {
@@ -176,7 +176,7 @@ Ref<Tween> VeltraComponent::UseUIMove(VeltraItem& item) {
 }
 
 Ref<Tween> VeltraComponent::UseMove(VeltraItem& item) {
-    SceneObject& object = *item._sceneobject;
+    SceneObject& object = *item._gameobject;
     Transform& transform = object.GetTransform();
     const int axis = AxisOf(item._vtMode);
     const auto tween = [&](bool world, const Vector3& target) {
@@ -206,7 +206,7 @@ Ref<Tween> VeltraComponent::UseMove(VeltraItem& item) {
 }
 
 Ref<Tween> VeltraComponent::UseAlpha(VeltraItem& item) {
-    SceneObject& object = *item._sceneobject;
+    SceneObject& object = *item._gameobject;
     Ref<Tween> tween;
     switch (item._mode_alpha) {
         case VeAlphaMode::alpha_RectTransform:
@@ -229,7 +229,7 @@ Ref<Tween> VeltraComponent::UseAlpha(VeltraItem& item) {
 }
 
 Ref<Tween> VeltraComponent::UseScale(VeltraItem& item) {
-    SceneObject& object = *item._sceneobject;
+    SceneObject& object = *item._gameobject;
     Transform& transform = object.GetTransform();
     const Vector3 rest = transform.LocalScale();
     if (item._mode_scale == VeScaleMode::scale_RectTransform) {
@@ -246,8 +246,8 @@ Ref<Tween> VeltraComponent::UseScale(VeltraItem& item) {
 }
 
 Ref<Tween> VeltraComponent::UseRotate(VeltraItem& item) {
-    if (!item._sceneobject) return nullptr;
-    SceneObject& object = *item._sceneobject;
+    if (!item._gameobject) return nullptr;
+    SceneObject& object = *item._gameobject;
     Transform& transform = object.GetTransform();
     const int axis = AxisOf(item._vtMode);
     Ref<Tween> tween;
@@ -270,7 +270,7 @@ Ref<Tween> VeltraComponent::UseRotate(VeltraItem& item) {
 }
 
 Ref<Tween> VeltraComponent::UseColor(VeltraItem& item) {
-    SceneObject& object = *item._sceneobject;
+    SceneObject& object = *item._gameobject;
     Ref<Tween> tween;
     switch (item._mode_color) {
         case VeColorMode::color_SceneObject:

@@ -34,7 +34,7 @@ public:
     class VeltraItem : public Object {
     public:
         int _nGroup = 0;
-        Ref<SceneObject> _sceneobject;  ///< The target.
+        Ref<SceneObject> _gameobject;  ///< The target.
         Ease _animType = Ease::Linear;
         float _fTime = 0.2f;
         float _fDelay = 0;

@@ -10,12 +10,15 @@ void NestedScrollRect::Describe(Type<NestedScrollRect>& type) {
 }
 
 Ref<ScrollRect> NestedScrollRect::Other() {
-    if (!anotherScrollRect) {
-        // The first scroll view outward after this object's own.
-        for (Transform* at = GetTransform().Parent(); at && !anotherScrollRect; at = at->Parent())
-            anotherScrollRect = at->GetSceneObject().GetComponent<ScrollRect>();
+    if (anotherScrollRect) return anotherScrollRect;
+    // The scroll views from this object outward: the first is the nested one (which may sit on a parent of
+    // this object), the second the one that encloses it.
+    int found = 0;
+    for (Transform* at = &GetTransform(); at; at = at->Parent()) {
+        const Ref<ScrollRect> view = at->GetSceneObject().GetComponent<ScrollRect>();
+        if (view && ++found == 2) return anotherScrollRect = view;
     }
-    return anotherScrollRect;
+    return nullptr;
 }
 
 void NestedScrollRect::OnBeginDrag(PointerEvent& event) {

@@ -8,7 +8,11 @@
 namespace zorb {
 
 EffectQuarnTrail::ElementPool::ElementPool(int preload) {
-    for (int i = 0; i < preload; ++i) Release(Get());
+    // Made side by side and put on the stack at once: handing one out and back would make only one.
+    for (int i = 0; i < preload; ++i) {
+        spare_.push_back(&made_.emplace_back());
+        ++countAll_;
+    }
 }
 
 EffectQuarnTrail::Element* EffectQuarnTrail::ElementPool::Get() {
@@ -55,15 +59,15 @@ void EffectQuarnTrail::SetQuality(bool useHighLevel, int granularityrate) {
     granularityRate = granularityrate;
 }
 
-std::string EffectQuarnTrail::GetMaterialColorName(const Ref<Material>& mat) {
+std::optional<std::string> EffectQuarnTrail::GetMaterialColorName(const Ref<Material>& mat) {
     const Ref<Material> material = mat ? mat : sharedMaterial;
-    if (!material) return {};
+    if (!material) return std::nullopt;
     for (const char* name : {"_Color", "_TintColor", "_EmisColor", "_MainTex"}) {
         if (!material->HasProperty(name)) continue;
         materialColorName = name;
-        return name;
+        return materialColorName;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool EffectQuarnTrail::SetSharedMaterial(const Ref<Material>& mat) {
@@ -267,6 +271,18 @@ void EffectQuarnTrail::UpdateVertex() {
         }
     }
     pool.VertChanged = true;
+    FitBounds();
+}
+
+void EffectQuarnTrail::FitBounds() {
+    VertexPool& pool = *mVertexPool;
+    // Read back while the vertices are still in the cache: by the upload, every other trail has written its
+    // own.
+    const auto written = std::span(pool.Vertices).subspan(mVertexSegment.VertStart, mVertexSegment.VertCount);
+    Bounds bounds = Bounds::Around(written);
+    // The entries outside the ribbon have never been written: they are zero.
+    if (std::ssize(pool.Vertices) > mVertexSegment.VertCount) bounds.Encapsulate(Vector3(0));
+    pool.VertBounds = bounds;
 }
 
 void EffectQuarnTrail::UpdateVertexLowLevel() {
@@ -335,7 +351,9 @@ void EffectQuarnTrail::OnDrawGizmos() {
 }
 
 void EffectQuarnTrail::OnDestroyed() {
-    if (mInited) ReleasePool();
+    // Also a pool built for a new material while the trail could not start: its mesh object would stay
+    // behind.
+    ReleasePool();
     if (mMaterial) EngineObject::Destroy(mMaterial);
 }
 

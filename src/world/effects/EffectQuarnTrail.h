@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "engine/graphics/Gizmos.h"
 #include "engine/math/AnimationCurve.h"
@@ -21,7 +22,7 @@ class Material;
 /// ends: red at the start, blue at the end.
 class EffectQuarnTrail : public Component, public GizmoDrawer {
 public:
-    static inline const std::string Version = "1.2.0";
+    static inline std::string Version = "1.2.0";
 
     /// One recorded pose of the edge, in world space.
     struct Element {
@@ -101,8 +102,9 @@ public:
     void StopSmoothly(float fadeTime);
     /// The same as being enabled again.
     void Clear() { OnEnabled(); }
-    /// The first colour property that the material (none: the shared one) has; empty when none.
-    std::string GetMaterialColorName(const Ref<Material>& mat);
+    /// The first colour property that the material (none: the shared one) has, which it also keeps; none when
+    /// it has none of them.
+    std::optional<std::string> GetMaterialColorName(const Ref<Material>& mat);
 
     bool IsPause() const { return isPause_; }
     /// Freezes or thaws the whole game through the time scale.
@@ -127,6 +129,7 @@ private:
     void RefreshSpline();
     void UpdateVertex();
     void UpdateVertexLowLevel();
+    void FitBounds();
     void UpdateIndices();
     void UpdateMaterialColor();
     void WriteColumn(int column, const Vector3& position, const Vector3& normal, float u, bool highQuality);

@@ -94,8 +94,8 @@ void ShatterTool::ShatterSceneObject(const LuaFunction& cb, int cuts, float forc
 }
 
 void ShatterTool::Shatter(const Vector3&) {
-    const Vector3 onDisc = Random::InsideUnitSphere();
-    StartTask(Split(RandomPlanes(Normalized(Vector3(onDisc.x, onDisc.y, 0)) * glm::length(Vector2(onDisc)))));
+    const Vector2 onDisc = Random::InsideUnitCircle();
+    StartTask(Split(RandomPlanes(Vector3(onDisc, 0))));
 }
 
 Task ShatterTool::Split(std::vector<Plane> planes) {
@@ -143,6 +143,8 @@ Task ShatterTool::SpawnPieces(std::vector<Hull> hulls) {
         total += volumes.back();
     }
     const Transform& source = GetTransform();
+    // The source's own material goes with its renderer, and the pieces may outlive both.
+    const Ref<Material> material = mat ? mat->Copy() : nullptr;
     for (size_t i = 0; i < meshes.size(); ++i) {
         if (i > 0) co_await EndOfFrame();
         const auto piece = New<SceneObject>(GetSceneObject().Name() + " piece");
@@ -151,7 +153,7 @@ Task ShatterTool::SpawnPieces(std::vector<Hull> hulls) {
         piece->GetTransform().SetRotation(source.Rotation());
         piece->GetTransform().SetLocalScale(source.LocalScale());
         piece->AddComponent<MeshFilter>()->sharedMesh = meshes[i];
-        piece->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+        piece->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
         // Flat pieces have no volume at all: they share the mass equally.
         const float mass = total > 0 ? volumes[i] / total : 1.0f / static_cast<float>(meshes.size());
         MakeFlying(*piece, meshes[i], mass, Force);

@@ -67,7 +67,11 @@ void VertexPool::LateUpdate() {
     // Vertices written this frame change places with the mesh's, and the next frame is written into the
     // memory that comes back, so that a trail's vertices are held once, not copied every frame.
     if (VertChanged && !VertCountChanged && mesh->VertexCount() == std::ssize(Vertices)) {
-        mesh->SwapVertices(Vertices);
+        if (VertBounds) {
+            mesh->SwapVertices(Vertices, *VertBounds);
+        } else {
+            mesh->SwapVertices(Vertices);
+        }
     } else {
         mesh->SetVertices(Vertices);
     }
@@ -76,6 +80,7 @@ void VertexPool::LateUpdate() {
     if (IndiceChanged) mesh->SetTriangles(Indices);
     // Setting the vertices has fitted the bounds to them already.
     IndiceChanged = ColorChanged = UVChanged = VertChanged = UV2Changed = VertCountChanged = false;
+    VertBounds.reset();
     if (!_owner.UseWith2D && _material) {
         Graphics::DrawMesh(*mesh, Matrix4(1), *_material, _owner.GetSceneObject().Layer());
     }

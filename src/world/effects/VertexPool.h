@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/EngineObject.h"
 
@@ -40,6 +42,9 @@ public:
     std::vector<Color> Colors;
     bool IndiceChanged = true, ColorChanged = true, UVChanged = true, VertChanged = true, UV2Changed = true;
     bool VertCountChanged = false;
+    /// Bounds of the whole vertex array, fitted by the writer while the vertices were fresh; when set, the
+    /// upload does not read them back. Cleared by the upload.
+    std::optional<Bounds> VertBounds;
     int VertexTotal = 4, VertexUsed = 0, IndexTotal = 6, IndexUsed = 0;
 
     VertexPool(const Ref<Material>& material, EffectQuarnTrail& owner);

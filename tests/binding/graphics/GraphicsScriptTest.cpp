@@ -100,5 +100,20 @@ TEST_F(GraphicsScriptTest, ScriptsWarmUpAShaderVariantCollection) {
     )lua"));
 }
 
+TEST_F(GraphicsScriptTest, ACameraCutSwitchesCamerasOnceTexturesAreIn) {
+    EXPECT_TRUE(Runs(R"lua(
+        local from = Engine.SceneObject.New("From"):AddComponent(Engine.Camera)
+        local toObject = Engine.SceneObject.New("To")
+        local to = toObject:AddComponent(Engine.Camera)
+        to.enabled = false
+        local controller = toObject:AddComponent(Engine.StreamingController)
+        controller:SetPreloading(2, true, from)
+        assert(to.enabled and not from.enabled and not controller:IsPreloading())
+        controller.streamingMipmapBias = 40
+        assert(controller.streamingMipmapBias == 15)
+        assert(not pcall(controller.SetPreloading, controller, -1, true, nil))
+    )lua"));
+}
+
 }  // namespace
 }  // namespace zorb

@@ -128,9 +128,15 @@ TEST_F(NetworkingScriptTest, HandlersKeepWriteOrOpenWhatArrives) {
         missing = N.WebRequest.New(root .. "/none.txt")
         missing.downloadHandler = N.FileDownloadHandler.New(string.sub(root, 8) .. "/none.txt")
         missing:SendWebRequest()
+
+        -- A file that cannot be written stops the transfer.
+        unwritable = N.WebRequest.New(root .. "/page.txt")
+        unwritable.downloadHandler = N.FileDownloadHandler.New(string.sub(root, 8) .. "/no/such/folder/x.txt")
+        unwritable:SendWebRequest()
     )lua"));
     ASSERT_TRUE(
-        StepUntilLua("text.isDone and file.isDone and bundle.isDone and sound.isDone and missing.isDone"));
+        StepUntilLua("text.isDone and file.isDone and bundle.isDone and sound.isDone and missing.isDone and "
+                     "unwritable.isDone"));
     EXPECT_TRUE(Runs(R"lua(
         local N = Engine.Networking
         assert(text.result == N.WebRequestResult.Success and text.downloadHandler.text == "hello")
@@ -140,6 +146,8 @@ TEST_F(NetworkingScriptTest, HandlersKeepWriteOrOpenWhatArrives) {
         -- The body is no WAV file: the request succeeds, and the handler says why it has no clip.
         assert(sound.downloadHandler.audioClip == nil and sound.downloadHandler.error ~= "")
         assert(missing.result ~= N.WebRequestResult.Success)
+        assert(unwritable.result == N.WebRequestResult.DataProcessingError)
+        assert(unwritable.downloadHandler.error:find("x.txt"), unwritable.downloadHandler.error)
     )lua"));
     EXPECT_EQ(File::ReadAllText(data / "copy.txt"), "hello");
     EXPECT_FALSE(File::Exists(data / "none.txt"));

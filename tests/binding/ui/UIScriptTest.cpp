@@ -280,6 +280,15 @@ TEST_F(UIClassesScriptTest, TweenItemsAndTheirComponentFromLua) {
         assert(tweens:RunTween(0) == nil)
         tweens:CancelAllTween(false)
         assert(not tweens:IsTweening())
+        -- The creation and disable steps go by the engine's callback names.
+        tweens:OnCreated()
+        tweens:OnDisabled()
+        assert(not pcall(function() return tweens.Setup end))
+        local camera = Engine.SceneObject.New("Refracting")
+        local refraction = camera:AddComponent(CommandBufferRefraction)
+        refraction:OnEnabled()
+        refraction:OnDisabled()
+        assert(not pcall(function() return refraction.OnEnable end))
     )lua"));
     EXPECT_TRUE(Raises("VeltraComponent.VeltraItem.New(1)", "invalid arguments to ctor method"));
 }

@@ -95,6 +95,17 @@ TEST_F(ZorbUtilsTest, DigestsSettingsAndDevice) {
     )"));
     EXPECT_TRUE(Raises("ZorbUtils.GetMd5()", "invalid arguments to method: CommonTools.GetStringMd5"));
     EXPECT_TRUE(Raises("ZorbUtils.GetMd5(1, 2)", "invalid arguments to method: CommonTools.GetStringMd5"));
+    EXPECT_TRUE(Raises("ZorbUtils.UserMd5(nil)", "UserMd5: the text is nil"));
+}
+
+TEST_F(ZorbUtilsTest, TheShaderLookupTakesItsArgumentsUnchecked) {
+    EXPECT_TRUE(Runs(R"(
+        assert(ZorbUtils.ShaderFind(nil) == nil and ZorbUtils.ShaderFind({}) == nil)
+        ZorbUtils.SetShaderFindAssets(nil)
+        ZorbUtils.SetShaderFindAssets(5)
+        assert(ZorbUtils.GetShaderFindAssets() == nil)
+    )"));
+    EXPECT_TRUE(Raises("ZorbUtils.SetShaderFindAssets(Engine.SceneObject.New('NoBundle'))", "AssetBundle"));
 }
 
 TEST_F(ZorbUtilsTest, WritingReplacesWholeFilesWithAMarkAndDeletingStaysInItsFolder) {

@@ -32,8 +32,11 @@ TEST_F(EffectScriptTest, ScriptsDriveStacksTrailsAndGhosts) {
         assert(math.abs(ghost.tintColor.a - 0.5) < 1e-6)
 
         EffectQuarnTrail.SetQuality(false, 2)
-        assert(EffectQuarnTrail.Version == "1.2.0")
+        EffectQuarnTrail.Version = "1.2.1"
+        assert(EffectQuarnTrail.Version == "1.2.1")
     )lua"));
+    EXPECT_EQ(EffectQuarnTrail::Version, "1.2.1");
+    EffectQuarnTrail::Version = "1.2.0";
     EXPECT_FALSE(EffectQuarnTrail::isHighLevel);
     EXPECT_EQ(EffectQuarnTrail::granularityRate, 2);
     EffectQuarnTrail::SetQuality(true, 1);

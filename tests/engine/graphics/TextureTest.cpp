@@ -93,6 +93,20 @@ TEST_F(TextureTest, ThePoolLendsAndTakesBackTextures) {
     EXPECT_NE(RenderTexture::GetTemporary(descriptor), first);
 }
 
+TEST_F(TextureTest, FreeingTheIdleTexturesOfThePoolKeepsThoseOnLoan) {
+    const RenderTextureDescriptor descriptor{16, 16, 0};
+    const Ref<RenderTexture> idle = RenderTexture::GetTemporary(descriptor);
+    const Ref<RenderTexture> lent = RenderTexture::GetTemporary(descriptor);
+    RenderTexture::ReleaseTemporary(idle);
+    RenderTexture::FreeIdleTemporaries();
+    EXPECT_EQ(idle->ReferenceCount(), 1);
+    EXPECT_NE(RenderTexture::GetTemporary(descriptor), idle);
+
+    // The one on loan is still the pool's: given back, it is lent again.
+    RenderTexture::ReleaseTemporary(lent);
+    EXPECT_EQ(RenderTexture::GetTemporary(descriptor), lent);
+}
+
 TEST_F(TextureTest, RenderTexturesOfEveryFormatCanBeDrawnIntoAndRead) {
     for (const RenderTextureFormat format : {RenderTextureFormat::RGBA32, RenderTextureFormat::RGBAHalf,
                                              RenderTextureFormat::R8, RenderTextureFormat::RFloat}) {

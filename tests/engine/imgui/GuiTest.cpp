@@ -1,7 +1,7 @@
 #include "engine/base/File.h"
 #include "engine/device/Input.h"
-#include "engine/graphics/Camera.h"
 #include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/imgui/Gui.h"
@@ -251,6 +251,22 @@ TEST_F(GuiTest, ATooltipShowsWhenThePointerRestsAndStaysOnTheScreen) {
     box = FindColor(Screenshot("gui-tooltip-label"), red);
     ASSERT_TRUE(box.Any());
     EXPECT_GT(box.bottom - box.top, 40);
+}
+
+TEST_F(GuiTest, MeasuresTextsAsTheyAreDrawn) {
+    Vector2 latin, chinese, bigger;
+    panel->draw = [&] {
+        latin = Gui::CalcSize("Scene", {.fontSize = 20});
+        chinese = Gui::CalcSize("主城场景", {.fontSize = 20});
+        bigger = Gui::CalcSize("Scene", {.fontSize = 40});
+    };
+    Step(3);  // Characters met for the first time are in the font from the next frame.
+    EXPECT_GT(latin.x, 20);
+    EXPECT_GT(chinese.x, 4 * 20 * 0.7f) << "a Chinese character is nearly as wide as the font is high";
+    EXPECT_LT(chinese.x, 4 * 20 * 1.1f);
+    EXPECT_NEAR(bigger.x, 2 * latin.x, 2);
+    EXPECT_NEAR(bigger.y, 2 * latin.y, 2);
+    EXPECT_TRUE(FailsWith([] { Gui::CalcSize("x"); }, "only inside OnGUI"));
 }
 
 TEST_F(GuiTest, DrawsTextsLongerThanSixteenBitIndicesReach) {

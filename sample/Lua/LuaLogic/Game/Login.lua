@@ -12,7 +12,11 @@ function Login.Show(root, onDone)
     local buttons = Ui.Find(screen, "Card/Buttons")
     local sdk = PlatformSdkManager.PFSM_GetInstance()
 
+    -- A second tap while the publisher answers the first would sign in twice.
+    local signingIn, done = false, false
     local function Finish(account)
+        if done then return end
+        done = true
         Engine.SceneObject.Destroy(screen)
         onDone(account)
     end
@@ -25,6 +29,7 @@ function Login.Show(root, onDone)
     end
 
     sdk:PFSM_SetCallBack(function(event, ...)
+        if done then return end  -- the screen has gone; the game has no use for later answers
         if event == "initSucc" then
             sdk:PFSM_DoLogin()
         elseif event == "loginSucc" then
@@ -34,12 +39,15 @@ function Login.Show(root, onDone)
         elseif event:find("Failure$") then
             local code, message = ...
             print("Login:", event, code)
+            signingIn = false
             status.text = tostring(message)
             OfferGuest()
         end
     end)
 
     Ui.Button(buttons, "Log in", function()
+        if signingIn or done then return end
+        signingIn = true
         status.text = "Signing in…"
         sdk:PFSM_Init()
     end)

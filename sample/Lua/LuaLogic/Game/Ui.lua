@@ -1,4 +1,4 @@
--- Small helpers over the screens' templates in Resources: open one, find its parts, make buttons.
+-- The screens are templates in Resources: these open one, find its parts and make its buttons.
 
 local Ui = {}
 

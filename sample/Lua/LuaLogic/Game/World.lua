@@ -8,7 +8,7 @@ local World = {}
 local centre = Vector3.New(0, 0, 1.5)
 local radius = 2.6
 local pace = 0.45  -- radians a second
-local hero, angle
+local hero, blade, angle
 local crate
 local hour, raining, effects = 10, false, false
 
@@ -28,6 +28,8 @@ local function Walk(deltaTime)
     if not hero or ZorbUtils.IsNull(hero) then return end
     angle = angle + pace * deltaTime
     Place()
+    -- The blade swings to and fro as he walks, and its trail draws the arcs.
+    blade.transform.localRotation = Quaternion.Euler(math.sin(angle * 11) * 75, 0, 0)
 end
 
 local function Dress()
@@ -39,7 +41,7 @@ local function Dress()
     animation:Play("Walk")
     -- The blade sits in the hand at the end of the raised arm; its trail follows the walk.
     local arm = hero.transform:Find("Character/Hips/Spine/ArmL")
-    Ui.Open("Blade", arm.sceneObject)
+    blade = Ui.Open("Blade", arm.sceneObject)
     angle = 0
     Place()
 end
@@ -61,7 +63,7 @@ function World.Open(onReady)
     scenes.LoadScene("World", Engine.SceneManagement.LoadSceneMode.Single)
 end
 
---- Hours from 0 to 24: the sky, the sun and the screen's colours follow.
+--- Hours from 0 to 24: the sky, the sun and the ambient light follow.
 function World.SetHour(value)
     hour = value
     ZorbUtils.UpdateTimeLine(hour)
@@ -97,13 +99,10 @@ function World.Shatter()
     local broken = crate
     crate = nil
     ZorbUtils.Shatter(broken, function()
-        -- The pieces are drawn with the crate's own material, so the crate is hidden, not destroyed, until
-        -- they have gone.
-        broken:SetActive(false)
+        Engine.SceneObject.Destroy(broken)
         print("World: the crate shattered")
         Tasks.Start(function()
             Tasks.WaitSeconds(3.2)
-            Engine.SceneObject.Destroy(broken)
             crate = Ui.Open("Crate")
             print("World: a new crate stands")
         end)

@@ -1,8 +1,6 @@
 #include "binding/Wrappers.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleRequests.h"
-#include "engine/graphics/StreamingController.h"
-#include "engine/scene/TrackedReference.h"
 
 namespace zorb {
 namespace {
@@ -14,13 +12,6 @@ BundleCompression Compression(int level) {
 }
 
 }  // namespace
-
-void TrackedReferenceWrap::Register(State& state) {
-    state.Class<TrackedReference>("TrackedReference")
-        .Method("Equals",
-                [](const TrackedReference& self, const Ref<Object>& other) { return other.Get() == &self; })
-        .Method<&TrackedReference::HashCode>("GetHashCode");
-}
 
 void BundleRecompressOperationWrap::Register(State& state) {
     using Op = BundleRecompressOperation;
@@ -57,15 +48,6 @@ void BundleLoadRequestWrap::Register(State& state) {
     state.Class<BundleLoadRequest, AsyncOperation>("BundleLoadRequest")
         .Variable<&BundleLoadRequest::Asset>("asset")
         .ReadOnly<&BundleLoadRequest::allAssets>("allAssets");
-}
-
-void StreamingControllerWrap::Register(State& state) {
-    using S = StreamingController;
-    state.Class<S, Component>("StreamingController")
-        .Method<&S::SetPreloading>("SetPreloading", {false, nullptr})
-        .Method<&S::CancelPreloading>("CancelPreloading")
-        .Method<&S::IsPreloading>("IsPreloading")
-        .Variable<&S::GetMipmapBias, &S::SetMipmapBias>("streamingMipmapBias");
 }
 
 }  // namespace zorb

@@ -1,5 +1,6 @@
 #include "binding/Wrappers.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/StreamingController.h"
 
 namespace zorb {
 
@@ -48,6 +49,15 @@ void CameraWrap::Register(State& state) {
         .Method<&Camera::CopyFrom>("CopyFrom");
     state.Enum<CameraClearMode>("CameraClearFlags");
     state.Enum<DepthTextureMode>("DepthTextureMode");
+}
+
+void StreamingControllerWrap::Register(State& state) {
+    using S = StreamingController;
+    state.Class<S, Component>("StreamingController")
+        .Method<&S::SetPreloading>("SetPreloading", {0.0f, false, nullptr})
+        .Method<&S::CancelPreloading>("CancelPreloading")
+        .Method<&S::IsPreloading>("IsPreloading")
+        .Variable<&S::GetMipmapBias, &S::SetMipmapBias>("streamingMipmapBias");
 }
 
 }  // namespace zorb

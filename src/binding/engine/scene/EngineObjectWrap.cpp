@@ -1,5 +1,6 @@
 #include "binding/Wrappers.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/TrackedReference.h"
 
 namespace zorb {
 namespace {
@@ -62,6 +63,13 @@ void DataAssetWrap::Register(State& state) {
         if (type.IsA(TypeOf<DataAsset>())) return type.Create();
         throw Error(ErrorKind::Argument, "{} is no DataAsset", type.Name());
     });
+}
+
+void TrackedReferenceWrap::Register(State& state) {
+    state.Class<TrackedReference>("TrackedReference")
+        .Method("Equals",
+                [](const TrackedReference& self, const Ref<Object>& other) { return other.Get() == &self; })
+        .Method<&TrackedReference::HashCode>("GetHashCode");
 }
 
 }  // namespace zorb
