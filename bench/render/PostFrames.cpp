@@ -27,11 +27,13 @@ const Figure idleCamera([] {
     const Ref<Camera> camera = Scene();
     const auto frame = [&] { engine.Step(); };
     // The software driver's threads make this thread's time per frame drift with the machine's load, so the
-    // two are measured by turns and the quickest of each is kept.
+    // two are measured by turns and the quickest of each is kept. The first half second of frames runs
+    // quicker than the steady ones that follow, with or without the component, so it is left out.
+    SecondsPerCall(frame);
     double plain = std::numeric_limits<double>::infinity();
     double idle = plain;
     int64_t passes = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         plain = std::min(plain, SecondsPerCall(frame));
         const Ref<PostProcessingBehaviour> post =
             camera->GetSceneObject().AddComponent<PostProcessingBehaviour>();

@@ -49,8 +49,9 @@ std::string Duration(double seconds) {
 /// program gathers the rows into one table.
 void Row(std::string_view what, std::string_view measured, std::string_view baseline, std::string_view target,
          bool met) {
-    const std::string row = fmt::format("| {} | {} | {} | {} | {} |\n", what, measured, baseline, target,
-                                        met ? "met" : "**missed**");
+    const auto cell = [](std::string_view text) { return ReplaceAll(text, "|", "\\|"); };
+    const std::string row = fmt::format("| {} | {} | {} | {} | {} |\n", cell(what), cell(measured),
+                                        cell(baseline), cell(target), met ? "met" : "**missed**");
     fmt::print("{}", row);
     std::fflush(stdout);
     if (const char* table = std::getenv("ZORB_BENCH_TABLE")) std::ofstream(table, std::ios::app) << row;

@@ -119,23 +119,6 @@ ApplicationSettings SettingsFor(const RunCommand& command) {
     return settings;
 }
 
-void RegisterEveryType() {
-    RegisterAssetTypes();
-    RegisterGraphicsTypes();
-    RegisterWidgetTypes();
-    RegisterAudioTypes();
-    RegisterAnimationTypes();
-    RegisterPhysicsTypes();
-    RegisterNavigationTypes();
-    RegisterCoreTypes();
-    StoryEditor::RegisterStoryTypes();
-    RegisterRenderTypes();
-    RegisterWorldTypes();
-    RegisterEffectTypes();
-    RegisterToolTypes();
-    RegisterUiTypes();
-}
-
 /// The phone's side of the Java calls, as a desktop answers them.
 void InstallDevice(const RunCommand& command) {
     DesktopDevice::Options options{.sandboxPublisher = command.sandboxPublisher,
@@ -213,6 +196,23 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
 }
 
 }  // namespace
+
+void RegisterEveryType() {
+    RegisterAssetTypes();
+    RegisterGraphicsTypes();
+    RegisterWidgetTypes();
+    RegisterAudioTypes();
+    RegisterAnimationTypes();
+    RegisterPhysicsTypes();
+    RegisterNavigationTypes();
+    RegisterCoreTypes();
+    StoryEditor::RegisterStoryTypes();
+    RegisterRenderTypes();
+    RegisterWorldTypes();
+    RegisterEffectTypes();
+    RegisterToolTypes();
+    RegisterUiTypes();
+}
 
 int RunGame(const RunCommand& command) {
     ApplicationSettings settings = SettingsFor(command);

@@ -14,6 +14,9 @@ int RunGame(const RunCommand& command);
 /// Whether the game asked to be started again once this run has ended.
 bool RestartRequested();
 
+/// Registers the classes of every floor, so that scenes, templates and scripts can name them.
+void RegisterEveryType();
+
 /// Writes the folder as a bundle. Gives the exit code.
 int PackBundle(const PackCommand& command);
 

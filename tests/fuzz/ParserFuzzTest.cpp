@@ -4,31 +4,22 @@
 #include <filesystem>
 #include <random>
 
-#include "core/CoreTypes.h"
+#include "app/Program.h"
 #include "core/json/JsonNode.h"
-#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetBundle.h"
-#include "engine/assets/AssetImporter.h"
 #include "engine/assets/SceneReader.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Zip.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/widgets/WidgetTypes.h"
-#include "render/RenderTypes.h"
 #include "sdk/QuomaAssistSdkCallback.h"
 #include "sdk/QuomaSdkCallback.h"
 #include "story/StoryTypes.h"
 #include "story/game/StoryActionClip.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
-#include "tools/ToolTypes.h"
 #include "ui/text/TextTags.h"
 
 namespace zorb {
@@ -167,17 +158,7 @@ TEST_F(ParserFuzzTest, Sounds) {
 TEST_F(ParserFuzzTest, ScenesAndTemplates) {
     // What a bundle's scenes and templates hold: objects, components of any class by its name, their fields
     // and references within the file, and templates from the same bundle.
-    RegisterAssetTypes();
-    RegisterGraphicsTypes();
-    RegisterWidgetTypes();
-    RegisterAudioTypes();
-    RegisterAnimationTypes();
-    RegisterPhysicsTypes();
-    RegisterNavigationTypes();
-    RegisterCoreTypes();
-    StoryEditor::RegisterStoryTypes();
-    RegisterRenderTypes();
-    RegisterToolTypes();
+    RegisterEveryType();
     TemporaryFolder folder;
     folder.Write("pack/Glow.template", R"({"name": "Glow", "components": [{"type": "Light", "range": 3}]})");
     AssetBundle::Pack(folder / "pack", folder / "pack.bundle");

@@ -78,7 +78,11 @@ TEST_F(ReporterScreens, InjectedClicksOpenCollapseSearchSelectAndCopy) {
     Click(10 * s, 2 * s + 2 * s + s / 2);  // the third row
     ASSERT_TRUE(reporter->selectedLog);
     EXPECT_EQ(reporter->selectedLog->condition, "Connection error: refused");
+    Reporter::scenes() = {"主城"};
+    reporter->showTime = reporter->showScene = reporter->showMemory = reporter->showFps = true;
+    Step(2);
     Screenshot("reporter_list");
+    reporter->showTime = reporter->showScene = reporter->showMemory = reporter->showFps = false;
     Click(copyX, s);
     EXPECT_EQ(clipboard, "Connection error: refused \n Net.Connect\nLogin.Send");
 

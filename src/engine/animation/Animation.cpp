@@ -416,7 +416,7 @@ void Animation::Evaluate() {
         float summed = 0;
         for (const auto& state : states_) {
             if (!state->Enabled() || state->Layer() != layer || state->Weight() <= 0) continue;
-            const ScratchPose part(bindings);
+            const ScratchPose part(bindings, ScratchPose::Start::ToBeFilled);
             bindings.SampleLocal(*state->Clip(), state->LocalTime(), *part);
             bindings.FitSum(*sum, summed);
             AddWeighted(*sum, *part, state->Weight() / layerWeight);

@@ -93,6 +93,15 @@ Value WithPart(const Value& value, int part, float number) {
 
 PerRun<std::vector<IndexedProperty>> indexedProperties;
 
+/// The scratch poses, of which the first `inUse` are borrowed. They never move once made. The pool outlives
+/// every run, so that a pose borrowed while an engine shuts down is still there to be given back.
+struct ScratchPool {
+    std::vector<std::unique_ptr<Pose>> poses;
+    size_t inUse = 0;
+};
+
+thread_local ScratchPool scratchPool;
+
 }  // namespace
 
 void IndexedProperty::Add(IndexedProperty property) {
@@ -120,17 +129,22 @@ EvaluationDepth::EvaluationDepth(AnimationBindings& bindings) : bindings_(bindin
     ++bindings.evaluationDepth_;
 }
 
-ScratchPose::ScratchPose(AnimationBindings& bindings) : bindings_(bindings) {
-    auto& pool = bindings.scratch_;
-    if (bindings.scratchInUse_ == pool.size()) pool.push_back(std::make_unique<Pose>());
-    pose_ = pool[bindings.scratchInUse_++].get();
-    bindings.Reset(*pose_);
+ScratchPose::ScratchPose(AnimationBindings& bindings, Start start) {
+    ScratchPool& pool = scratchPool;
+    if (pool.inUse == pool.poses.size()) pool.poses.push_back(std::make_unique<Pose>());
+    pose_ = pool.poses[pool.inUse++].get();
+    if (start == Start::AtRest) bindings.Reset(*pose_);
+}
+
+ScratchPose::~ScratchPose() {
+    --scratchPool.inUse;
 }
 
 void AnimationBindings::Rebind() {
     targets_.clear();
     properties_.clear();
-    clips_.clear();
+    clipIds_.clear();
+    clipMaps_.clear();
     defaults_ = {};
     TransformTarget("");
 }
@@ -202,7 +216,13 @@ AnimationBindings::CurveTarget AnimationBindings::Bind(const AnimationClip& clip
 }
 
 const AnimationBindings::ClipMap& AnimationBindings::MapOf(const AnimationClip& clip) {
-    ClipMap& map = clips_[clip.InstanceId()];
+    const auto held = std::ranges::find(clipIds_, clip.InstanceId());
+    const size_t index = held - clipIds_.begin();
+    if (held == clipIds_.end()) {
+        clipIds_.push_back(clip.InstanceId());
+        clipMaps_.emplace_back();
+    }
+    ClipMap& map = clipMaps_[index];
     if (map.version == clip.Version()) return map;
     map = {clip.Version(), {}, false};
     for (const auto& curve : clip.Curves()) {
@@ -331,9 +351,11 @@ void AnimationBindings::SampleRootMotion(const AnimationClip& clip, float from, 
 
 void AnimationBindings::Apply(const Pose& pose, bool rootMotion) {
     for (size_t i = 0; i < targets_.size() && i < pose.transforms.size(); ++i) {
-        Transform* transform = targets_[i].transform.Get();
+        // Objects that nothing moves this frame are passed over without looking at them.
         const TransformPose& part = pose.transforms[i];
-        if (!transform || !part.parts) continue;
+        if (!part.parts) continue;
+        Transform* transform = targets_[i].transform.Get();
+        if (!transform) continue;
         const bool root = i == 0 && rootMotion;
         if ((part.parts & TransformPose::Position) && !root) transform->SetLocalPosition(part.position);
         if ((part.parts & TransformPose::Rotation) && !root) transform->SetLocalRotation(part.rotation);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/animation/AnimationClip.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
@@ -134,13 +132,13 @@ private:
     std::vector<Target> targets_;
     std::vector<Property> properties_;
     Pose defaults_;
-    std::unordered_map<int, ClipMap> clips_;  ///< By the clip's instance id.
+    // An object plays a few clips, so a short list that is searched in order is quicker than a table.
+    std::vector<int> clipIds_;  ///< The clips' instance ids.
+    std::vector<ClipMap> clipMaps_;
 
-    // Reused from frame to frame, so that a steady animation allocates nothing.
-    std::vector<std::unique_ptr<Pose>> scratch_;
-    size_t scratchInUse_ = 0;
     int evaluationDepth_ = 0;
     int evaluationCount_ = 0;
+    /// Reused from frame to frame, so that a steady animation allocates nothing.
     std::vector<std::pair<int, Vector3>> eulers_;
 };
 
@@ -163,11 +161,16 @@ private:
     AnimationBindings& bindings_;
 };
 
-/// A pose borrowed from the bindings for the length of a scope, at rest when it is handed out. Scopes nest.
+/// A pose borrowed for the length of a scope from a pool that all bindings of a thread share, so that the
+/// poses being mixed stay in the processor's cache from one animated object to the next. Scopes nest. It is
+/// handed out at rest, or as it was left when whoever borrows it fills it whole, as evaluating a playable
+/// does.
 class ScratchPose {
 public:
-    explicit ScratchPose(AnimationBindings& bindings);
-    ~ScratchPose() { --bindings_.scratchInUse_; }
+    enum class Start { AtRest, ToBeFilled };
+
+    explicit ScratchPose(AnimationBindings& bindings, Start start = Start::AtRest);
+    ~ScratchPose();
     ScratchPose(const ScratchPose&) = delete;
     ScratchPose& operator=(const ScratchPose&) = delete;
 
@@ -175,7 +178,6 @@ public:
     Pose* operator->() const { return pose_; }
 
 private:
-    AnimationBindings& bindings_;
     Pose* pose_;
 };
 

@@ -59,7 +59,7 @@ float AnimationClip::WrapTime(float time) const {
 
 void AnimationClip::SampleAnimation(SceneObject& root, float time) {
     AnimationBindings bindings(root.GetTransform());
-    const ScratchPose pose(bindings);
+    const ScratchPose pose(bindings, ScratchPose::Start::ToBeFilled);
     bindings.Sample(*this, time, *pose);
     bindings.Apply(*pose, false);
 }

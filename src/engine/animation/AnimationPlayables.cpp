@@ -40,24 +40,27 @@ Ref<AvatarMask> AnimationLayerMixerPlayable::GetLayerMask(int layer) const {
 }
 
 void AnimationLayerMixerPlayable::Evaluate(AnimationBindings& bindings, Pose& out) {
-    bindings.Reset(out);
-    bool resting = true;  // Whether `out` is still the resting pose.
+    bool filled = false;  // Whether `out` holds anything yet.
     for (int i = 0; i < GetInputCount(); ++i) {
         const Ref<Playable> source = GetInput(i);
         const float weight = GetInputWeight(i);
         if (!source || weight <= 0) continue;
         const EvaluationDepth deeper(bindings);
-        // A full first layer that may move everything overrides the resting pose wholly: it is the base.
-        if (std::exchange(resting, false) && weight >= 1 && !GetLayerMask(i)) {
+        const Ref<AvatarMask> mask = GetLayerMask(i);
+        // A full first layer that may move everything overrides the whole resting pose: it is the base.
+        if (!filled && weight >= 1 && !mask) {
             source->Evaluate(bindings, out);
+            filled = true;
             continue;
         }
-        const ScratchPose layer(bindings);
+        if (!std::exchange(filled, true)) bindings.Reset(out);
+        const ScratchPose layer(bindings, ScratchPose::Start::ToBeFilled);
         source->Evaluate(bindings, *layer);
         bindings.Fit(out);
         bindings.Fit(*layer);
-        Override(out, *layer, weight, bindings, GetLayerMask(i).Get());
+        Override(out, *layer, weight, bindings, mask.Get());
     }
+    if (!filled) bindings.Reset(out);
 }
 
 }  // namespace zorb

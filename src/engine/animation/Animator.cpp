@@ -5,6 +5,7 @@
 #include "engine/animation/PlayableGraph.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -54,6 +55,23 @@ void AnimatorTransition::Describe(Type<AnimatorTransition>& type) {
         .Field("exitTime", &AnimatorTransition::exitTime)
         .Field("conditions", &AnimatorTransition::conditions);
 }
+
+namespace {
+
+/// Whether each class of component takes over the root motion, found once a class: asking a component for
+/// the interface searches its class's bases, and every animator asks each of its neighbours every frame.
+PerRun<std::vector<std::pair<const TypeInfo*, bool>>> moveListenerClasses;
+
+bool IsMoveListener(Component& component) {
+    auto& known = *moveListenerClasses;
+    const TypeInfo* type = &component.GetType();
+    for (const auto& [held, listens] : known) {
+        if (held == type) return listens;
+    }
+    return known.emplace_back(type, dynamic_cast<AnimatorMoveListener*>(&component) != nullptr).second;
+}
+
+}  // namespace
 
 static void RequireLayer(int layer) {
     if (layer != 0) throw Error(ErrorKind::OutOfRange, "the animator has one layer, not a layer {}", layer);
@@ -117,7 +135,7 @@ void Animator::ApplyPlayable(Playable& source, float weight) {
         const Ref<Animator> self = this;
         applying_ = true;
         const ScopeExit done([&] { applying_ = false; });
-        const ScratchPose pose(bindings);
+        const ScratchPose pose(bindings, ScratchPose::Start::ToBeFilled);
         EvaluationDepth::Begin(bindings);
         source.Evaluate(bindings, *pose);
         bindings.Fit(*pose);
@@ -136,7 +154,7 @@ void Animator::ApplyPlayable(Playable& source, float weight) {
 
 void Animator::ApplyPose(const Pose& pose) {
     const auto listens = [](const Ref<Component>& component) {
-        return component->Enabled() && dynamic_cast<AnimatorMoveListener*>(component.Get());
+        return component->Enabled() && IsMoveListener(*component);
     };
     const auto& siblings = GetSceneObject().Components();
     const bool listened = std::ranges::any_of(siblings, listens);
@@ -145,7 +163,9 @@ void Animator::ApplyPose(const Pose& pose) {
     if (cullingMode == AnimatorCullingMode::AlwaysAnimate || IsSeen()) Bindings().Apply(pose, takesRoot);
 
     lastDeltaTime_ = Time::DeltaTime();
-    deltaPosition_ = GetTransform().TransformVector(pose.rootDeltaPosition);
+    // Most objects have no root motion, which needs no world matrix.
+    const Vector3& moved = pose.rootDeltaPosition;
+    deltaPosition_ = moved == Vector3(0) ? moved : GetTransform().TransformVector(moved);
     deltaRotation_ = pose.rootDeltaRotation;
     if (!takesRoot) return;
     if (!listened) return ApplyBuiltinRootMotion();

@@ -177,7 +177,7 @@ void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normaliz
     float summed = 0;
     for (const Input& input : inputs_) {
         if (!input.source || input.weight <= 0) continue;
-        const ScratchPose part(bindings);
+        const ScratchPose part(bindings, ScratchPose::Start::ToBeFilled);
         const EvaluationDepth deeper(bindings);
         input.source->Evaluate(bindings, *part);
         // Sampling may have bound further targets, which the inputs before this one left at rest.

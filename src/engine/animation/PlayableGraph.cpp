@@ -9,25 +9,51 @@
 namespace zorb {
 namespace {
 
-/// The playing graphs, stepped in the order they started.
+/// The playing graphs, stepped in the order they started. Each goes either with the frames or, when it poses
+/// an animator that animates in step with physics, with the fixed steps. Which of the two is noted whenever a
+/// frame steps the graphs, so that a fixed step passes over the others without looking into them.
 struct GraphRunner {
-    std::vector<Ref<PlayableGraph>> graphs;
-    std::vector<Ref<PlayableGraph>> stepping;  ///< Reused, so that a steady frame allocates nothing.
+    struct Entry {
+        Ref<PlayableGraph> graph;  ///< None once it stopped during a step, until the step is over.
+        bool withPhysics = false;
+    };
+
+    std::vector<Entry> entries;
+    int stepping = 0;  ///< How many steps are under way, one inside another.
 
     GraphRunner() {
         Engine::Schedule(FramePhase::Animation, [this] { Step(false); });
         Engine::Schedule(FramePhase::Physics, [this] { Step(true); });
     }
 
-    /// Each graph goes either with the frames or, when it poses an animator that animates in step with
-    /// physics, with the fixed steps.
-    void Step(bool fixedStep) {
-        stepping.assign(graphs.begin(), graphs.end());  // A step may start or stop graphs.
-        for (const auto& graph : stepping) {
-            if (graph->IsPlaying() && graph->StepsWithPhysics() == fixedStep)
-                Guarded([&] { graph->Update(); });
+    void Add(PlayableGraph& graph) { entries.push_back({&graph, graph.StepsWithPhysics()}); }
+
+    void Remove(PlayableGraph& graph) {
+        const auto entry =
+            std::ranges::find(entries, &graph, [](const Entry& held) { return held.graph.Get(); });
+        if (entry == entries.end()) return;
+        // During a step the list keeps its places.
+        if (stepping > 0) {
+            entry->graph = nullptr;
+        } else {
+            entries.erase(entry);
         }
-        stepping.clear();
+    }
+
+    void Step(bool fixedStep) {
+        ++stepping;
+        // Graphs started during the step wait for the next one; entries may move as they are added.
+        const size_t count = entries.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (!entries[i].graph || (fixedStep && !entries[i].withPhysics)) continue;
+            const Ref<PlayableGraph> graph = entries[i].graph;
+            const bool withPhysics = graph->StepsWithPhysics();
+            const bool wasWithPhysics = std::exchange(entries[i].withPhysics, withPhysics);
+            // One that took to the fixed steps since this frame's were taken goes with the frame once more.
+            const bool due = fixedStep ? withPhysics : !withPhysics || !wasWithPhysics;
+            if (due && graph->IsPlaying()) Guarded([&] { graph->Update(); });
+        }
+        if (--stepping == 0) std::erase_if(entries, [](const Entry& entry) { return !entry.graph; });
     }
 };
 
@@ -69,14 +95,14 @@ void PlayableGraph::Play() {
     RequireValid();
     if (playing_) return;
     playing_ = true;
-    runner->graphs.push_back(this);
+    runner->Add(*this);
     ForEachScript(playables_, [](ScriptPlayable& script) { script.OnGraphStart(); });
 }
 
 void PlayableGraph::Stop() {
     if (!playing_) return;
     playing_ = false;
-    if (auto* held = runner.IfMade()) std::erase(held->graphs, Ref<PlayableGraph>(this));
+    if (auto* held = runner.IfMade()) held->Remove(*this);
     ForEachScript(playables_, [](ScriptPlayable& script) { script.OnGraphStop(); });
 }
 

@@ -446,8 +446,12 @@ float OstrelAnimationPlayable::RemainingPlayTime() {
 }
 
 void OstrelAnimationPlayable::UpdateDoneStatus() {
+    UpdateDoneStatus(IsPlaying());
+}
+
+void OstrelAnimationPlayable::UpdateDoneStatus(bool playing) {
     if (!m_ActualPlayable) return;
-    if (IsPlaying()) {
+    if (playing) {
         m_ActualPlayable->SetDone(false);
         return;
     }
@@ -458,7 +462,7 @@ void OstrelAnimationPlayable::UpdateDoneStatus() {
 
 void OstrelAnimationPlayable::PrepareFrame(Playable&, const FrameData& info) {
     // Queued requests start once what plays has no more time left than their fade.
-    float remaining = RemainingPlayTime();
+    float remaining = m_StateQueue.empty() ? 0 : RemainingPlayTime();
     for (auto it = m_StateQueue.begin(); it != m_StateQueue.end();) {
         State* clone = it->state.IsValid() ? At(it->state.m_Index) : nullptr;
         if (!clone) {
@@ -479,6 +483,8 @@ void OstrelAnimationPlayable::PrepareFrame(Playable&, const FrameData& info) {
     }
 
     bool weightsChanged = false;
+    bool playing = false;
+    bool usedUp = false;  // Whether a clone is ready to go.
     float total = 0;
     for (auto& slot : m_States) {
         if (!slot) continue;
@@ -515,6 +521,8 @@ void OstrelAnimationPlayable::PrepareFrame(Playable&, const FrameData& info) {
             }
         }
         total += state.m_Weight;
+        playing = playing || state.m_Enabled;
+        usedUp = usedUp || (state.m_IsClone && state.m_ReadyForCleanup);
         weightsChanged = weightsChanged || state.m_WeightDirty;
         state.m_WeightDirty = false;
         state.m_EnabledDirty = false;
@@ -524,7 +532,8 @@ void OstrelAnimationPlayable::PrepareFrame(Playable&, const FrameData& info) {
             if (slot) m_Mixer->SetInputWeight(slot->m_Index, total > 0 ? slot->m_Weight / total : 0);
         }
     }
-    UpdateDoneStatus();
+    UpdateDoneStatus(playing);
+    if (!usedUp) return;
     for (int i = static_cast<int>(m_States.size()) - 1; i >= 0; --i) {
         const State* state = At(i);
         if (!state || !state->m_IsClone || !state->m_ReadyForCleanup) continue;

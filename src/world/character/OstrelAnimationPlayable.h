@@ -133,6 +133,8 @@ private:
     StateInfo* MakeClone(const StateInfo& original);
     float RemainingPlayTime();
     void UpdateDoneStatus();
+    /// The same, told whether any state is enabled.
+    void UpdateDoneStatus(bool playing);
     bool Fail(std::string_view text, const std::string& name) const;
 
     std::vector<std::optional<StateInfo>> m_States;

@@ -83,6 +83,22 @@ TEST_F(PlayableGraphTest, AnAnimatorInStepWithPhysicsStepsItsGraphsWithTheFixedS
     EXPECT_NEAR(rig.hips->LocalPosition().x, clip->GetTime(), 1e-3);
 }
 
+TEST_F(PlayableGraphTest, AGraphFollowsItsAnimatorBetweenFramesAndFixedStepsWithoutLosingTime) {
+    const auto clip = ClipPlayable(SlideX("slide", "Hips", 0, 10, 10));
+    Output(clip);
+    Time::SetFixedDeltaTime(0.02f);
+    graph->Play();
+    Step(3, 0.01f);
+    EXPECT_NEAR(clip->GetTime(), 0.03, 1e-4);
+    animator->updateMode = AnimatorUpdateMode::AnimatePhysics;
+    Step(47, 0.01f);
+    EXPECT_NEAR(clip->GetTime(), 0.5, 0.02 + 1e-4) << "neither stepped twice a frame nor left behind";
+    animator->updateMode = AnimatorUpdateMode::Normal;
+    const double before = clip->GetTime();
+    Step(10, 0.01f);
+    EXPECT_NEAR(clip->GetTime() - before, 0.1, 1e-4) << "back with the frames at once";
+}
+
 TEST_F(PlayableGraphTest, CullingAnimatorsPoseOnlyWhatACameraSees) {
     auto walk = SlideX("walk", "Hips", 0, 1, 1, WrapMode::Loop);
     walk->SetCurve("", "Transform", "localPosition.z", AnimationCurve::Linear(0, 0, 1, 1));
