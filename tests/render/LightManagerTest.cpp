@@ -49,6 +49,29 @@ TEST_F(LightManagerTest, PublishesTheFirstFourVisibleLightsOrTheBestWhenSorted) 
     EXPECT_EQ(Shader::Globals().GetVector("_PointLightAttenSq"), Vector4(0));
 }
 
+TEST_F(LightManagerTest, ALightWhoseBoxReachesInButWhoseCentreIsBeyondItsRangeIsLeftOut) {
+    // The most oblique side plane: there a box reaches furthest past its range.
+    const Frustum frustum = camera->GetFrustum();
+    const Plane side = *std::max_element(frustum.planes.begin(), frustum.planes.begin() + 4,
+                                         [](const Plane& a, const Plane& b) {
+                                             const auto spread = [](const Vector3& n) {
+                                                 return std::abs(n.x) + std::abs(n.y) + std::abs(n.z);
+                                             };
+                                             return spread(a.normal) < spread(b.normal);
+                                         });
+    const Transform& view = camera->GetTransform();
+    const Vector3 ahead = view.Position() + view.Forward() * 10.0f;
+    const float unit = glm::length(side.normal);
+    const Vector3 onPlane = ahead - side.normal / unit * (side.DistanceTo(ahead) / unit);
+    const Ref<CustomPointLight> beyond = Lamp(onPlane - side.normal / unit * 2.4f);  // Range 2.
+    const Ref<CustomPointLight> within = Lamp(onPlane - side.normal / unit * 1.6f);
+    ASSERT_TRUE(frustum.Intersects(beyond->GetBounds()));
+    Step();
+    const LightManager::Slots& slots = LightManager::Shared();
+    EXPECT_FLOAT_EQ(slots.lightPosX.x, within->GetTransform().Position().x);
+    EXPECT_EQ(slots.lightAttenSq.y, 0);
+}
+
 TEST_F(LightManagerTest, WaitsForMoreThanItsFrequency) {
     Lamp({0, 1, 5});
     manager->Frequency = 2 * frameTime + 1e-4f;
