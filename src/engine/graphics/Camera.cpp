@@ -482,10 +482,6 @@ void Camera::RemoveCommandBuffer(CameraEvent event, const Ref<CommandBuffer>& bu
     });
 }
 
-void Camera::RemoveAllCommandBuffers() {
-    commandBuffers_.clear();
-}
-
 void Camera::CopyFrom(const Camera& other) {
     clearMode = other.clearMode;
     backgroundColor = other.backgroundColor;
