@@ -194,7 +194,7 @@ void ShowFps::OnGUI() {
         0, startRect,
         [this](int) {
             GuiStyle style = Gui::Skin().label;
-            style.alignment = GuiStyle::Alignment::MiddleCenter;
+            style.alignment = Alignment::MiddleCenter;
             style.textColor = Color::white;
             Gui::Label({0, 0, startRect.width, startRect.height},
                        fmt::format("FPS: {:.2f}", static_cast<double>(fps)), style);

@@ -16,7 +16,7 @@
 namespace zorb {
 namespace {
 
-GuiStyle Styled(const Ref<Texture2D>& image, int fontSize, GuiStyle::Alignment alignment,
+GuiStyle Styled(const Ref<Texture2D>& image, int fontSize, Alignment alignment,
                 Color background = Color::clear) {
     GuiStyle style;
     style.image = image;
@@ -77,7 +77,7 @@ bool Contains(const Rect& area, Vector2 point) {
 
 void Reporter::initializeStyle() {
     const int fontSize = static_cast<int>(size.x / 2);
-    using A = GuiStyle::Alignment;
+    using A = Alignment;
     styles.barStyle = Styled(images.barImage, fontSize, A::MiddleCenter, Color(0.2f, 0.2f, 0.2f, 0.9f));
     styles.buttonActiveStyle =
         Styled(images.button_activeImage, fontSize, A::MiddleCenter, Color(0.3f, 0.45f, 0.7f, 1));
