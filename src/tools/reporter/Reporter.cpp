@@ -51,15 +51,6 @@ void WriteBool(std::string_view key, bool value) {
     PlayerPrefs::SetInt(key, value ? 1 : 0);
 }
 
-std::string LocalDateTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
-    return text;
-}
-
 }  // namespace
 
 Reporter::Log::Log(std::string condition, std::string stacktrace, _LogType logType)
@@ -265,6 +256,15 @@ void Reporter::doShow() {
     show = true;
     currentView = ReportView::Logs;
     Send("OnShowReporter");
+}
+
+std::string Reporter::LocalDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+    return text;
 }
 
 void Reporter::Send(std::string_view message, const Value& argument) {

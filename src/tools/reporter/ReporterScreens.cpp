@@ -2,7 +2,6 @@
 // presses and drags. All that they show and change is the viewer's own state.
 
 #include <algorithm>
-#include <ctime>
 
 #include "core/common/CommonTools.h"
 #include "engine/device/Input.h"
@@ -52,15 +51,6 @@ void Icon(const Rect& place, const GuiContent& content, const GuiStyle& style) {
 /// How wide a line of text is drawn at the size, to place what follows it.
 float TextWidth(std::string_view text, int fontSize) {
     return Gui::CalcSize(text, {.fontSize = fontSize}).x;
-}
-
-std::string LocalTimeText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
-    return text;
 }
 
 bool IsPhone() {
@@ -466,7 +456,7 @@ void Reporter::DrawInfo() {
          {fmt::format("Mem Usage Of Logs {:.3f} mb", logsMemUsage),
           fmt::format("GC Memory {:.3f} mb", gcTotalMemory)}},
         {contents.software, {SystemInfo::OperatingSystem()}},
-        {contents.date, {LocalTimeText() + " - Application Started At " + logDate}},
+        {contents.date, {LocalDateTime() + " - Application Started At " + logDate}},
         {{.image = images.showTimeImage}, {fmt::format("{:03.0f}", Time::RealTimeSinceStartup())}},
         {{.image = images.showFpsImage}, {fpsText}},
         {contents.user, {UserData}},
