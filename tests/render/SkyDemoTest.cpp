@@ -71,6 +71,7 @@ TEST_F(SkyDemoTest, RainSetsItsKeywordsAndThunderFlashesTheBloom) {
         flashed = post->m_BloomSettings.toneMapping > 1;
     }
     EXPECT_TRUE(flashed);
+    EXPECT_FLOAT_EQ(post->m_BloomSettings.toneMapping, 1 + 2.5f * (1 - 2.5f * frameTime));
     sky->StopRain();
     EXPECT_FALSE(Shader::Globals().IsKeywordEnabled("RAIN_ON"));
     EXPECT_EQ(post->m_BloomSettings.toneMapping, 1);

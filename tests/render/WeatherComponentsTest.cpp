@@ -27,8 +27,13 @@ TEST_F(WeatherComponents, TheRainSwitchKeepsItsIntensityAtOneAndFlashesThunder) 
     EXPECT_EQ(Shader::Globals().GetFloat("_RainIntensity"), 1);
     rain->RainOn = false;
     EXPECT_TRUE(StepUntil([&] { return post->m_BloomSettings.toneMapping > 1; }, 100));
+    // A flash starts near 6, less one frame's fade, and is gone half a second later.
+    EXPECT_FLOAT_EQ(post->m_BloomSettings.toneMapping, 1 + 5 * (1 - 2 * frameTime));
     EXPECT_FALSE(Shader::Globals().IsKeywordEnabled("RAIN_ON"));
     EXPECT_EQ(Shader::Globals().GetFloat("_RainIntensity"), 1);
+    rain->thunderTime = 1000;
+    StepFor(0.5f);
+    EXPECT_FLOAT_EQ(post->m_BloomSettings.toneMapping, 1);
 }
 
 TEST_F(WeatherComponents, AFixedFogIsAppliedWhenEnabled) {

@@ -14,12 +14,7 @@
 #include "engine/scene/Instantiate.h"
 
 namespace zorb::CommonTools {
-namespace {
 
-/// A hidden counter is inactive, and so cannot be found again by its name.
-PerRun<Ref<SceneObject>> fpsCounter;
-
-/// Steps of 100 ns since the year 1, in local time.
 int64_t LocalTicks() {
     constexpr int64_t secondsTo1970 = 62'135'596'800;
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
@@ -27,6 +22,11 @@ int64_t LocalTicks() {
     const std::chrono::seconds offset(secondsTo1970 + fmt::localtime(now).tm_gmtoff);
     return std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count() + Ticks(offset).count();
 }
+
+namespace {
+
+/// A hidden counter is inactive, and so cannot be found again by its name.
+PerRun<Ref<SceneObject>> fpsCounter;
 
 std::string NewGuid() {
     std::random_device source;

@@ -26,6 +26,9 @@ std::string GetMd5(std::string_view txt);
 std::string GetFileMd5(const std::string& filePath);
 std::string GetUniqueMd5Str();
 
+/// Steps of 100 ns since the year 1, in local time.
+int64_t LocalTicks();
+
 /// Names joined by slashes, from below `stopParent`, or from the root, down to the object.
 std::string FindSceneObjectPath(const SceneObject& go, const Ref<SceneObject>& stopParent);
 

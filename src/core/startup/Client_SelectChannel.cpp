@@ -35,7 +35,7 @@ void Client_SelectChannel::OnCreated() {
 void Client_SelectChannel::OnGUI() {
     if (!labelStyle_) {
         labelStyle_ = Gui::Skin().label;
-        labelStyle_->alignment = GuiStyle::Alignment::MiddleCenter;
+        labelStyle_->alignment = Alignment::MiddleCenter;
         labelStyle_->fontSize = 24;
         buttonStyle_ = Gui::Skin().button;
         buttonStyle_->fontSize = 24;

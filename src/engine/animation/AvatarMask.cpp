@@ -21,10 +21,6 @@ void AvatarMask::AddTransformPath(std::string path, bool active) {
     entries_.push_back({std::move(path), active});
 }
 
-void AvatarMask::RemoveTransformPath(std::string_view path) {
-    std::erase_if(entries_, [&](const Entry& entry) { return entry.path == path; });
-}
-
 const std::string& AvatarMask::GetTransformPath(int index) const {
     return At(entries_, index).path;
 }

@@ -18,7 +18,6 @@ public:
 
     int TransformCount() const { return static_cast<int>(entries_.size()); }
     void AddTransformPath(std::string path, bool active = true);
-    void RemoveTransformPath(std::string_view path);
 
     // By index; an index outside the list is an error.
     const std::string& GetTransformPath(int index) const;

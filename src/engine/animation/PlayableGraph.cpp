@@ -141,11 +141,6 @@ int PlayableGraph::GetPlayableCount() const {
     return static_cast<int>(playables_.size());
 }
 
-int PlayableGraph::GetRootPlayableCount() const {
-    return static_cast<int>(
-        std::ranges::count_if(playables_, [](const auto& p) { return p->GetOutputCount() == 0; }));
-}
-
 bool PlayableGraph::StepsWithPhysics() const {
     return std::ranges::any_of(outputs_, [](const auto& output) {
         return output->target_ && output->target_->updateMode == AnimatorUpdateMode::AnimatePhysics;

@@ -66,8 +66,6 @@ public:
     int GetOutputCount() const { return static_cast<int>(outputs_.size()); }
     Ref<AnimationPlayableOutput> GetOutput(int index) const;
     int GetPlayableCount() const;
-    /// Playables that feed nothing, not counting outputs.
-    int GetRootPlayableCount() const;
 
     /// Advances every playable reached from an output by the time, and poses the targets. Works on a graph
     /// that is not playing, too.

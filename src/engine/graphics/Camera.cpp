@@ -54,17 +54,6 @@ Matrix4 ViewOf(const Transform& transform) {
     return glm::inverse(Compose(transform.Position(), transform.Rotation(), Vector3(1)));
 }
 
-/// For the cube faces +x, -x, +y, -y, +z, -z: the directions that the face's texture runs along, and the
-/// one it looks down.
-constexpr std::array<std::array<Vector3, 3>, 6> cubeFaces = {{
-    {{{0, 0, -1}, {0, -1, 0}, {1, 0, 0}}},
-    {{{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}}},
-    {{{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
-    {{{1, 0, 0}, {0, 0, -1}, {0, -1, 0}}},
-    {{{1, 0, 0}, {0, -1, 0}, {0, 0, 1}}},
-    {{{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}},
-}};
-
 }  // namespace
 
 /// One render of one camera, from culling to the image filters.
@@ -482,10 +471,6 @@ void Camera::RemoveCommandBuffer(CameraEvent event, const Ref<CommandBuffer>& bu
     });
 }
 
-void Camera::RemoveAllCommandBuffers() {
-    commandBuffers_.clear();
-}
-
 void Camera::CopyFrom(const Camera& other) {
     clearMode = other.clearMode;
     backgroundColor = other.backgroundColor;
@@ -559,7 +544,7 @@ void Camera::RenderToCubemap(RenderTexture& cube) {
     targetTexture = nullptr;
     const TemporaryTexture depthBuffer({cube.Width(), cube.Height(), 24, RenderTextureFormat::Depth});
     for (int face = 0; face < 6; ++face) {
-        const auto& [across, up, ahead] = cubeFaces[face];
+        const auto& [across, up, ahead] = cubeFaceAxes[face];
         Matrix4 view(1);
         for (int column = 0; column < 3; ++column) {
             view[column][0] = across[column];

@@ -132,7 +132,6 @@ public:
 
     void AddCommandBuffer(CameraEvent event, CommandBuffer& buffer);
     void RemoveCommandBuffer(CameraEvent event, const Ref<CommandBuffer>& buffer);
-    void RemoveAllCommandBuffers();
     int CommandBufferCount() const { return static_cast<int>(commandBuffers_.size()); }
 
     /// Takes the other's settings, pose and layer.

@@ -76,10 +76,6 @@ void CommandBuffer::SetViewport(const Rect& viewport) {
     commands_.push_back([viewport](Run&) { Graphics::SetViewport(viewport); });
 }
 
-void CommandBuffer::SetViewProjectionMatrices(const Matrix4& view, const Matrix4& projection) {
-    commands_.push_back([view, projection](Run&) { Graphics::SetMatrices(view, projection); });
-}
-
 void CommandBuffer::DrawMesh(const Ref<Mesh>& mesh, const Matrix4& matrix, const Ref<Material>& material,
                              int subMesh, int pass, const MaterialPropertyBlock* properties) {
     if (!mesh || !material) throw Error(ErrorKind::NullReference, "a command draws no mesh or no material");
@@ -133,10 +129,6 @@ void CommandBuffer::SetGlobalFloat(ShaderId id, float value) {
 
 void CommandBuffer::SetGlobalVector(ShaderId id, const Vector4& value) {
     commands_.push_back([=](Run&) { Shader::Globals().SetVector(id, value); });
-}
-
-void CommandBuffer::SetGlobalMatrix(ShaderId id, const Matrix4& value) {
-    commands_.push_back([=](Run&) { Shader::Globals().SetMatrix(id, value); });
 }
 
 void CommandBuffer::SetGlobalTexture(ShaderId id, const RenderTargetId& texture) {

@@ -44,7 +44,6 @@ public:
     void SetRenderTarget(const RenderTargetId& color, std::optional<RenderTargetId> depth = {});
     void ClearRenderTarget(bool depth, bool color, const Color& background = Color::clear);
     void SetViewport(const Rect& viewport);
-    void SetViewProjectionMatrices(const Matrix4& view, const Matrix4& projection);
 
     void DrawMesh(const Ref<Mesh>& mesh, const Matrix4& matrix, const Ref<Material>& material,
                   int subMesh = 0, int pass = Graphics::allPasses,
@@ -61,7 +60,6 @@ public:
     void SetGlobalFloat(ShaderId id, float value);
     void SetGlobalVector(ShaderId id, const Vector4& value);
     void SetGlobalColor(ShaderId id, const Color& value) { SetGlobalVector(id, value.ToVector()); }
-    void SetGlobalMatrix(ShaderId id, const Matrix4& value);
     void SetGlobalTexture(ShaderId id, const RenderTargetId& texture);
 
     /// Runs the commands now, for that camera (none: the camera target is the screen). Leaves the state of

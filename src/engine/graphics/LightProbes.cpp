@@ -7,16 +7,6 @@ namespace {
 
 PerRun<Ref<LightProbes>> current;
 
-/// The cube faces' axes, as `Camera::RenderToCubemap` lays them: across, up the texture, and out.
-constexpr std::array<std::array<Vector3, 3>, 6> faces = {{
-    {{{0, 0, -1}, {0, -1, 0}, {1, 0, 0}}},
-    {{{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}}},
-    {{{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
-    {{{1, 0, 0}, {0, 0, -1}, {0, -1, 0}}},
-    {{{1, 0, 0}, {0, -1, 0}, {0, 0, 1}}},
-    {{{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}},
-}};
-
 /// The polynomials of the basis, in the shaders' order, without their constants.
 std::array<float, 9> Terms(const Vector3& n) {
     return {1, n.y, n.z, n.x, n.x * n.y, n.y * n.z, 3 * n.z * n.z - 1, n.x * n.z, n.x * n.x - n.y * n.y};
@@ -91,7 +81,7 @@ Harmonics LightProbes::FromCube(RenderTexture& cube) {
     const int side = cube.Width();
     for (int face = 0; face < 6; ++face) {
         const Picture picture = cube.ReadPixels(face);
-        const auto& [across, up, out] = faces[face];
+        const auto& [across, up, out] = cubeFaceAxes[face];
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
                 const float s = (x + 0.5f) / side * 2 - 1, t = (y + 0.5f) / side * 2 - 1;

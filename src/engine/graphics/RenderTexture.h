@@ -18,6 +18,23 @@ struct RenderTextureDescriptor {
     bool operator==(const RenderTextureDescriptor&) const = default;
 };
 
+/// How a cube face lies: the directions that its texture's x and y run along, and the one it looks out along.
+struct CubeFaceAxes {
+    Vector3 across;
+    Vector3 up;
+    Vector3 out;
+};
+
+/// The faces +x, -x, +y, -y, +z, -z, as a camera renders them into a cube and as they are read back.
+inline constexpr std::array<CubeFaceAxes, 6> cubeFaceAxes = {{
+    {{0, 0, -1}, {0, -1, 0}, {1, 0, 0}},
+    {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}},
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
+    {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}},
+    {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
+}};
+
 /// A texture that is drawn into. Its memory is taken on first use, and starts out clear.
 class RenderTexture final : public Texture {
 public:

@@ -110,11 +110,7 @@ Vector2 ShaderValues::GetTextureScale(ShaderId id) const {
 }
 
 void ShaderValues::SetTextureScale(ShaderId id, Vector2 scale) {
-    const Vector2 offset = GetTextureOffset(id);
-    const Ref<Texture> texture = GetTexture(id);
-    ShaderValue& slot = Slot(id, ShaderValue::Kind::Texture);
-    slot.texture = texture;
-    slot.vector = {scale, offset};
+    SetTiling(id, scale, GetTextureOffset(id));
 }
 
 Vector2 ShaderValues::GetTextureOffset(ShaderId id) const {
@@ -124,7 +120,10 @@ Vector2 ShaderValues::GetTextureOffset(ShaderId id) const {
 }
 
 void ShaderValues::SetTextureOffset(ShaderId id, Vector2 offset) {
-    const Vector2 scale = GetTextureScale(id);
+    SetTiling(id, GetTextureScale(id), offset);
+}
+
+void ShaderValues::SetTiling(ShaderId id, Vector2 scale, Vector2 offset) {
     const Ref<Texture> texture = GetTexture(id);
     ShaderValue& slot = Slot(id, ShaderValue::Kind::Texture);
     slot.texture = texture;

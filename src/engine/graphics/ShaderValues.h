@@ -80,6 +80,8 @@ public:
 
 private:
     ShaderValue& Slot(ShaderId id, ShaderValue::Kind kind);
+    /// A texture's scale and offset, keeping the texture.
+    void SetTiling(ShaderId id, Vector2 scale, Vector2 offset);
 
     std::vector<ShaderValue> values_;  ///< In the order of their ids.
     std::vector<ShaderId> keywords_;

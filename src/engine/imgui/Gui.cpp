@@ -92,10 +92,9 @@ void DrawText(const ScreenRect& area, std::string_view text, const GuiStyle& sty
     const float wrap = style.wordWrap ? std::max(area.Size().x, 1.0f) : 0.0f;
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, text.data(), text.data() + text.size());
 
-    const int column = static_cast<int>(style.alignment) % 3;
-    const int row = static_cast<int>(style.alignment) / 3;
-    ImVec2 corner(std::floor(area.min.x + (area.Size().x - extent.x) * static_cast<float>(column) / 2),
-                  std::floor(area.min.y + (area.Size().y - extent.y) * static_cast<float>(row) / 2));
+    const Vector2 share = SpareShare(style.alignment);
+    ImVec2 corner(std::floor(area.min.x + (area.Size().x - extent.x) * share.x),
+                  std::floor(area.min.y + (area.Size().y - extent.y) * share.y));
     const ImVec4 clip(area.min.x, area.min.y, area.max.x, area.max.y);
     while (!text.empty() && corner.y < clip.w) {
         const std::string_view piece = FirstPiece(text);

@@ -14,18 +14,6 @@ class Texture;
 
 /// How a control's text looks. Sizes are pixels.
 struct GuiStyle {
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
-
     int fontSize = 0;  ///< 0 takes the skin's.
     bool wordWrap = false;
     Alignment alignment = Alignment::UpperLeft;
@@ -38,12 +26,12 @@ struct GuiStyle {
 struct GuiSkin {
     int fontSize = 14;
     GuiStyle label;
-    GuiStyle button{.alignment = GuiStyle::Alignment::MiddleCenter};
-    GuiStyle toggle{.alignment = GuiStyle::Alignment::MiddleLeft};
+    GuiStyle button{.alignment = Alignment::MiddleCenter};
+    GuiStyle toggle{.alignment = Alignment::MiddleLeft};
     GuiStyle textField;
     GuiStyle textArea{.wordWrap = true};
-    GuiStyle box{.alignment = GuiStyle::Alignment::UpperCenter, .background = Color(0, 0, 0, 0.5f)};
-    GuiStyle window{.alignment = GuiStyle::Alignment::UpperCenter};
+    GuiStyle box{.alignment = Alignment::UpperCenter, .background = Color(0, 0, 0, 0.5f)};
+    GuiStyle window{.alignment = Alignment::UpperCenter};
     /// The box near the pointer; a font size of 0 takes that of the control it explains.
     GuiStyle tooltip{.wordWrap = true, .background = Color(0.08f, 0.08f, 0.1f, 0.94f)};
 };

@@ -33,4 +33,23 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// Where content sits in a rectangle that is larger than it.
+enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+/// The share of the spare room that lies before the content on each axis: to its left (x) and above it (y).
+inline Vector2 SpareShare(Alignment alignment) {
+    const int index = Clamp(static_cast<int>(alignment), 0, 8);
+    return Vector2(index % 3, index / 3) / 2.0f;
+}
+
 }  // namespace zorb

@@ -8,11 +8,11 @@
 #include "engine/graphics/Shader.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "render/light/LightManager.h"
 #include "render/post/PostProcessingBehaviour.h"
 #include "render/sky/SkyAmbient.h"
+#include "render/sky/Thunder.h"
 
 namespace zorb {
 namespace {
@@ -347,18 +347,8 @@ void SkyDemo::OnStarted() {
 void SkyDemo::OnFrame() {
     Shader::Globals().SetKeyword(Id().snowOn, isSnowOn);
     if (!rainOn) return;
-    passTime += Time::DeltaTime();
-    if (passTime > thunderTime) {
-        if (Random::Value() > 0.5f) {
-            thunderCurve = 1;
-            if (thunderSound) thunderSound->Play();
-        }
-        passTime = 0;
-    }
-    if (thunderCurve > 0) {
-        thunderCurve = Clamp01(thunderCurve - 2.5f * Time::DeltaTime());
+    if (StepThunder(passTime, thunderCurve, thunderTime, 2.5f, thunderSound))
         SetBloomToneMapping(1 + 2.5f * thunderCurve);
-    }
 }
 
 void SkyDemo::OnDisabled() {

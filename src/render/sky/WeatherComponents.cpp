@@ -3,11 +3,11 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Shader.h"
-#include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "render/post/PostProcessingBehaviour.h"
 #include "render/sky/SkyManager.h"
+#include "render/sky/Thunder.h"
 
 namespace zorb {
 
@@ -63,16 +63,7 @@ void RainController::Describe(Type<RainController>& type) {
 }
 
 void RainController::OnFrame() {
-    passTime += Time::DeltaTime();
-    if (passTime > thunderTime) {
-        if (Random::Value() > 0.5f) {
-            thunderCurve = 1;
-            if (thunderSound) thunderSound->Play();
-        }
-        passTime = 0;
-    }
-    if (thunderCurve > 0) {
-        thunderCurve = Clamp01(thunderCurve - 2 * Time::DeltaTime());
+    if (StepThunder(passTime, thunderCurve, thunderTime, 2, thunderSound)) {
         if (!post) {
             const Ref<Camera> main = Camera::Main();
             if (main) post = main->GetComponent<PostProcessingBehaviour>();

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Profiler.h"
 #include "engine/base/Type.h"
 #include "engine/imgui/Gui.h"
 #include "engine/scene/Application.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/events/PointerEvent.h"
 #include "engine/widgets/text/Text.h"
 #include "engine/widgets/visuals/Image.h"
-#include "tools/ProcessMemory.h"
 
 namespace zorb {
 namespace {
@@ -69,7 +69,7 @@ float Fps::CurrFPS() const {
 }
 
 std::string Fps::GetMemoryInfo() const {
-    const double megabytes = static_cast<double>(AllocatedBytes()) / (1 << 20);
+    const double megabytes = static_cast<double>(Profiler::GetTotalAllocatedMemoryLong()) / (1 << 20);
     return fmt::format("{:.{}f}MB", megabytes, Decimals());
 }
 
@@ -194,7 +194,7 @@ void ShowFps::OnGUI() {
         0, startRect,
         [this](int) {
             GuiStyle style = Gui::Skin().label;
-            style.alignment = GuiStyle::Alignment::MiddleCenter;
+            style.alignment = Alignment::MiddleCenter;
             style.textColor = Color::white;
             Gui::Label({0, 0, startRect.width, startRect.height},
                        fmt::format("FPS: {:.2f}", static_cast<double>(fps)), style);

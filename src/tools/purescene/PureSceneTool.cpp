@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -41,19 +40,6 @@ std::vector<std::string> NonEmptyRecords(const std::string& text) {
         if (!record.empty()) records.push_back(std::move(record));
     }
     return records;
-}
-
-/// Ticks of 100 ns of the local time, as the snapshot files are named.
-std::string LocalTicks() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto sinceEpoch =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-    // From 0001-01-01 to 1970-01-01 there are 62135596800 seconds; the local offset moves it to local time.
-    const int64_t ticks = (62135596800LL + local.tm_gmtoff) * 10000000LL + sinceEpoch / 100;
-    return std::to_string(ticks);
 }
 
 }  // namespace
@@ -222,8 +208,8 @@ std::optional<PSTSocketJsonData> PureSceneTool::DelayedSnapshotRoutine() {
         return std::nullopt;
     }
     try {
-        const std::string target =
-            folder + std::string(snapshotPrefix) + LocalTicks() + std::string(extension);
+        const std::string target = folder + std::string(snapshotPrefix) +
+                                   std::to_string(CommonTools::LocalTicks()) + std::string(extension);
         File::Move(written, target);
         return ReadFile(target);
     } catch (const std::exception& error) {

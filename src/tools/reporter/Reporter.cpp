@@ -8,6 +8,7 @@
 #include "core/shims/PlayerPrefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Profiler.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Type.h"
 #include "engine/device/Screen.h"
@@ -48,21 +49,6 @@ bool ReadBool(std::string_view key, bool fallback) {
 
 void WriteBool(std::string_view key, bool value) {
     PlayerPrefs::SetInt(key, value ? 1 : 0);
-}
-
-std::string LocalDateTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
-    return text;
-}
-
-/// Bytes the program has taken from the heap.
-float HeapMegabytes() {
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<float>(info.uordblks + info.hblkhd) / 1024 / 1024;
 }
 
 }  // namespace
@@ -272,6 +258,15 @@ void Reporter::doShow() {
     Send("OnShowReporter");
 }
 
+std::string Reporter::LocalDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+    return text;
+}
+
 void Reporter::Send(std::string_view message, const Value& argument) {
     if (IsDestroyed()) return;
     GetSceneObject().SendMessage(message, argument);
@@ -279,7 +274,7 @@ void Reporter::Send(std::string_view message, const Value& argument) {
 
 void Reporter::OnFrame() {
     fpsText = fmt::format("{:.3f}", fps);
-    gcTotalMemory = HeapMegabytes();
+    gcTotalMemory = static_cast<float>(Profiler::GetTotalAllocatedMemoryLong()) / 1024 / 1024;
     const Scene& active = SceneManager::ActiveScene();
     const int index = active.BuildIndex();
     if (index >= 0 && static_cast<size_t>(index) < scenes().size() && scenes()[index].empty())

@@ -205,6 +205,8 @@ private:
     void OnSceneLoaded(const Ref<Scene>& scene);
     const std::string& Intern(const std::string& text, float& bytes);
     void Send(std::string_view message, const Value& argument = {});
+    /// Now, as the viewer writes dates: "2024/05/01 13:45:09", local time.
+    static std::string LocalDateTime();
 
     // Screens (ReporterScreens.cpp).
     void DrawToolBar();

@@ -2,7 +2,6 @@
 // presses and drags. All that they show and change is the viewer's own state.
 
 #include <algorithm>
-#include <ctime>
 
 #include "core/common/CommonTools.h"
 #include "engine/device/Input.h"
@@ -16,7 +15,7 @@
 namespace zorb {
 namespace {
 
-GuiStyle Styled(const Ref<Texture2D>& image, int fontSize, GuiStyle::Alignment alignment,
+GuiStyle Styled(const Ref<Texture2D>& image, int fontSize, Alignment alignment,
                 Color background = Color::clear) {
     GuiStyle style;
     style.image = image;
@@ -54,15 +53,6 @@ float TextWidth(std::string_view text, int fontSize) {
     return Gui::CalcSize(text, {.fontSize = fontSize}).x;
 }
 
-std::string LocalTimeText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
-    return text;
-}
-
 bool IsPhone() {
     const Platform platform = Application::GetPlatform();
     return platform == Platform::Android || platform == Platform::IOS;
@@ -77,7 +67,7 @@ bool Contains(const Rect& area, Vector2 point) {
 
 void Reporter::initializeStyle() {
     const int fontSize = static_cast<int>(size.x / 2);
-    using A = GuiStyle::Alignment;
+    using A = Alignment;
     styles.barStyle = Styled(images.barImage, fontSize, A::MiddleCenter, Color(0.2f, 0.2f, 0.2f, 0.9f));
     styles.buttonActiveStyle =
         Styled(images.button_activeImage, fontSize, A::MiddleCenter, Color(0.3f, 0.45f, 0.7f, 1));
@@ -466,7 +456,7 @@ void Reporter::DrawInfo() {
          {fmt::format("Mem Usage Of Logs {:.3f} mb", logsMemUsage),
           fmt::format("GC Memory {:.3f} mb", gcTotalMemory)}},
         {contents.software, {SystemInfo::OperatingSystem()}},
-        {contents.date, {LocalTimeText() + " - Application Started At " + logDate}},
+        {contents.date, {LocalDateTime() + " - Application Started At " + logDate}},
         {{.image = images.showTimeImage}, {fmt::format("{:03.0f}", Time::RealTimeSinceStartup())}},
         {{.image = images.showFpsImage}, {fpsText}},
         {contents.user, {UserData}},

@@ -2,6 +2,7 @@
 #include "engine/base/File.h"
 #include "engine/graphics/GraphicsTest.h"
 #include "engine/graphics/ShaderDefinition.h"
+#include "engine/graphics/Texture2D.h"
 
 namespace zorb {
 namespace {
@@ -161,6 +162,20 @@ void main() { fragColor = vec4(1.0); })");
     Shader::SetGlobalMaximumLod(200);
     Step();
     EXPECT_TRUE(IsNear(Middle(*camera->targetTexture), Color::white));
+}
+
+TEST_F(ShaderTest, ATexturesScaleAndOffsetAreSetApartAndKeepTheTexture) {
+    ShaderValues values;
+    const Ref<Texture2D> texture = New<Texture2D>(2, 2);
+    values.SetTexture("_MainTex", texture);
+    values.SetTextureScale("_MainTex", {2, 3});
+    values.SetTextureOffset("_MainTex", {0.5f, 0.25f});
+    EXPECT_EQ(values.GetTexture("_MainTex").Identity(), texture.Identity());
+    EXPECT_EQ(values.GetTextureScale("_MainTex"), Vector2(2, 3));
+    EXPECT_EQ(values.GetTextureOffset("_MainTex"), Vector2(0.5f, 0.25f));
+    values.SetTextureOffset("_BumpMap", {1, 1});  // A slot of its own, with no texture and no scaling.
+    EXPECT_EQ(values.GetTextureScale("_BumpMap"), Vector2(1));
+    EXPECT_FALSE(values.GetTexture("_BumpMap"));
 }
 
 TEST_F(ShaderTest, TheBuiltInShadersAllCompile) {

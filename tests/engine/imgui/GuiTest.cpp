@@ -297,16 +297,15 @@ TEST_F(GuiTest, DrawsChineseTextAtTheGivenSizes) {
             7, window,
             [&](int) {
                 Gui::Label({20, 50, 480, 40}, "渠道名字：测试服",
-                           {.fontSize = 30, .alignment = GuiStyle::Alignment::MiddleCenter});
+                           {.fontSize = 30, .alignment = Alignment::MiddleCenter});
                 locked = Gui::Toggle({20, 110, 240, 40}, locked, "锁定内网cdn", {.fontSize = 24});
                 volume = Gui::HorizontalSlider({20, 170, 480, 30}, volume, 0, 1);
                 notes = Gui::TextArea({20, 220, 480, 120}, notes, {.fontSize = 20});
-                Gui::Button(
-                    {20, 360, 230, 90}, "替换渠道",
-                    {.fontSize = 24, .wordWrap = true, .alignment = GuiStyle::Alignment::MiddleCenter});
+                Gui::Button({20, 360, 230, 90}, "替换渠道",
+                            {.fontSize = 24, .wordWrap = true, .alignment = Alignment::MiddleCenter});
                 Gui::DrawTexture({400, 40, 100, 60}, *stripes);
                 Gui::Button({270, 360, 230, 90}, "本次隐藏",
-                            {.fontSize = 18, .alignment = GuiStyle::Alignment::MiddleCenter});
+                            {.fontSize = 18, .alignment = Alignment::MiddleCenter});
             },
             "Reporter");
     };

@@ -35,11 +35,6 @@ void Arrange(RectTransform& rect, int axis) {
 
 }  // namespace
 
-Vector2 SpareShare(Alignment alignment) {
-    const int index = Clamp(static_cast<int>(alignment), 0, 8);
-    return Vector2(index % 3, index / 3) / 2.0f;
-}
-
 void LayoutController::SetLayoutDirty() {
     Layout::SetDirty(GetRectTransform());
 }

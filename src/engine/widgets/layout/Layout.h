@@ -4,22 +4,6 @@
 
 namespace zorb {
 
-/// Where content sits in a rectangle that is larger than it.
-enum class Alignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
-
-/// The share of the spare room that lies to the left of the content (x) and above it (y).
-Vector2 SpareShare(Alignment alignment);
-
 /// The lengths that something asks for on one axis. A negative one means no opinion.
 struct LayoutWish {
     float minimum = -1;
