@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -34,8 +35,8 @@ public:
         void ClearIndices();
     };
 
-    /// Written whole by the slices' users each frame that they raise VertChanged: the upload hands this
-    /// memory to the mesh and takes back the mesh's, which holds an older frame.
+    /// The vertices until the mesh holds as many; from then on they are written in place in the mesh (see
+    /// WritableVertices). The slices' users write their slices whole each frame that they raise VertChanged.
     std::vector<Vector3> Vertices;
     std::vector<int> Indices;
     std::vector<Vector2> UVs;
@@ -52,6 +53,10 @@ public:
     VertexPool& operator=(const VertexPool&) = delete;
 
     VertexSegment GetVertices(int vcount, int icount);
+    /// Where this frame's vertices go, taken once for each build: the mesh's own memory when it holds as many
+    /// as the pool, so that they are held once and neither copied nor swapped; else the pool's array, which
+    /// the upload copies into the mesh.
+    std::span<Vector3> WritableVertices();
     /// Uploads the changed arrays and, without a mesh object, draws the mesh for this frame.
     void LateUpdate();
     void SetMeshObjectActive(bool active);
@@ -68,6 +73,7 @@ private:
     Ref<MeshFilter> _meshFilter;
     Ref<Mesh> _mesh2d;
     Ref<Material> _material;
+    bool _writesInMesh = false;  ///< Where WritableVertices last sent the writes.
 };
 
 }  // namespace zorb
