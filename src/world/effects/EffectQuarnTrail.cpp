@@ -286,8 +286,7 @@ void EffectQuarnTrail::UpdateVertex() {
     }
     // The entries outside the ribbon have never been written: they are zero.
     if (std::ssize(vertices) > mVertexSegment.VertCount) bounds.Encapsulate(Vector3(0));
-    pool.VertBounds = bounds;
-    pool.VertChanged = true;
+    pool.VerticesWritten(bounds);
 }
 
 void EffectQuarnTrail::UpdateVertexLowLevel(std::span<Vector3> vertices) {

@@ -67,20 +67,24 @@ std::span<Vector3> VertexPool::WritableVertices() {
     return Vertices;
 }
 
+void VertexPool::VerticesWritten(const Bounds& bounds) {
+    VertChanged = true;
+    if (!_writesInMesh) return;
+    // Marked now rather than at the upload, so that the mesh never holds vertices newer than its bounds and
+    // its version say, even in a frame in which the trail stops before its late update.
+    if (const Ref<Mesh> mesh = MyMesh()) mesh->VerticesRewritten(bounds);
+}
+
 void VertexPool::LateUpdate() {
     const Ref<Mesh> mesh = MyMesh();
     if (!mesh) return;
     if (VertCountChanged) mesh->Clear();
-    if (_writesInMesh && !VertCountChanged && mesh->VertexCount() == VertexTotal) {
-        if (VertChanged) mesh->VerticesRewritten(VertBounds ? *VertBounds : Bounds::Around(mesh->Vertices()));
-    } else {
-        mesh->SetVertices(Vertices);
-    }
+    // Vertices written in the mesh are there already.
+    if (!_writesInMesh || VertCountChanged || mesh->VertexCount() != VertexTotal) mesh->SetVertices(Vertices);
     if (UVChanged) mesh->SetUVs(0, UVs);
     if (ColorChanged) mesh->SetColors(Colors);
     if (IndiceChanged) mesh->SetTriangles(Indices);
     IndiceChanged = ColorChanged = UVChanged = VertChanged = UV2Changed = VertCountChanged = false;
-    VertBounds.reset();
     if (!_owner.UseWith2D && _material) {
         Graphics::DrawMesh(*mesh, Matrix4(1), *_material, _owner.GetSceneObject().Layer());
     }

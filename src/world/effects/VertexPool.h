@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,9 +42,6 @@ public:
     std::vector<Color> Colors;
     bool IndiceChanged = true, ColorChanged = true, UVChanged = true, VertChanged = true, UV2Changed = true;
     bool VertCountChanged = false;
-    /// Bounds of the whole vertex array, fitted by the writer while the vertices were fresh; when set, the
-    /// upload does not read them back. Cleared by the upload.
-    std::optional<Bounds> VertBounds;
     int VertexTotal = 4, VertexUsed = 0, IndexTotal = 6, IndexUsed = 0;
 
     VertexPool(const Ref<Material>& material, EffectQuarnTrail& owner);
@@ -57,6 +53,10 @@ public:
     /// as the pool, so that they are held once and neither copied nor swapped; else the pool's array, which
     /// the upload copies into the mesh.
     std::span<Vector3> WritableVertices();
+    /// Says that the vertices handed out have been written, and raises VertChanged. Written in the mesh, they
+    /// count as changed at once, with these bounds of the whole array, which the writer fitted while they
+    /// were fresh; the pool's own array is copied in by the upload.
+    void VerticesWritten(const Bounds& bounds);
     /// Uploads the changed arrays and, without a mesh object, draws the mesh for this frame.
     void LateUpdate();
     void SetMeshObjectActive(bool active);
