@@ -87,6 +87,21 @@ TEST_F(CommandBufferRefractionTest, AtAReducedScaleTheEffectsReachTheScreen) {
     EXPECT_GT(Brightness(bloomed, 60, 40, 130, 90), Brightness(scaled, 60, 40, 130, 90) + 0.02f);
 }
 
+TEST_F(CommandBufferRefractionTest, AtAReducedScaleTheIdleFrameShowsTheNewFrameNotTheLastOne) {
+    refraction->SetDownSampleRadio(0.5f);
+    const Picture scaled = Frame();
+    const Ref<PostProcessingBehaviour> post = AddPost();
+    post->ShowGrayScreenEffect(true);
+    Frame();
+    // Nothing is left to draw: this frame passes the scene through and the component goes to sleep, which
+    // rebuilds the off-screen buffers. The target still holds the grey frame, and the new buffer is empty;
+    // neither may reach the screen. The frame is sampled once more on the way, so edges may soften.
+    post->ShowGrayScreenEffect(false);
+    EXPECT_LT(LargestDifference(Frame(), scaled), 64);
+    EXPECT_EQ(LargestDifference(Frame(), scaled), 0);
+    EXPECT_FALSE(post->Enabled());
+}
+
 TEST_F(CommandBufferRefractionTest, UpdateStatesGrabsOnlyWhileEnabled) {
     refraction->UpdateStates();
     EXPECT_TRUE(refraction->buf);

@@ -55,7 +55,8 @@ public:
     }
 
     static float Grain(int x, int y, int seed) {
-        const uint32_t h = static_cast<uint32_t>(x * 374761393 + y * 668265263 + seed * 982451653);
+        const uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                           static_cast<uint32_t>(seed) * 982451653u;
         return static_cast<float>((h ^ (h >> 13)) * 1274126177u % 1000) / 1000.0f;
     }
 

@@ -123,6 +123,36 @@ TEST_F(PostRules, UberEffectsTogetherTakeOneFullScreenPass) {
     EXPECT_EQ(post->Pool()->Lent(), 0);
 }
 
+TEST_F(PostRules, TheColourAdjustmentTonemapperFollowsAllFourOfItsValues) {
+    // Exposure, black point, white point and level, as the night record hands them to the uber pass.
+    const Vector4 cases[] = {{1, 0.08f, 0.59f, 0.14f}, {0.6f, 0.08f, 0.59f, 0.14f}, {1, 0.3f, 0.3f, 0.05f}};
+    const Ref<PostProcessingBehaviour> post = AddPost();
+    Step();
+    const Picture plain = Frame();
+    for (const Vector4& p : cases) {
+        SCOPED_TRACE(testing::Message() << p.x << " " << p.y << " " << p.z << " " << p.w);
+        ScreenColorAdjustSettings night;
+        night.enabled = true;
+        night.brightness = p.x;
+        night.neutralBlack = p.y;
+        night.neutralWhite = p.z;
+        night.neutralLevel = p.w;
+        post->SetScreenColorAdjustNightSettings(night);
+        post->ShowScreenColorAdjustNightEffect(true);
+        const Picture mapped = Frame();
+        const float black = p.y * 0.25f;
+        EXPECT_LE(LargestDifferenceFromCurve(plain, mapped,
+                                             [&](float v, int) {
+                                                 v *= p.x;
+                                                 const float curve =
+                                                     v * (2.51f * v + 0.03f) / (v * (2.43f * v + p.z) + p.w);
+                                                 return (curve - black) / (1 - black);
+                                             }),
+                  2);
+        post->ShowScreenColorAdjustNightEffect(false);
+    }
+}
+
 TEST_F(PostRules, SwitchingOnAndOffLeavesNoGpuObjectBehind) {
     const Ref<PostProcessingBehaviour> post = AddPost();
     post->m_BloomSettings.enabled = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/assets/Picture.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
@@ -80,6 +82,23 @@ inline int LargestDifference(const Picture& a, const Picture& b) {
         largest =
             std::max({largest, std::abs(a.pixels[i].r - b.pixels[i].r),
                       std::abs(a.pixels[i].g - b.pixels[i].g), std::abs(a.pixels[i].b - b.pixels[i].b)});
+    }
+    return largest;
+}
+
+/// How far, from 0 to 255, a picture is from what a curve makes of each red, green and blue value of another,
+/// over every seventh pixel each way. The curve gets the value and the channel (0 to 2).
+inline int LargestDifferenceFromCurve(const Picture& in, const Picture& out,
+                                      const std::function<float(float, int)>& curve) {
+    int largest = 0;
+    for (int y = 0; y < in.height; y += 7) {
+        for (int x = 0; x < in.width; x += 7) {
+            const Vector4 a = Color(in.At(x, y)).ToVector(), b = Color(out.At(x, y)).ToVector();
+            for (int i = 0; i < 3; ++i) {
+                const float want = std::clamp(curve(a[i], i), 0.0f, 1.0f);
+                largest = std::max(largest, static_cast<int>(std::lround(std::abs(b[i] - want) * 255)));
+            }
+        }
     }
     return largest;
 }

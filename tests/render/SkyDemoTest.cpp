@@ -115,6 +115,47 @@ TEST_F(SkyDemoTest, UtilitySwitchesReachTheSky) {
     EXPECT_FALSE(sky->NeedScreenColorAdjust);
 }
 
+TEST_F(SkyDemoTest, DayColourAdjustmentGradesEveryPixelBySlopeOffsetAndPower) {
+    // By day the utility switch shows the day record. Its colours carry the grading amount in alpha: at 0 a
+    // colour does nothing, at 1 (what an opaque colour gives) slope, power and offset all brighten as far as
+    // they go, which lifts most of a daylight picture to white.
+    struct Case {
+        const char* name;
+        bool enabled;
+        float amount;  ///< Alpha of white slope, power and offset colours.
+        Vector3 slope, power, offset;
+    };
+    const Case cases[] = {
+        {"record off", false, 1, {1, 1, 1}, {1, 1, 1}, {0, 0, 0}},
+        {"no amount", true, 0, {1, 1, 1}, {1, 1, 1}, {0, 0, 0}},
+        {"a little", true, 0.2f, Vector3(1.1f), Vector3(1 / 1.1f), Vector3(0.1f)},
+        {"opaque colours", true, 1, Vector3(1.5f), Vector3(1 / 1.5f), Vector3(0.5f)},
+    };
+    ZorbUtilsRender::UpdateTimeLine(10);
+    ASSERT_GE(sky->DayFactor(), 0.6f);
+    Step();
+    const Picture plain = Frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenColorAdjustSettings day;
+        day.enabled = c.enabled;
+        day.slope = day.power = day.offset = Color(1, 1, 1, c.amount);
+        post->SetScreenColorAdjustSettings(day);
+        ZorbUtilsRender::ShowColorAjustEffect(true);
+        Step();
+        const Picture graded = Frame();
+        EXPECT_LE(LargestDifferenceFromCurve(plain, graded,
+                                             [&](float v, int i) {
+                                                 return std::pow(std::max(v * c.slope[i] + c.offset[i], 0.0f),
+                                                                 c.power[i]);
+                                             }),
+                  2);
+        ZorbUtilsRender::ShowColorAjustEffect(false);
+        Step();
+        EXPECT_EQ(LargestDifference(Frame(), plain), 0);
+    }
+}
+
 }  // namespace
 }  // namespace zorb
 

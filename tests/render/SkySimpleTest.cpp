@@ -1,6 +1,10 @@
+#include "engine/assets/SceneReader.h"
+#include "engine/base/Json.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Shader.h"
+#include "engine/scene/Instantiate.h"
 #include "render/PostSceneTest.h"
+#include "render/RenderTypes.h"
 #include "render/sky/SkySimple.h"
 
 namespace zorb {
@@ -34,6 +38,30 @@ TEST_F(SkySimpleTest, KeepsTheSceneValuesWithoutAnHourAndFollowsHourAndRainOther
     sky->Timeline = 25;
     Step();
     EXPECT_EQ(sky->Timeline, 0);
+}
+
+TEST_F(SkySimpleTest, ATemplateSetsTheFixedValuesThatNoSunLightOverwrites) {
+    // Without a sun light nothing captures the sun colour on enable: it is the scene's to give.
+    RegisterRenderTypes();
+    game.Write("gamesetting.json", "{}");
+    const auto bundle = New<AssetBundle>(game.Root());
+    const Ref<SceneObject> object = ReadTemplate(Json::Parse(R"json({
+        "name": "sky",
+        "components": [{"type": "SkySimple", "m_SunColor": [1, 0, 0, 1], "m_SkyColor": [0, 0, 1, 1]}]
+    })json"),
+                                                 *bundle);
+    const Ref<SkySimple> sky = Instantiate(*object)->GetComponent<SkySimple>();
+    ASSERT_TRUE(sky);
+    EXPECT_TRUE(IsNear(sky->SunColor(), {1, 0, 0, 1}));
+    EXPECT_TRUE(IsNear(sky->SkyColor(), {0, 0, 1, 1}));
+    // The near texel facing away from the sun is half the sky colour; the far one facing it
+    // is mostly the sun's red.
+    const Color near = sky->lookupTexture->GetPixel(0, 0);
+    EXPECT_NEAR(near.b, 0.5f, 0.01f);
+    EXPECT_EQ(near.r, 0);
+    const Color sun = sky->lookupTexture->GetPixel(sky->lookupTextureWidth - 1, sky->lookupTextureHeight - 1);
+    EXPECT_GT(sun.r, 0.9f);
+    EXPECT_GT(sun.r, sun.b * 4);
 }
 
 }  // namespace

@@ -50,10 +50,11 @@ float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 SampleFrame(vec2 uv) { return texture(_MainTex, uv).rgb; }
 
 // A filmic curve after the exposure in x: shadows are pressed toward the black point in y, highlights roll off
-// toward white instead of clipping.
+// toward white instead of clipping. The white point in z and the level in w shape the shoulder and the toe: a
+// lower white point brightens the highlights, a lower level lifts the shadows.
 vec3 Neutral(vec3 x, vec4 p) {
     x *= p.x;
-    vec3 curve = x * (2.51 * x + 0.03) / (x * (2.43 * x + 0.59) + 0.14);
+    vec3 curve = x * (2.51 * x + 0.03) / (x * (2.43 * x + max(p.z, 0.0)) + max(p.w, 1e-4));
     float black = p.y * 0.25;
     return clamp((curve - black) / (1.0 - black), 0.0, 1.0);
 }

@@ -337,10 +337,15 @@ void PostProcessingBehaviour::OnRenderImage(RenderTexture& source, RenderTexture
         radialBlurEffect->Render(*stage, destination);
         drawn = true;
     }
-    CopyBackWhenScaled(destination, input);
-    if (!drawn) {
+    if (drawn) {
+        CopyBackWhenScaled(destination, input);
+    } else {
+        // The target still holds an earlier frame: pass the new one through before anything is copied back.
         BlitThrough(input, destination, nullptr);
         SetEnabled(false);
+        // Going to sleep turns the scene depth off, which rebuilds the off-screen buffers at a reduced scale;
+        // the new colour buffer is presented after everything else and must show this frame too.
+        if (cbr && cbr->colorRT) CopyBackWhenScaled(destination, *cbr->colorRT);
     }
     if (pool_) pool_->ReleaseAll();
 }

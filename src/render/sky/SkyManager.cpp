@@ -22,7 +22,8 @@ Color Mix(const Color& a, const Color& b, float t) {
 
 void SkyManager::Describe(Type<SkyManager>& type) {
     using S = SkyManager;
-    type.Field("m_SkyMesh", &S::m_SkyMesh)
+    type.Field("lookupTexture", &S::lookupTexture)
+        .Field("m_SkyMesh", &S::m_SkyMesh)
         .Field("m_SkyMaterial", &S::m_SkyMaterial)
         .Field("sunLight", &S::sunLight)
         .Field("sunDir", &S::sunDir)

@@ -19,8 +19,11 @@ void WeatherAmbient::Describe(Type<WeatherAmbient>& type) {
 
 void SkySimple::Describe(Type<SkySimple>& type) {
     using S = SkySimple;
-    type.Field("sunLight", &S::sunLight)
+    type.Field("lookupTexture", &S::lookupTexture)
+        .Field("m_SkyMaterial", &S::m_SkyMaterial)
+        .Field("sunLight", &S::sunLight)
         .Field("sunDir", &S::sunDir)
+        .Field("m_ReflectionIntensity", &S::m_ReflectionIntensity)
         .Field("m_SkyboxIntensity", &S::m_SkyboxIntensity)
         .Field("m_SkyboxHeight", &S::m_SkyboxHeight)
         .Field("m_SkyboxAffectedBySun", &S::m_SkyboxAffectedBySun)
@@ -29,8 +32,12 @@ void SkySimple::Describe(Type<SkySimple>& type) {
         .Field("m_SunGlowSize", &S::m_SunGlowSize)
         .Field("m_SunGlowFalloff", &S::m_SunGlowFalloff)
         .Field("m_OpposingSunGlowFalloff", &S::m_OpposingSunGlowFalloff)
+        .Field("m_SunColor", &S::m_SunColor)
         .Field("m_SkyColor", &S::m_SkyColor)
+        .Field("m_HorizonColor", &S::m_HorizonColor)
         .Field("m_FogAmount", &S::m_FogAmount)
+        .Field("m_FogStart", &S::m_FogStart)
+        .Field("m_FogEnd", &S::m_FogEnd)
         .Field("lookupTextureWidth", &S::lookupTextureWidth)
         .Field("lookupTextureHeight", &S::lookupTextureHeight)
         .Field("m_RainIntensity", &S::m_RainIntensity)
