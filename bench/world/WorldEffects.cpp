@@ -82,24 +82,43 @@ void Swing(TestEngine& engine, std::vector<Effect>& effects) {
     engine.Step();
 }
 
-const Figure runningEffects([] {
-    double seconds[2];
-    uint64_t allocations = 0;
-    constexpr int frames = 60;
-    for (const int count : {100, 1000}) {
-        TestEngine engine;
-        const auto material = New<Material>(*Shader::Find("Effects/Trail"));
-        std::vector<Effect> effects;
+/// A fresh set of swinging effects on its own engine, every snapshot list full and every array grown.
+struct Swinging {
+    TestEngine engine;
+    Ref<Material> material = New<Material>(*Shader::Find("Effects/Trail"));
+    std::vector<Effect> effects;
+
+    explicit Swinging(int count) {
+        effects.reserve(count);
         for (int i = 0; i < count; ++i) effects.emplace_back(material);
-        for (int i = 0; i < 30; ++i) Swing(engine, effects);  // Every list full, every array grown.
-        seconds[count == 1000] = SecondsPerCall([&] { Swing(engine, effects); });
-        if (count == 1000) {
-            allocations = AllocationsIn([&] {
-                for (int i = 0; i < frames; ++i) Swing(engine, effects);
-            });
-        }
+        for (int i = 0; i < 30; ++i) Step();
     }
-    ReportRatio("A frame of 1,000 trails with curve animations", seconds[1], "one of 100", seconds[0], 12);
+
+    void Step() { Swing(engine, effects); }
+};
+
+double SwingingFrameSeconds(int count) {
+    Swinging swinging(count);
+    return SecondsPerCall([&] { swinging.Step(); });
+}
+
+const Figure runningEffects([] {
+    // A frame of 1,000 trails writes more vertices than the processor's caches hold, and other work on the
+    // machine shares them, so the two counts are timed by turns and each turn's pair gives a ratio.
+    constexpr int turns = 7;
+    std::vector<double> small, large;
+    SwingingFrameSeconds(1000);  // Warms the allocator and the caches of the code.
+    for (int turn = 0; turn < turns; ++turn) {
+        small.push_back(SwingingFrameSeconds(100));
+        large.push_back(SwingingFrameSeconds(1000));
+    }
+    ReportRatio("A frame of 1,000 trails with curve animations", large, "one of 100", small, 12);
+
+    constexpr int frames = 60;
+    Swinging swinging(1000);
+    const uint64_t allocations = AllocationsIn([&] {
+        for (int i = 0; i < frames; ++i) swinging.Step();
+    });
     ReportAtMost("Allocations a frame of 1,000 trails with curve animations",
                  static_cast<double>(allocations) / frames, 0, "allocations");
 });

@@ -147,6 +147,14 @@ TEST_F(WeaponTrail, PoolArraysGrowInBlocks) {
     EXPECT_TRUE(IsNear(bounds.center, all.center, 1e-5f));
     EXPECT_TRUE(IsNear(bounds.extents, all.extents, 1e-5f));
     EXPECT_TRUE(bounds.Contains(Vector3(0)));
+    // The ribbon is written in place in the mesh from the second frame on: each frame must still count as a
+    // change, so that the driver's copy follows, and move the bounds along.
+    const uint32_t version = mesh->Version();
+    const std::vector<Vector3> before = mesh->Vertices();
+    Swing(1);
+    EXPECT_GT(mesh->Version(), version);
+    EXPECT_NE(mesh->Vertices(), before);
+    EXPECT_TRUE(IsNear(mesh->GetBounds().extents, Bounds::Around(mesh->Vertices()).extents, 1e-5f));
 }
 
 TEST_F(WeaponTrail, BothBuildsPutTheNormalSideOnOppositeTextureEdges) {

@@ -87,6 +87,11 @@ void Mesh::SwapVertices(std::vector<Vector3>& vertices, const Bounds& bounds) {
     MarkChanged(1u << Position);
 }
 
+void Mesh::VerticesRewritten(const Bounds& bounds) {
+    bounds_ = bounds;
+    MarkChanged(1u << Position);
+}
+
 void Mesh::SetNormals(const std::vector<Vector3>& normals) {
     RequireLength(normals.size(), "normals");
     normals_ = normals;

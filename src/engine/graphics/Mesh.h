@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/graphics/gpu/GpuObject.h"
 #include "engine/scene/EngineObject.h"
 
@@ -59,6 +61,12 @@ public:
     /// The same with bounds that the caller has fitted to the new vertices while it wrote them, so that they
     /// need not be read again.
     void SwapVertices(std::vector<Vector3>& vertices, const Bounds& bounds);
+
+    /// The vertices, to be written over in place by an owner that refills the mesh every frame at the same
+    /// length, so that they are held once and never copied. Call VerticesRewritten when done.
+    std::span<Vector3> RewritableVertices() { return vertices_; }
+    /// Marks the vertices as changed, with bounds that the writer fitted to them.
+    void VerticesRewritten(const Bounds& bounds);
 
     const std::vector<Vector3>& Normals() const { return normals_; }
     void SetNormals(const std::vector<Vector3>& normals);

@@ -226,12 +226,17 @@ void EffectQuarnTrail::RefreshSpline() {
     mSpline.RefreshSpline();
 }
 
-void EffectQuarnTrail::WritePositions(int column, const Vector3& position, const Vector3& normal) {
+void EffectQuarnTrail::WritePositions(std::span<Vector3> vertices, int column, const Vector3& position,
+                                      const Vector3& normal, Extent& extent) {
     const Vector3 half = Normalized(normal) * mTrailWidth * 0.5f;
-    Vector3* at = &mVertexPool->Vertices[mVertexSegment.VertStart + column * 3];
-    at[0] = position + half;
+    const Vector3 side = position + half, otherSide = position - half;
+    Vector3* at = &vertices[mVertexSegment.VertStart + column * 3];
+    at[0] = side;
     at[1] = position;
-    at[2] = position - half;
+    at[2] = otherSide;
+    // The centre lies between the sides.
+    extent.low = glm::min(extent.low, glm::min(side, otherSide));
+    extent.high = glm::max(extent.high, glm::max(side, otherSide));
 }
 
 void EffectQuarnTrail::WriteLooks(int column, float u, bool highQuality) {
@@ -245,22 +250,31 @@ void EffectQuarnTrail::WriteLooks(int column, float u, bool highQuality) {
     for (int i = 0; i < 3; ++i) pool.Colors[base + i] = MyVetexColor;
 }
 
-void EffectQuarnTrail::WriteColumn(int column, const Vector3& position, const Vector3& normal, float u,
-                                   bool highQuality) {
-    WritePositions(column, position, normal);
+void EffectQuarnTrail::WriteColumn(std::span<Vector3> vertices, int column, const Vector3& position,
+                                   const Vector3& normal, float u, bool highQuality) {
+    Extent unused;
+    WritePositions(vertices, column, position, normal, unused);
     WriteLooks(column, u, highQuality);
 }
 
 void EffectQuarnTrail::UpdateVertex() {
     VertexPool& pool = *mVertexPool;
+    const std::span<Vector3> vertices = pool.WritableVertices();
+    Bounds bounds;
     if (!isHighLevel) {
-        UpdateVertexLowLevel();
+        UpdateVertexLowLevel(vertices);
+        // This build averages columns after writing them: the bounds are fitted to what it left, while it is
+        // still in the cache.
+        bounds = Bounds::Around(vertices.subspan(mVertexSegment.VertStart, mVertexSegment.VertCount));
         pool.UVChanged = pool.ColorChanged = true;
         looksWritten_ = false;
     } else {
+        // The bounds are fitted as the columns are written, without a second pass over them.
+        Extent extent;
         mSpline.SampleEvenly(Granularity, mFadeT, [&](int c, const Vector3& position, const Vector3& normal) {
-            WritePositions(c, position, normal);
+            WritePositions(vertices, c, position, normal, extent);
         });
+        bounds = Bounds::FromCorners(extent.low, extent.high);
         // The fine build's texture coordinates depend on the column alone, so they and the colours are
         // written again only when they would come out different.
         if (!looksWritten_ || writtenColor_ != MyVetexColor) {
@@ -270,22 +284,12 @@ void EffectQuarnTrail::UpdateVertex() {
             writtenColor_ = MyVetexColor;
         }
     }
-    pool.VertChanged = true;
-    FitBounds();
-}
-
-void EffectQuarnTrail::FitBounds() {
-    VertexPool& pool = *mVertexPool;
-    // Read back while the vertices are still in the cache: by the upload, every other trail has written its
-    // own.
-    const auto written = std::span(pool.Vertices).subspan(mVertexSegment.VertStart, mVertexSegment.VertCount);
-    Bounds bounds = Bounds::Around(written);
     // The entries outside the ribbon have never been written: they are zero.
-    if (std::ssize(pool.Vertices) > mVertexSegment.VertCount) bounds.Encapsulate(Vector3(0));
-    pool.VertBounds = bounds;
+    if (std::ssize(vertices) > mVertexSegment.VertCount) bounds.Encapsulate(Vector3(0));
+    pool.VerticesWritten(bounds);
 }
 
-void EffectQuarnTrail::UpdateVertexLowLevel() {
+void EffectQuarnTrail::UpdateVertexLowLevel(std::span<Vector3> vertices) {
     const std::vector<SplineControlPoint*>& points = mSpline.Segments();
     const int n = static_cast<int>(points.size());
     const int g = Granularity;
@@ -303,7 +307,7 @@ void EffectQuarnTrail::UpdateVertexLowLevel() {
             const int d = s + (extra - remaining);
             for (int i = 1; i <= k; ++i) {
                 const float w = static_cast<float>(i) / (k + 1);
-                WriteColumn(d + i, Lerp(points[s]->Position, points[s + 1]->Position, w),
+                WriteColumn(vertices, d + i, Lerp(points[s]->Position, points[s + 1]->Position, w),
                             Lerp(points[s]->Normal, points[s + 1]->Normal, w), static_cast<float>(d + i) / g,
                             false);
             }
@@ -311,16 +315,17 @@ void EffectQuarnTrail::UpdateVertexLowLevel() {
             if (d >= 1 && k > 0) {
                 const int at = mVertexSegment.VertStart + d * 3;
                 for (int v = 0; v < 3; ++v) {
-                    pool.Vertices[at + v] = (pool.Vertices[at + v - 3] + pool.Vertices[at + v + 3]) * 0.5f;
+                    vertices[at + v] = (vertices[at + v - 3] + vertices[at + v + 3]) * 0.5f;
                     pool.UVs[at + v] = {static_cast<float>(d) / g, pool.UVs[at + v + 3].y};
                     pool.Colors[at + v] = MyVetexColor;
                 }
             } else {
-                WriteColumn(d, points[s]->Position, points[s]->Normal, static_cast<float>(d) / g, false);
+                WriteColumn(vertices, d, points[s]->Position, points[s]->Normal, static_cast<float>(d) / g,
+                            false);
             }
         }
     }
-    WriteColumn(g - 1, points[n - 1]->Position, points[n - 1]->Normal, 1, false);
+    WriteColumn(vertices, g - 1, points[n - 1]->Position, points[n - 1]->Normal, 1, false);
 }
 
 void EffectQuarnTrail::UpdateMaterialColor() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/graphics/Gizmos.h"
 #include "engine/math/AnimationCurve.h"
@@ -127,13 +129,20 @@ private:
     void ReleasePool();
     void RecordSnapshot();
     void RefreshSpline();
+    /// The corners of what a build has written so far.
+    struct Extent {
+        Vector3 low{std::numeric_limits<float>::infinity()};
+        Vector3 high{-std::numeric_limits<float>::infinity()};
+    };
+
     void UpdateVertex();
-    void UpdateVertexLowLevel();
-    void FitBounds();
+    void UpdateVertexLowLevel(std::span<Vector3> vertices);
     void UpdateIndices();
     void UpdateMaterialColor();
-    void WriteColumn(int column, const Vector3& position, const Vector3& normal, float u, bool highQuality);
-    void WritePositions(int column, const Vector3& position, const Vector3& normal);
+    void WriteColumn(std::span<Vector3> vertices, int column, const Vector3& position, const Vector3& normal,
+                     float u, bool highQuality);
+    void WritePositions(std::span<Vector3> vertices, int column, const Vector3& position,
+                        const Vector3& normal, Extent& extent);
     void WriteLooks(int column, float u, bool highQuality);
 
     bool isPause_ = false;

@@ -80,21 +80,26 @@ SplineControlPoint& Spline::AddControlPoint(const Vector3& position, const Vecto
     point.Normal = up;
     point.mSpline = this;
     point.ControlPointIndex = static_cast<int>(mControlPoints.size()) - 1;
+    mSegmentsStale = true;
     return point;
 }
 
 void Spline::RefreshSpline() {
-    mSegments.clear();
-    for (SplineControlPoint& point : mControlPoints) {
-        point.SegmentIndex = -1;
-        if (!point.IsValid()) continue;
-        point.SegmentIndex = static_cast<int>(mSegments.size());
-        mSegments.push_back(&point);
+    if (mSegmentsStale) {
+        mSegments.clear();
+        for (SplineControlPoint& point : mControlPoints) {
+            point.SegmentIndex = -1;
+            if (!point.IsValid()) continue;
+            point.SegmentIndex = static_cast<int>(mSegments.size());
+            mSegments.push_back(&point);
+        }
+        mSegmentsStale = false;
     }
+    // Run every frame by a trail, whose points all move: only the distances are written.
+    float dist = 0;
     for (size_t i = 0; i < mSegments.size(); ++i) {
-        mSegments[i]->Dist = i == 0 ? 0
-                                    : mSegments[i - 1]->Dist +
-                                          glm::distance(mSegments[i - 1]->Position, mSegments[i]->Position);
+        if (i > 0) dist += glm::distance(mSegments[i - 1]->Position, mSegments[i]->Position);
+        mSegments[i]->Dist = dist;
     }
 }
 

@@ -65,8 +65,10 @@ public:
     void Clear() {
         mControlPoints.clear();
         mSegments.clear();
+        mSegmentsStale = true;
     }
-    /// Rebuilds the segment points and their distances.
+    /// Brings the segment points' distances up to date with the control points' positions, and the segment
+    /// points themselves, which change only when control points are added or cleared.
     void RefreshSpline();
 
     Vector3 InterpolateByLen(float t) const;
@@ -94,6 +96,7 @@ private:
 
     std::deque<SplineControlPoint> mControlPoints;  ///< A deque: adding keeps the points where they are.
     std::vector<SplineControlPoint*> mSegments;
+    bool mSegmentsStale = true;
 };
 
 template <typename Sample>

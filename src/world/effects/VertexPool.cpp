@@ -60,27 +60,31 @@ void VertexPool::EnlargeArrays(int vertexGrowth, int indexGrowth) {
     IndiceChanged = ColorChanged = UVChanged = VertChanged = UV2Changed = VertCountChanged = true;
 }
 
+std::span<Vector3> VertexPool::WritableVertices() {
+    const Ref<Mesh> mesh = MyMesh();
+    _writesInMesh = mesh && !VertCountChanged && mesh->VertexCount() == VertexTotal;
+    if (_writesInMesh) return mesh->RewritableVertices();
+    return Vertices;
+}
+
+void VertexPool::VerticesWritten(const Bounds& bounds) {
+    VertChanged = true;
+    if (!_writesInMesh) return;
+    // Marked now rather than at the upload, so that the mesh never holds vertices newer than its bounds and
+    // its version say, even in a frame in which the trail stops before its late update.
+    if (const Ref<Mesh> mesh = MyMesh()) mesh->VerticesRewritten(bounds);
+}
+
 void VertexPool::LateUpdate() {
     const Ref<Mesh> mesh = MyMesh();
     if (!mesh) return;
     if (VertCountChanged) mesh->Clear();
-    // Vertices written this frame change places with the mesh's, and the next frame is written into the
-    // memory that comes back, so that a trail's vertices are held once, not copied every frame.
-    if (VertChanged && !VertCountChanged && mesh->VertexCount() == std::ssize(Vertices)) {
-        if (VertBounds) {
-            mesh->SwapVertices(Vertices, *VertBounds);
-        } else {
-            mesh->SwapVertices(Vertices);
-        }
-    } else {
-        mesh->SetVertices(Vertices);
-    }
+    // Vertices written in the mesh are there already.
+    if (!_writesInMesh || VertCountChanged || mesh->VertexCount() != VertexTotal) mesh->SetVertices(Vertices);
     if (UVChanged) mesh->SetUVs(0, UVs);
     if (ColorChanged) mesh->SetColors(Colors);
     if (IndiceChanged) mesh->SetTriangles(Indices);
-    // Setting the vertices has fitted the bounds to them already.
     IndiceChanged = ColorChanged = UVChanged = VertChanged = UV2Changed = VertCountChanged = false;
-    VertBounds.reset();
     if (!_owner.UseWith2D && _material) {
         Graphics::DrawMesh(*mesh, Matrix4(1), *_material, _owner.GetSceneObject().Layer());
     }

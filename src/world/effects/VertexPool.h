@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -34,17 +34,14 @@ public:
         void ClearIndices();
     };
 
-    /// Written whole by the slices' users each frame that they raise VertChanged: the upload hands this
-    /// memory to the mesh and takes back the mesh's, which holds an older frame.
+    /// The vertices until the mesh holds as many; from then on they are written in place in the mesh (see
+    /// WritableVertices). The slices' users write their slices whole each frame that they raise VertChanged.
     std::vector<Vector3> Vertices;
     std::vector<int> Indices;
     std::vector<Vector2> UVs;
     std::vector<Color> Colors;
     bool IndiceChanged = true, ColorChanged = true, UVChanged = true, VertChanged = true, UV2Changed = true;
     bool VertCountChanged = false;
-    /// Bounds of the whole vertex array, fitted by the writer while the vertices were fresh; when set, the
-    /// upload does not read them back. Cleared by the upload.
-    std::optional<Bounds> VertBounds;
     int VertexTotal = 4, VertexUsed = 0, IndexTotal = 6, IndexUsed = 0;
 
     VertexPool(const Ref<Material>& material, EffectQuarnTrail& owner);
@@ -52,6 +49,14 @@ public:
     VertexPool& operator=(const VertexPool&) = delete;
 
     VertexSegment GetVertices(int vcount, int icount);
+    /// Where this frame's vertices go, taken once for each build: the mesh's own memory when it holds as many
+    /// as the pool, so that they are held once and neither copied nor swapped; else the pool's array, which
+    /// the upload copies into the mesh.
+    std::span<Vector3> WritableVertices();
+    /// Says that the vertices handed out have been written, and raises VertChanged. Written in the mesh, they
+    /// count as changed at once, with these bounds of the whole array, which the writer fitted while they
+    /// were fresh; the pool's own array is copied in by the upload.
+    void VerticesWritten(const Bounds& bounds);
     /// Uploads the changed arrays and, without a mesh object, draws the mesh for this frame.
     void LateUpdate();
     void SetMeshObjectActive(bool active);
@@ -68,6 +73,7 @@ private:
     Ref<MeshFilter> _meshFilter;
     Ref<Mesh> _mesh2d;
     Ref<Material> _material;
+    bool _writesInMesh = false;  ///< Where WritableVertices last sent the writes.
 };
 
 }  // namespace zorb
