@@ -73,20 +73,6 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
     MarkChanged(~0u & ~(1u << Index));
 }
 
-void Mesh::SwapVertices(std::vector<Vector3>& vertices) {
-    SwapVertices(vertices, Bounds::Around(vertices));
-}
-
-void Mesh::SwapVertices(std::vector<Vector3>& vertices, const Bounds& bounds) {
-    if (vertices.size() != vertices_.size()) {
-        throw Error(ErrorKind::Argument, "mesh \"{}\" has {} vertices and cannot swap them for {}", Name(),
-                    vertices_.size(), vertices.size());
-    }
-    vertices_.swap(vertices);
-    bounds_ = bounds;
-    MarkChanged(1u << Position);
-}
-
 void Mesh::VerticesRewritten(const Bounds& bounds) {
     bounds_ = bounds;
     MarkChanged(1u << Position);

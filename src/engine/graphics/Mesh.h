@@ -54,14 +54,6 @@ public:
     /// The other lists are cut or padded to the new length, and the bounds follow the vertices.
     void SetVertices(const std::vector<Vector3>& vertices);
 
-    /// Takes these vertices and hands back the old ones, which must be as many. A mesh that is refilled
-    /// every frame from its owner's array then needs no copy: the owner writes the next frame into the
-    /// memory it got back. The bounds follow the vertices.
-    void SwapVertices(std::vector<Vector3>& vertices);
-    /// The same with bounds that the caller has fitted to the new vertices while it wrote them, so that they
-    /// need not be read again.
-    void SwapVertices(std::vector<Vector3>& vertices, const Bounds& bounds);
-
     /// The vertices, to be written over in place by an owner that refills the mesh every frame at the same
     /// length, so that they are held once and never copied. Call VerticesRewritten when done.
     std::span<Vector3> RewritableVertices() { return vertices_; }
