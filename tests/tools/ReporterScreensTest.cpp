@@ -113,6 +113,31 @@ TEST_F(ReporterScreens, InjectedClicksOpenCollapseSearchSelectAndCopy) {
     EXPECT_TRUE(reporter->show);
 }
 
+TEST_F(ReporterScreens, ADragScrollsTheAreaWhereItsPressBegan) {
+    reporter->collapse = false;
+    for (int i = 0; i < 100; ++i) reporter->AddLog(fmt::format("line {}", i), "", _LogType::Log);
+    reporter->doShow();
+    Step(2);
+    const float height = static_cast<float>(Screen::Height()), unit = reporter->size.x;
+    // Drags the mouse from a point counted from the top.
+    const auto drag = [&](float x, float fromTop, Vector2 by) {
+        const Vector2 start(x, height - fromTop);
+        Input::InjectMouseMove(start);
+        Input::InjectMouseButton(0, true);
+        Step();
+        Input::InjectMouseMove(start + by);
+        Step();
+        Input::InjectMouseButton(0, false);
+        Step();
+    };
+    const float x = reporter->ScreenWidth() / 2, bottom = reporter->scrollPosition.y;
+    ASSERT_GT(bottom, 30) << "the new lines scrolled the list down";
+    drag(x, unit, {0, -30});
+    EXPECT_FLOAT_EQ(reporter->scrollPosition.y, bottom) << "a drag from the tool bar leaves the list";
+    drag(x, 4 * unit, {0, -30});
+    EXPECT_FLOAT_EQ(reporter->scrollPosition.y, bottom - 30);
+}
+
 TEST_F(ReporterScreens, ButtonsExplainThemselvesWhenThePointerRestsOnThem) {
     reporter->doShow();
     Step(2);

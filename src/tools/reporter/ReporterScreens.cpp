@@ -58,11 +58,6 @@ bool IsPhone() {
     return platform == Platform::Android || platform == Platform::IOS;
 }
 
-bool Contains(const Rect& area, Vector2 point) {
-    return point.x >= area.x && point.x < area.x + area.width && point.y >= area.y &&
-           point.y < area.y + area.height;
-}
-
 }  // namespace
 
 void Reporter::initializeStyle() {
@@ -144,13 +139,13 @@ void Reporter::HandlePress() {
     // A press chooses the one area that its drag scrolls; each starts from no drag.
     if (currentView == ReportView::Info)
         dragArea_ = DragArea::Info;
-    else if (Contains({n, 0, W, 2 * s}, pressAt_))
+    else if (Rect{n, 0, W, 2 * s}.Contains(pressAt_))
         dragArea_ = DragArea::ToolBar;
-    else if (Contains({n, 2 * s, W, 0.75f * H - 2 * s}, pressAt_))
+    else if (Rect{n, 2 * s, W, 0.75f * H - 2 * s}.Contains(pressAt_))
         dragArea_ = DragArea::List;
-    else if (showGraph && Contains({n, 0.75f * H, W, 0.25f * H}, pressAt_))
+    else if (showGraph && Rect{n, 0.75f * H, W, 0.25f * H}.Contains(pressAt_))
         dragArea_ = DragArea::Graph;
-    else if (Contains({n, 0.75f * H, W, 0.25f * H - s}, pressAt_))
+    else if (Rect{n, 0.75f * H, W, 0.25f * H - s}.Contains(pressAt_))
         dragArea_ = DragArea::Stack;
     else
         dragArea_ = DragArea::None;
@@ -393,7 +388,7 @@ void Reporter::DrawGraph() {
         maxMemory = std::max(maxMemory, samples[i].memory);
         minMemory = std::min(minMemory, samples[i].memory);
     }
-    if (pressed_ = Contains(area, pressAt_) && dragArea_ == DragArea::Graph; pressed_) {
+    if (pressed_ = area.Contains(pressAt_) && dragArea_ == DragArea::Graph; pressed_) {
         const int picked = static_cast<int>((pressAt_.x - area.x + graphScrollPosition) / 4);
         if (picked >= 0 && picked < static_cast<int>(samples.size())) selectedSample = picked;
     }
