@@ -217,63 +217,12 @@ const std::set<std::string_view> besides = {
     "ZorbUtils",           "Engine.Profiler",     "System.Text.Encoding",
 };
 
-/// The system's own classes among them.
-const std::set<std::string_view> own = {
-    "PlayerPrefs",
-    "UITextGradient",
-    "DrawLineByKeyboard",
-    "PlatformSdkManager",
-    "JsonAgent",
-    "LuaUIEventListener",
-    "EmojiText",
-    "RichText",
-    "UITabBar",
-    "UIWrapContent",
-    "UICenterOnChild",
-    "FollowBoneUpdate",
-    "PostProcessingAgent",
-    "FaceController",
-    "GhostTrail",
-    "EffectQuarnTrail",
-    "EffectBuffStack",
-    "VeltraComponent",
-    "HttpRequest",
-    "HttpDownload",
-    "FingerScaleTouch",
-    "DrawLine",
-    "Compass",
-    "LuaManager",
-    "LuaCheckEnum",
-    "AESEncryptScript",
-    "BoneArray",
-    "AssetLoaderManager",
-    "HttpDownloadHandler",
-    "VeskVoiceEngine",
-    "SunOcclusion",
-    "LuaTableView",
-    "ResetShaderStartTime",
-    "LuaBehaviour",
-    "ZlibCompress",
-    "MouseMove",
-    "ChangeMaterial",
-    "PostProcessingBehaviour",
-    "SkyDemo",
-    "CommandBufferRefraction",
-    "LightManager",
-    "UpdateSound",
-    "GameQualitySetting",
-    "ShaderFind",
-    "OverrideMotionMove",
-    "ImageEffect",
-    "Bootstrap",
-    "ZipHelper",
-    "TestHotCode",
-    "OstrelAnimation",
-    "TcpSocket",
-    "Engine.UI.PolyImage",
-    "VeltraComponent.VeltraItem",
-    "WebSockets.LuaWebSocket",
-};
+/// The global classes that are not the system's own (the binding layer's and the packages'), and the system's
+/// own classes that live in a module: the system's own are the other global ones and these.
+const std::set<std::string_view> globalButNotOwn = {
+    "ScriptLog", "ScriptProfiler", "ScriptDebugger", "ValueInfo", "VeltraDescr", "Veltra", "CrashReporter"};
+const std::set<std::string_view> ownInModules = {"Engine.UI.PolyImage", "VeltraComponent.VeltraItem",
+                                                 "WebSockets.LuaWebSocket"};
 
 /// Classes that this build lacks: using one is an error that says so.
 constexpr std::string_view absent[] = {"Engine.Video.VideoPlayer", "VoiceService.Room", "Skeletal2D.Skeleton",
@@ -299,10 +248,16 @@ TEST_F(RegistryTest, TheTreeHoldsEveryListedClassInOrder) {
     EXPECT_THAT(listed, testing::ElementsAreArray(classes));
     EXPECT_EQ(extra.size(), besides.size()) << fmt::format("{}", fmt::join(extra, ", "));
     EXPECT_EQ(std::size(classes), 191u);
-    EXPECT_EQ(std::ranges::count_if(
-                  classes, [](std::string_view name) { return name.find('.') == std::string_view::npos; }),
-              58);
-    EXPECT_EQ(own.size(), 54u);
+    const auto isGlobal = [](std::string_view name) { return name.find('.') == std::string_view::npos; };
+    EXPECT_EQ(std::ranges::count_if(classes, isGlobal), 58);
+    size_t own = 0;
+    for (const std::string_view name : classes) {
+        own += (isGlobal(name) && !globalButNotOwn.contains(name)) || ownInModules.contains(name);
+    }
+    EXPECT_EQ(own, 54u);
+    for (const std::string_view name : globalButNotOwn)
+        EXPECT_TRUE(std::ranges::count(classes, name)) << name;
+    for (const std::string_view name : ownInModules) EXPECT_TRUE(std::ranges::count(classes, name)) << name;
 
     int delegates = 0;
     for (const ScriptScope& scope : state->Scopes()) {
