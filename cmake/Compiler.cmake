@@ -11,6 +11,13 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED _GL
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 set(ZORB_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+# A sanitized program is many times its plain size, and every test program holds nearly the whole system: as
+# static libraries the sanitizer builds would need tens of gigabytes. As shared libraries they hold one copy.
+option(ZORB_SHARED_LIBRARIES "Build the floors as shared libraries" OFF)
+if(ZORB_SHARED_LIBRARIES)
+    # Everything, programs too, is compiled alike so that all targets can share the precompiled header.
+    add_compile_options(-fPIC)
+endif()
 if(ZORB_SANITIZERS)
     add_compile_options(-fsanitize=${ZORB_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZORB_SANITIZERS})

@@ -21,5 +21,10 @@ pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 # re2 asks for an older language level than ours, and SDL for a macro that would void the precompiled header.
 set_property(TARGET PkgConfig::re2 PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
-# The modules' own pkg-config files would pull in plain Lua 5.1 beside LuaJIT.
-set(LUA_MODULES liblua5.1-cjson.a liblua5.1-lpeg.a liblua5.1-socket.a liblua5.1-mime.a)
+# The modules' own pkg-config files would pull in plain Lua 5.1 beside LuaJIT. Their archives are not
+# position-independent, so a shared build takes their shared forms, which leave Lua's names to LuaJIT.
+if(ZORB_SHARED_LIBRARIES)
+    set(LUA_MODULES liblua5.1-cjson.so liblua5.1-lpeg.so liblua5.1-socket.so liblua5.1-mime.so)
+else()
+    set(LUA_MODULES liblua5.1-cjson.a liblua5.1-lpeg.a liblua5.1-socket.a liblua5.1-mime.a)
+endif()

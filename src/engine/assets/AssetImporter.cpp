@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "engine/assets/BundleManifest.h"
+#include "engine/assets/BuildManifest.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/assets/TextAsset.h"
@@ -73,7 +73,7 @@ void RegisterAssetTypes() {
     AssetImporter::Add({{".asset"}, TypeOf<DataAsset>(), [](AssetFile& file) {
                             return ImportDescribed(file, TypeOf<DataAsset>());
                         }});
-    BundleManifest::RegisterImporter();
+    BuildManifest::RegisterImporter();
 }
 
 }  // namespace zorb

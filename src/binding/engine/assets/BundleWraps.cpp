@@ -1,5 +1,5 @@
 #include "binding/Wrappers.h"
-#include "engine/assets/BundleManifest.h"
+#include "engine/assets/BuildManifest.h"
 #include "engine/assets/BundleRequests.h"
 
 namespace zorb {
@@ -32,11 +32,11 @@ void BundleCompressionWrap::Register(State& state) {
 }
 
 void BundleManifestWrap::Register(State& state) {
-    state.Class<BundleManifest, EngineObject>("BundleManifest")
-        .Method<&BundleManifest::AllBundles>("GetAllAssetBundles")
-        .Method<&BundleManifest::Hash>("GetAssetBundleHash")
-        .Method<&BundleManifest::DirectDependencies>("GetDirectDependencies")
-        .Method<&BundleManifest::AllDependencies>("GetAllDependencies");
+    state.Class<BuildManifest, EngineObject>("BundleManifest")
+        .Method<&BuildManifest::AllBundles>("GetAllAssetBundles")
+        .Method<&BuildManifest::Hash>("GetAssetBundleHash")
+        .Method<&BuildManifest::DirectDependencies>("GetDirectDependencies")
+        .Method<&BuildManifest::AllDependencies>("GetAllDependencies");
 }
 
 void BundleCreateRequestWrap::Register(State& state) {

@@ -1,11 +1,11 @@
-#include "engine/assets/BundleManifest.h"
+#include "engine/assets/BuildManifest.h"
 
 #include "engine/assets/AssetImporter.h"
 #include "engine/base/Json.h"
 
 namespace zorb {
 
-BundleManifest::BundleManifest(const Value& description) {
+BuildManifest::BuildManifest(const Value& description) {
     const Value* bundles = description.Find("bundles");
     if (!bundles) throw Error(ErrorKind::Format, "a manifest needs \"bundles\"");
     for (const auto& [name, fields] : bundles->AsRecord()) {
@@ -23,28 +23,28 @@ BundleManifest::BundleManifest(const Value& description) {
     }
 }
 
-std::vector<std::string> BundleManifest::AllBundles() const {
+std::vector<std::string> BuildManifest::AllBundles() const {
     std::vector<std::string> names;
     for (const Entry& entry : entries_) names.push_back(entry.name);
     return names;
 }
 
-const BundleManifest::Entry* BundleManifest::Find(std::string_view bundle) const {
+const BuildManifest::Entry* BuildManifest::Find(std::string_view bundle) const {
     const auto place = places_.find(bundle);
     return place == places_.end() ? nullptr : &entries_[place->second];
 }
 
-std::string BundleManifest::Hash(std::string_view bundle) const {
+std::string BuildManifest::Hash(std::string_view bundle) const {
     const Entry* entry = Find(bundle);
     return entry ? entry->hash : "";
 }
 
-std::vector<std::string> BundleManifest::DirectDependencies(std::string_view bundle) const {
+std::vector<std::string> BuildManifest::DirectDependencies(std::string_view bundle) const {
     const Entry* entry = Find(bundle);
     return entry ? entry->dependencies : std::vector<std::string>();
 }
 
-std::vector<std::string> BundleManifest::AllDependencies(std::string_view bundle) const {
+std::vector<std::string> BuildManifest::AllDependencies(std::string_view bundle) const {
     std::vector<std::string> all;
     std::vector<const Entry*> path;
     if (const Entry* entry = Find(bundle)) Collect(*entry, all, path);
@@ -53,8 +53,8 @@ std::vector<std::string> BundleManifest::AllDependencies(std::string_view bundle
 }
 
 /// Depth first, so that what a bundle needs comes before it. A cycle is followed once around.
-void BundleManifest::Collect(const Entry& entry, std::vector<std::string>& out,
-                             std::vector<const Entry*>& path) const {
+void BuildManifest::Collect(const Entry& entry, std::vector<std::string>& out,
+                            std::vector<const Entry*>& path) const {
     path.push_back(&entry);
     for (const std::string& name : entry.dependencies) {
         const Entry* dependency = Find(name);
@@ -65,9 +65,9 @@ void BundleManifest::Collect(const Entry& entry, std::vector<std::string>& out,
     path.pop_back();
 }
 
-void BundleManifest::RegisterImporter() {
-    AssetImporter::Add({{".manifest"}, TypeOf<BundleManifest>(), [](AssetFile& file) {
-                            return New<BundleManifest>(Json::Parse(AsText(file.bytes)));
+void BuildManifest::RegisterImporter() {
+    AssetImporter::Add({{".manifest"}, TypeOf<BuildManifest>(), [](AssetFile& file) {
+                            return New<BuildManifest>(Json::Parse(AsText(file.bytes)));
                         }});
 }
 

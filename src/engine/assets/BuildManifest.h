@@ -10,10 +10,10 @@ namespace zorb {
 /// It is the JSON of a ".manifest" file:
 ///
 ///     {"bundles": {"ui.bundle": {"hash": "9f2c...", "dependencies": ["base.bundle"]}}}
-class BundleManifest final : public EngineObject {
+class BuildManifest final : public EngineObject {
 public:
     /// Throws for a bad description, naming the field.
-    explicit BundleManifest(const Value& description);
+    explicit BuildManifest(const Value& description);
 
     /// In the order of the file.
     std::vector<std::string> AllBundles() const;
