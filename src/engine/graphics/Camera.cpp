@@ -233,6 +233,9 @@ private:
             Graphics::DrawNow(call);
             return;
         }
+        // What draws behind the scene (a sky dome) is no part of what a replacement pass renders: a shadow
+        // camera's depth, a mask.
+        if (call.material->GetRenderQueue() < RenderQueue::opaque) return;
         // The material's values, drawn with the other shader.
         Ref<Material>& material = cameras->replacement;
         if (!material) material = New<Material>();

@@ -1,9 +1,11 @@
 #include "render/water/SceneAtmosphere.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/Shader.h"
 #include "engine/scene/SceneObject.h"
@@ -83,7 +85,10 @@ void Lightbeam::Describe(Type<Lightbeam>& type) {
 }
 
 Ref<Mesh> Lightbeam::BeamMesh(const LightbeamSettings& s) {
-    const int around = std::max(s.Subdivisions, 3), rings = std::max(s.SubdivisionsHeight, 1);
+    // Beyond these a beam looks no smoother, and a stray number in a scene would build millions of vertices.
+    constexpr int mostAround = 256, mostRings = 64;
+    const int around = std::clamp(s.Subdivisions, 3, mostAround);
+    const int rings = std::clamp(s.SubdivisionsHeight, 1, mostRings);
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uvs;
     std::vector<int> outside, inside;
@@ -128,6 +133,14 @@ Ref<Mesh> Lightbeam::BeamMesh(const LightbeamSettings& s) {
 
 void Lightbeam::OnCreated() {
     if (!Settings) Settings = New<LightbeamSettings>();
+}
+
+void Lightbeam::OnEnabled() {
+    const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh || filter->sharedMesh->Vertices().empty()) GenerateBeam();
+    if (GetComponent<Renderer>()) return;
+    if (!DefaultMaterial) DefaultMaterial = New<Material>(Shader::Get("Scene/LightBeam"));
+    GetSceneObject().AddComponent<MeshRenderer>()->SetSharedMaterial(DefaultMaterial);
 }
 
 void Lightbeam::GenerateBeam() {
