@@ -16,6 +16,18 @@ namespace {
 
 constexpr int width = 320, height = 180;
 
+/// Four bright lines across a dark picture, shifted by `shift` pixels: frames of a caustic animation.
+Bytes Lines(int shift) {
+    Picture picture(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool line = (x + shift) % 16 < 3;
+            picture.At(x, y) = line ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255};
+        }
+    }
+    return picture.EncodePng();
+}
+
 /// A checker board of four-pixel squares, for pictures whose sharpness can be measured.
 Bytes Checker() {
     Picture picture(64, 64);
@@ -325,6 +337,136 @@ TEST(RenderSceneTest, TheSkyDomeCastsNoShadow) {
     const float aside = BrightnessAround(run.picture, run.Pixel("Aside"));
     EXPECT_NEAR(BrightnessAround(run.picture, run.Pixel("Origin")), aside, 0.03f);
     EXPECT_LT(BrightnessAround(run.picture, run.Pixel("Behind")), aside - 0.1f);
+}
+
+// A ground of the standard scene shader, seen from above at an angle.
+constexpr std::string_view groundScene = R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6, -6], "rotation": [40, 0, 0],
+  "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0, 0, 0]}]},
+ {"name": "Sun", "rotation": [60, 20, 0], "components": [{"type": "Light", "fields": {"type": "Directional", "intensity": 0.5}}]},
+ {"name": "Ground", "scale": [20, 0.1, 20], "position": [0, -0.05, 0],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}, {"type": "MeshRenderer", "sharedMaterials": ["Ground.material"]}]},
+ {"name": "Effects", "children": [
+   {"name": "Lamp", "position": [-2, 0.8, 0], "active": false,
+    "components": [{"type": "SinglePointLight", "Color": [1, 0.6, 0.3, 1], "Range": 8, "Intensity": 1.5}]},
+   {"name": "Caustics", "active": false,
+    "components": [{"type": "CausticModule", "causticIntensity": 0.1, "causticFrames": ["Lines0.png", "Lines1.png", "Lines2.png"]}]}]},
+ {"name": "Foot", "position": [-2, 0, 0]},
+ {"name": "Away", "position": [3, 0, 2]}
+]})";
+
+class GroundGame : public SceneGame {
+public:
+    GroundGame() {
+        folder.game.Write("Resources/Ground.material",
+                          R"({"shader": "Environment/Standard", "values": {"_Color": [0.6, 0.6, 0.6]}})");
+        folder.game.Write("Resources/Ground.scene", groundScene);
+        for (int i = 0; i < 3; ++i)
+            File::WriteAllBytes(folder.game / fmt::format("Resources/Lines{}.png", i), Lines(i * 5));
+    }
+};
+
+// The single point light lights the standard surface about its foot, as far as its reach, and nothing
+// beyond.
+TEST(RenderSceneTest, TheSinglePointLightLightsTheStandardSurface) {
+    GroundGame game;
+    const auto plain = game.Play("Ground", "", {"Foot", "Away"});
+    const auto lit = game.Play(
+        "Ground", R"(Engine.SceneObject.Find("Effects").transform:Find("Lamp").sceneObject:SetActive(true))",
+        {"Foot", "Away"});
+    SceneGame::Keep(plain, "point-light-off");
+    SceneGame::Keep(lit, "point-light-on");
+    ASSERT_EQ(plain.at.size(), 2u) << plain.result.output;
+    const Color foot = Color(lit.picture.At(plain.Pixel("Foot").first, plain.Pixel("Foot").second));
+    const Color before = Color(plain.picture.At(plain.Pixel("Foot").first, plain.Pixel("Foot").second));
+    EXPECT_GT(foot.r, before.r + 0.2f) << "lit at its foot";
+    EXPECT_GT(foot.r - before.r, foot.b - before.b + 0.1f) << "in its own orange";
+    EXPECT_NEAR(BrightnessAround(lit.picture, plain.Pixel("Away")),
+                BrightnessAround(plain.picture, plain.Pixel("Away")), 0.01f)
+        << "beyond its reach";
+}
+
+// Caustics brighten the ground in lines a couple of metres apart, and the lines move from frame to frame.
+TEST(RenderSceneTest, CausticsDrawMovingBrightLines) {
+    GroundGame game;
+    const std::string on =
+        R"(Engine.SceneObject.Find("Effects").transform:Find("Caustics").sceneObject:SetActive(true))";
+    const auto plain = game.Play("Ground", "", {"Foot"});
+    const auto early = game.Play("Ground", on, {"Foot"}, 12);
+    const auto later = game.Play("Ground", on, {"Foot"}, 20);
+    SceneGame::Keep(plain, "caustics-off");
+    SceneGame::Keep(early, "caustics-early");
+    SceneGame::Keep(later, "caustics-later");
+    ASSERT_EQ(plain.at.size(), 1u) << plain.result.output;
+
+    // Along the row through the middle of the ground: separate bright lines, and nowhere darker.
+    const int y = plain.Pixel("Foot").second;
+    int lines = 0, darker = 0;
+    bool inLine = false;
+    for (int x = 20; x < width - 20; ++x) {
+        const float before = Color(plain.picture.At(x, y)).Grayscale(),
+                    after = Color(early.picture.At(x, y)).Grayscale();
+        const bool bright = after > before + 0.15f;
+        lines += bright && !inLine;
+        inLine = bright;
+        darker += after < before - 0.02f;
+    }
+    EXPECT_GE(lines, 3);
+    EXPECT_LE(lines, 40);
+    EXPECT_EQ(darker, 0);
+    EXPECT_GT(LargestDifference(early.picture, later.picture), 60) << "the lines move";
+}
+
+// Water over a checkered floor: with the screen grab on, the floor shows through the water, clearer where
+// the water is shallow.
+TEST(RenderSceneTest, WaterShowsTheGrabOfWhatLiesBelow) {
+    SceneGame game;
+    game.folder.game.Write("Resources/Water.material",
+                           R"({"shader": "Scene/Ocean", "values": {"_Distortion": 0}})");
+    game.folder.game.Write("Resources/Pool.scene", R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -5], "rotation": [45, 0, 0],
+  "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0.3, 0.3, 0.3]},
+                 {"type": "CommandBufferRefraction", "CameraDepthON": true}]},
+ {"name": "Floor", "position": [0, -0.5, 0], "rotation": [0, 0, 0], "scale": [12, 0.1, 12],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}, {"type": "MeshRenderer", "sharedMaterials": ["Checker.material"]}]},
+ {"name": "Water", "scale": [2, 1, 2],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Plane"}, {"type": "MeshRenderer", "sharedMaterials": ["Water.material"]}]},
+ {"name": "Centre", "position": [0, 0, 0]}
+]})");
+    const auto opaque = game.Play("Pool", "", {"Centre"});
+    const auto grabbed = game.Play("Pool", "ZorbUtils.EnableGrabEffect(1)", {"Centre"});
+    SceneGame::Keep(opaque, "water-without-grab");
+    SceneGame::Keep(grabbed, "water-with-grab");
+    ASSERT_EQ(opaque.at.size(), 1u) << opaque.result.output;
+    const float dim = Sharpness(opaque.picture, opaque.Pixel("Centre"), 40);
+    const float clear = Sharpness(grabbed.picture, opaque.Pixel("Centre"), 40);
+    EXPECT_GT(clear, 0.03f) << "the checkers show through";
+    EXPECT_GT(clear, dim * 3);
+}
+
+// A sky manager that a scene places without its own records has the day's presets: by night the sky above
+// the horizon is a dark blue, at noon a pale one.
+TEST(RenderSceneTest, TheSkyTakesItsPresetsByDayAndNight) {
+    SceneGame game;
+    game.folder.game.Write("Resources/Sky.material", R"({"shader": "Environment/Sky"})");
+    const auto sky = [&](int hour) {
+        game.folder.game.Write("Resources/Hour.scene", fmt::format(R"({{"objects": [
+ {{"name": "Main Camera", "tag": "MainCamera", "position": [0, 2, -8], "rotation": [5, 0, 0],
+  "components": [{{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0, 0, 0], "farClipPlane": 500}}]}},
+ {{"name": "Sun", "rotation": [50, -30, 0], "components": [{{"type": "Light", "fields": {{"type": "Directional"}}}}]}},
+ {{"name": "Sky", "components": [{{"type": "SkyManager", "m_SkyMesh": "Sphere", "m_SkyMaterial": "Sky.material",
+                                  "sunLight": "#Sun", "Timeline": {}, "m_RainIntensity": 0, "fog": false}}]}}
+]}})",
+                                                                   hour));
+        const auto run = game.Play("Hour", "");
+        SceneGame::Keep(run, fmt::format("sky-at-{}h", hour));
+        return Color(run.picture.At(width / 2, height - 40));
+    };
+    const Color night = sky(23), noon = sky(12);
+    EXPECT_LT(night.Grayscale(), 0.25f);
+    EXPECT_GT(night.b, night.r + 0.08f);
+    EXPECT_GT(noon.Grayscale(), 0.6f);
+    EXPECT_GT(noon.b, noon.r + 0.1f);
 }
 
 }  // namespace

@@ -20,9 +20,12 @@ void CausticModule::Describe(Type<CausticModule>& type) {
 }
 
 void CausticModule::PublishParams() const {
+    const float distance = QualitySettings::Get().shadowDistance;
     Vector4 params = ShadowParams;
-    params.x *= QualitySettings::Get().shadowDistance;
+    params.x *= distance;
     Shader::Globals().SetVector("_PlanarShadowParams", params);
+    // What the scene shaders divide the scale by again.
+    Shader::Globals().SetFloat("_PlanarShadowDistance", distance);
 }
 
 void CausticModule::OnEnabled() {
