@@ -469,5 +469,45 @@ TEST(RenderSceneTest, TheSkyTakesItsPresetsByDayAndNight) {
     EXPECT_GT(noon.b, noon.r + 0.1f);
 }
 
+// A box standing on the ground, for ambient occlusion, seen with a far plane of the given distance.
+std::string CreaseScene(int far) {
+    return fmt::format(R"({{"objects": [
+ {{"name": "Main Camera", "tag": "MainCamera", "position": [0, 2.5, -5], "rotation": [25, 0, 0],
+  "components": [{{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0.6, 0.7, 0.9], "farClipPlane": {},
+                  "depthTextureMode": "Depth"}},
+                 {{"type": "PostProcessingBehaviour", "m_BasicAOSettings": {{"enabled": true, "Intensity": 2, "Blend": 0.1, "FallOff": 0.2}}}}]}},
+ {{"name": "Ground", "position": [0, -0.05, 3], "scale": [20, 0.1, 20],
+  "components": [{{"type": "MeshFilter", "sharedMesh": "Cube"}}, {{"type": "MeshRenderer", "sharedMaterials": ["Grey.material"]}}]}},
+ {{"name": "Box", "position": [0, 0.75, 1], "scale": [1.5, 1.5, 1.5],
+  "components": [{{"type": "MeshFilter", "sharedMesh": "Cube"}}, {{"type": "MeshRenderer", "sharedMaterials": ["Grey.material"]}}]}},
+ {{"name": "Foot", "position": [0.9, 0.05, 0.5]}}
+]}})",
+                       far);
+}
+
+// Ambient occlusion works in metres: it darkens the foot of the box, and by the same amount whether the
+// camera's far plane lies at 60 m or at 2 km.
+TEST(RenderSceneTest, AmbientOcclusionIsMeasuredInMetres) {
+    SceneGame game;
+    game.folder.game.Write("Resources/Grey.material",
+                           R"({"shader": "Unlit/Color", "values": {"_Color": [0.6, 0.6, 0.6]}})");
+    game.folder.game.Write("Resources/Near.scene", CreaseScene(60));
+    game.folder.game.Write("Resources/Far.scene", CreaseScene(2000));
+    const std::string ao = "ZorbUtils.ShowBasicAOEffect(1)";
+    const auto plain = game.Play("Near", "", {"Foot"});
+    const auto near = game.Play("Near", ao, {"Foot"});
+    const auto far = game.Play("Far", ao, {"Foot"});
+    SceneGame::Keep(plain, "ao-none");
+    SceneGame::Keep(near, "ao-far-plane-60m");
+    SceneGame::Keep(far, "ao-far-plane-2km");
+    ASSERT_EQ(plain.at.size(), 1u) << plain.result.output;
+    const auto foot = plain.Pixel("Foot");
+    EXPECT_LT(BrightnessAround(near.picture, foot), BrightnessAround(plain.picture, foot) - 0.05f);
+    EXPECT_NEAR(BrightnessAround(far.picture, foot), BrightnessAround(near.picture, foot), 0.02f);
+    EXPECT_LE(LargestDifference(near.picture, far.picture), 16) << "a few pixels of the crease's edge";
+    // Open ground away from the box keeps its shade.
+    EXPECT_NEAR(BrightnessAround(near.picture, {20, 20}), BrightnessAround(plain.picture, {20, 20}), 0.02f);
+}
+
 }  // namespace
 }  // namespace zorb
