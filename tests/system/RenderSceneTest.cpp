@@ -28,6 +28,20 @@ Bytes Lines(int shift) {
     return picture.EncodePng();
 }
 
+/// Soft round clouds, four to a side, white on black, as a cloud-shadow texture.
+Bytes Clouds() {
+    Picture picture(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float dx = static_cast<float>(x % 16) - 7.5f, dy = static_cast<float>(y % 16) - 7.5f;
+            const float cloud = std::clamp(1.5f - std::sqrt(dx * dx + dy * dy) / 4, 0.0f, 1.0f);
+            const auto grey = static_cast<uint8_t>(cloud * 255);
+            picture.At(x, y) = {grey, grey, grey, 255};
+        }
+    }
+    return picture.EncodePng();
+}
+
 /// A checker board of four-pixel squares, for pictures whose sharpness can be measured.
 Bytes Checker() {
     Picture picture(64, 64);
@@ -507,6 +521,43 @@ TEST(RenderSceneTest, AmbientOcclusionIsMeasuredInMetres) {
     EXPECT_LE(LargestDifference(near.picture, far.picture), 16) << "a few pixels of the crease's edge";
     // Open ground away from the box keeps its shade.
     EXPECT_NEAR(BrightnessAround(near.picture, {20, 20}), BrightnessAround(plain.picture, {20, 20}), 0.02f);
+}
+
+// Cloud shadows of the sky model: dark shapes some tens of metres across drift over the ground, neither a
+// fine moire nor a flat shade.
+TEST(RenderSceneTest, CloudShadowsDriftOverTheGroundAsShapes) {
+    GroundGame game;
+    File::WriteAllBytes(game.folder.game / "Resources/Clouds.png", Clouds());
+    game.folder.game.Write("Resources/High.scene", R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "position": [0, 60, -60], "rotation": [45, 0, 0],
+  "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0, 0, 0], "farClipPlane": 1000},
+                 {"type": "SkyDemo", "sunLight": "#Sun", "CloudOn": true, "CloudTexture": "Clouds.png", "Timeline": 12}]},
+ {"name": "Sun", "rotation": [60, 20, 0], "components": [{"type": "Light", "fields": {"type": "Directional"}}]},
+ {"name": "Ground", "scale": [400, 0.1, 400], "position": [0, -0.05, 100],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}, {"type": "MeshRenderer", "sharedMaterials": ["Ground.material"]}]}
+]})");
+    const std::string clouds =
+        R"(Engine.SceneObject.Find("Main Camera"):GetComponent("SkyDemo"):UpdateCloud(true))";
+    const auto early = game.Play("High", clouds, {}, 10);
+    const auto later = game.Play("High", clouds, {}, 70);
+    SceneGame::Keep(early, "clouds-early");
+    SceneGame::Keep(later, "clouds-later");
+
+    // Across the lower half of the picture: both shade and sun, in few broad patches.
+    int shaded = 0, lit = 0, edges = 0;
+    const int y = height / 4;
+    bool wasShaded = false;
+    for (int x = 0; x < width; ++x) {
+        const bool dark = Color(early.picture.At(x, y)).Grayscale() < 0.35f;
+        shaded += dark;
+        lit += !dark;
+        edges += x > 0 && dark != wasShaded;
+        wasShaded = dark;
+    }
+    EXPECT_GT(shaded, width / 10);
+    EXPECT_GT(lit, width / 10);
+    EXPECT_LE(edges, 16) << "broad shapes, not a moire";
+    EXPECT_GT(LargestDifference(early.picture, later.picture), 40) << "the clouds drift";
 }
 
 }  // namespace
