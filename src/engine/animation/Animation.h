@@ -92,6 +92,10 @@ public:
 
     static void Describe(Type<Animation>& type);
 
+    WrapMode GetWrapMode() const { return wrapMode; }
+    /// Given to every state, those there already and those made from here on.
+    void SetWrapMode(WrapMode mode);
+
     /// The default clip's state; false when there is none.
     bool Play(PlayMode mode = PlayMode::StopSameLayer);
     /// False for an unknown state.

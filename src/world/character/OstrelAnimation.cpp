@@ -156,6 +156,8 @@ void OstrelAnimation::InitializeAnimationLayer() {
         LayerState layer{fmt::format("layer{}", i),
                          ScriptPlayable::Create<OstrelAnimationPlayable>(*graph_, 1), 0};
         layer.playable->SetSpeed(m_Speed);
+        // Clips read from a model name no wrap mode; the component's own is theirs.
+        layer.Layer().m_DefaultWrapMode = m_WrapMode;
         m_LayerStateManager->AddLayerState(layer);
         if (m_AvatarMask[i]) m_LayerStateManager->Mixer()->SetLayerMaskFromAvatarMask(i, m_AvatarMask[i]);
     }

@@ -34,6 +34,8 @@ void AnimatorWrap::Register(State& state) {
         .Variable<&Animator::Velocity>("velocity");
     state.Enum<AnimatorCullingMode>("AnimatorCullingMode");
     state.Enum<AnimatorUpdateMode>("AnimatorUpdateMode");
+    // Clips, animators and the legacy component all take it, so it is there without the last.
+    state.Enum<WrapMode>("WrapMode");
 }
 
 void AnimatorStateInfoWrap::Register(State& state) {
