@@ -40,7 +40,7 @@ const std::set<std::string, std::less<>> skipped = {
 constexpr std::string_view preloads[] = {
     "Engine.MeshRenderer",        "Engine.BoxCollider",     "Engine.MeshCollider", "Engine.SphereCollider",
     "Engine.CharacterController", "Engine.CapsuleCollider", "Engine.Animation",    "Engine.AnimationClip",
-    "Engine.AnimationState",      "Engine.RenderTexture",   "Engine.RigidBody",
+    "Engine.AnimationState",      "Engine.RenderTexture",   "Engine.RigidBody",    "Engine.AvatarMask",
 };
 
 /// Calls one member with every argument list. A script error or a result is fine; the harness itself
