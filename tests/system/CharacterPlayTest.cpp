@@ -125,6 +125,9 @@ local function Build()
     a = Open("Layered.template", 0)
     a:GetComponent("OstrelAnimation"):Play("Walk")
     b = Open("Layered.template", -1.5)
+    -- A mask made by the script goes where a layer's start-up clips are set.
+    local layers = a:GetComponent("OstrelAnimation")
+    print("editor mask", pcall(layers.AddClipsInEditor, layers, {layers:GetState("Wave", 1).clip}, 1, made))
     local both = b:GetComponent("OstrelAnimation")
     both:Play("Walk")
     both:Blend(0, "Smile", 1, 0)
@@ -206,6 +209,7 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_NE(Find(result, "wrap modes\ttrue\tLoop"), std::string::npos) << result.output;
     EXPECT_NE(Find(result, "made mask\t1\tCharacter/Hips/Spine/ArmL\ttrue"), std::string::npos);
+    EXPECT_NE(Find(result, "editor mask\ttrue"), std::string::npos);
     const Poses poses = ReadPoses(result.output);
     ASSERT_EQ(poses.size(), 5u) << result.output;
 

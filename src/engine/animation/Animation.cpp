@@ -88,6 +88,8 @@ void AnimationState::SetNormalizedTime(float share) {
 
 WrapMode AnimationState::EffectiveWrapMode() const {
     if (wrapMode_ != WrapMode::Default) return wrapMode_;
+    // The component's, as a template that adds it to a model's states sets it after they were made.
+    if (owner_ && owner_->wrapMode != WrapMode::Default) return owner_->wrapMode;
     if (clip_ && clip_->wrapMode != WrapMode::Default) return clip_->wrapMode;
     return WrapMode::Once;
 }

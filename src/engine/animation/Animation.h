@@ -86,7 +86,8 @@ public:
     Ref<AnimationClip> clip;  ///< The default state.
     std::vector<Ref<AnimationClip>> clips;
     bool playAutomatically = true;
-    WrapMode wrapMode = WrapMode::Default;  ///< Given to the states made from here on.
+    /// That of the states that name none of their own, before their clip's.
+    WrapMode wrapMode = WrapMode::Default;
     bool animatePhysics = false;
     AnimationCullingType cullingType = AnimationCullingType::AlwaysAnimate;
 
