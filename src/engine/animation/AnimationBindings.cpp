@@ -350,15 +350,17 @@ void AnimationBindings::SampleRootMotion(const AnimationClip& clip, float from, 
     pose.rootDeltaRotation = SafeNormalized(turned, Quaternion(1, 0, 0, 0));
 }
 
-AnimationBindings::Written& AnimationBindings::WrittenBy(const void* writer) {
+AnimationBindings::Written& AnimationBindings::WrittenBy(Object* writer) {
     for (Written& held : written_) {
-        if (held.writer == writer) return held;
+        if (held.writer == writer && (!writer || held.alive)) return held;
     }
-    written_.push_back({writer, {}, {}});
+    // A new writer: the graphs that are gone, whose memory it may even have, are forgotten first.
+    std::erase_if(written_, [](const Written& held) { return held.writer && !held.alive; });
+    written_.push_back({writer, Weak<Object>(writer), {}, {}});
     return written_.back();
 }
 
-void AnimationBindings::Apply(const Pose& pose, bool rootMotion, const void* writer) {
+void AnimationBindings::Apply(const Pose& pose, bool rootMotion, Object* writer) {
     Written& written = WrittenBy(writer);
     written.transformParts.resize(targets_.size(), 0);
     written.valueParts.resize(properties_.size(), 0);

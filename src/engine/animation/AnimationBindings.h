@@ -94,7 +94,7 @@ public:
     /// What the same writer moved when it last applied a pose and no longer moves goes back to rest; what
     /// others move is theirs. The writer is whoever poses these targets once a frame: a graph's output, a
     /// component.
-    void Apply(const Pose& pose, bool rootMotion, const void* writer = nullptr);
+    void Apply(const Pose& pose, bool rootMotion, Object* writer = nullptr);
 
     /// Whether the mask lets a layer move that target; without a mask it moves all.
     bool Admits(const AvatarMask* mask, int target) const;
@@ -143,13 +143,14 @@ private:
     std::vector<Property> properties_;
     Pose defaults_;
 
-    /// What one writer moved when it last applied a pose.
+    /// What one writer moved when it last applied a pose. Forgotten once the writer is gone.
     struct Written {
-        const void* writer = nullptr;
+        const Object* writer = nullptr;
+        Weak<Object> alive;
         std::vector<uint8_t> transformParts;
         std::vector<uint8_t> valueParts;
     };
-    Written& WrittenBy(const void* writer);
+    Written& WrittenBy(Object* writer);
     std::vector<Written> written_;
 
     // An object plays a few clips, so a short list that is searched in order is quicker than a table.

@@ -153,7 +153,7 @@ void Animator::ApplyPlayable(Playable& source, float weight) {
     if (std::exchange(rebindPending_, false)) Rebind();
 }
 
-void Animator::ApplyPose(const Pose& pose, const void* writer) {
+void Animator::ApplyPose(const Pose& pose, Object* writer) {
     const auto listens = [](const Ref<Component>& component) {
         return component->Enabled() && IsMoveListener(*component);
     };

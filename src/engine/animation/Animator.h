@@ -158,7 +158,7 @@ private:
 
     void OnStarted() override;
     void OnDestroyed() override;
-    void ApplyPose(const Pose& pose, const void* writer);
+    void ApplyPose(const Pose& pose, Object* writer);
     State* FindState(const std::string& name);
     const State* Strongest() const;
     void EnsureGraph();
