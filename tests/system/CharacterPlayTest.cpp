@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "engine/assets/Picture.h"
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
+#include "support/Paths.h"
 #include "support/TestCharacter.h"
 #include "system/GameFolder.h"
 
@@ -259,6 +261,51 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
     const Color ground = shot.At(240, 20), sector = shot.At(240, 60);
     EXPECT_GT(sector.r, ground.r + 0.15f) << "no sector drawn";
     EXPECT_GT(sector.g, 0.15f) << "the sector hides the ground";
+}
+
+// The sample's own courtyard and world script, which tells its hero to loop before it plays the walk.
+TEST(SampleHeroTest, WalksOnPastTheWalksFirstSecond) {
+    GameFolder folder;
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "function StartUpdate() LuaClient_UpdateCallBack(0) end");
+    for (const char* script : {"World.lua", "Ui.lua"}) {
+        folder.game.Write(std::string("Lua/LuaLogic/Game/") + script,
+                          File::ReadAllText(SourcePath(std::string("sample/Lua/LuaLogic/Game/") + script)));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("sample/Resources"))) {
+        folder.game.Write("Resources/" + entry.path().filename().string(),
+                          File::ReadAllText(entry.path().string()));
+    }
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"lua(
+local World = require("Game.World")
+local frame = 0
+function Main()
+    World.Open(function()
+        local leg = Engine.SceneObject.Find("Hero").transform:Find("Character/Hips/LegL")
+        Frame.onUpdate:Add(function()
+            frame = frame + 1
+            local angle = leg.localEulerAngles.x
+            print(string.format("hero leg %d %.3f", frame, angle > 180 and angle - 360 or angle))
+        end)
+    end)
+end
+)lua");
+    const auto result =
+        folder.Run({"--loose", "--headless", "--fixed-step", "--frames", "100", "--size", "320x180"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::map<int, float> legs;
+    for (const std::string& line : Split(result.output, "\n")) {
+        int frame;
+        float angle;
+        if (std::sscanf(line.c_str(), "hero leg %d %f", &frame, &angle) == 2) legs[frame] = angle;
+    }
+    ASSERT_GE(legs.size(), 90u) << result.output;
+    // The walk is a second long: in the third second the legs still swing through most of their stride.
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 60; frame <= 90; ++frame) {
+        low = std::min(low, legs.at(frame));
+        high = std::max(high, legs.at(frame));
+    }
+    EXPECT_GT(high - low, 40) << "the hero stopped walking";
 }
 
 }  // namespace
