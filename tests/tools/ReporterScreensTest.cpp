@@ -5,6 +5,8 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/imgui/Gui.h"
+#include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/events/EventHandlers.h"
 #include "support/EngineTest.h"
 #include "tools/ToolTypes.h"
 #include "tools/reporter/Reporter.h"
@@ -18,7 +20,8 @@ protected:
     std::string clipboard;
     Ref<Reporter> reporter;
 
-    ReporterScreens() {
+    explicit ReporterScreens(Platform platform = Platform::Android)
+        : EngineTest([platform](ApplicationSettings& settings) { settings.platform = platform; }) {
         RegisterGraphicsTypes();
         RegisterToolTypes();
         ConnectDeveloperTools(Upward());
@@ -209,6 +212,119 @@ TEST_F(ReporterScreens, TheNotchAndTheSizeShapeTheAreas) {
     EXPECT_TRUE(reporter->collapse);
     Screenshot("reporter_notch");
 }
+
+/// The viewer driven by the mouse of a desktop, or by a finger of a phone.
+class ReporterDrags : public ReporterScreens,
+                      public testing::WithParamInterface<std::tuple<Platform, float>> {
+protected:
+    ReporterDrags() : ReporterScreens(std::get<0>(GetParam())) {
+        Screen::SetResolution(960, 540);
+        reporter->size = {std::get<1>(GetParam()), std::get<1>(GetParam())};
+        reporter->clear();
+        for (int i = 0; i < 60; ++i) reporter->AddLog(fmt::format("line {}", i), "", _LogType::Log);
+        reporter->doShow();
+        Step(2);
+    }
+
+    bool Touching() const { return std::get<0>(GetParam()) == Platform::Android; }
+
+    void Press(Vector2 at) {
+        if (Touching()) return Input::InjectTouch(0, at);
+        Input::InjectMouseMove(at);
+        Input::InjectMouseButton(0, true);
+    }
+    void MoveTo(Vector2 at) {
+        if (Touching()) return Input::InjectTouch(0, at);
+        Input::InjectMouseMove(at);
+    }
+    void Release() {
+        if (Touching()) return Input::InjectTouchEnd(0);
+        Input::InjectMouseButton(0, false);
+    }
+
+    /// Drags from a point counted from the top by the pixels given (y upward, as input counts), in ten
+    /// steps, and gives what `scroll` read on the last frame that the pointer was down.
+    template <class Read>
+    auto Drag(float x, float fromTop, Vector2 by, Read scroll) {
+        const Vector2 start(x, static_cast<float>(Screen::Height()) - fromTop);
+        Press(start);
+        Step();
+        for (int i = 1; i <= 10; ++i) {
+            MoveTo(start + by * (static_cast<float>(i) / 10));
+            Step();
+        }
+        const auto held = scroll();
+        Release();
+        return held;
+    }
+
+    void Tap(float x, float fromTop) {
+        const Vector2 at(x, static_cast<float>(Screen::Height()) - fromTop);
+        Press(at);
+        Step();
+        Release();
+        Step(2);
+    }
+};
+
+TEST_P(ReporterDrags, EveryAreaKeepsTheScrollThatADragGaveItAfterRelease) {
+    const float s = reporter->size.x, W = Reporter::ScreenWidth();
+    const auto list = [&] { return reporter->scrollPosition.y; };
+    const auto toolBar = [&] { return reporter->toolbarScrollPosition.x; };
+    const auto info = [&] { return reporter->infoScrollPosition.y; };
+
+    // The list starts at its newest line; a drag toward the bottom brings older lines in.
+    const float newest = list();
+    ASSERT_GT(newest, 300);
+    const float held = Drag(W / 2, 3 * s, {0, -150}, list);
+    EXPECT_FLOAT_EQ(held, newest - 150);
+    Step(3);
+    EXPECT_FLOAT_EQ(list(), held) << "the frames after the release keep the drag";
+    EXPECT_EQ(reporter->startIndex, static_cast<int>(held / s));
+    for (int i = 0; i < 20 && list() > 0; ++i) Drag(W / 2, 3 * s, {0, -300}, list);
+    Step(2);
+    EXPECT_EQ(list(), 0) << "the oldest line is within reach";
+    EXPECT_EQ(reporter->startIndex, 0);
+    Screenshot(fmt::format("reporter_oldest_{}_{}", Touching() ? "touch" : "mouse", s));
+    EXPECT_FALSE(reporter->selectedLog) << "a drag over the rows selects none";
+
+    // The tool bar scrolls to its far end, where the close button is, and stays there.
+    for (int i = 0; i < 12; ++i) Drag(W - s, s, {-300, 0}, toolBar);
+    Step(3);
+    const float far = toolBar();
+    if (s == 64) {
+        EXPECT_GT(far, 0) << "at the largest size the tool bar is wider than the screen";
+    }
+    Drag(W / 2, s, {-300, 0}, toolBar);
+    Step(2);
+    EXPECT_FLOAT_EQ(toolBar(), far) << "no further than the end";
+    EXPECT_EQ(reporter->currentView, ReportView::Logs) << "a drag over the buttons presses none";
+    EXPECT_EQ(reporter->currentLog.size(), 60u);
+    Screenshot(fmt::format("reporter_toolbar_end_{}_{}", Touching() ? "touch" : "mouse", s));
+
+    // The information page scrolls to its back button, which goes back to the list.
+    reporter->currentView = ReportView::Info;
+    Step(2);
+    for (int i = 0; i < 8; ++i) Drag(W / 2, static_cast<float>(Screen::Height()) / 2, {0, 300}, info);
+    Step(3);
+    const float bottom = info();
+    if (s == 64) {
+        EXPECT_GT(bottom, 0) << "at the largest size the page is higher than the screen";
+    }
+    Screenshot(fmt::format("reporter_info_end_{}_{}", Touching() ? "touch" : "mouse", s));
+    const float backFromTop = 21 * s + s - bottom;  // the back button, under the size slider
+    ASSERT_LT(backFromTop, static_cast<float>(Screen::Height()));
+    Tap(1.5f * s, backFromTop);
+    EXPECT_EQ(reporter->currentView, ReportView::Logs);
+
+    // And the viewer can be left from the end of the tool bar.
+    Tap(W - s, s);
+    EXPECT_FALSE(reporter->show);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallestAndLargest, ReporterDrags,
+                         testing::Combine(testing::Values(Platform::Windows, Platform::Android),
+                                          testing::Values(16.0f, 64.0f)));
 
 }  // namespace
 }  // namespace zorb

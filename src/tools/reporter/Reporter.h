@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -217,7 +218,8 @@ private:
     /// The sample's time, scene, memory and frame rate, each after its icon.
     void DrawSampleBar(const Rect& bar, const Sample& sample);
     void HandlePress();
-    Vector2 Drag() const;
+    /// How far the pointer has moved since the press, while it is held; none once it is up.
+    std::optional<Vector2> Drag() const;
 
     std::shared_ptr<HandOver> threadedLogs_ = std::make_shared<HandOver>();
     LogListener capture_;
@@ -228,6 +230,7 @@ private:
     double lastUpdate_ = 0;
     Vector2 pressAt_;  ///< The press point tested against the areas, from the top.
     bool pressed_ = false;
+    bool dragged_ = false;  ///< The press has moved far enough to be a drag, not a tap.
     enum class DragArea { None, ToolBar, List, Stack, Graph, Info } dragArea_ = DragArea::None;
 };
 
