@@ -2,11 +2,15 @@
 #include "engine/base/File.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/imgui/Gui.h"
-#include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/WidgetTypes.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/events/EventHandlers.h"
+#include "engine/widgets/events/GraphicRaycaster.h"
+#include "engine/widgets/visuals/Image.h"
 #include "support/EngineTest.h"
 #include "tools/ToolTypes.h"
 #include "tools/reporter/Reporter.h"
@@ -320,6 +324,74 @@ TEST_P(ReporterDrags, EveryAreaKeepsTheScrollThatADragGaveItAfterRelease) {
     // And the viewer can be left from the end of the tool bar.
     Tap(W - s, s);
     EXPECT_FALSE(reporter->show);
+}
+
+/// Counts the clicks on the screen-wide button of a game's own screen.
+class GameButton : public Component, public PointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEvent&) override { ++clicks; }
+};
+
+TEST_P(ReporterDrags, TapsOnTheViewerReachNoWidgetUnderIt) {
+    RegisterWidgetTypes();
+    Spawn<Camera>()->GetSceneObject().tag = "MainCamera";
+    const Ref<Canvas> canvas = Spawn<Canvas>();
+    canvas->GetSceneObject().AddComponent<GraphicRaycaster>();
+    const Ref<Image> screen = Spawn<Image>(&canvas->GetTransform());
+    screen->GetRectTransform().SetAnchorMin({0, 0});
+    screen->GetRectTransform().SetAnchorMax({1, 1});
+    screen->GetRectTransform().SetSizeDelta({0, 0});
+    const Ref<GameButton> game = screen->GetSceneObject().AddComponent<GameButton>();
+    const Ref<ReporterGUI> window = reporter->GetSceneObject().GetComponent<ReporterGUI>();
+    Step(2);
+
+    const float s = reporter->size.x, W = Reporter::ScreenWidth();
+    // Every kind of control of the list page: switches, the search box, a row, copy, a group, info.
+    const std::pair<float, float> listPage[] = {
+        {3 * s, s},     {3 * s, s},
+        {7 * s, s},     {7 * s, s},
+        {15 * s, s},    {W / 2, 2.5f * s},
+        {24 * s, s},    {W - 4 * s, s},
+        {W - 4 * s, s}, {W / 2, 0.9f * static_cast<float>(Screen::Height())}};
+    for (const auto& [x, fromTop] : listPage) Tap(x, fromTop);
+    EXPECT_TRUE(reporter->selectedLog) << "the row took its tap";
+    EXPECT_EQ(game->clicks, 0);
+    if (22 * s < W) {
+        Tap(22 * s, s);  // info
+        ASSERT_EQ(reporter->currentView, ReportView::Info);
+    } else {
+        reporter->currentView = ReportView::Info;
+        Step(2);
+    }
+    Tap(W / 2, static_cast<float>(Screen::Height()) / 2);
+    Tap(1.5f * s, 19 * s);  // the first toggle, when it is on the screen
+    reporter->currentView = ReportView::Logs;
+    reporter->toolbarScrollPosition.x = 1e6f;  // to the end of the tool bar, which the drags test reaches
+    Step(2);
+    Tap(W - s, s);  // close
+    ASSERT_FALSE(reporter->show);
+    EXPECT_EQ(game->clicks, 0);
+
+    // The floating button and window, then the game's own screen beside them.
+    Tap(140, 140);
+    ASSERT_TRUE(window->isopen);
+    Tap(175, 425);  // "收起"
+    ASSERT_FALSE(window->isopen);
+    EXPECT_EQ(game->clicks, 0) << "no tap on the viewer reached the game";
+    Tap(W - 100, 100);
+    EXPECT_EQ(game->clicks, 1) << "the game's screen still hears its own taps";
+
+    // A press that begins on the game stays the game's, even when it is let go over the floating button.
+    const Vector2 start(W - 100, static_cast<float>(Screen::Height()) - 100);
+    Press(start);
+    Step();
+    MoveTo({140, static_cast<float>(Screen::Height()) - 140});
+    Step();
+    Release();
+    Step(2);
+    EXPECT_FALSE(window->isopen);
+    EXPECT_EQ(game->clicks, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallestAndLargest, ReporterDrags,

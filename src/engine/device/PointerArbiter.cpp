@@ -38,9 +38,10 @@ struct Arbiter {
     /// Once a frame, on the first question, so that every layer hears the same answer all frame long.
     void Settle() {
         if (std::exchange(settledFrame, Time::FrameCount()) == Time::FrameCount()) return;
+        // A button let go in this frame still belongs to its press, for the release itself.
         bool mouseDown = false;
         for (int button = 0; button < Input::mouseButtonCount; ++button)
-            mouseDown |= Input::GetMouseButton(button) || Input::GetMouseButtonDown(button);
+            mouseDown |= Input::GetMouseButton(button) || Input::GetMouseButtonUp(button);
         Follow(PointerArbiter::mouse, Input::MousePosition(), mouseDown);
 
         std::erase_if(claims, [](const auto& claim) {

@@ -185,10 +185,13 @@ int GuiSystem::CloseAreas(size_t keep) {
 
 void GuiSystem::FeedInput() {
     ImGuiIO& io = ImGui::GetIO();
-    // A pointer that the widgets under the GUI have is nowhere here: it neither hovers nor presses.
+    // Presses and the wheel come here only when the GUI takes the pointer; a press that the widgets under
+    // the GUI have is nowhere here. A pointer that is up may rest on anything of the GUI, which lies on top.
     const bool ours = PointerArbiter::GuiTakes(PointerArbiter::mouse);
+    bool held = false;
+    for (int button = 0; button < Input::mouseButtonCount; ++button) held |= Input::GetMouseButton(button);
     const Vector2 mouse = Input::MousePosition();
-    io.MousePos = ours ? ImVec2(mouse.x, io.DisplaySize.y - mouse.y) : ImVec2(-FLT_MAX, -FLT_MAX);
+    io.MousePos = ours || !held ? ImVec2(mouse.x, io.DisplaySize.y - mouse.y) : ImVec2(-FLT_MAX, -FLT_MAX);
     for (int button = 0; button < Input::mouseButtonCount; ++button)
         io.MouseDown[button] = ours && Input::GetMouseButton(button);
     io.MouseWheel = ours ? Input::MouseScrollDelta().y : 0;
