@@ -57,12 +57,15 @@ ScreenRect OnScreen(const Rect& unchecked) {
 /// Gives the control that follows its own id and size, and puts them back when it is done.
 class ControlScope {
 public:
-    ControlScope(GuiSystem& system, const Rect& position, const GuiStyle& style) : rect_(OnScreen(position)) {
+    /// `inner` is for a control that draws in an area of its own within the current one.
+    ControlScope(GuiSystem& system, const Rect& position, const GuiStyle& style, bool inner = false)
+        : rect_(OnScreen(position)) {
         const int id = system.NextControl();
         system.lastControl = {id, rect_.min, rect_.max};
         ImGui::PushID(id);
-        // Within a scroll area the GUI scales the area's own text by its window's scale once more.
-        const ImGuiWindow* parent = ImGui::GetCurrentWindow()->ParentWindow;
+        // The GUI scales the text of an area by its own scale and by that of the area around it, so the
+        // scale set here makes up for the one around.
+        const ImGuiWindow* parent = inner ? nullptr : ImGui::GetCurrentWindow()->ParentWindow;
         const float inherited = parent && parent->FontWindowScale > 0 ? parent->FontWindowScale : 1.0f;
         ImGui::SetWindowFontScale(FontSize(style) / GuiSystem::bakedFontSize / inherited);
         ImGui::SetCursorScreenPos(rect_.min);
@@ -246,7 +249,7 @@ std::string Gui::TextField(const Rect& position, const std::string& text, const 
 }
 
 std::string Gui::TextArea(const Rect& position, const std::string& text, const GuiStyle& style) {
-    const ControlScope control(Drawing(), position, style);
+    const ControlScope control(Drawing(), position, style, true);
     control.TakePointers();
     GuiSystem::Get().FontFor(text);
     std::string edited = text;
