@@ -74,5 +74,44 @@ TEST_F(SceneFileTest, AnAdditiveSceneOpensForTheClipAndFollowsItsTime) {
     EXPECT_FALSE(SceneManager::Find("Side")) << "unloaded at the end of the clip";
 }
 
+TEST_F(SceneFileTest, ScrubbingOverAnAdditiveSceneLeavesNoSceneBehind) {
+    game.Write("Resources/Side.scene", R"({"objects": [{"name": "Side thing"}]})");
+    cutscene->setLength(2);
+    const auto clip = AddClip<AdditiveScene>(0.5f);
+    clip->sceneName = "Side";
+    clip->setLength(1);
+    const auto opened = [] {
+        return std::ranges::count_if(SceneManager::Scenes(),
+                                     [](const Ref<Scene>& scene) { return scene->Name() == "Side"; });
+    };
+    // Over the whole clip in one sample each way, a frame apart and within one frame.
+    for (int i = 0; i < 5; ++i) {
+        cutscene->Sample(1.9f);
+        Step();
+        cutscene->Sample(0.1f);
+        Step();
+        cutscene->Sample(1.9f);
+        cutscene->Sample(0.1f);
+        Step(2);
+    }
+    EXPECT_EQ(opened(), 0);
+    EXPECT_FALSE(SceneObject::Find("Side thing"));
+
+    // Into the clip, out before the load lands, and in again: one scene, which goes when time leaves.
+    cutscene->Sample(1);
+    cutscene->Sample(0.1f);
+    cutscene->Sample(1.2f);
+    Step(2);
+    EXPECT_EQ(opened(), 1);
+    EXPECT_TRUE(clip->LoadedScene());
+    cutscene->Sample(1.4f);
+    Step(2);
+    EXPECT_EQ(opened(), 1) << "moving within the clip loads nothing more";
+    cutscene->Sample(0);
+    Step(2);
+    EXPECT_EQ(opened(), 0);
+    EXPECT_FALSE(clip->LoadedScene());
+}
+
 }  // namespace
 }  // namespace zorb::StoryEditor
