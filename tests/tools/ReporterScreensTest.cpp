@@ -217,6 +217,21 @@ TEST_F(ReporterScreens, TheNotchAndTheSizeShapeTheAreas) {
     Screenshot("reporter_notch");
 }
 
+TEST_F(ReporterScreens, ASizeOutOfRangeIsBroughtIn) {
+    const struct {
+        float placed, used;
+    } cases[] = {{0, 16}, {-5, 16}, {std::nanf(""), 32}, {INFINITY, 64}, {1e9f, 64}, {40, 40}};
+    reporter->doShow();
+    for (const auto& [placed, used] : cases) {
+        reporter->size = {placed, placed};
+        Step(2);
+        EXPECT_EQ(reporter->size, Vector2(used)) << placed;
+        EXPECT_EQ(reporter->styles.nonStyle.fontSize, static_cast<int>(used / 2));
+    }
+    EXPECT_EQ(log.TakeErrors(), 0);
+    EXPECT_TRUE(reporter->show);
+}
+
 /// The viewer driven by the mouse of a desktop, or by a finger of a phone.
 class ReporterDrags : public ReporterScreens,
                       public testing::WithParamInterface<std::tuple<Platform, float>> {

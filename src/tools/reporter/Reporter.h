@@ -174,6 +174,11 @@ public:
     /// Rows the list has room for.
     int VisibleRows() const;
 
+    /// The range of `size` that the size slider offers. A stored or placed size outside it is brought in,
+    /// so that every control stays on a screen that can be read and left.
+    static constexpr float smallestSize = 16, largestSize = 64;
+    static float UsableSize(float unit);
+
     /// What the buttons and icons show: no text, the picture of the same name, and a tooltip.
     struct Contents {
         GuiContent clear, collapse, clearOnNewScene, showTime, showScene, showMemory, software, date, showFps,

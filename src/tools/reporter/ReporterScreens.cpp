@@ -170,6 +170,7 @@ void Reporter::HandlePress() {
 }
 
 void Reporter::OnGUIDraw() {
+    if (const float unit = UsableSize(size.x); unit != size.x || size.y != size.x) size = {unit, unit};
     if (styles.builtFor != size.x) initializeStyle();
     HandlePress();
     // Once the press is over its area keeps the scroll that the drag gave it, until the next press.
@@ -521,7 +522,7 @@ void Reporter::DrawInfo() {
     }
     y += 1.5f * s;
     Gui::Label({s / 2, y, 4 * s, s}, fmt::format("Size = {:.1f}", size.x), styles.lowerLeftFontStyle);
-    const float unit = Gui::HorizontalSlider({4.5f * s, y, W / 2, s}, size.x, 16, 64);
+    const float unit = Gui::HorizontalSlider({4.5f * s, y, W / 2, s}, size.x, smallestSize, largestSize);
     if (unit != size.x) {
         size = {unit, unit};
         initializeStyle();
