@@ -1,6 +1,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "story/StoryTest.h"
+#include "story/clips/ObjectClips.h"
 #include "story/clips/SceneClips.h"
 #include "story/clips/TransformClips.h"
 #include "story/game/StoryActionClip.h"
@@ -74,12 +75,17 @@ TEST_F(SceneFileTest, AnAdditiveSceneOpensForTheClipAndFollowsItsTime) {
     EXPECT_FALSE(SceneManager::Find("Side")) << "unloaded at the end of the clip";
 }
 
-TEST_F(SceneFileTest, ScrubbingOverAnAdditiveSceneLeavesNoSceneBehind) {
+TEST_F(SceneFileTest, ScrubbingOverClipsThatLoadAndCopyLeavesNothingBehind) {
     game.Write("Resources/Side.scene", R"({"objects": [{"name": "Side thing"}]})");
     cutscene->setLength(2);
     const auto clip = AddClip<AdditiveScene>(0.5f);
     clip->sceneName = "Side";
     clip->setLength(1);
+    // A copy made over the same stretch of time, beside it.
+    const auto prop = New<SceneObject>("Prop");
+    const auto copy = AddClip<InstantiateObject>(0.5f);
+    copy->targetObject = prop;
+    copy->setLength(1);
     const auto opened = [] {
         return std::ranges::count_if(SceneManager::Scenes(),
                                      [](const Ref<Scene>& scene) { return scene->Name() == "Side"; });
@@ -96,6 +102,7 @@ TEST_F(SceneFileTest, ScrubbingOverAnAdditiveSceneLeavesNoSceneBehind) {
     }
     EXPECT_EQ(opened(), 0);
     EXPECT_FALSE(SceneObject::Find("Side thing"));
+    EXPECT_FALSE(SceneObject::Find("Prop(Clone)"));
 
     // Into the clip, out before the load lands, and in again: one scene, which goes when time leaves.
     cutscene->Sample(1);
@@ -104,6 +111,7 @@ TEST_F(SceneFileTest, ScrubbingOverAnAdditiveSceneLeavesNoSceneBehind) {
     Step(2);
     EXPECT_EQ(opened(), 1);
     EXPECT_TRUE(clip->LoadedScene());
+    EXPECT_TRUE(SceneObject::Find("Prop(Clone)"));
     cutscene->Sample(1.4f);
     Step(2);
     EXPECT_EQ(opened(), 1) << "moving within the clip loads nothing more";

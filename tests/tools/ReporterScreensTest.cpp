@@ -295,6 +295,7 @@ TEST_P(ReporterDrags, EveryAreaKeepsTheScrollThatADragGaveItAfterRelease) {
     // The list starts at its newest line; a drag toward the bottom brings older lines in.
     const float newest = list();
     ASSERT_GT(newest, 300);
+    Screenshot(fmt::format("reporter_newest_{}_{}", Touching() ? "touch" : "mouse", s));
     const float held = Drag(W / 2, 3 * s, {0, -150}, list);
     EXPECT_FLOAT_EQ(held, newest - 150);
     Step(3);
