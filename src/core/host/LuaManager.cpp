@@ -73,6 +73,14 @@ void LuaManager::LoadLuaCore() {
     coreAB() = LoadCoreFrom(path, useCache);
     if (coreAB()) return;
     if (useCache) TryRemoveFile(cachePath);
+    if (!useCache) {
+        Log::Error(
+            "LoadLuaCore: {} the core script bundle {}. It must be the game's Lua folder as a zip "
+            "archive with a copy of its first {} bytes in front, which `zorb pack {}/Lua {} --offset {}` "
+            "makes; or run with --loose to read Lua/LuaCore and Lua/LuaLogic as files",
+            File::Exists(path) ? "cannot read" : "there is no file for", path, GameSetting::AB_Offset,
+            Application::StreamingAssetsPath(), path, GameSetting::AB_Offset);
+    }
     Client_Main::RaiseFatalError(9005, std::string(Client_Language::loadCoreError));
 }
 

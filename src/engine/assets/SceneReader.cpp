@@ -1,6 +1,9 @@
 #include "engine/assets/SceneReader.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/assets/AssetImporter.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
@@ -59,7 +62,7 @@ private:
         type.Load(instance, Value(std::move(rest)), *this);
         for (const auto& [key, value] : fields->AsRecord()) {
             const Member* member = type.FindMember(key);
-            if (!member) throw Error(ErrorKind::Format, "{} has no field \"{}\"", type.Name(), key);
+            if (!member) throw type.NoSuchField(key);
             Within(type.Name() + "." + key, [&] { member->Write(instance, value, *this); });
         }
     }
@@ -107,8 +110,25 @@ private:
         if (key == "layer") return object.SetLayer(LayerOf(value));
         if (key == "components") return AddComponents(object, value.AsList());
         const Member* member = object.GetType().FindMember(key);
-        if (!member) throw Error(ErrorKind::Format, "an object has no such field");
+        if (!member) throw NoSuchEntry(object.GetType(), key);
         member->Set(object, value);
+    }
+
+    /// An object's entries are its own words and the fields of its class.
+    static Error NoSuchEntry(const TypeInfo& type, std::string_view key) {
+        std::vector<std::string> names{"name",  "id",         "template", "position", "rotation",
+                                       "scale", "components", "children", "layer"};
+        for (const auto& member : type.Members()) {
+            if (member->writable && std::ranges::find(names, member->name) == names.end()) {
+                names.push_back(member->name);
+            }
+        }
+        std::string message = fmt::format("an object has no entry \"{}\"", key);
+        if (const auto suggestion = Suggestion(key, names)) {
+            message += fmt::format("; did you mean \"{}\"?", *suggestion);
+        }
+        return Error(ErrorKind::Format, "{} (its entries, nearest first: {})", message,
+                     fmt::join(NearestFirst(key, names), ", "));
     }
 
     static int LayerOf(const Value& value) {

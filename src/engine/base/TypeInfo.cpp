@@ -1,8 +1,12 @@
 #include "engine/base/TypeInfo.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 
 namespace zorb {
 namespace {
@@ -103,6 +107,20 @@ const Method* TypeInfo::FindMethod(std::string_view name, size_t parameterCount)
     return nullptr;
 }
 
+Error TypeInfo::NoSuchField(std::string_view name) const {
+    std::vector<std::string> names;
+    for (const auto& member : members_) {
+        if (member->writable && std::ranges::find(names, member->name) == names.end())
+            names.push_back(member->name);
+    }
+    std::string message = fmt::format("{} has no field \"{}\"", name_, name);
+    if (const auto suggestion = Suggestion(name, names))
+        message += fmt::format("; did you mean \"{}\"?", *suggestion);
+    if (names.empty()) return Error(ErrorKind::Format, message + "; it has no fields that a file can set");
+    return Error(ErrorKind::Format, "{} (its fields, nearest first: {})", message,
+                 fmt::join(NearestFirst(name, names), ", "));
+}
+
 const Value* TypeInfo::FindAttribute(std::string_view key, bool inherited) const {
     if (const Value* attribute = attributes_.Find(key)) return attribute;
     return inherited && Base() ? Base()->FindAttribute(key) : nullptr;
@@ -127,7 +145,7 @@ void TypeInfo::Load(void* instance, const Value& record, Resolver& resolver) con
         const Member* member = FindMember(key);
         // The entry "type" chose the class; a member of that name is given under another key in files.
         if (key == "type" && (!member || (value.If<std::string>() && Find(value.AsText())))) continue;
-        if (!member) throw Error(ErrorKind::Format, "{} has no field \"{}\"", name_, key);
+        if (!member) throw NoSuchField(key);
         try {
             member->Write(instance, value, resolver);
         } catch (const Error& error) {
