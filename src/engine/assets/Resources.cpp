@@ -104,8 +104,13 @@ Ref<EngineObject> Load(std::string_view name, const TypeInfo& type) {
     for (const auto& bundle : Bundles()) {
         if (auto asset = bundle->LoadAsset(name, type)) return asset;
     }
-    LogMiss(name, type);
     return nullptr;
+}
+
+Ref<EngineObject> LoadNamed(std::string_view name, const TypeInfo& type) {
+    Ref<EngineObject> asset = Load(name, type);
+    if (!asset) LogMiss(name, type);
+    return asset;
 }
 
 std::optional<Bytes> ReadFile(std::string_view name) {
