@@ -126,6 +126,7 @@ public:
             for (const EnumInfo::Entry& entry : enumeration->Entries()) {
                 entries.push_back(fmt::format("`{}` ({})", entry.name, entry.number));
             }
+            if (entries.empty()) entries.push_back("a number, none of which has a name");
             enumerations += fmt::format("- **{}**: {}\n", name, fmt::join(entries, ", "));
         }
         return fmt::format(
