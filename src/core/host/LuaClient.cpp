@@ -5,7 +5,6 @@
 #include "core/UpwardCalls.h"
 #include "core/host/LuaConst.h"
 #include "core/host/LuaManager.h"
-#include "core/resources/AssetLoaderManager.h"
 #include "core/settings/GameSetting.h"
 #include "core/startup/Client_Main.h"
 #include "engine/base/Enum.h"
@@ -195,17 +194,12 @@ void LuaClient::RunGameScript(std::string_view name) {
             throw;
         }
         const std::string folder = name == "Main.lua" ? "Lua/LuaLogic" : "Lua/LuaCore";
-        const std::string bundle =
-            AssetLoaderManager::GetBasePath(AssetSource::StreamingAssets) + GameSetting::lua_core();
         const std::string where =
             GameSetting::LoadByResource()
                 ? fmt::format("with --loose it is the file {}/{}/{}", Application::StreamingAssetsPath(),
                               folder, name)
-                : fmt::format(
-                      "in bundle mode it comes from the core script bundle {}, the game's Lua folder packed "
-                      "by `zorb pack {}/Lua {} --offset {}`; or run with --loose to read {}/{} as a file",
-                      bundle, Application::StreamingAssetsPath(), bundle, GameSetting::AB_Offset, folder,
-                      name);
+                : fmt::format("in bundle mode it comes from the core script bundle {}. {}",
+                              LuaManager::PackagedCorePath(), LuaManager::HowToPackCore());
         throw Error(ErrorKind::FileNotFound,
                     "{}. A game needs Lua/LuaCore/UpdateCode.lua and Lua/LuaLogic/Main.lua: {}",
                     error.Message(), where);
