@@ -1,7 +1,5 @@
 #include "engine/assets/SceneReader.h"
 
-#include <fmt/ranges.h>
-
 #include "engine/assets/AssetImporter.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Instantiate.h"
@@ -123,12 +121,8 @@ private:
                 names.push_back(member->name);
             }
         }
-        std::string message = fmt::format("an object has no entry \"{}\"", key);
-        if (const auto suggestion = Suggestion(key, names)) {
-            message += fmt::format("; did you mean \"{}\"?", *suggestion);
-        }
-        return Error(ErrorKind::Format, "{} (its entries, nearest first: {})", message,
-                     fmt::join(NearestFirst(key, names), ", "));
+        return Error(ErrorKind::Format, "an object has no entry \"{}\"{}", key,
+                     SuggestionText(key, names, "entries"));
     }
 
     static int LayerOf(const Value& value) {

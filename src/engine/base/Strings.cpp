@@ -1,5 +1,6 @@
 #include "engine/base/Strings.h"
 
+#include <fmt/ranges.h>
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -105,6 +106,16 @@ std::optional<std::string> Suggestion(std::string_view word, const std::vector<s
         return std::nullopt;
     }
     return best;
+}
+
+std::string SuggestionText(std::string_view word, const std::vector<std::string>& candidates,
+                           std::string_view what) {
+    std::string text;
+    if (const auto suggestion = Suggestion(word, candidates))
+        text = fmt::format("; did you mean \"{}\"?", *suggestion);
+    if (candidates.empty()) return text + fmt::format("; there are no {}", what);
+    return text +
+           fmt::format(" (its {}, nearest first: {})", what, fmt::join(NearestFirst(word, candidates), ", "));
 }
 
 std::optional<int64_t> ParseInteger(std::string_view text) {

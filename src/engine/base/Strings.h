@@ -46,6 +46,10 @@ std::vector<std::string> NearestFirst(std::string_view word, std::vector<std::st
 /// The nearest candidate when it is near enough to be a slip of the keyboard, or else nothing.
 std::optional<std::string> Suggestion(std::string_view word, const std::vector<std::string>& candidates);
 
+/// What follows the failure to find a word: `; did you mean "near"? (its <what>, nearest first: near, ...)`.
+std::string SuggestionText(std::string_view word, const std::vector<std::string>& candidates,
+                           std::string_view what);
+
 // The whole text, but for white space at its ends, must be the number.
 std::optional<int64_t> ParseInteger(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);

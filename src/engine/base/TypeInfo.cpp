@@ -1,7 +1,5 @@
 #include "engine/base/TypeInfo.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 #include <map>
 
@@ -113,12 +111,8 @@ Error TypeInfo::NoSuchField(std::string_view name) const {
         if (member->writable && std::ranges::find(names, member->name) == names.end())
             names.push_back(member->name);
     }
-    std::string message = fmt::format("{} has no field \"{}\"", name_, name);
-    if (const auto suggestion = Suggestion(name, names))
-        message += fmt::format("; did you mean \"{}\"?", *suggestion);
-    if (names.empty()) return Error(ErrorKind::Format, message + "; it has no fields that a file can set");
-    return Error(ErrorKind::Format, "{} (its fields, nearest first: {})", message,
-                 fmt::join(NearestFirst(name, names), ", "));
+    return Error(ErrorKind::Format, "{} has no field \"{}\"{}", name_, name,
+                 SuggestionText(name, names, "fields"));
 }
 
 const Value* TypeInfo::FindAttribute(std::string_view key, bool inherited) const {
