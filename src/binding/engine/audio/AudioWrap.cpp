@@ -43,7 +43,23 @@ void AudioListenerWrap::Register(State& state) {
 
 void AudioClipWrap::Register(State& state) {
     state.Class<AudioClip, EngineObject>("AudioClip")
-        .Method<&AudioClip::Create>("Create")
+        .Method<static_cast<Ref<AudioClip> (*)(std::string, int, int, int)>(&AudioClip::Create)>("Create")
+        .Method("Create",
+                [](std::string name, int frames, int channels, int frequency, bool) {
+                    return AudioClip::Create(std::move(name), frames, channels, frequency);
+                })
+        .Method("Create",
+                [](std::string name, int frames, int channels, int frequency, bool stream,
+                   AudioClip::PcmReader reader) {
+                    return AudioClip::Create(std::move(name), frames, channels, frequency, stream,
+                                             std::move(reader));
+                })
+        .Method("Create",
+                [](std::string name, int frames, int channels, int frequency, bool stream,
+                   AudioClip::PcmReader reader, AudioClip::PcmSetPosition setPosition) {
+                    return AudioClip::Create(std::move(name), frames, channels, frequency, stream,
+                                             std::move(reader), std::move(setPosition));
+                })
         .Variable<&AudioClip::Length>("length")
         .Variable<&AudioClip::Frames>("samples")
         .Variable<&AudioClip::Channels>("channels")

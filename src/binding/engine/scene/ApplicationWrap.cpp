@@ -58,6 +58,7 @@ void ApplicationWrap::Register(State& state) {
         .Variable<&Application::IsFocused>("isFocused")
         .Event(
             "quitting", []() -> auto& { return Application::GetEvents().quitting; })
+        .Method<&Application::RequestAdvertisingIdentifierAsync>("RequestAdvertisingIdentifierAsync")
         .Event(
             "lowMemory", []() -> auto& { return Application::GetEvents().lowMemory; })
         .Event(
