@@ -136,5 +136,58 @@ TEST_F(ScriptSurfaceTest, EachDelegateTypeReachesTheMemberThatTakesItAndFires) {
     }
 }
 
+TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {
+    folder.game.Write("gamesetting.json", R"({"lua_core": "config/lua_core.asset", "ResVersion": "version.txt",
+        "web\u005fkey": "k-271828", "Name": "Hero"})");
+    const auto result = Run(R"(
+    local E = Engine
+    local utf8 = System.Text.Encoding.UTF8
+    note("encoding " .. utf8:GetString(utf8:GetBytes("玩家")) .. " " .. utf8.WebName)
+
+    PlayerPrefs.SetString("k", nil)
+    note("nil text [" .. PlayerPrefs.GetString("k", "unset") .. "] " .. tostring(JsonAgent.Parse(nil)))
+
+    -- A dot where the colon belongs: the message and the trace name the line of the call.
+    local player = E.SceneObject.New("Player")
+    local line
+    local ok, message = xpcall(function()
+        line = debug.getinfo(1, "l").currentline + 1
+        local source = player.GetComponent(E.AudioSource)
+        return source
+    end, debug.traceback)
+    local head = "Main.lua:" .. line .. ": no overload for method takes '1' arguments"
+    note("position " .. tostring(message:sub(1, #head) == head))
+    note("traceback " .. tostring(message:find("\n%s*Main.lua:" .. line .. ":") ~= nil))
+
+    -- A port outside 1 to 65535 is a failed connect at once.
+    local socket = TcpSocket.New()
+    local events = {}
+    socket.onConnected = function(code) events[#events + 1] = code end
+    socket:ConnectServer("127.0.0.1", 70000)
+    socket:ConnectServer("127.0.0.1", -1)
+    note("ports " .. table.concat(events, ","))
+
+    -- A snap list that was never filled still reports its best index at the end of a drag.
+    local snap = E.SceneObject.New("Snap"):AddComponent(UICenterOnChild)
+    local list = E.SceneObject.New("List")
+    list:AddComponent(E.RectTransform)
+    list:AddComponent(UIWrapContent)
+    snap._container = list.transform
+    snap:SetOnCenter(function(index) note("centred " .. index) end)
+    note("snap positions " .. #snap:GetChildrenPosList():ToTable())
+    snap:OnEndDrag(E.EventSystems.PointerEvent.New())
+)");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::vector<std::string> notes = Notes(result);
+    for (const char* line : {"encoding 玩家 utf-8", "nil text [] nil", "position true", "traceback true",
+                             "ports 1,1", "snap positions 0", "centred 0"}) {
+        EXPECT_TRUE(Has(notes, line)) << line << "\n" << result.output;
+    }
+    EXPECT_NE(Find(result, "TcpSocket ConnectServer：Exception=the port 70000 is outside 1 to 65535"),
+              std::string::npos);
+    EXPECT_NE(Find(result, "\"Name\" : \"Hero\""), std::string::npos) << "the settings are logged";
+    EXPECT_EQ(Find(result, "k-271828"), std::string::npos) << "but not their secret";
+}
+
 }  // namespace
 }  // namespace zorb
