@@ -94,7 +94,7 @@ constexpr Entry entries[] = {
      "fun(ray: Ray, maxDistance: number, layerMask: integer): SceneObject?, Vector3?"},
     {"RaycastPos", &RaycastPos, "fun(ray: Ray, maxDistance: number, layerMask: integer): Vector3?"},
     {"RaycastAllHouseTop", &RaycastAllHouseTop,
-     "fun(from: Vector3, to: Vector3, layerMask: integer): table, table, boolean"},
+     "fun(from: Vector3, to: Vector3, layerMask: integer): table?, table?, integer"},
     {"FindClosestEdge", &FindClosestEdge,
      "fun(position: Vector3, areaMask: integer, maxDistance: number): Vector3?, number?"},
     {"SamplePosition", &SamplePosition, "fun(position: Vector3, areaMask: integer): Vector3?, number?"},

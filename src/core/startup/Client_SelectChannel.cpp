@@ -41,13 +41,10 @@ void Client_SelectChannel::OnGUI() {
         buttonStyle_->fontSize = 24;
         buttonStyle_->wordWrap = true;
     }
-    const float width = static_cast<float>(Screen::Width());
+    // No backdrop of its own: the page sits on the start scene, and the floating repair button and the
+    // log viewer's button, which the developer came here to reach, must stay in sight around it.
     const int w = Screen::Width();
     const int h = Screen::Height();
-    // The page comes before any camera draws: a backdrop of its own keeps the texts readable.
-    GuiStyle backdrop = Gui::Skin().box;
-    backdrop.background = Color(0.1f, 0.12f, 0.16f, 1);
-    Gui::Box(Rect(0, 0, width, static_cast<float>(h)), "", backdrop);
 
     if (!errorStr.empty()) {
         const Rect box(static_cast<float>(w / 3), static_cast<float>(h / 6), 300, 300);
@@ -82,7 +79,7 @@ void Client_SelectChannel::OnGUI() {
     for (const ChannelInfo& row : select_chanells) {
         if (Gui::Button(cell, row.tips + "\n" + row.channel, *buttonStyle_)) return Choose(row.channel);
         cell.x += 200;
-        if (cell.x > width - 180) {
+        if (cell.x > static_cast<float>(w - 180)) {
             cell.x = x0;
             cell.y += 120;
         }
