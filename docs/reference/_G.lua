@@ -435,10 +435,12 @@ function UIWrapContent:SetOnInitializeItem(a) end
 function UIWrapContent:InitScrollDirection() end
 ---@overload fun(a: Engine.SceneObject): Engine.SceneObject[]
 function UIWrapContent:InitRenderList() end
----@param a integer
-function UIWrapContent:SetMaxIndex(a) end
----@param a integer
-function UIWrapContent:AddItem(a) end
+--- Raises "UIWrapContent.SetMaxIndex: N rows is not from 0 to 4194304" for a count outside that range.
+---@param count integer
+function UIWrapContent:SetMaxIndex(count) end
+--- Raises "UIWrapContent.AddItem: N rows is not from 0 to 4194304" when the rows would come to more; a count below 1 adds none.
+---@param count integer
+function UIWrapContent:AddItem(count) end
 ---@param a integer
 function UIWrapContent:RemoveItem(a) end
 function UIWrapContent:UpdateRender() end

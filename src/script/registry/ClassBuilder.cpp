@@ -32,7 +32,16 @@ ScriptFunction& ScopeBuilder::AddFunction(std::string_view name, const Callable&
     }
     ScriptOverload& overload = function.overloads.emplace_back(callable);
     for (const Literal& literal : defaults) overload.defaults.push_back(literal.value);
+    lastFunction_ = &function;
     return function;
+}
+
+void ScopeBuilder::DescribeLast(std::initializer_list<std::string_view> parameterNames,
+                                std::string_view note) {
+    if (!lastFunction_) throw Error(ErrorKind::InvalidOperation, "there is no function to describe");
+    ScriptOverload& overload = lastFunction_->overloads.back();
+    overload.parameterNames.assign(parameterNames.begin(), parameterNames.end());
+    overload.note = note;
 }
 
 void ScopeBuilder::AddHandWritten(std::string_view name, const Callable& callable,
