@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Picture.h"
+#include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "system/GameFolder.h"
 
@@ -137,7 +139,8 @@ TEST_F(ScriptSurfaceTest, EachDelegateTypeReachesTheMemberThatTakesItAndFires) {
 }
 
 TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {
-    folder.game.Write("gamesetting.json", R"({"lua_core": "config/lua_core.asset", "ResVersion": "version.txt",
+    folder.game.Write("gamesetting.json",
+                      R"({"lua_core": "config/lua_core.asset", "ResVersion": "version.txt",
         "web\u005fkey": "k-271828", "Name": "Hero"})");
     const auto result = Run(R"(
     local E = Engine
@@ -187,6 +190,22 @@ TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {
               std::string::npos);
     EXPECT_NE(Find(result, "\"Name\" : \"Hero\""), std::string::npos) << "the settings are logged";
     EXPECT_EQ(Find(result, "k-271828"), std::string::npos) << "but not their secret";
+}
+
+TEST_F(ScriptSurfaceTest, TheChannelPickerLeavesTheDeveloperButtonsInSight) {
+    folder.game.Write("logenable.txt", "isShowClientSelect");
+    const std::string shot = folder.data / "picker.png";
+    const auto result = Run("", {"--frames", "5", "--screenshot", shot});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const Picture picture = Picture::Decode(File::ReadAllBytes(shot));
+    // Rows count from the bottom. The repair button is red at the top right, the log viewer's blue near
+    // the top left; the page's own panel is a dark grey between them.
+    const Color repair = picture.At(1170, 720 - 50), viewer = picture.At(140, 720 - 140);
+    EXPECT_GT(repair.r, 0.6f) << "the repair button shows";
+    EXPECT_LT(repair.g, 0.45f);
+    EXPECT_GT(viewer.b, 0.7f) << "the log viewer's button shows";
+    const Color page = picture.At(1000, 720 - 300);
+    EXPECT_LT(page.r + page.g + page.b, 0.6f) << "the page keeps its panel";
 }
 
 }  // namespace
