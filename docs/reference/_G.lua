@@ -106,17 +106,17 @@ function PlatformSdkManager:PFSM_GetCommandArg(a) end
 function PlatformSdkManager:PFSM_GetCommandLineArgs() end
 function PlatformSdkManager:PFSM_Init() end
 function PlatformSdkManager:PFSM_DoLogin() end
----@param a string
----@param b string
----@param c integer
----@param d string
----@param e string
----@param f string
----@param g string
----@param h string
----@param i string
----@param j string
-function PlatformSdkManager:PFSM_Songqian(a, b, c, d, e, f, g, h, i, j) end
+---@param orderId string
+---@param goodName string
+---@param amount integer
+---@param productId string
+---@param serverId string
+---@param roleName string
+---@param roleLevel string
+---@param extension string
+---@param pcallback string
+---@param flag string
+function PlatformSdkManager:PFSM_Songqian(orderId, goodName, amount, productId, serverId, roleName, roleLevel, extension, pcallback, flag) end
 function PlatformSdkManager:PFSM_DoLogout() end
 function PlatformSdkManager:PFSM_Exit() end
 function PlatformSdkManager:PFSM_GetPushToken() end
@@ -134,33 +134,33 @@ function PlatformSdkManager:PFSM_openWebview(a, b, c) end
 ---@param c string
 ---@param d string
 function PlatformSdkManager:PFSM_in_a_p(a, b, c, d) end
----@param a string
----@param b string
----@param c string
----@param d string
----@param e string
----@param f string
----@param g string
----@param h string
----@param i string
----@param j string
----@param k string
----@param l string
----@param m string
----@param n string
-function PlatformSdkManager:PFSM_channel_p(a, b, c, d, e, f, g, h, i, j, k, l, m, n) end
----@param a string
----@param b string
----@param c string
----@param d string
----@param e string
----@param f string
----@param g string
----@param h string
----@param i string
----@param j string
----@param k string
-function PlatformSdkManager:PFSM_SetRoleData(a, b, c, d, e, f, g, h, i, j, k) end
+---@param gameOrderId string
+---@param sdkOrderId string
+---@param productID string
+---@param productName string
+---@param money string
+---@param serverNO string
+---@param serverName string
+---@param roldId string
+---@param roleName string
+---@param level string
+---@param sex string
+---@param vip string
+---@param config string
+---@param callback string
+function PlatformSdkManager:PFSM_channel_p(gameOrderId, sdkOrderId, productID, productName, money, serverNO, serverName, roldId, roleName, level, sex, vip, config, callback) end
+---@param type string
+---@param role_id string
+---@param role_name string
+---@param role_level string
+---@param server_id string
+---@param server_name string
+---@param balance string
+---@param vip string
+---@param role_create_time string
+---@param sword string
+---@param channel string
+function PlatformSdkManager:PFSM_SetRoleData(type, role_id, role_name, role_level, server_id, server_name, balance, vip, role_create_time, sword, channel) end
 ---@param a string
 ---@param b string
 function PlatformSdkManager:PFSM_PlayVideo(a, b) end
@@ -786,14 +786,14 @@ function HttpRequest.GetAssetBundle(a, b, c) end
 ---@param c boolean
 ---@param d boolean
 function HttpRequest.GetTexture(a, b, c, d) end
----@param a string
----@param b string
----@param c function
----@param d boolean
----@param e string
----@param f? integer
----@param g? integer
-function HttpRequest.UpdateRes(a, b, c, d, e, f, g) end
+---@param url string
+---@param localPath string
+---@param func function
+---@param updateProcess boolean
+---@param md5Value string
+---@param duration? integer
+---@param bufferLimit? integer
+function HttpRequest.UpdateRes(url, localPath, func, updateProcess, md5Value, duration, bufferLimit) end
 ---@param a string
 ---@param b function
 ---@param c Engine.WebForm
@@ -1280,13 +1280,13 @@ function HttpDownloadHandler:Init(a, b, c, d) end
 ---@param a string
 ---@return boolean
 function HttpDownloadHandler:CheckMd5(a) end
----@param a string
----@param b string
----@param c string
----@param d number
----@param e integer
+---@param buffer string
+---@param filePath string
+---@param hashStr string
+---@param writeDuration number
+---@param writeLimit integer
 ---@return HttpDownloadHandler
-function HttpDownloadHandler.New(a, b, c, d, e) end
+function HttpDownloadHandler.New(buffer, filePath, hashStr, writeDuration, writeLimit) end
 
 ---@class VeskVoiceEngine: Engine.Component
 ---@field sensitivity number
