@@ -118,6 +118,16 @@ TEST_F(ScriptSurfaceTest, EachDelegateTypeReachesTheMemberThatTakesItAndFires) {
 
     local font = E.Font.GetDefault()
     font.textureRebuildCallback = E.Font.TextureRebuildCallback(function() note("own texture rebuilt") end)
+    -- Rows of the language library's kind, through the members that take them.
+    local socket = TcpSocket.New()
+    socket.onConnected = System.Action_int(function(code) note("socket " .. code) end)
+    socket:ConnectServer("127.0.0.1", 0)
+    E.Application.logMessageReceived = E.Application.logMessageReceived +
+        E.Application.LogCallback(function(message, trace, kind)
+            if message == "a line for the relay" then note("relayed " .. tostring(kind)) end
+        end)
+    print("a line for the relay")
+
     -- Enough large glyphs that the font's texture must grow, which moves those already placed.
     local many = {}
     for code = 0x4E00, 0x4E00 + 3000 do
@@ -142,6 +152,9 @@ TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {
     folder.game.Write("gamesetting.json",
                       R"({"lua_core": "config/lua_core.asset", "ResVersion": "version.txt",
         "web\u005fkey": "k-271828", "Name": "Hero"})");
+    const TemporaryFolder shaders;
+    shaders.Write("Glow.shader", "shader \"Game/Glow\"\n@fragment\nvoid main() { fragColor = vec4(1.0); }\n");
+    RunZorb({"pack", shaders.Root(), folder.game / "shaders.bundle"});
     const auto result = Run(R"(
     local E = Engine
     local utf8 = System.Text.Encoding.UTF8
@@ -179,11 +192,22 @@ TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {
     snap:SetOnCenter(function(index) note("centred " .. index) end)
     note("snap positions " .. #snap:GetChildrenPosList():ToTable())
     snap:OnEndDrag(E.EventSystems.PointerEvent.New())
+
+    -- A bundle's shader is found by its exact name, and only while the table holds it.
+    local bundle = E.AssetBundle.LoadFromFile(E.Application.streamingAssetsPath .. "/shaders.bundle")
+    ShaderFind.assets = bundle
+    local function has(name) return tostring(ShaderFind.Find(name) ~= nil) end
+    note("shaders " .. has("Game/Glow") .. " " .. has("game/glow"))
+    ShaderFind.RestartGame()
+    note("after restart " .. has("Game/Glow") .. " " .. tostring(ShaderFind.assets == bundle))
+    ShaderFind.assets = bundle
+    note("written again " .. has("Game/Glow"))
 )");
     ASSERT_EQ(result.status, 0) << result.output;
     const std::vector<std::string> notes = Notes(result);
     for (const char* line : {"encoding 玩家 utf-8", "nil text [] nil", "position true", "traceback true",
-                             "ports 1,1", "snap positions 0", "centred 0"}) {
+                             "ports 1,1", "snap positions 0", "centred 0", "shaders true false",
+                             "after restart false true", "written again true"}) {
         EXPECT_TRUE(Has(notes, line)) << line << "\n" << result.output;
     }
     EXPECT_NE(Find(result, "TcpSocket ConnectServer：Exception=the port 70000 is outside 1 to 65535"),
