@@ -65,12 +65,12 @@ function UITextGradient:ModifyMesh(a) end
 
 ---@class DrawLineByKeyboard: Engine.Component
 DrawLineByKeyboard = {}
----@param a number
+---@param width number
+---@param r number
+---@param g number
 ---@param b number
----@param c number
----@param d number
----@param e number
-function DrawLineByKeyboard:SetData(a, b, c, d, e) end
+---@param a number
+function DrawLineByKeyboard:SetData(width, r, g, b, a) end
 ---@param a integer
 ---@param b number
 ---@param c number
@@ -547,49 +547,50 @@ function PostProcessingAgent.ShowDepthOfFiledEffect(a) end
 function PostProcessingAgent.ShowScreenColorAdjustEffect(a) end
 ---@param a boolean
 function PostProcessingAgent.ShowScreenColorAdjustNightEffect(a) end
----@param a boolean
----@param b integer
----@param c integer
----@param d number
----@param e? number
-function PostProcessingAgent.SetBloomEffect(a, b, c, d, e) end
+---@param enabled boolean
+---@param intensity integer
+---@param iterations integer
+---@param threshold number
+---@param softThreshold? number
+function PostProcessingAgent.SetBloomEffect(enabled, intensity, iterations, threshold, softThreshold) end
 ---@param a boolean
 function PostProcessingAgent.ShowBloomEffect(a) end
----@param a boolean
----@param b number
----@param c number
----@param d number
----@param e number
----@param f integer
-function PostProcessingAgent.SetDistortEffect(a, b, c, d, e, f) end
+---@param enabled boolean
+---@param scrollSpeedX number
+---@param scrollSpeedY number
+---@param strengthX number
+---@param strengthY number
+---@param distortDownSample integer
+function PostProcessingAgent.SetDistortEffect(enabled, scrollSpeedX, scrollSpeedY, strengthX, strengthY, distortDownSample) end
 ---@param a boolean
 function PostProcessingAgent.ShowDistortEffect(a) end
----@param a boolean
----@param b number
----@param c number
----@param d integer
----@param e Vector2
-function PostProcessingAgent.SetRadialBlurEffect(a, b, c, d, e) end
+---@param enabled boolean
+---@param radialBlurFactor number
+---@param radialLerpFactor number
+---@param radialDownSample integer
+---@param radialBlurCenter Vector2
+function PostProcessingAgent.SetRadialBlurEffect(enabled, radialBlurFactor, radialLerpFactor, radialDownSample, radialBlurCenter) end
 ---@param a boolean
 function PostProcessingAgent.ShowRadialBlurEffect(a) end
----@param a boolean
----@param b integer
----@param c number
----@param d number
----@param e number
----@param f number
----@param g Color
-function PostProcessingAgent.SetGlobalFogEffect(a, b, c, d, e, f, g) end
+--- Accepted and ignored: the fog is set through the component's record.
+---@param enabled boolean
+---@param fogMode integer
+---@param fogStartDistance number
+---@param fogGlobalDensity number
+---@param fogSpeed number
+---@param fogHeight number
+---@param fogGlobalFogColor Color
+function PostProcessingAgent.SetGlobalFogEffect(enabled, fogMode, fogStartDistance, fogGlobalDensity, fogSpeed, fogHeight, fogGlobalFogColor) end
 ---@param a boolean
 function PostProcessingAgent.ShowGlobalFogEffect(a) end
----@param a boolean
----@param b number
----@param c number
----@param d number
----@param e number
----@param f number
----@param g Vector4
-function PostProcessingAgent.SetWaterWaveEffect(a, b, c, d, e, f, g) end
+---@param enabled boolean
+---@param distanceFactor number
+---@param timeFactor number
+---@param totalFactor number
+---@param waveWidth number
+---@param waveSpeed number
+---@param startPos Vector4
+function PostProcessingAgent.SetWaterWaveEffect(enabled, distanceFactor, timeFactor, totalFactor, waveWidth, waveSpeed, startPos) end
 ---@param a boolean
 function PostProcessingAgent.ShowWaterWaveEffect(a) end
 ---@param a boolean
@@ -1100,23 +1101,23 @@ function Veltra.dispatchEvent(a, b) end
 
 ---@class FingerScaleTouch: Engine.Component
 FingerScaleTouch = {}
----@param a Engine.RectTransform
----@param b Engine.RectTransform
----@param c Engine.Camera
----@param d number
----@param e number
----@param f number
----@param g Engine.SceneObject
-function FingerScaleTouch:InitData(a, b, c, d, e, f, g) end
+---@param scaleArea Engine.RectTransform
+---@param target Engine.RectTransform
+---@param rectCam Engine.Camera
+---@param scaleMin number
+---@param scaleMax number
+---@param speed number
+---@param scrollObject Engine.SceneObject
+function FingerScaleTouch:InitData(scaleArea, target, rectCam, scaleMin, scaleMax, speed, scrollObject) end
 
 ---@class DrawLine: Engine.Component
 DrawLine = {}
----@param a number
+---@param width number
+---@param r number
+---@param g number
 ---@param b number
----@param c number
----@param d number
----@param e number
-function DrawLine:InitData(a, b, c, d, e) end
+---@param a number
+function DrawLine:InitData(width, r, g, b, a) end
 
 ---@class Compass: Engine.Component
 ---@field isLocationEnable boolean
