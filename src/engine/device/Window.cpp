@@ -137,6 +137,7 @@ void Window::PollEvents() {
         Guarded([&] {
             switch (event.type) {
                 case SDL_QUIT: Application::Quit(0); break;
+                case SDL_APP_LOWMEMORY: Application::ReportLowMemory(); break;
                 case SDL_WINDOWEVENT:
                     switch (event.window.event) {
                         case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
