@@ -1,7 +1,8 @@
 /* The least a program does to show a first picture: make an OpenGL ES context without a surface, draw one
    triangle and wait for it. The graphics benchmark measures an empty game's first frame against it. */
-#include <epoxy/egl.h>
-#include <epoxy/gl.h>
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 #include <stdio.h>
 
 static GLuint Compile(GLenum kind, const char* source) {
@@ -12,7 +13,7 @@ static GLuint Compile(GLenum kind, const char* source) {
 }
 
 int main(void) {
-    EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, NULL);
+    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, NULL);
     if (!eglInitialize(display, NULL, NULL) || !eglBindAPI(EGL_OPENGL_ES_API)) return 1;
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     EGLContext context = eglCreateContext(display, NULL, EGL_NO_CONTEXT, attributes);

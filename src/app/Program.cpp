@@ -165,6 +165,8 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
     StartGui();
     ConnectUpwardCalls();
     Screen::SetResolution(command.width, command.height);
+    // Before anything draws, so that the driver draws into the window itself.
+    const std::unique_ptr<Window> window = OpenWindow(command, title);
 
     try {
         SceneLoader::LoadSceneNow(startScene);
@@ -184,7 +186,6 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
         };
     }
 
-    const std::unique_ptr<Window> window = OpenWindow(command, title);
     FrameLoop frames(engine, window.get(), std::move(loop));
     while (!stopSignal && frames.Step()) {
     }

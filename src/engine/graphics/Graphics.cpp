@@ -38,7 +38,7 @@ struct GraphicsState {
         });
     }
 
-    /// Hands the screen's picture to the window, when there is one.
+    /// Shows the screen's picture in the window, when there is one.
     void Present() {
         Display* display = Display::Current();
         if (!display || !screen) {
@@ -49,9 +49,31 @@ struct GraphicsState {
         }
         const Graphics::StateScope scope;
         Graphics::SetTarget({});
+        if (GpuContext::DrawsIntoWindow()) {
+            DrawIntoWindow(*display);
+            return;
+        }
         shown.resize(static_cast<size_t>(screen->Width()) * screen->Height());
         glReadPixels(0, 0, screen->Width(), screen->Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
         display->Show(shown, screen->Width(), screen->Height());
+    }
+
+    /// Copies the screen into the window's own surface, scaled to fit and centred, and swaps.
+    void DrawIntoWindow(Display& display) {
+        const int width = screen->Width(), height = screen->Height();
+        const PixelArea area = display.Place(width, height);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        if (area.x > 0 || area.y > 0) {
+            // Bars where the window is wider or taller than the screen.
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        const bool scaled = area.width != width || area.height != height;
+        glBlitFramebuffer(0, 0, width, height, area.x, area.y, area.x + area.width, area.y + area.height,
+                          GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
+        GpuContext::SwapWindow();
     }
 };
 
@@ -467,6 +489,15 @@ void Graphics::SetTier(int tier) {
 
 const GraphicsCounters& Graphics::Counters() {
     return GpuContext::Counters();
+}
+
+void Graphics::AuditState(bool on) {
+    gl::SetAuditing(on);
+}
+
+void Graphics::ShadowState(bool on) {
+    gl::SetShadowing(on);
+    gl::ForgetState();
 }
 
 }  // namespace zorb

@@ -24,6 +24,8 @@ struct GraphicsCounters {
     int64_t uploadedBytes = 0;
     int64_t gpuObjectsMade = 0;
     int64_t liveGpuObjects = 0;
+    int64_t stateChanges = 0;           ///< Calls that set the driver's state, counted while auditing.
+    int64_t redundantStateChanges = 0;  ///< Of them, those that set what the driver had set already.
 };
 
 /// Drawing outside the renderers. The first call that needs the driver makes its context.
@@ -107,6 +109,14 @@ public:
     static void SetTier(int tier);
 
     static const GraphicsCounters& Counters();
+
+    /// While on, the calls that reach the driver to set its state are counted, and those that set what it
+    /// reports as set already counted apart. Each asks the driver, so this is for measuring only.
+    static void AuditState(bool on);
+
+    /// Whether the engine drops calls that would set the driver's state to what it is: on, but to measure
+    /// what that saves.
+    static void ShadowState(bool on);
 };
 
 /// Registers the classes and importers of this folder.
