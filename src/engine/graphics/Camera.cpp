@@ -39,10 +39,21 @@ struct CameraSystem {
                 std::swap(order[place], order[place - 1]);
             }
         }
+        bool screenDrawn = false;
         for (const Ref<Camera>& camera : order) {
-            if (camera && camera->IsActiveAndEnabled()) Guarded([&] { camera->Render(); });
+            if (!camera || !camera->IsActiveAndEnabled()) continue;
+            if (!camera->targetTexture) screenDrawn = true;
+            Guarded([&] { camera->Render(); });
         }
         order.clear();
+        // With no camera on the screen, the frame shows nothing rather than the last picture drawn.
+        if (!screenDrawn && Graphics::HasScreenBuffer()) {
+            Guarded([] {
+                const Graphics::StateScope scope;
+                Graphics::SetTarget({});
+                Graphics::Clear(true, true, Color::black);
+            });
+        }
         Renderer::UpdateVisibility();
     }
 };

@@ -402,6 +402,11 @@ RenderTexture& Graphics::ScreenBuffer() {
     return *screen;
 }
 
+bool Graphics::HasScreenBuffer() {
+    const GraphicsState* live = state.IfMade();
+    return live && live->screen;
+}
+
 Picture Graphics::ReadScreen() {
     Picture picture = ScreenBuffer().ReadPixels();
     for (Color32& pixel : picture.pixels) pixel.a = 255;

@@ -76,6 +76,9 @@ public:
     /// The texture that the screen shows. A new one takes its place when the resolution changes.
     static RenderTexture& ScreenBuffer();
 
+    /// Whether anything has drawn on the screen yet.
+    static bool HasScreenBuffer();
+
     /// What the player sees now, opaque, as a screenshot shows it.
     static Picture ReadScreen();
 
