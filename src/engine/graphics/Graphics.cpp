@@ -296,6 +296,10 @@ void DrawFullScreen(const Ref<Texture>& source, Material* material, int pass) {
     Graphics::SetMatrices(view, projection);
 }
 
+void PresentScreen() {
+    state->Present();
+}
+
 void SetDrawValuesProvider(DrawValuesProvider provider) {
     state->drawValues = std::move(provider);
 }
@@ -498,6 +502,10 @@ const GraphicsCounters& Graphics::Counters() {
 
 void Graphics::AuditState(bool on) {
     gl::SetAuditing(on);
+}
+
+const StateAudit& Graphics::StateAudited() {
+    return gl::Audited();
 }
 
 void Graphics::ShadowState(bool on) {

@@ -24,8 +24,12 @@ struct GraphicsCounters {
     int64_t uploadedBytes = 0;
     int64_t gpuObjectsMade = 0;
     int64_t liveGpuObjects = 0;
-    int64_t stateChanges = 0;           ///< Calls that set the driver's state, counted while auditing.
-    int64_t redundantStateChanges = 0;  ///< Of them, those that set what the driver had set already.
+};
+
+/// The calls that reached the driver to set its state while the audit was on, in every run since.
+struct StateAudit {
+    int64_t changes = 0;
+    int64_t redundant = 0;  ///< Of them, those that set what the driver reported as set already.
 };
 
 /// Drawing outside the renderers. The first call that needs the driver makes its context.
@@ -116,6 +120,7 @@ public:
     /// While on, the calls that reach the driver to set its state are counted, and those that set what it
     /// reports as set already counted apart. Each asks the driver, so this is for measuring only.
     static void AuditState(bool on);
+    static const StateAudit& StateAudited();
 
     /// Whether the engine drops calls that would set the driver's state to what it is: on, but to measure
     /// what that saves.

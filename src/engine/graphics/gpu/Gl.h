@@ -8,6 +8,8 @@
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
+#include "engine/graphics/Graphics.h"
+
 namespace zorb::gl {
 
 // Every entry point that the engine calls, by type and name without its prefix.
@@ -147,6 +149,7 @@ void SetShadowing(bool on);
 /// While on, the calls that reach the driver count as state changes, and as redundant ones when the driver
 /// reports that state as set already.
 void SetAuditing(bool on);
+const StateAudit& Audited();
 
 /// Forgets what the shadow knows, for when something outside it may have changed the driver's state.
 void ForgetState();

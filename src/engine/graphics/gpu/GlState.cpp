@@ -4,7 +4,6 @@
 #include <span>
 
 #include "engine/graphics/gpu/Gl.h"
-#include "engine/graphics/gpu/GpuContext.h"
 
 namespace zorb::gl {
 
@@ -48,6 +47,7 @@ struct Shadow {
 Shadow shadow;
 bool shadowing = true;
 bool auditing = false;
+StateAudit audit;
 
 /// Whether the call must reach the driver. While auditing, a call that does counts, and so does one that sets
 /// what the driver reports as set already.
@@ -55,9 +55,8 @@ template <size_t N, typename Probe>
 bool Needed(Slot<N>& slot, const std::array<uint32_t, N>& value, Probe&& driverHas) {
     if (shadowing && slot.known && slot.value == value) return false;
     if (auditing) {
-        GraphicsCounters& counters = GpuContext::Counters();
-        ++counters.stateChanges;
-        if (driverHas()) ++counters.redundantStateChanges;
+        ++audit.changes;
+        if (driverHas()) ++audit.redundant;
     }
     slot.value = value;
     slot.known = true;
@@ -269,11 +268,10 @@ void BindFramebuffer(GLenum target, GLuint framebuffer) {
                                    shadow.drawFramebuffer.value[0] == framebuffer);
     if (readSet && drawSet) return;
     if (auditing) {
-        GraphicsCounters& counters = GpuContext::Counters();
-        ++counters.stateChanges;
+        ++audit.changes;
         if ((!read || Integer(GL_READ_FRAMEBUFFER_BINDING) == GLint(framebuffer)) &&
             (!draw || Integer(GL_DRAW_FRAMEBUFFER_BINDING) == GLint(framebuffer)))
-            ++counters.redundantStateChanges;
+            ++audit.redundant;
     }
     if (read) shadow.readFramebuffer = {{framebuffer}, true};
     if (draw) shadow.drawFramebuffer = {{framebuffer}, true};
@@ -337,6 +335,10 @@ void SetShadowing(bool on) {
 
 void SetAuditing(bool on) {
     auditing = on;
+}
+
+const StateAudit& Audited() {
+    return audit;
 }
 
 }  // namespace zorb::gl

@@ -201,6 +201,10 @@ bool GpuContext::DrawsIntoWindow() {
     return live && live->surface != EGL_NO_SURFACE;
 }
 
+void GpuContext::Finish() {
+    if (context.IfMade()) glFinish();
+}
+
 void GpuContext::SwapWindow() {
     Context& live = *context;
     if (live.surface != EGL_NO_SURFACE && !eglSwapBuffers(live.display, live.surface))

@@ -24,6 +24,9 @@ public:
     /// Whether frames are shown by drawing into the window and swapping, rather than through a copy.
     static bool DrawsIntoWindow();
 
+    /// Waits until the driver has carried out every command given so far.
+    static void Finish();
+
     /// Shows what was drawn into the window.
     static void SwapWindow();
 
