@@ -6,7 +6,8 @@ property _SkyboxIntensity float 1
 property _FogHeightFalloff float 3
 property _FogSkyboxParams vector 1 1 0 0
 property _moveSpeed float 0.5
-queue Background
+// After the opaque objects, tested against their depth: only the pixels that they leave are shaded for it.
+queue Transparent-499
 zwrite Off
 cull Off
 
