@@ -65,6 +65,7 @@ namespace zorb::gl {
     X(PFNGLGETERRORPROC, GetError)                                 \
     X(PFNGLGETFLOATVPROC, GetFloatv)                               \
     X(PFNGLGETINTEGERVPROC, GetIntegerv)                           \
+    X(PFNGLGETPROGRAMBINARYPROC, GetProgramBinary)                 \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)               \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                         \
     X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                 \
@@ -76,6 +77,8 @@ namespace zorb::gl {
     X(PFNGLLINKPROGRAMPROC, LinkProgram)                           \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                           \
     X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                       \
+    X(PFNGLPROGRAMBINARYPROC, ProgramBinary)                       \
+    X(PFNGLPROGRAMPARAMETERIPROC, ProgramParameteri)               \
     X(PFNGLREADBUFFERPROC, ReadBuffer)                             \
     X(PFNGLREADPIXELSPROC, ReadPixels)                             \
     X(PFNGLSCISSORPROC, Scissor)                                   \
@@ -207,6 +210,7 @@ void ForgetState();
 #define glGetError ::zorb::gl::driver.GetError
 #define glGetFloatv ::zorb::gl::driver.GetFloatv
 #define glGetIntegerv ::zorb::gl::driver.GetIntegerv
+#define glGetProgramBinary ::zorb::gl::driver.GetProgramBinary
 #define glGetProgramInfoLog ::zorb::gl::driver.GetProgramInfoLog
 #define glGetProgramiv ::zorb::gl::driver.GetProgramiv
 #define glGetShaderInfoLog ::zorb::gl::driver.GetShaderInfoLog
@@ -218,6 +222,8 @@ void ForgetState();
 #define glLinkProgram ::zorb::gl::driver.LinkProgram
 #define glPixelStorei ::zorb::gl::driver.PixelStorei
 #define glPolygonOffset ::zorb::gl::PolygonOffset
+#define glProgramBinary ::zorb::gl::driver.ProgramBinary
+#define glProgramParameteri ::zorb::gl::driver.ProgramParameteri
 #define glReadBuffer ::zorb::gl::driver.ReadBuffer
 #define glReadPixels ::zorb::gl::driver.ReadPixels
 #define glScissor ::zorb::gl::Scissor
