@@ -53,6 +53,8 @@ struct GraphicsState {
             DrawIntoWindow(*display);
             return;
         }
+        if (shown.empty())
+            Log::Info("the window shows a copy of each frame: the driver started before it opened");
         shown.resize(static_cast<size_t>(screen->Width()) * screen->Height());
         glReadPixels(0, 0, screen->Width(), screen->Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
         display->Show(shown, screen->Width(), screen->Height());
