@@ -8,6 +8,7 @@ property _FogHeightFalloff float 3
 property _FogSkyboxParams vector 1 1 0 0
 // Over the sky, which comes after the opaque objects.
 queue Transparent-498
+tag RenderType Background
 blend SrcAlpha OneMinusSrcAlpha
 zwrite Off
 cull Off

@@ -8,6 +8,7 @@ property _FogSkyboxParams vector 1 1 0 0
 property _moveSpeed float 0.5
 // After the opaque objects, tested against their depth: only the pixels that they leave are shaded for it.
 queue Transparent-499
+tag RenderType Background
 zwrite Off
 cull Off
 

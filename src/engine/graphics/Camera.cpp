@@ -244,9 +244,11 @@ private:
             Graphics::DrawNow(call);
             return;
         }
-        // What draws behind the scene (a sky dome) is no part of what a replacement pass renders: a shadow
-        // camera's depth, a mask.
-        if (call.material->GetRenderQueue() < RenderQueue::opaque) return;
+        // What draws behind the scene (a sky dome, which may come after the opaque objects to shade only what
+        // they leave) is no part of what a replacement pass renders: a shadow camera's depth, a mask.
+        if (call.material->GetRenderQueue() < RenderQueue::opaque ||
+            call.material->GetTag("RenderType") == "Background")
+            return;
         // The material's values, drawn with the other shader.
         Ref<Material>& material = cameras->replacement;
         if (!material) material = New<Material>();
