@@ -123,17 +123,22 @@ struct Context {
             surface = eglCreateWindowSurface(display, configs[index], window, nullptr);
             if (surface != EGL_NO_SURFACE) context = CreateContext(configs[index]);
         }
+        EGLint error = context == EGL_NO_CONTEXT ? eglGetError() : EGL_SUCCESS;
+        if (context != EGL_NO_CONTEXT && !eglMakeCurrent(display, surface, surface, context)) {
+            error = eglGetError();
+            eglDestroyContext(display, context);
+            context = EGL_NO_CONTEXT;
+        }
         if (context == EGL_NO_CONTEXT) {
             Log::Warning(
                 "the driver cannot draw into the window (EGL error {:#x}), so it shows a copy of each frame",
-                eglGetError());
+                error);
             ReleaseWindow();
             eglTerminate(display);
             display = EGL_NO_DISPLAY;
             return;
         }
         ownsDisplay = true;
-        MakeCurrent();
         // The frame loop paces the frames.
         eglSwapInterval(display, 0);
     }
