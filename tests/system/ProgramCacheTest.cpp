@@ -52,8 +52,11 @@ TEST_F(ProgramCacheTest, ProgramsAreKeptBetweenRunsAndStaleOnesAreCompiledAgain)
     std::vector<std::filesystem::file_time_type> written;
     for (const std::string& program : programs) written.push_back(std::filesystem::last_write_time(program));
 
-    // The next run loads them as they are.
+    // The next run loads them as they are, and clears what a killed run left half written.
+    const std::string abandoned = folder.data / "ShaderCache/.zorb-999999999-0.tmp";
+    File::WriteAllText(abandoned, "zorb program 1");
     const auto second = Play();
+    EXPECT_FALSE(File::Exists(abandoned));
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(second.output.find("is stale"), std::string::npos) << second.output;
     EXPECT_EQ(LastFrame(), picture);

@@ -70,6 +70,8 @@ private:
     GLuint name_;
 };
 
+PerRun<bool> abandonedCleared;
+
 /// Linked programs, kept as the driver's binaries in the data folder from one run to the next. A file names
 /// the driver that made it; another driver, or another version of this one, compiles afresh and replaces it.
 class ProgramCache {
@@ -85,7 +87,13 @@ public:
         digest.Add(AsBytes(fragment));
         std::string name;
         for (const uint8_t byte : digest.Finish()) name += fmt::format("{:02x}", byte);
-        path_ = Path::Combine(Path::Combine(data, "ShaderCache"), name + ".program");
+        const std::string folder = Path::Combine(data, "ShaderCache");
+        path_ = Path::Combine(folder, name + ".program");
+        // A run killed while it stored a program leaves a half-written copy, which the next one clears.
+        if (bool& cleared = *abandonedCleared; !cleared) {
+            cleared = true;
+            if (Directory::Exists(folder)) Guarded([&] { AtomicFile::DeleteAbandoned(folder); });
+        }
     }
 
     /// Whether the program was loaded, linked, from its binary. A stale or damaged one is refused.
