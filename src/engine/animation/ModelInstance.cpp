@@ -138,12 +138,13 @@ Ref<SceneObject> InstantiateModel(const ModelData& model, std::string name, cons
         const auto renderer = object.AddComponent<SkinnedMeshRenderer>();
         renderer->SetSharedMaterials(partMaterials);
         if (skin) {
-            // A bind pose goes from the renderer's space to the bone's, as the model was made.
-            const Matrix4 meshToWorld = object.GetTransform().LocalToWorld();
+            // A skinned vertex goes through its bones alone: the file's inverse bind matrix takes it to the
+            // bone's space, and the bone to the world. The transform of the mesh's own object plays no part,
+            // so that the mesh holds together however that object or the bones' parents are placed.
             std::vector<Matrix4> bindPoses;
             for (size_t joint = 0; joint < skin->joints.size(); ++joint) {
                 renderer->bones.push_back(&made.nodes[skin->joints[joint]]->GetTransform());
-                bindPoses.push_back(skin->inverseBindMatrices[joint] * meshToWorld);
+                bindPoses.push_back(skin->inverseBindMatrices[joint]);
             }
             mesh->SetBindPoses(bindPoses);
             const int top =

@@ -7,6 +7,9 @@
 #include <tiny_gltf.h>
 
 #include <cctype>
+#include <map>
+
+#include <meshoptimizer.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -39,38 +42,46 @@ public:
         return list[index];
     }
 
-    /// Every element of the accessor as `width` numbers, normalised where the file asks.
+    /// Every element of the accessor as `width` numbers, normalised where the file asks, with the values of a
+    /// sparse accessor put in place.
     std::vector<float> Numbers(int index, int width, std::string_view what) const {
         const auto& accessor = Item(model_.accessors, index, "accessor");
-        if (accessor.sparse.isSparse) Fail("{} uses a sparse accessor, which is not read", what);
         const int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
         if (components != width) Fail("{} has {} numbers an element, not {}", what, components, width);
-        const int size = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(accessor.componentType));
-        if (size <= 0) Fail("{} has an unknown kind of number", what);
-        const auto& view = Item(model_.bufferViews, accessor.bufferView, "buffer view");
-        const auto& buffer = Item(model_.buffers, view.buffer, "buffer");
-
-        const size_t element = static_cast<size_t>(size) * components;
-        const size_t stride = view.byteStride ? view.byteStride : element;
         const size_t count = accessor.count;
-        const size_t start = view.byteOffset + accessor.byteOffset;
-        // Each bound is tested by subtraction, so that no sum of the file's numbers can wrap around.
-        const bool fits =
-            view.byteLength <= buffer.data.size() &&
-            view.byteOffset <= buffer.data.size() - view.byteLength && stride >= element &&
-            accessor.byteOffset <= view.byteLength && element <= view.byteLength - accessor.byteOffset &&
-            (count == 0 || (count - 1) <= (view.byteLength - accessor.byteOffset - element) / stride);
-        if (!fits) Fail("{} reaches past the end of its buffer", what);
-
         std::vector<float> numbers;
-        numbers.reserve(count * components);
-        for (size_t i = 0; i < count; ++i) {
-            const uint8_t* at = buffer.data.data() + start + i * stride;
-            for (int c = 0; c < components; ++c) {
-                const float value = Decode(at + c * size, accessor.componentType, accessor.normalized);
-                if (!IsFinite(value)) Fail("{} holds a number that is not finite", what);
-                numbers.push_back(value);
-            }
+        if (accessor.bufferView >= 0) {
+            numbers = Elements(accessor.bufferView, accessor.byteOffset, accessor.componentType,
+                               accessor.normalized, components, count, what);
+        } else {
+            // Without a view, every element is zero but those that a sparse part names.
+            if (count > mostZeroElements / components) Fail("{} has {} elements and no data", what, count);
+            numbers.assign(count * components, 0.0f);
+        }
+        if (!accessor.sparse.isSparse) return numbers;
+
+        const auto& sparse = accessor.sparse;
+        const size_t changed = static_cast<size_t>(std::max(sparse.count, 0));
+        if (sparse.count < 1 || changed > count)
+            Fail("{} changes {} of its {} elements sparsely", what, sparse.count, count);
+        const int indexType = sparse.indices.componentType;
+        if (indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+            indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+            indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
+            Fail("{} has sparse indices that are not unsigned whole numbers", what);
+        const auto at = Elements(sparse.indices.bufferView, sparse.indices.byteOffset, indexType, false, 1,
+                                 changed, std::string(what) + " sparse indices");
+        const auto values =
+            Elements(sparse.values.bufferView, sparse.values.byteOffset, accessor.componentType,
+                     accessor.normalized, components, changed, std::string(what) + " sparse values");
+        for (size_t i = 0; i < changed; ++i) {
+            // Compared as floats, an index of 2^24 or more could pass for its neighbour; none gets that far.
+            const double element = at[i];
+            if (element >= static_cast<double>(count) || (i > 0 && element <= at[i - 1]))
+                Fail("{} has a sparse index {} that is past its {} elements or out of order", what, element,
+                     count);
+            std::copy_n(values.begin() + i * components, components,
+                        numbers.begin() + static_cast<size_t>(element) * components);
         }
         return numbers;
     }
@@ -86,6 +97,108 @@ public:
     }
 
 private:
+    /// The bytes of a view: the buffer's own, or those that its compressed data decodes to.
+    ByteView ViewData(int index, std::string_view what) const {
+        const auto& view = Item(model_.bufferViews, index, "buffer view");
+        if (const auto found = view.extensions.find("EXT_meshopt_compression");
+            found != view.extensions.end())
+            return Decompressed(index, found->second, what);
+        const auto& buffer = Item(model_.buffers, view.buffer, "buffer");
+        if (view.byteLength > buffer.data.size() || view.byteOffset > buffer.data.size() - view.byteLength)
+            Fail("{} reaches past the end of its buffer", what);
+        return ByteView(buffer.data).subspan(view.byteOffset, view.byteLength);
+    }
+
+    ByteView Decompressed(int index, const tinygltf::Value& extension, std::string_view what) const {
+        if (const auto known = decoded_.find(index); known != decoded_.end()) return known->second;
+        const auto number = [&](const char* name, double fallback) {
+            const auto& value = extension.Get(name);
+            return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
+        };
+        const auto text = [&](const char* name, const char* fallback) {
+            const auto& value = extension.Get(name);
+            return value.IsString() ? value.Get<std::string>() : std::string(fallback);
+        };
+        const double source = number("buffer", -1), offset = number("byteOffset", 0),
+                     length = number("byteLength", -1), stride = number("byteStride", -1),
+                     count = number("count", -1);
+        const std::string mode = text("mode", ""), filter = text("filter", "NONE");
+        const auto& buffer = Item(model_.buffers, static_cast<int>(source), "buffer");
+        const auto& view = model_.bufferViews[index];
+        if (!(offset >= 0 && length >= 0 && offset + length <= static_cast<double>(buffer.data.size())))
+            Fail("{}: the compressed data of buffer view {} reaches past its buffer", what, index);
+        if (!(stride >= 1 && stride <= 256 && count >= 0 &&
+              stride * count == static_cast<double>(view.byteLength)))
+            Fail("{}: buffer view {} holds {} bytes, not {} of {} bytes", what, index, view.byteLength, count,
+                 stride);
+        // Each byte of the encoded stream can stand for at most a few dozen decoded ones.
+        if (stride * count > 64 * length + 4096)
+            Fail("{}: buffer view {} would decode {} bytes to {}", what, index, length, stride * count);
+        const auto* from = buffer.data.data() + static_cast<size_t>(offset);
+        const size_t size = static_cast<size_t>(length), elements = static_cast<size_t>(count),
+                     width = static_cast<size_t>(stride);
+        Bytes into(elements * width);
+        int failed = -1;
+        if (mode == "ATTRIBUTES") {
+            if (width % 4 != 0) Fail("{}: buffer view {} has a stride of {} bytes", what, index, width);
+            failed = meshopt_decodeVertexBuffer(into.data(), elements, width, from, size);
+        } else if (mode == "TRIANGLES" || mode == "INDICES") {
+            if (width != 2 && width != 4)
+                Fail("{}: buffer view {} has indices of {} bytes", what, index, width);
+            if (mode == "TRIANGLES" && elements % 3 != 0)
+                Fail("{}: buffer view {} holds {} indices, no whole number of triangles", what, index,
+                     elements);
+            failed = mode == "TRIANGLES"
+                         ? meshopt_decodeIndexBuffer(into.data(), elements, width, from, size)
+                         : meshopt_decodeIndexSequence(into.data(), elements, width, from, size);
+        } else {
+            Fail("{}: buffer view {} is compressed in the unknown mode \"{}\"", what, index, mode);
+        }
+        if (failed != 0) Fail("{}: the compressed data of buffer view {} is damaged", what, index);
+        if (filter == "OCTAHEDRAL" && (width == 4 || width == 8)) {
+            meshopt_decodeFilterOct(into.data(), elements, width);
+        } else if (filter == "QUATERNION" && width == 8) {
+            meshopt_decodeFilterQuat(into.data(), elements, width);
+        } else if (filter == "EXPONENTIAL") {
+            meshopt_decodeFilterExp(into.data(), elements, width);
+        } else if (filter != "NONE") {
+            Fail("{}: buffer view {} has the filter \"{}\" over {} bytes an element", what, index, filter,
+                 width);
+        }
+        return decoded_.emplace(index, std::move(into)).first->second;
+    }
+
+    /// `count` elements of `components` numbers from a view, each bound checked.
+    std::vector<float> Elements(int viewIndex, size_t byteOffset, int type, bool normalized, int components,
+                                size_t count, std::string_view what) const {
+        const int size = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(type));
+        if (size <= 0) Fail("{} has an unknown kind of number", what);
+        const auto& view = Item(model_.bufferViews, viewIndex, "buffer view");
+        const ByteView data = ViewData(viewIndex, what);
+        const size_t element = static_cast<size_t>(size) * components;
+        const size_t stride = view.byteStride ? view.byteStride : element;
+        // Each bound is tested by subtraction, so that no sum of the file's numbers can wrap around.
+        const bool fits = stride >= element && byteOffset <= data.size() &&
+                          element <= data.size() - byteOffset &&
+                          (count == 0 || (count - 1) <= (data.size() - byteOffset - element) / stride);
+        if (!fits) Fail("{} reaches past the end of its buffer", what);
+
+        std::vector<float> numbers;
+        numbers.reserve(count * components);
+        for (size_t i = 0; i < count; ++i) {
+            const uint8_t* at = data.data() + byteOffset + i * stride;
+            for (int c = 0; c < components; ++c) {
+                const float value = Decode(at + c * size, type, normalized);
+                if (!IsFinite(value)) Fail("{} holds a number that is not finite", what);
+                numbers.push_back(value);
+            }
+        }
+        return numbers;
+    }
+
+    /// The most numbers that an accessor without data may stand for.
+    static constexpr size_t mostZeroElements = size_t{1} << 24;
+
     float Decode(const uint8_t* at, int type, bool normalized) const {
         const auto read = [&]<class T>(T) {
             T value;
@@ -95,19 +208,23 @@ private:
         switch (type) {
             case TINYGLTF_COMPONENT_TYPE_FLOAT: return read(float());
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Scale(read(uint8_t()), 255, normalized);
-            case TINYGLTF_COMPONENT_TYPE_BYTE: return std::max(Scale(read(int8_t()), 127, normalized), -1.0f);
+            case TINYGLTF_COMPONENT_TYPE_BYTE: return Scale(read(int8_t()), 127, normalized);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Scale(read(uint16_t()), 65535, normalized);
-            case TINYGLTF_COMPONENT_TYPE_SHORT:
-                return std::max(Scale(read(int16_t()), 32767, normalized), -1.0f);
+            case TINYGLTF_COMPONENT_TYPE_SHORT: return Scale(read(int16_t()), 32767, normalized);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return static_cast<float>(read(uint32_t()));
             default: Fail("an accessor has an unknown kind of number");
         }
     }
 
-    static float Scale(float value, float most, bool normalized) { return normalized ? value / most : value; }
+    /// A normalised whole number as a fraction; the most negative of a signed kind stands for -1, as the
+    /// one below it does.
+    static float Scale(float value, float most, bool normalized) {
+        return normalized ? std::max(value / most, -1.0f) : value;
+    }
 
     const tinygltf::Model& model_;
     std::string_view file_;
+    mutable std::map<int, Bytes> decoded_;
 };
 
 // The file's space is right-handed; ours is its mirror image along x.
@@ -319,12 +436,6 @@ ModelChannel ReadChannel(const Reader& reader, const tinygltf::Animation& animat
     return read;
 }
 
-/// Only the data of the file itself is read; a model that names other files is refused.
-bool RefuseFiles(std::vector<unsigned char>*, std::string* error, const std::string& path, void*) {
-    *error = "the buffer \"" + path + "\" is in another file, which is not read";
-    return false;
-}
-
 /// How deeply the lists and records of a JSON text nest, strings skipped.
 size_t Nesting(std::string_view text) {
     size_t depth = 0, deepest = 0;
@@ -368,20 +479,160 @@ std::string Shortened(std::string_view message) {
     return shortened;
 }
 
+/// Where a model's other files come from: only from its own folder of its bundle.
+struct BesideFiles {
+    const ModelFileReader& read;
+    std::string folder;  ///< The model's own, with a slash at its end, or empty.
+    std::string fileName;
+    std::string failure;  ///< Why the first file that could not be read was not.
+};
+
+/// The path within the bundle of a file that the model names, or empty if the name could leave the model's
+/// folder: an absolute path, a scheme such as "file:", a backslash, or a "..".
+std::string BesidePath(std::string_view folder, std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find(':') != std::string_view::npos ||
+        name.find('\\') != std::string_view::npos)
+        return {};
+    std::string path(folder);
+    for (const std::string& part : Split(name, "/")) {
+        if (part == "..") return {};
+        if (part.empty() || part == ".") continue;
+        path += part;
+        path += '/';
+    }
+    if (path.size() == folder.size()) return {};
+    path.pop_back();
+    return path;
+}
+
+bool ReadBeside(std::vector<unsigned char>* bytes, std::string* error, const std::string& name,
+                void* context) {
+    auto& files = *static_cast<BesideFiles*>(context);
+    const std::string path = BesidePath(files.folder, name);
+    std::string failure;
+    if (path.empty()) {
+        failure = fmt::format(
+            "\"{}\" lies outside the model's folder; keep its files beside it, or make it a .glb", name);
+    } else if (!files.read) {
+        failure = fmt::format(
+            "\"{}\" is another file, which is not read here; make the model a .glb or embed it", name);
+    } else if (auto found = files.read(path)) {
+        bytes->assign(found->begin(), found->end());
+        return true;
+    } else {
+        failure = fmt::format("\"{}\" is not beside it (looked for {})", name, path);
+    }
+    if (files.failure.empty()) files.failure = failure;
+    *error = failure;
+    return false;
+}
+
+/// The extensions that this reader honours when a file says it cannot be read without them.
+constexpr std::string_view readExtensions[] = {"KHR_mesh_quantization", "EXT_meshopt_compression"};
+
+void CheckVersionAndExtensions(const tinygltf::Model& model, std::string_view fileName) {
+    const auto major = [](const std::string& version) {
+        return version.empty() ? -1 : std::atoi(version.c_str());
+    };
+    for (const auto& version : {model.asset.version, model.asset.minVersion}) {
+        if (!version.empty() && major(version) != 2)
+            throw Error(ErrorKind::Format, "model {} is glTF {}, and only glTF 2 is read", fileName, version);
+    }
+    for (const std::string& name : model.extensionsRequired) {
+        if (std::ranges::find(readExtensions, name) == std::end(readExtensions))
+            throw Error(ErrorKind::Format,
+                        "model {} requires the extension {}, which is not read; export it without {}",
+                        fileName, name, name);
+    }
+}
+
+/// The sizes of a binary file's header and chunks, checked before anything in it is read.
+void CheckBinarySizes(ByteView bytes, std::string_view fileName) {
+    const auto word = [&](size_t at) {
+        uint32_t value;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        return value;
+    };
+    const auto cut = [&](std::string_view what, uint64_t expected) {
+        throw Error(ErrorKind::Format, "model {} is cut short: {} needs {} bytes, and the file has {}",
+                    fileName, what, expected, bytes.size());
+    };
+    if (bytes.size() < 12) cut("the header", 12);
+    if (word(4) != 2) throw Error(ErrorKind::Format, "model {} is binary glTF {}, not 2", fileName, word(4));
+    if (word(8) > bytes.size()) cut("the length in its header", word(8));
+    if (bytes.size() < 20) cut("the header of its JSON chunk", 20);
+    const uint64_t jsonEnd = 20 + uint64_t{word(12)};
+    if (jsonEnd > bytes.size()) cut("its JSON chunk", jsonEnd);
+    if (jsonEnd < bytes.size()) {
+        if (jsonEnd + 8 > bytes.size()) cut("the header of its binary chunk", jsonEnd + 8);
+        const uint64_t binaryEnd = jsonEnd + 8 + word(jsonEnd);
+        if (binaryEnd > bytes.size()) cut("its binary chunk", binaryEnd);
+    }
+}
+
+/// A file whose compressed views stand in for a fallback buffer without data, with that buffer given one
+/// byte: the parser would otherwise look for its data in the file's binary chunk or at an address it lacks.
+std::optional<Bytes> WithoutFallbackBuffers(ByteView bytes, bool binary) {
+    const std::string_view text = JsonOf(bytes, binary);
+    if (text.find("EXT_meshopt_compression") == std::string_view::npos) return std::nullopt;
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object() || !json.contains("buffers") || !json["buffers"].is_array()) return std::nullopt;
+    bool changed = false;
+    for (auto& buffer : json["buffers"]) {
+        const auto* extension =
+            buffer.is_object() && buffer.contains("extensions") && buffer["extensions"].is_object()
+                ? &buffer["extensions"]
+                : nullptr;
+        if (!extension || !extension->contains("EXT_meshopt_compression")) continue;
+        const auto& meshopt = (*extension)["EXT_meshopt_compression"];
+        if (!meshopt.is_object() || meshopt.value("fallback", false) != true || buffer.contains("uri"))
+            continue;
+        buffer["byteLength"] = 1;
+        buffer["uri"] = "data:application/octet-stream;base64,AA==";
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    std::string rewritten = json.dump();
+    if (!binary) return Bytes(rewritten.begin(), rewritten.end());
+    rewritten.resize((rewritten.size() + 3) / 4 * 4, ' ');
+    uint32_t jsonLength;
+    std::memcpy(&jsonLength, bytes.data() + 12, sizeof jsonLength);
+    const ByteView rest = bytes.subspan(20 + jsonLength);
+    Bytes file(20 + rewritten.size() + rest.size());
+    const auto put = [&](size_t at, uint32_t value) { std::memcpy(file.data() + at, &value, sizeof value); };
+    std::memcpy(file.data(), "glTF", 4);
+    put(4, 2);
+    put(8, static_cast<uint32_t>(file.size()));
+    put(12, static_cast<uint32_t>(rewritten.size()));
+    std::memcpy(file.data() + 16, "JSON", 4);
+    std::memcpy(file.data() + 20, rewritten.data(), rewritten.size());
+    std::ranges::copy(rest, file.begin() + 20 + static_cast<ptrdiff_t>(rewritten.size()));
+    return file;
+}
+
 }  // namespace
 
-ModelData ReadModel(ByteView bytes, std::string_view fileName) {
+ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileReader& readBeside) {
     const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
+    if (binary) CheckBinarySizes(bytes, fileName);
     // The parser below walks nested values by recursion, so a file may not nest deeper than our own JSON.
     if (Nesting(JsonOf(bytes, binary)) > Json::maxDepth) {
         throw Error(ErrorKind::Format, "model {} nests its values deeper than {}", fileName, Json::maxDepth);
     }
+    const std::optional<Bytes> rewritten = WithoutFallbackBuffers(bytes, binary);
+    if (rewritten) bytes = *rewritten;
+
+    const size_t slash = fileName.find_last_of('/');
+    BesideFiles beside{readBeside,
+                       std::string(slash == std::string_view::npos ? "" : fileName.substr(0, slash + 1)),
+                       std::string(fileName),
+                       {}};
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks(
-        {[](const std::string&, void*) { return false; }, [](const std::string& path, void*) { return path; },
-         RefuseFiles,
+        {[](const std::string&, void*) { return true; }, [](const std::string& path, void*) { return path; },
+         ReadBeside,
          [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; },
-         nullptr});
+         &beside});
     loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int,
                              const unsigned char*, int, void*) { return true; },
                           nullptr);
@@ -392,10 +643,13 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName) {
                                : loader.LoadASCIIFromString(&model, &error, &warning,
                                                             reinterpret_cast<const char*>(bytes.data()),
                                                             static_cast<unsigned>(bytes.size()), "");
+    if (!loaded && !beside.failure.empty())
+        throw Error(ErrorKind::Format, "model {}: {}", fileName, beside.failure);
     if (!loaded)
         throw Error(ErrorKind::Format, "model {} cannot be read: {}", fileName,
                     Shortened(Trim(error.empty() ? warning : error)));
     if (!warning.empty()) Log::Warning("model {}: {}", fileName, Shortened(Trim(warning)));
+    CheckVersionAndExtensions(model, fileName);
 
     const Reader reader(model, fileName);
     ModelData read;
