@@ -6,6 +6,7 @@
 #include "engine/animation/ModelInstance.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetImporter.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 
@@ -35,7 +36,12 @@ std::vector<std::string> ClipNames(AssetFile& file) {
 
 /// A model file as a template of its objects.
 Ref<EngineObject> ImportModel(AssetFile& file) {
-    const Ref<SceneObject> root = InstantiateModel(ReadModelFile(file), "");
+    const ModelData model = ReadModelFile(file);
+    for (const ModelMaterial& material : model.materials) {
+        for (const std::string& dropped : material.dropped)
+            Log::Warning("model {}: material {}: {}", file.path, material.name, dropped);
+    }
+    const Ref<SceneObject> root = InstantiateModel(model, "");
     root->MoveToScene(SceneManager::Workshop());
     return root;
 }

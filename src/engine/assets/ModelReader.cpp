@@ -3,7 +3,6 @@
 #define TINYGLTF_IMPLEMENTATION
 #define TINYGLTF_NO_STB_IMAGE
 #define TINYGLTF_NO_STB_IMAGE_WRITE
-#define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
 #include <cctype>
@@ -329,6 +328,8 @@ ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& pr
     for (auto [name, uvs] : {std::pair{"TEXCOORD_0", &read.uv0}, std::pair{"TEXCOORD_1", &read.uv1}}) {
         if (const int at = attribute(name); at >= 0) {
             *uvs = Group<Vector2, 2>(reader.Numbers(at, 2, where + " texture coordinates"));
+            // The file counts rows of a picture from the top down.
+            for (Vector2& uv : *uvs) uv.y = 1 - uv.y;
             requireLength(uvs->size(), "texture coordinates");
         }
     }
@@ -436,6 +437,122 @@ ModelChannel ReadChannel(const Reader& reader, const tinygltf::Animation& animat
     return read;
 }
 
+/// A value of an extension's record as a number, or the fallback.
+double NumberOf(const tinygltf::Value& value, double fallback) {
+    return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
+}
+
+double NumberIn(const tinygltf::Value& record, const char* name, double fallback) {
+    return record.IsObject() && record.Has(name) ? NumberOf(record.Get(name), fallback) : fallback;
+}
+
+/// The texture that a material names, with its sampler and its transform; what cannot be drawn so is noted.
+ModelTexture ReadTexture(const tinygltf::Model& model, int index, int texCoord,
+                         const tinygltf::ExtensionMap& extensions, std::string_view what,
+                         std::vector<std::string>& dropped) {
+    ModelTexture read;
+    if (index < 0) return read;
+    if (static_cast<size_t>(index) >= model.textures.size()) {
+        dropped.push_back(fmt::format("its {} names texture {}, which does not exist", what, index));
+        return read;
+    }
+    const auto& texture = model.textures[index];
+    if (texture.source < 0 || static_cast<size_t>(texture.source) >= model.images.size()) {
+        dropped.push_back(fmt::format("its {} has no picture that is read", what));
+        return read;
+    }
+    read.image = texture.source;
+    if (texture.sampler >= 0 && static_cast<size_t>(texture.sampler) < model.samplers.size()) {
+        const auto& sampler = model.samplers[texture.sampler];
+        read.nearest = sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST;
+        read.mipmaps = sampler.minFilter < 0 || (sampler.minFilter != TINYGLTF_TEXTURE_FILTER_NEAREST &&
+                                                 sampler.minFilter != TINYGLTF_TEXTURE_FILTER_LINEAR);
+        const int wrap = sampler.wrapS;
+        read.wrap = wrap == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? ModelTexture::Wrap::Clamp
+                    : wrap == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? ModelTexture::Wrap::Mirror
+                                                                    : ModelTexture::Wrap::Repeat;
+        if (sampler.wrapT != sampler.wrapS)
+            dropped.push_back(
+                fmt::format("its {} wraps across and up differently; it wraps both as across", what));
+    }
+    Vector2 scale{1}, offset{0};
+    if (const auto found = extensions.find("KHR_texture_transform"); found != extensions.end()) {
+        const auto& transform = found->second;
+        const auto pair = [&](const char* name, Vector2 fallback) {
+            if (!transform.Has(name) || !transform.Get(name).IsArray() || transform.Get(name).ArrayLen() != 2)
+                return fallback;
+            const auto& list = transform.Get(name);
+            return Vector2(NumberOf(list.Get(0), fallback.x), NumberOf(list.Get(1), fallback.y));
+        };
+        scale = pair("scale", Vector2(1));
+        offset = pair("offset", Vector2(0));
+        if (NumberIn(transform, "rotation", 0) != 0)
+            dropped.push_back(fmt::format("its {} is turned, which is not drawn", what));
+        texCoord = static_cast<int>(NumberIn(transform, "texCoord", texCoord));
+    }
+    if (!IsFinite(scale.x) || !IsFinite(scale.y) || !IsFinite(offset.x) || !IsFinite(offset.y)) {
+        scale = Vector2(1);
+        offset = Vector2(0);
+    }
+    // The file's v runs down a picture and ours up: v' = s v + o there is v' = s v + (1 - s - o) here.
+    read.scale = scale;
+    read.offset = {offset.x, 1 - scale.y - offset.y};
+    if (texCoord != 0)
+        dropped.push_back(
+            fmt::format("its {} samples texture coordinates {}; it samples the first", what, texCoord));
+    return read;
+}
+
+ModelMaterial ReadMaterial(const tinygltf::Model& model, const tinygltf::Material& material, size_t index) {
+    ModelMaterial read;
+    read.name = material.name.empty() ? fmt::format("Material {}", index) : material.name;
+    auto& dropped = read.dropped;
+    const auto color = [](const std::vector<double>& numbers, Color fallback) {
+        float parts[4] = {fallback.r, fallback.g, fallback.b, fallback.a};
+        for (size_t i = 0; i < numbers.size() && i < 4; ++i) {
+            if (std::isfinite(numbers[i])) parts[i] = static_cast<float>(numbers[i]);
+        }
+        return Color(parts[0], parts[1], parts[2], parts[3]);
+    };
+    const auto finite = [](double value, float fallback) {
+        return std::isfinite(value) ? static_cast<float>(value) : fallback;
+    };
+    const auto& pbr = material.pbrMetallicRoughness;
+    read.baseColor = color(pbr.baseColorFactor, read.baseColor);
+    read.baseTexture = ReadTexture(model, pbr.baseColorTexture.index, pbr.baseColorTexture.texCoord,
+                                   pbr.baseColorTexture.extensions, "base colour texture", dropped);
+    read.metallic = std::clamp(finite(pbr.metallicFactor, 1), 0.0f, 1.0f);
+    read.roughness = std::clamp(finite(pbr.roughnessFactor, 1), 0.0f, 1.0f);
+    if (pbr.metallicRoughnessTexture.index >= 0)
+        dropped.push_back("its metallic-roughness texture is left out");
+
+    if (material.alphaMode == "MASK") {
+        read.alphaMode = ModelMaterial::AlphaMode::Mask;
+    } else if (material.alphaMode == "BLEND") {
+        read.alphaMode = ModelMaterial::AlphaMode::Blend;
+    }
+    read.alphaCutoff = finite(material.alphaCutoff, 0.5f);
+    read.doubleSided = material.doubleSided;
+
+    float strength = 1;
+    if (const auto found = material.extensions.find("KHR_materials_emissive_strength");
+        found != material.extensions.end())
+        strength = std::max(finite(NumberIn(found->second, "emissiveStrength", 1), 1), 0.0f);
+    const Color emission = color(material.emissiveFactor, Color(0, 0, 0, 1));
+    read.emission = Color(emission.r * strength, emission.g * strength, emission.b * strength, 1);
+    if (material.emissiveTexture.index >= 0) dropped.push_back("its emission texture is left out");
+
+    read.normalTexture = ReadTexture(model, material.normalTexture.index, material.normalTexture.texCoord,
+                                     material.normalTexture.extensions, "normal map", dropped);
+    read.normalScale = finite(material.normalTexture.scale, 1);
+    if (material.occlusionTexture.index >= 0) dropped.push_back("its occlusion texture is left out");
+    for (const auto& [extension, value] : material.extensions) {
+        if (extension != "KHR_materials_emissive_strength")
+            dropped.push_back("its extension " + extension + " is left out");
+    }
+    return read;
+}
+
 /// How deeply the lists and records of a JSON text nest, strings skipped.
 size_t Nesting(std::string_view text) {
     size_t depth = 0, deepest = 0;
@@ -528,7 +645,8 @@ bool ReadBeside(std::vector<unsigned char>* bytes, std::string* error, const std
 }
 
 /// The extensions that this reader honours when a file says it cannot be read without them.
-constexpr std::string_view readExtensions[] = {"KHR_mesh_quantization", "EXT_meshopt_compression"};
+constexpr std::string_view readExtensions[] = {"KHR_mesh_quantization", "EXT_meshopt_compression",
+                                               "KHR_texture_transform", "KHR_materials_emissive_strength"};
 
 void CheckVersionAndExtensions(const tinygltf::Model& model, std::string_view fileName) {
     const auto major = [](const std::string& version) {
@@ -633,9 +751,14 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
          ReadBeside,
          [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; },
          &beside});
-    loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int,
-                             const unsigned char*, int, void*) { return true; },
-                          nullptr);
+    // Pictures keep their encoded bytes; those that a material draws are decoded below.
+    loader.SetImageLoader(
+        [](tinygltf::Image* image, const int, std::string*, std::string*, int, int,
+           const unsigned char* bytes, int size, void*) {
+            image->image.assign(bytes, bytes + std::max(size, 0));
+            return true;
+        },
+        nullptr);
     tinygltf::Model model;
     std::string error, warning;
     const bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(),
@@ -648,7 +771,11 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
     if (!loaded)
         throw Error(ErrorKind::Format, "model {} cannot be read: {}", fileName,
                     Shortened(Trim(error.empty() ? warning : error)));
-    if (!warning.empty()) Log::Warning("model {}: {}", fileName, Shortened(Trim(warning)));
+    if (!beside.failure.empty()) {
+        Log::Warning("model {}: a picture is left out: {}", fileName, beside.failure);
+    } else if (!warning.empty()) {
+        Log::Warning("model {}: {}", fileName, Shortened(Trim(warning)));
+    }
     CheckVersionAndExtensions(model, fileName);
 
     const Reader reader(model, fileName);
@@ -686,11 +813,26 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
         }
     }
 
-    for (const auto& material : model.materials) {
-        ModelMaterial item{material.name};
-        const auto& factor = material.pbrMetallicRoughness.baseColorFactor;
-        if (factor.size() == 4) item.baseColor = Color(factor[0], factor[1], factor[2], factor[3]);
-        read.materials.push_back(item);
+    for (size_t i = 0; i < model.materials.size(); ++i)
+        read.materials.push_back(ReadMaterial(model, model.materials[i], i));
+    // Only the pictures that a material draws are decoded.
+    read.images.resize(model.images.size());
+    for (const ModelMaterial& material : read.materials) {
+        for (const ModelTexture* texture : {&material.baseTexture, &material.normalTexture}) {
+            if (texture->image < 0 || read.images[texture->image].width > 0) continue;
+            const auto& image = model.images[texture->image];
+            const std::string name = image.name.empty() ? image.uri : image.name;
+            if (image.image.empty()) {
+                Log::Warning("model {}: picture {} \"{}\" {}", fileName, texture->image, name,
+                             image.uri.empty() ? "holds nothing" : "could not be read");
+                continue;
+            }
+            try {
+                read.images[texture->image] = Picture::Decode(image.image);
+            } catch (const Error& error) {
+                Log::Warning("model {}: picture {} \"{}\": {}", fileName, texture->image, name, error.what());
+            }
+        }
     }
     for (const auto& mesh : model.meshes) {
         ModelMesh item{mesh.name};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Picture.h"
 #include "engine/base/Bytes.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix.h"
@@ -38,7 +39,7 @@ struct ModelPrimitive {
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector4> tangents;
-    std::vector<Vector2> uv0;
+    std::vector<Vector2> uv0;  ///< With v from the bottom of a picture up, as the engine's textures count.
     std::vector<Vector2> uv1;
     std::vector<Color> colors;
     std::vector<std::array<int, 4>> joints;  ///< Indices into the skin's joints.
@@ -62,9 +63,34 @@ struct ModelSkin {
     int skeleton = -1;
 };
 
+/// A picture that a material samples, and how.
+struct ModelTexture {
+    enum class Wrap { Repeat, Clamp, Mirror };
+
+    int image = -1;  ///< Into the model's images; none is -1.
+    /// Of the texture coordinates, already in the engine's space: rows count from the bottom up.
+    Vector2 scale{1}, offset{0};
+    bool nearest = false;  ///< Magnified without blending its pixels.
+    bool mipmaps = true;
+    Wrap wrap = Wrap::Repeat;
+};
+
 struct ModelMaterial {
+    enum class AlphaMode { Opaque, Mask, Blend };
+
     std::string name;
     Color baseColor{1, 1, 1, 1};
+    ModelTexture baseTexture;
+    AlphaMode alphaMode = AlphaMode::Opaque;
+    float alphaCutoff = 0.5f;
+    bool doubleSided = false;
+    Color emission{0, 0, 0, 1};  ///< With its strength.
+    float metallic = 1;
+    float roughness = 1;
+    ModelTexture normalTexture;
+    float normalScale = 1;
+    /// What the file gives that the engine's shaders have no place for, one phrase a property.
+    std::vector<std::string> dropped;
 };
 
 /// Keys of one animated property of one node. Values come `width` to a key: 3 for a position or a
@@ -94,6 +120,7 @@ struct ModelData {
     std::vector<ModelMesh> meshes;
     std::vector<ModelSkin> skins;
     std::vector<ModelMaterial> materials;
+    std::vector<Picture> images;  ///< Empty where a picture could not be read, which has been logged.
     std::vector<ModelAnimation> animations;
 };
 
