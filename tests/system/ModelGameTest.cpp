@@ -137,6 +137,8 @@ TEST_F(ModelGameTest, ModelsFromTemplatesScenesAndScriptsDrawAndPlayTheirClips) 
     EXPECT_TRUE(seeThrough.g > 0.35f && seeThrough.g < 0.65f && seeThrough.b > seeThrough.r)
         << "four tenths green over the background";
     EXPECT_TRUE(back.r > 0.7f && back.b > 0.45f && back.g < 0.3f) << "the double-sided panel's back";
+    // Above the row, a one-sided panel turned away is not drawn (Blender's path tracer draws it all the same).
+    EXPECT_TRUE(IsNear(at(240, 22), background, 0.02f)) << "the one-sided panel's back";
     // The torsos of the two figures, at their places in Blender's picture.
     for (const int x : {126, 313}) {
         const Color torso = at(x, 160);

@@ -6,7 +6,9 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderState.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/scene/Instantiate.h"
 
 #include "support/EngineTest.h"
@@ -156,6 +158,87 @@ TEST_F(ModelFilesTest, EveryFormOfAModelDrawsWhatItsExporterWrote) {
         std::cerr << "\n";
         EXPECT_GT(Farthest(Drawn(*reference), before), 0.02f) << c.clip << " moves something";
         EXPECT_LT(Farthest(Drawn(*model), Drawn(*reference)), c.tolerance * 4);
+    }
+}
+
+TEST_F(ModelFilesTest, MaterialsKeepWhatTheLitShaderDrawsAndNameWhatIsLeftOut) {
+    const auto bundle = Fixtures({"materials.glb"});
+    const Ref<SceneObject> panels = bundle->LoadAsset<SceneObject>("models/materials.glb");
+    ASSERT_TRUE(panels);
+    const auto material = [&](std::string_view name) {
+        const auto object = panels->GetTransform().Find(name);
+        return object ? object->GetSceneObject().GetComponent<MeshRenderer>()->SharedMaterial() : nullptr;
+    };
+    const auto textured = material("Textured");
+    ASSERT_TRUE(textured);
+    const auto checker = dynamic_cast<Texture2D*>(textured->MainTexture().Get());
+    ASSERT_TRUE(checker);
+    EXPECT_EQ(checker->Width(), 16);
+    EXPECT_EQ(checker->filterMode, FilterMode::Point) << "Blender's closest pixel";
+    // The file's first row of pixels is the picture's top, which is our last row.
+    EXPECT_TRUE(IsNear(checker->GetPixel(0, 15), Color(1, 1, 1, 1)));
+    EXPECT_TRUE(IsNear(checker->GetPixel(4, 15), Color(0.1f, 0.3f, 0.9f, 1), 0.02f));
+    EXPECT_NEAR(textured->GetFloat("_Smoothness"), 0.4f, 1e-4f);
+    EXPECT_EQ(textured->GetFloat("_Reflectivity"), 0) << "not metal";
+
+    const auto bumped = material("NormalMapped");
+    EXPECT_TRUE(bumped->IsKeywordEnabled("NORMALMAP"));
+    EXPECT_TRUE(bumped->GetTexture("_BumpMap"));
+    EXPECT_FALSE(panels->GetTransform()
+                     .Find("NormalMapped")
+                     ->GetSceneObject()
+                     .GetComponent<MeshFilter>()
+                     ->sharedMesh->Tangents()
+                     .empty());
+    EXPECT_TRUE(IsNear(material("Emissive")->GetColor("_EmissionColor"), Color(1, 0.4f, 0, 1)));
+    const auto glass = material("Transparent");
+    EXPECT_EQ(glass->GetRenderQueue(), RenderQueue::transparent);
+    EXPECT_EQ(glass->GetInt("_SrcBlend"), static_cast<int>(BlendFactor::SrcAlpha));
+    EXPECT_EQ(glass->GetInt("_DstBlend"), static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+    EXPECT_EQ(glass->GetInt("_ZWrite"), 0);
+    EXPECT_EQ(material("DoubleSided")->GetInt("_Cull"), static_cast<int>(CullMode::Off));
+    EXPECT_EQ(material("OneSided")->GetInt("_Cull"), static_cast<int>(CullMode::Back));
+    EXPECT_EQ(log.Count("[Warning]"), 0) << log.Text();
+
+    // A transform of the picture's coordinates, a turn of it, an occlusion map and a picture outside the
+    // model's folder: what can be drawn is, and each of the rest is a warning naming file and material.
+    std::string text = Fixture("materials.gltf");
+    const auto replace = [&](std::string_view from, std::string_view to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("\"baseColorTexture\" : {\n                    \"index\" : 0\n                }",
+            "\"baseColorTexture\" : {\"index\" : 0, \"extensions\": {\"KHR_texture_transform\": "
+            "{\"scale\": [2, 3], \"offset\": [0.25, 0.5], \"rotation\": 0.3}}}");
+    replace("\"normalTexture\" : {", "\"occlusionTexture\": {\"index\": 1}, \"normalTexture\" : {");
+    replace("\"uri\" : \"Bumps.png\"", "\"uri\" : \"../Bumps.png\"");
+    const auto spoiled = Bundle({{"materials.gltf", text},
+                                 {"materials.bin", Fixture("materials.bin")},
+                                 {"Checker.png", Fixture("Checker.png")},
+                                 {"Bumps.png", Fixture("Bumps.png")}});
+    const Ref<SceneObject> read = spoiled->LoadAsset<SceneObject>("models/materials.gltf");
+    ASSERT_TRUE(read);
+    const auto turned = read->GetTransform()
+                            .Find("Textured")
+                            ->GetSceneObject()
+                            .GetComponent<MeshRenderer>()
+                            ->SharedMaterial();
+    EXPECT_TRUE(IsNear(turned->GetTextureScale("_MainTex"), {2, 3}));
+    EXPECT_TRUE(IsNear(turned->GetTextureOffset("_MainTex"), {0.25f, 1 - 3 - 0.5f}));
+    const auto unbumped = read->GetTransform()
+                              .Find("NormalMapped")
+                              ->GetSceneObject()
+                              .GetComponent<MeshRenderer>()
+                              ->SharedMaterial();
+    EXPECT_FALSE(unbumped->IsKeywordEnabled("NORMALMAP")) << "its picture was not read";
+    for (const std::string_view warning :
+         {"model models/materials.gltf: material Textured: its base colour texture is turned, which is not "
+          "drawn",
+          "model models/materials.gltf: material NormalMapped: its occlusion texture is left out",
+          "model models/materials.gltf: a picture is left out: \"../Bumps.png\" lies outside the model's "
+          "folder"}) {
+        EXPECT_EQ(log.Count(warning), 1) << warning << "\n" << log.Text();
     }
 }
 
