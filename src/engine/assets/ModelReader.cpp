@@ -8,6 +8,7 @@
 #include <cctype>
 #include <map>
 
+#include <draco/compression/decode.h>
 #include <meshoptimizer.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -21,6 +22,15 @@
 
 namespace zorb {
 namespace {
+
+/// A value of an extension's record as a number, or the fallback.
+double NumberOf(const tinygltf::Value& value, double fallback) {
+    return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
+}
+
+double NumberIn(const tinygltf::Value& record, const char* name, double fallback) {
+    return record.IsObject() && record.Has(name) ? NumberOf(record.Get(name), fallback) : fallback;
+}
 
 /// Reads lists out of one parsed file, checking every index and length against what is really there.
 class Reader {
@@ -48,6 +58,8 @@ public:
         const int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
         if (components != width) Fail("{} has {} numbers an element, not {}", what, components, width);
         const size_t count = accessor.count;
+        if (const auto found = decodedAccessors_.find(index); found != decodedAccessors_.end())
+            return found->second;
         std::vector<float> numbers;
         if (accessor.bufferView >= 0) {
             numbers = Elements(accessor.bufferView, accessor.byteOffset, accessor.componentType,
@@ -93,6 +105,71 @@ public:
         std::vector<int> integers;
         for (const float number : Numbers(index, width, what)) integers.push_back(static_cast<int>(number));
         return integers;
+    }
+
+    /// Decodes a part's compressed mesh: the accessors of its attributes and indices get their numbers from
+    /// it, in place of views that they lack.
+    void DecodeMesh(const tinygltf::Primitive& primitive, const tinygltf::Value& extension,
+                    std::string_view what) const {
+        const int viewIndex = static_cast<int>(NumberIn(extension, "bufferView", -1));
+        const ByteView data = ViewData(viewIndex, what);
+        // Each attribute's accessor gives the count that the stream must hold; none may ask for more points
+        // than its stream's bytes could describe.
+        const auto& position = primitive.attributes.find("POSITION");
+        if (position == primitive.attributes.end()) Fail("{} has a compressed part without positions", what);
+        const size_t points = Item(model_.accessors, position->second, "accessor").count;
+        if (points > 1024 * data.size() + 4096)
+            Fail("{}: {} compressed bytes cannot hold {} points", what, data.size(), points);
+
+        draco::DecoderBuffer buffer;
+        buffer.Init(reinterpret_cast<const char*>(data.data()), data.size());
+        draco::Decoder decoder;
+        auto decoded = decoder.DecodeMeshFromBuffer(&buffer);
+        if (!decoded.ok())
+            Fail("{}: its compressed mesh is damaged ({})", what, decoded.status().error_msg_string());
+        const draco::Mesh& mesh = *decoded.value();
+        if (mesh.num_points() != points)
+            Fail("{}: its compressed mesh has {} points, and its positions {}", what, mesh.num_points(),
+                 points);
+
+        const tinygltf::Value& attributes = extension.Get("attributes");
+        if (!attributes.IsObject()) Fail("{}: its compressed mesh names no attributes", what);
+        for (const std::string& name : attributes.Keys()) {
+            const auto accessorOf = primitive.attributes.find(name);
+            if (accessorOf == primitive.attributes.end()) continue;
+            const auto& accessor = Item(model_.accessors, accessorOf->second, "accessor");
+            const int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
+            const draco::PointAttribute* attribute =
+                mesh.GetAttributeByUniqueId(static_cast<uint32_t>(NumberOf(attributes.Get(name), -1)));
+            if (!attribute || attribute->num_components() != components || accessor.count != points)
+                Fail("{}: its compressed {} does not match its accessor", what, name);
+            std::vector<float> numbers(points * components);
+            for (uint32_t point = 0; point < points; ++point) {
+                if (!attribute->ConvertValue(attribute->mapped_index(draco::PointIndex(point)),
+                                             static_cast<int8_t>(components),
+                                             numbers.data() + point * components))
+                    Fail("{}: its compressed {} cannot be read", what, name);
+            }
+            for (const float number : numbers) {
+                if (!IsFinite(number))
+                    Fail("{}: its compressed {} holds a number that is not finite", what, name);
+            }
+            decodedAccessors_[accessorOf->second] = std::move(numbers);
+        }
+        if (const int indexAccessor = static_cast<int>(NumberIn(extension, "indices", -1));
+            indexAccessor >= 0) {
+            std::vector<float> indices;
+            indices.reserve(static_cast<size_t>(mesh.num_faces()) * 3);
+            for (draco::FaceIndex face(0); face < mesh.num_faces(); ++face) {
+                for (int corner = 0; corner < 3; ++corner)
+                    indices.push_back(static_cast<float>(mesh.face(face)[corner].value()));
+            }
+            const size_t expected = Item(model_.accessors, indexAccessor, "accessor").count;
+            if (indices.size() != expected)
+                Fail("{}: its compressed mesh has {} indices, and its accessor {}", what, indices.size(),
+                     expected);
+            decodedAccessors_[indexAccessor] = std::move(indices);
+        }
     }
 
 private:
@@ -224,6 +301,7 @@ private:
     const tinygltf::Model& model_;
     std::string_view file_;
     mutable std::map<int, Bytes> decoded_;
+    mutable std::map<int, std::vector<float>> decodedAccessors_;
 };
 
 // The file's space is right-handed; ours is its mirror image along x.
@@ -310,6 +388,13 @@ ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& pr
         return found == primitive.attributes.end() ? -1 : found->second;
     };
     const std::string where = "mesh " + meshName;
+    // A compressed part's indices are named in its extension's record.
+    int indices = primitive.indices;
+    if (const auto found = primitive.extensions.find("KHR_draco_mesh_compression");
+        found != primitive.extensions.end()) {
+        reader.DecodeMesh(primitive, found->second, where);
+        indices = static_cast<int>(NumberIn(found->second, "indices", -1));
+    }
     if (attribute("POSITION") < 0) reader.Fail("{} has a part without positions", where);
     read.positions = Points(reader, attribute("POSITION"), where + " positions");
     const size_t count = read.positions.size();
@@ -353,8 +438,8 @@ ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& pr
         read.weights = Group<Vector4, 4>(reader.Numbers(weights, 4, where + " weights"));
         requireLength(read.weights.size(), "weight sets");
     }
-    if (primitive.indices >= 0) {
-        read.indices = reader.Integers(primitive.indices, 1, where + " indices");
+    if (indices >= 0) {
+        read.indices = reader.Integers(indices, 1, where + " indices");
     } else {
         for (size_t i = 0; i < count; ++i) read.indices.push_back(static_cast<int>(i));
     }
@@ -435,15 +520,6 @@ ModelChannel ReadChannel(const Reader& reader, const tinygltf::Animation& animat
         }
     }
     return read;
-}
-
-/// A value of an extension's record as a number, or the fallback.
-double NumberOf(const tinygltf::Value& value, double fallback) {
-    return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
-}
-
-double NumberIn(const tinygltf::Value& record, const char* name, double fallback) {
-    return record.IsObject() && record.Has(name) ? NumberOf(record.Get(name), fallback) : fallback;
 }
 
 /// The texture that a material names, with its sampler and its transform; what cannot be drawn so is noted.
@@ -646,7 +722,8 @@ bool ReadBeside(std::vector<unsigned char>* bytes, std::string* error, const std
 
 /// The extensions that this reader honours when a file says it cannot be read without them.
 constexpr std::string_view readExtensions[] = {"KHR_mesh_quantization", "EXT_meshopt_compression",
-                                               "KHR_texture_transform", "KHR_materials_emissive_strength"};
+                                               "KHR_draco_mesh_compression", "KHR_texture_transform",
+                                               "KHR_materials_emissive_strength"};
 
 void CheckVersionAndExtensions(const tinygltf::Model& model, std::string_view fileName) {
     const auto major = [](const std::string& version) {
@@ -688,26 +765,44 @@ void CheckBinarySizes(ByteView bytes, std::string_view fileName) {
     }
 }
 
-/// A file whose compressed views stand in for a fallback buffer without data, with that buffer given one
-/// byte: the parser would otherwise look for its data in the file's binary chunk or at an address it lacks.
-std::optional<Bytes> WithoutFallbackBuffers(ByteView bytes, bool binary) {
+/// The parser would look for the data of a fallback buffer, which compressed views stand in for, in the
+/// file's binary chunk or at an address that it lacks, and refuses the indices of a compressed mesh, which
+/// have no view. Such a file is given to it with each fallback buffer one byte long, and with each compressed
+/// part's indices named in its extension's record instead; none otherwise.
+std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
     const std::string_view text = JsonOf(bytes, binary);
-    if (text.find("EXT_meshopt_compression") == std::string_view::npos) return std::nullopt;
+    if (text.find("EXT_meshopt_compression") == std::string_view::npos &&
+        text.find("KHR_draco_mesh_compression") == std::string_view::npos)
+        return std::nullopt;
     auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object() || !json.contains("buffers") || !json["buffers"].is_array()) return std::nullopt;
+    if (!json.is_object()) return std::nullopt;
+    const auto extensionOf = [](nlohmann::json& item, const char* name) -> nlohmann::json* {
+        if (!item.is_object() || !item.contains("extensions") || !item["extensions"].is_object())
+            return nullptr;
+        auto& extensions = item["extensions"];
+        return extensions.contains(name) && extensions[name].is_object() ? &extensions[name] : nullptr;
+    };
     bool changed = false;
-    for (auto& buffer : json["buffers"]) {
-        const auto* extension =
-            buffer.is_object() && buffer.contains("extensions") && buffer["extensions"].is_object()
-                ? &buffer["extensions"]
-                : nullptr;
-        if (!extension || !extension->contains("EXT_meshopt_compression")) continue;
-        const auto& meshopt = (*extension)["EXT_meshopt_compression"];
-        if (!meshopt.is_object() || meshopt.value("fallback", false) != true || buffer.contains("uri"))
-            continue;
-        buffer["byteLength"] = 1;
-        buffer["uri"] = "data:application/octet-stream;base64,AA==";
-        changed = true;
+    if (json.contains("buffers") && json["buffers"].is_array()) {
+        for (auto& buffer : json["buffers"]) {
+            const auto* meshopt = extensionOf(buffer, "EXT_meshopt_compression");
+            if (!meshopt || meshopt->value("fallback", false) != true || buffer.contains("uri")) continue;
+            buffer["byteLength"] = 1;
+            buffer["uri"] = "data:application/octet-stream;base64,AA==";
+            changed = true;
+        }
+    }
+    if (json.contains("meshes") && json["meshes"].is_array()) {
+        for (auto& mesh : json["meshes"]) {
+            if (!mesh.is_object() || !mesh.contains("primitives") || !mesh["primitives"].is_array()) continue;
+            for (auto& primitive : mesh["primitives"]) {
+                auto* draco = extensionOf(primitive, "KHR_draco_mesh_compression");
+                if (!draco || !primitive.contains("indices")) continue;
+                (*draco)["indices"] = primitive["indices"];
+                primitive.erase("indices");
+                changed = true;
+            }
+        }
     }
     if (!changed) return std::nullopt;
     std::string rewritten = json.dump();
@@ -737,7 +832,7 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
     if (Nesting(JsonOf(bytes, binary)) > Json::maxDepth) {
         throw Error(ErrorKind::Format, "model {} nests its values deeper than {}", fileName, Json::maxDepth);
     }
-    const std::optional<Bytes> rewritten = WithoutFallbackBuffers(bytes, binary);
+    const std::optional<Bytes> rewritten = Prepared(bytes, binary);
     if (rewritten) bytes = *rewritten;
 
     const size_t slash = fileName.find_last_of('/');

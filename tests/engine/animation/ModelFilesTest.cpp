@@ -132,6 +132,7 @@ TEST_F(ModelFilesTest, EveryFormOfAModelDrawsWhatItsExporterWrote) {
         {{"rig_embedded.gltf"}, "rig.glb", "Walk", 1e-5f},
         {{"rig_quantised.glb"}, "rig.glb", "Walk", 1e-3f},
         {{"rig_compressed.glb"}, "rig.glb", "Wave", 1e-3f},
+        {{"rig_draco.glb"}, "rig.glb", "Walk", 1e-3f},
         {{"shapes_sparse.glb"}, "shapes.glb", "Puffing", 1e-5f},
         {{"shapes_compressed.glb"}, "shapes.glb", "Puffing", 1e-3f},
         {{"shapes_sparse_compressed.glb"}, "shapes.glb", "Puffing", 1e-3f},
@@ -139,6 +140,7 @@ TEST_F(ModelFilesTest, EveryFormOfAModelDrawsWhatItsExporterWrote) {
         {{"materials_embedded.gltf"}, "materials.glb", "", 1e-5f},
         {{"materials_quantised.glb"}, "materials.glb", "", 1e-3f},
         {{"materials_compressed.glb"}, "materials.glb", "", 1e-3f},
+        {{"materials_draco.glb"}, "materials.glb", "", 1e-3f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files[0]);
@@ -244,7 +246,8 @@ TEST_F(ModelFilesTest, MaterialsKeepWhatTheLitShaderDrawsAndNameWhatIsLeftOut) {
 
 TEST_F(ModelFilesTest, BrokenHostileAndUnreadableFilesAreClearErrors) {
     const std::string glb = Fixture("rig.glb"), gltf = Fixture("rig.gltf"), bin = Fixture("rig.bin"),
-                      compressed = Fixture("rig_compressed.glb"), sparse = Fixture("shapes_sparse.glb");
+                      draco = Fixture("rig_draco.glb"), compressed = Fixture("rig_compressed.glb"),
+                      sparse = Fixture("shapes_sparse.glb");
     const auto spoil = [](std::string text, std::string_view from, std::string_view to) {
         const size_t at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
@@ -276,9 +279,9 @@ TEST_F(ModelFilesTest, BrokenHostileAndUnreadableFilesAreClearErrors) {
          "rig.glb is glTF 3.0, and only glTF 2 is read"},
         {"rig.glb",
          {{"rig.glb", Respoiled(glb, "\"asset\":{",
-                                "\"extensionsRequired\":[\"KHR_draco_mesh_compression\"],"
+                                "\"extensionsRequired\":[\"EXT_mesh_gpu_instancing\"],"
                                 "\"asset\":{")}},
-         "requires the extension KHR_draco_mesh_compression, which is not read"},
+         "requires the extension EXT_mesh_gpu_instancing, which is not read"},
         {"rig.gltf", {{"rig.gltf", gltf}}, "\"rig.bin\" is not beside it (looked for models/rig.bin)"},
         {"rig.gltf",
          {{"rig.gltf", spoil(gltf, "\"rig.bin\"", "\"../rig.bin\"")}, {"rig.bin", bin}},
@@ -319,6 +322,15 @@ TEST_F(ModelFilesTest, BrokenHostileAndUnreadableFilesAreClearErrors) {
                      "\"byteLength\":3648,\"byteOffset\":0,",
                      "\"byteLength\":3200000000,\"byteOffset\":0,")}},
          "would decode"},
+        {"rig_draco.glb",
+         {{"rig_draco.glb", Respoiled(draco, "\"bufferView\":5}", "\"bufferView\":0}")}},
+         "its compressed mesh is damaged"},
+        {"rig_draco.glb",
+         {{"rig_draco.glb", Respoiled(draco, "\"NORMAL\":1,", "\"NORMAL\":5,")}},
+         "its compressed NORMAL does not match its accessor"},
+        {"rig_draco.glb",
+         {{"rig_draco.glb", Respoiled(draco, "\"bufferView\":5}", "\"bufferView\":50}")}},
+         "buffer view 50 does not exist"},
         {"shapes_sparse.glb",
          {{"shapes_sparse.glb", Respoiled(sparse, "\"sparse\":{\"count\":", "\"sparse\":{\"count\":9")}},
          "sparse"},
