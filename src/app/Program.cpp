@@ -26,8 +26,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "render/RenderTypes.h"
+#include "script/ScriptTypes.h"
+#include "sdk/SdkTypes.h"
 #include "story/StoryTypes.h"
 #include "tools/ToolTypes.h"
+#include "transfer/TransferTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 #include "world/effects/EffectTypes.h"
@@ -212,6 +215,9 @@ void RegisterEveryType() {
     RegisterEffectTypes();
     RegisterToolTypes();
     RegisterUiTypes();
+    RegisterScriptTypes();
+    RegisterSdkTypes();
+    RegisterTransferTypes();
 }
 
 int RunGame(const RunCommand& command) {

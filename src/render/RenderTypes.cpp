@@ -28,7 +28,8 @@ void RegisterRenderTypes() {
                   SkyManager, SkySimple, SkyDemo, SkyPlay, SkyCloud, CloudBox, RainController, FogSetting,
                   FogWar, BlobShadows, LightManager, CustomPointLight, SinglePointLight, LightProbeUtility,
                   ProbeController, PrefabLightmapData, BRDFLookupTexture, Water, CausticModule, DynamicGrass,
-                  Lightbeam, LightbeamSettings, RainBox, WaterGenerateTool>();
+                  Lightbeam, LightbeamSettings, RainBox, WaterGenerateTool, HaloFlare, HaloFlareLight,
+                  HaloFlareImportantOccluder>();
 }
 
 }  // namespace zorb

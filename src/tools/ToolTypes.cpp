@@ -19,7 +19,7 @@ void RegisterToolTypes() {
     RegisterTypes<Images, Reporter, ReporterGUI, ReporterMessageReceiver, Fps, ShowFps, KeyValueData,
                   ShowNormals, LuaTableView, TestHotCode, DrawLine, DrawLineByKeyboard, TervCameraController,
                   RemoteDebugServerFactory, SyncSceneView, ParticleUpdateHelper, PureSceneTool,
-                  PureSceneToolWindow>();
+                  PureSceneToolWindow, OverdrawReader, EffectFrame, TestCameraSize, TestPlayerTransparent>();
 }
 
 void ConnectDeveloperTools(UpwardCalls& calls) {

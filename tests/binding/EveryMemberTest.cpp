@@ -7,41 +7,12 @@
 #include <thread>
 
 #include "binding/BindingTest.h"
+#include "binding/ScriptMembers.h"
 #include "script/LuaFunction.h"
-#include "script/registry/ScriptScope.h"
 #include "support/TemporaryFolder.h"
 
 namespace zorb {
 namespace {
-
-/// Names whose job is to end or restart the process, or to delete the player's files. They are left out
-/// of the walk; everything else is called.
-const std::set<std::string, std::less<>> skipped = {
-    // They end the process.
-    "Engine.Application.Quit",
-    "ZorbUtils.ForceCrash",
-    "PlatformSdkManager.PFSM_Exit",
-    "PlatformSdkManager.PCSDK_GameExit",
-    // They restart it, or the script machine.
-    "Bootstrap.reboot_app",
-    "ShaderFind.RestartGame",
-    "PlatformSdkManager.PFSM_RestartApp",
-    "ZorbUtils.RestartGame",
-    "ZorbUtils.RestartLuaClient",
-    "ZorbUtils.ShowErrorAndRestartApp",
-    // They delete files.
-    "ZorbUtils.DeleteFilesInDiretory",
-    "HttpDownload.deleteExceptionFile",
-    "System.IO.File.Delete",
-    "System.IO.Directory.Delete",
-};
-
-/// The classes that are registered when first named.
-constexpr std::string_view preloads[] = {
-    "Engine.MeshRenderer",        "Engine.BoxCollider",     "Engine.MeshCollider", "Engine.SphereCollider",
-    "Engine.CharacterController", "Engine.CapsuleCollider", "Engine.Animation",    "Engine.AnimationClip",
-    "Engine.AnimationState",      "Engine.RenderTexture",   "Engine.RigidBody",
-};
 
 /// Calls one member with every argument list. A script error or a result is fine; the harness itself
 /// failing, or an error that is not a message, is reported back as text.
@@ -184,19 +155,11 @@ if #problems > 0 then return table.concat(problems, "\n") end
 return nil
 )lua";
 
-/// A member of the registry to be called.
-struct Member {
-    std::string scope;
-    std::string name;
-    char kind;  ///< 'f' function, 'g' getter, 's' setter.
-
-    std::string FullName() const { return scope.empty() ? name : scope + "." + name; }
-};
-
 /// Aborts the test program, naming the member, when one call does not come back within the limit.
 class Watchdog {
 public:
-    explicit Watchdog(const std::vector<Member>& members) : members_(members), thread_([this] { Watch(); }) {}
+    explicit Watchdog(const std::vector<ScriptMember>& members)
+        : members_(members), thread_([this] { Watch(); }) {}
     ~Watchdog() {
         {
             std::lock_guard lock(mutex_);
@@ -222,7 +185,7 @@ private:
         }
     }
 
-    const std::vector<Member>& members_;
+    const std::vector<ScriptMember>& members_;
     std::atomic<size_t> current_ = 0;
     std::atomic<size_t> progress_ = 0;
     std::mutex mutex_;
@@ -233,20 +196,7 @@ private:
 
 class EveryMemberTest : public BindingTest {
 public:
-    std::vector<Member> Members() {
-        for (const auto name : preloads) state->Require(name);
-        std::vector<Member> members;
-        for (const auto& scope : state->Scopes()) {
-            if (!scope.available || scope.builtIn) continue;
-            for (const auto& function : scope.functions) members.push_back({scope.name, function.name, 'f'});
-            for (const auto& variable : scope.variables) {
-                if (variable.getter) members.push_back({scope.name, variable.name, 'g'});
-                if (variable.setter) members.push_back({scope.name, variable.name, 's'});
-            }
-        }
-        std::erase_if(members, [](const Member& member) { return skipped.contains(member.FullName()); });
-        return members;
-    }
+    std::vector<ScriptMember> Members() { return ScriptMembers(*state); }
 };
 
 // Every function, getter and setter that scripts can reach takes wrong counts, wrong types, nil, destroyed

@@ -59,6 +59,49 @@ TEST_F(NativeModulesTest, TheLibrariesWork) {
     )"));
 }
 
+// Counts that the installed LPeg and LuaSocket cannot hold are argument errors, as their other bad arguments
+// are, and the calls that they can hold give what they always gave.
+TEST_F(NativeModulesTest, CountsBeyondTheModulesAreArgumentErrors) {
+    EXPECT_TRUE(Runs(R"(
+        local P, socket = lpeg.P, require("socket.core")
+        assert(P(3):match("abcd") == 4 and P(-2):match("a") == 1 and P(2.9):match("ab") == 3)
+        assert((P("a") ^ 2):match("aaab") == 4 and (P("a") ^ -2):match("aaa") == 3)
+        assert((P(1) + 2):match("x") == 2 and lpeg.B(1) ~= nil and lpeg.match(P(1), "abc", 2^40) == nil)
+        assert(lpeg.match({"a", a = P("x")}, "x") == 2)
+        assert(select("#", socket.skip(1, "a", "b")) == 1 and socket.skip(1, "a", "b") == "b")
+        assert(select("#", socket.skip(5, "a")) == 0)
+    )"));
+    const std::string counts[] = {"2^31",  "-2^31",  "2^31 + 1", "-2^30", "2^32",
+                                  "1e308", "-1e308", "1/0",      "0/0"};
+    const std::string calls[] = {
+        "lpeg.P({})",          "lpeg.B({})",
+        "lpeg.C({})",          "lpeg.Cg({}, 'n')",
+        "lpeg.Cs({})",         "lpeg.Ct({})",
+        "lpeg.Cf({}, print)",  "lpeg.Cmt({}, print)",
+        "lpeg.match({}, 'x')", "lpeg.ptree({})",
+        "lpeg.P(1) + {}",      "{} * lpeg.P(1)",
+        "lpeg.P(1) - {}",      "lpeg.P(1) ^ {}",
+        "lpeg.P('a') ^ {}",    "lpeg.P(1):match('x') and lpeg.match({}, '')",
+    };
+    for (const auto& count : counts) {
+        for (std::string call : calls) {
+            call.replace(call.find("{}"), 2, "(" + count + ")");
+            EXPECT_TRUE(Raises("return " + call, "count out of range"));
+        }
+        EXPECT_TRUE(Raises("require('socket.core').skip(" + count + ", 'a')", "count out of range")) << count;
+    }
+    EXPECT_TRUE(Raises("return require('socket.core').skip(-99999999, '', nil, {})", "count out of range"));
+    EXPECT_TRUE(Raises("local socket = require('socket.core'); local a = socket.skip(-1, 'a')",
+                       "bad argument #1 to 'skip' (count out of range)"));
+    EXPECT_TRUE(Raises("local a = lpeg.P(2^31)", "bad argument #1 to 'P' (count out of range)"));
+    // A repetition as large as a userdata can hold is refused before it is built.
+    EXPECT_TRUE(Raises("return lpeg.P(string.rep('a', 1000)) ^ 2^21", "count out of range"));
+    EXPECT_TRUE(Raises("return lpeg.P('abcdefgh') ^ 2^28", "count out of range"));
+    EXPECT_TRUE(Raises("return lpeg.P(1) ^ 'x'", "number expected"));
+    EXPECT_TRUE(Raises("return require('socket.core').skip('x')", "number expected"));
+    EXPECT_EQ(Eval<int>("lpeg.match(lpeg.P(1) ^ 1, 'abc')"), 4);
+}
+
 TEST_F(NativeModulesTest, StructPacksAndUnpacks) {
     EXPECT_TRUE(Runs(R"(
         local bytes = struct.pack(">Hi3x<fsBc0l", 258, -2, 1.5, "hi", 3, "abc", -9007199254740993LL)

@@ -1,6 +1,6 @@
 // The standard scene surface. On top of the lit surface it reads what the environment publishes: the sky's
 // fog ("GLOBALFOG_ON"), a wet look in rain ("RAIN_ON"), snow on what faces up ("SNOW_ON"), cloud or planar
-// shadows passing over ("CLOUD_ON") and the managed point lights. Its ambient light comes from the
+// shadows or caustics passing over ("CLOUD_ON"), the managed point lights and the single point light. Its ambient light comes from the
 // coefficients that a probe sampler writes into the material ("Custom_SHAr" ... "Custom_SHC"), or else from
 // the scene's probes; smooth and wet surfaces mirror the reflection probe around them.
 shader "Environment/Standard"
@@ -35,7 +35,11 @@ uniform sampler2D _RainRipples;
 uniform float _Snow;
 uniform vec4 _SnowColor;
 uniform sampler2D _PlanarShadowTex;
-uniform vec4 _PlanarShadowParams;  // Clouds: scale, strength, scroll x, scroll z.
+// Cloud shadows or caustics, through the same slot: x is the pattern's repeats per ten metres times the
+// shadow distance, which comes apart in _PlanarShadowDistance; y darkens where it is below 0 (clouds) and
+// brightens where it is above (caustics); z and w scroll the pattern, in repeats a second.
+uniform vec4 _PlanarShadowParams;
+uniform float _PlanarShadowDistance;
 uniform mat4 _World2PlanarShadow;  // Planar shadows: from the world to the caster texture.
 uniform vec4 _PlanarShadowDepth;   // Where the casters' depth along the light starts, and 1 / its reach.
 uniform vec4 _PlanarShadowLight;   // The light's forward.
@@ -47,6 +51,9 @@ uniform vec4 _PointLightPosX;      // One light a component.
 uniform vec4 _PointLightPosY;
 uniform vec4 _PointLightPosZ;
 uniform vec4 _PointLightAttenSq;   // 1 / range²; 0 for an empty slot.
+uniform vec4 _PointColor;          // The single point light: linear colour times intensity.
+uniform float _PointRange;         // 1 / reach⁴, the light fading out at its reach; 0 when it is off.
+uniform vec4 _PointPosition;
 uniform vec4 Custom_SHAr;  // Constant and linear terms of each channel; all zero unless a sampler set them.
 uniform vec4 Custom_SHAg;
 uniform vec4 Custom_SHAb;
@@ -89,8 +96,9 @@ void main() {
     vec3 toCamera = normalize(u_cameraPosition - v_position);
     float shade = 1.0;
 #ifdef CLOUD_ON
-    vec2 cloudUV = v_position.xz * _PlanarShadowParams.x + u_time * _PlanarShadowParams.zw;
-    shade = 1.0 - texture(_PlanarShadowTex, cloudUV).r * clamp(abs(_PlanarShadowParams.y), 0.0, 1.0);
+    float perMetre = 0.1 * _PlanarShadowParams.x / (_PlanarShadowDistance > 0.0 ? _PlanarShadowDistance : 150.0);
+    vec2 patternUV = v_position.xz * perMetre + u_time * _PlanarShadowParams.zw;
+    shade = max(1.0 + texture(_PlanarShadowTex, patternUV).r * clamp(_PlanarShadowParams.y, -1.0, 4.0), 0.0);
 #else
     if (_World2PlanarShadow[3][3] > 0.5) shade = PlanarShade(v_position, normal);
 #endif
@@ -132,6 +140,12 @@ void main() {
         vec3 toLight = vec3(_PointLightPosX[i], _PointLightPosY[i], _PointLightPosZ[i]) - v_position;
         float reach = max(1.0 - dot(toLight, toLight) * _PointLightAttenSq[i], 0.0);
         light += _PointColorArray[i].rgb * reach * reach * max(dot(normal, normalize(toLight)), 0.0);
+    }
+    if (_PointRange > 0.0) {
+        vec3 toPoint = _PointPosition.xyz - v_position;
+        float squared = dot(toPoint, toPoint);
+        float reach = max(1.0 - squared * squared * _PointRange, 0.0);
+        light += _PointColor.rgb * reach * max(dot(normal, normalize(toPoint)), 0.0);
     }
     vec3 color = albedo * light;
     // Specular: a highlight of the sun that tightens as the surface gets smoother, and the surroundings

@@ -233,6 +233,9 @@ private:
             Graphics::DrawNow(call);
             return;
         }
+        // What draws behind the scene (a sky dome) is no part of what a replacement pass renders: a shadow
+        // camera's depth, a mask.
+        if (call.material->GetRenderQueue() < RenderQueue::opaque) return;
         // The material's values, drawn with the other shader.
         Ref<Material>& material = cameras->replacement;
         if (!material) material = New<Material>();
@@ -363,7 +366,8 @@ void Camera::SetPixelRect(const Rect& pixels) {
 }
 
 float Camera::Aspect() const {
-    if (aspect_) return *aspect_;
+    // A script may set any number; the projection needs a positive, finite one.
+    if (aspect_) return Clamp(*aspect_, 1e-5f, 1e5f);
     const Rect pixels = PixelRect();
     return pixels.height > 0 && pixels.width > 0 ? pixels.width / pixels.height : 1;
 }

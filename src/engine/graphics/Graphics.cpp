@@ -1,5 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
+#include <optional>
+
 #include "engine/base/PerRun.h"
 #include "engine/device/Display.h"
 #include "engine/device/Screen.h"
@@ -30,6 +32,13 @@ struct GraphicsState {
     std::vector<QueuedMesh> queued;  ///< Cleared each frame, keeping its memory.
     DrawValuesProvider drawValues;
     std::vector<Color32> shown;  ///< Kept for its memory.
+    /// What a full-screen pass sees of the camera it serves: its position and its clip planes. The pass
+    /// itself draws with identity matrices, from which neither could be read.
+    struct PassCamera {
+        Vector3 position;
+        Vector3 clip;
+    };
+    std::optional<PassCamera> passCamera;
 
     GraphicsState() {
         Engine::Schedule(FramePhase::Present, [this] {
@@ -208,12 +217,13 @@ void DrawPass(const DrawCall& call, Material& material, ShaderPass& pass, IndexR
         if (!program) return;
     }
     ApplyState(pass.state, values, fullScreen);
+    const auto& camera = state->passCamera;
     DrawInputs inputs{
         .objectToWorld = call.matrix,
         .view = state->view,
         .projection = state->projection,
-        .cameraPosition = glm::inverse(state->view)[3],
-        .cameraClip = ClipOf(state->projection),
+        .cameraPosition = camera ? camera->position : Vector3(glm::inverse(state->view)[3]),
+        .cameraClip = camera ? camera->clip : ClipOf(state->projection),
         .viewport = {state->viewport.x, state->viewport.y, state->viewport.width, state->viewport.height},
         .time = Time::SinceSceneLoad(),
         .values = values,
@@ -265,12 +275,14 @@ void DrawFullScreen(const Ref<Texture>& source, Material* material, int pass) {
     }
     const Matrix4 view = state->view, projection = state->projection;
     Graphics::SetMatrices(Matrix4(1), Matrix4(1));
+    state->passCamera = GraphicsState::PassCamera{glm::inverse(view)[3], ClipOf(projection)};
     MaterialPropertyBlock& values = state->blitValues;
     values.Clear();
     if (source) values.SetTexture(mainTexture, source);
     Guarded(
         [&] { Draw({.mesh = &FullScreenQuad(), .material = material, .properties = &values}, pass, true); });
     values.Clear();
+    state->passCamera.reset();
     Graphics::SetMatrices(view, projection);
 }
 

@@ -76,8 +76,8 @@ void ParticleSystem::Pause() {
 void ParticleSystem::Emit(int count) {
     if (count < 0) throw Error(ErrorKind::Argument, "a particle system cannot emit {} particles", count);
     // What finds no room is dropped, so a huge count costs no more than a full system.
-    const int room = std::max(maxParticles - ParticleCount(), 0);
-    for (int index = 0; index < std::min(count, room); ++index) EmitOne();
+    const int emitted = std::min(count, Room());
+    for (int index = 0; index < emitted; ++index) EmitOne();
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -127,12 +127,16 @@ void ParticleSystem::Advance(float seconds) {
     const int due = Truncate(owed_ + 1e-4f);
     owed_ = IsFinite(owed_) ? owed_ - static_cast<float>(due) : 0;
     // What finds no room is not owed later.
-    const int room = std::max(maxParticles - ParticleCount(), 0);
-    for (int index = 0; index < std::min(due, room); ++index) EmitOne();
+    const int emitted = std::min(due, Room());
+    for (int index = 0; index < emitted; ++index) EmitOne();
+}
+
+int ParticleSystem::Room() const {
+    return std::max(std::min(maxParticles, mostParticles) - ParticleCount(), 0);
 }
 
 void ParticleSystem::EmitOne() {
-    if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    if (Room() == 0) return;
     Vector3 position, direction{0, 0, 1};
     switch (shape) {
         case ParticleShape::Cone: {

@@ -13,6 +13,10 @@ enum class ParticleSpace { Local, World };
 /// with the renderer's first material. Sizes are metres, speeds metres a second, times seconds of game time.
 class ParticleSystem final : public Renderer {
 public:
+    /// However large `maxParticles` is set, a system holds no more than this (about 20 MB of particles and
+    /// their quads): a rate and a limit set without bound would otherwise take all the memory there is.
+    static constexpr int mostParticles = 100000;
+
     float duration = 5;  ///< Of one round of emission.
     bool loop = true;
     bool playOnAwake = true;
@@ -23,8 +27,8 @@ public:
     float startRotation = 0;  ///< Degrees.
     Color startColor = Color::white;
     float gravityModifier = 0;  ///< Of the world's 9.81 downward.
-    int maxParticles = 1000;
-    float rateOverTime = 10;  ///< Particles a second.
+    int maxParticles = 1000;    ///< Of those alive at once; never more than `mostParticles`.
+    float rateOverTime = 10;    ///< Particles a second.
     ParticleShape shape = ParticleShape::Cone;
     float shapeAngle = 25;  ///< Degrees from the cone's axis, which is +z.
     float shapeRadius = 1;  ///< Of the cone's base or the sphere; half the box's side.
@@ -80,6 +84,7 @@ private:
     void OnDestroyed() override;
     void Advance(float seconds);
     void EmitOne();
+    int Room() const;  ///< How many more may live now.
     Matrix4 SimulationToWorld() const;
 
     friend struct ParticleSystems;

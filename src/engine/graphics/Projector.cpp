@@ -65,7 +65,7 @@ void Projector::Describe(Type<Projector>& type) {
 
 Matrix4 Projector::WorldToProjector() const {
     const float near = std::max(nearClipPlane, 1e-5f), far = std::max(farClipPlane, near + 1e-3f);
-    const float aspect = std::max(aspectRatio, 1e-5f);
+    const float aspect = Clamp(aspectRatio, 1e-5f, 1e5f);  // NaN too, which std::max would pass on
     const Matrix4 projection =
         orthographic
             ? glm::orthoLH_NO(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,

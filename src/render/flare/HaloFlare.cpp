@@ -168,8 +168,12 @@ void HaloFlare::DoCPUOcclusion(const Camera* camera, const std::vector<Ref<Trans
         const Vector3 a = camera->WorldToViewportPoint(source),
                       b = camera->WorldToViewportPoint(source + core);
         const float spread = glm::length(Vector2(a) - Vector2(b)) * configuration.rayDensity;
+        // However many a scene asks for, a few dozen rays tell a hidden source from a visible one; more would
+        // only stall the frame.
+        constexpr int mostRays = 64;
+        const int most = std::clamp(configuration.maxRaysPerFlare, 0, mostRays);
         const int rays =
-            std::clamp(static_cast<int>(std::nearbyint(spread)), 0, configuration.maxRaysPerFlare);
+            std::clamp(static_cast<int>(std::nearbyint(spread > 0 ? std::min(spread, 1e6f) : 0.0f)), 0, most);
         if (rays == 0) {
             occlusionCache[i] = Vector2(1);
             continue;

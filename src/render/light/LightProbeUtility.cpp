@@ -1,6 +1,7 @@
 #include "render/light/LightProbeUtility.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/graphics/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
@@ -13,7 +14,11 @@ struct Packed {
     Vector4 c;
 };
 
-Packed Pack(const Harmonics& sh) {
+/// With no probe to sample, the last term says "unset" (its w is 0), and the shaders keep the scene's own
+/// ambient light rather than the black of an empty sample.
+Packed Pack(const std::optional<Harmonics>& sampled) {
+    if (!sampled) return {};
+    const Harmonics& sh = *sampled;
     Packed packed;
     for (int c = 0; c < 3; ++c) {
         packed.a[c] = {sh[3][c], sh[1][c], sh[2][c], sh[0][c] - sh[6][c]};
@@ -23,9 +28,10 @@ Packed Pack(const Harmonics& sh) {
     return packed;
 }
 
-Harmonics SampleAt(const Vector3& position) {
+std::optional<Harmonics> SampleAt(const Vector3& position) {
     const Ref<LightProbes> probes = LightProbes::Current();
-    return probes ? probes->Sample(position) : Harmonics{};
+    if (!probes || probes->Count() == 0) return std::nullopt;
+    return probes->Sample(position);
 }
 
 }  // namespace

@@ -304,9 +304,12 @@ void SkyDemo::UpdateCloud(bool on) {
     }
     globals.EnableKeyword(Id().cloudOn);
     globals.SetTexture(Id().planarTex, CloudTexture);
+    const float distance = QualitySettings::Get().shadowDistance;
     Vector4 params = CloudParams;
-    params.x *= QualitySettings::Get().shadowDistance;
+    params.x *= distance;
     globals.SetVector(Id().planarParams, params);
+    // What the scene shaders divide the scale by again.
+    globals.SetFloat("_PlanarShadowDistance", distance);
 }
 
 void SkyDemo::UpdateColorAjust() {

@@ -146,6 +146,14 @@ void SkyManager::BakeLookup() {
                    .fogAmount = &m_FogAmount});
 }
 
+SkyManager::SkyManager() {
+    // The preset step covers the record of the weather it finds (rain, with the field defaults); the other
+    // two records get theirs as they would by switching the weather and running it again.
+    ApplyPresets();
+    DayAndNight.Reset();
+    Snow.ResetSnow();
+}
+
 void SkyManager::ApplyPresets() {
     m_FogAmount = FlatCurve({{0, 0}, {0.89f, 0.89f}});
     switch (CurrentMode()) {

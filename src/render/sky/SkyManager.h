@@ -38,6 +38,10 @@ public:
     SkyAmbient Snow;
     SkyAmbient Rain;
 
+    /// With the presets of every weather in its records, as a manager newly added to a scene has them; a
+    /// scene's own records replace them.
+    SkyManager();
+
     static void Describe(Type<SkyManager>& type);
 
     /// The enabled manager, or none.

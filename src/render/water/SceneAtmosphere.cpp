@@ -1,9 +1,11 @@
 #include "render/water/SceneAtmosphere.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/Shader.h"
 #include "engine/scene/SceneObject.h"
@@ -18,9 +20,12 @@ void CausticModule::Describe(Type<CausticModule>& type) {
 }
 
 void CausticModule::PublishParams() const {
+    const float distance = QualitySettings::Get().shadowDistance;
     Vector4 params = ShadowParams;
-    params.x *= QualitySettings::Get().shadowDistance;
+    params.x *= distance;
     Shader::Globals().SetVector("_PlanarShadowParams", params);
+    // What the scene shaders divide the scale by again.
+    Shader::Globals().SetFloat("_PlanarShadowDistance", distance);
 }
 
 void CausticModule::OnEnabled() {
@@ -83,7 +88,10 @@ void Lightbeam::Describe(Type<Lightbeam>& type) {
 }
 
 Ref<Mesh> Lightbeam::BeamMesh(const LightbeamSettings& s) {
-    const int around = std::max(s.Subdivisions, 3), rings = std::max(s.SubdivisionsHeight, 1);
+    // Beyond these a beam looks no smoother, and a stray number in a scene would build millions of vertices.
+    constexpr int mostAround = 256, mostRings = 64;
+    const int around = std::clamp(s.Subdivisions, 3, mostAround);
+    const int rings = std::clamp(s.SubdivisionsHeight, 1, mostRings);
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uvs;
     std::vector<int> outside, inside;
@@ -128,6 +136,14 @@ Ref<Mesh> Lightbeam::BeamMesh(const LightbeamSettings& s) {
 
 void Lightbeam::OnCreated() {
     if (!Settings) Settings = New<LightbeamSettings>();
+}
+
+void Lightbeam::OnEnabled() {
+    const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh || filter->sharedMesh->Vertices().empty()) GenerateBeam();
+    if (GetComponent<Renderer>()) return;
+    if (!DefaultMaterial) DefaultMaterial = New<Material>(Shader::Get("Scene/LightBeam"));
+    GetSceneObject().AddComponent<MeshRenderer>()->SetSharedMaterial(DefaultMaterial);
 }
 
 void Lightbeam::GenerateBeam() {

@@ -76,6 +76,9 @@ public:
     void SetSubdivisionsHeight(int value) { Settings->SubdivisionsHeight = value; }
 
     void OnCreated() override;
+    /// Builds the beam when its object has no mesh yet, and gives it a renderer with `DefaultMaterial` (or
+    /// one of "Scene/LightBeam") when it has none, so that a beam placed by a scene draws.
+    void OnEnabled() override;
     /// Rebuilds the mesh of the object's mesh filter, making one when it has none.
     void GenerateBeam();
 

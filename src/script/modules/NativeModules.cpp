@@ -1,5 +1,7 @@
 #include "script/modules/NativeModules.h"
 
+#include <cmath>
+
 #include "script/machine/Machine.h"
 
 extern "C" {
@@ -13,11 +15,15 @@ int luaopen_socket_core(lua_State* lua);
 namespace zorb {
 namespace {
 
-LuaTable Open(State& state, std::string_view name, lua_CFunction opener) {
+using Guard = void (*)(lua_State* lua, int module);
+void GuardLpeg(lua_State* lua, int module);
+
+LuaTable Open(State& state, std::string_view name, lua_CFunction opener, Guard guard = nullptr) {
     ScriptCall call(state);
     lua_pushcfunction(call.Stack().Lua(), opener);
     call.Stack().Push(name);
     call.Run(1);
+    if (guard) guard(call.Stack().Lua(), -1);
     call.Stack().PushCopy(-1);
     SetLoadedModule(call.Stack().Lua(), name);
     return call.Stack().Get<LuaTable>(-1);
@@ -29,10 +35,131 @@ void Preload(State& state, std::string_view name, lua_CFunction opener) {
     SetModuleOpener(lua, name);
 }
 
+// Guards on the entry points of the installed LPeg and LuaSocket. Both keep counts in a C int, and a count
+// that wraps there ends the process; the guards turn such a count into an argument error, as the modules
+// give for their other bad arguments, and pass every other call through unchanged.
+
+/// LPeg turns a number n into a pattern of about 2|n| tree nodes of 8 bytes, in one userdata, which LuaJIT
+/// caps at 2 GiB: a larger count can never be held, and from 2^30 on it wraps.
+constexpr double maxPatternCount = 1 << 27;
+constexpr double maxPatternNodes = 1 << 28;
+constexpr size_t patternNodeBytes = 8;
+
+/// Raises the argument error unless the value at the position is a count below the limit.
+void CheckCount(lua_State* lua, int position, double limit) {
+    const double value = lua_tonumber(lua, position);
+    if (!(std::fabs(value) < limit)) luaL_argerror(lua, position, "count out of range");
+}
+
+/// Calls the first upvalue with the arguments as they stand, giving back all it gives.
+int CallGuarded(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+/// Upvalues: the LPeg function, and the mask of its argument positions that it reads as patterns.
+int GuardedPatternCall(lua_State* lua) {
+    const auto patterns = static_cast<unsigned>(lua_tointeger(lua, lua_upvalueindex(2)));
+    for (int position = 1; position <= lua_gettop(lua) && position <= 8; ++position) {
+        if (patterns & (1u << (position - 1)) && lua_type(lua, position) == LUA_TNUMBER)
+            CheckCount(lua, position, maxPatternCount);
+    }
+    return CallGuarded(lua);
+}
+
+/// `p ^ n` builds about (|n| + 1) copies of p. Upvalues: LPeg's `__pow` and its `P`.
+int GuardedRepetition(lua_State* lua) {
+    lua_settop(lua, 2);
+    if (lua_type(lua, 1) == LUA_TNUMBER) CheckCount(lua, 1, maxPatternCount);
+    if (lua_type(lua, 2) == LUA_TNUMBER) {
+        CheckCount(lua, 2, maxPatternCount);
+        // The size of p is known once it is a pattern; P gives a pattern back as it is.
+        lua_pushvalue(lua, lua_upvalueindex(2));
+        lua_pushvalue(lua, 1);
+        lua_call(lua, 1, 1);
+        lua_replace(lua, 1);
+        const double nodes = static_cast<double>(lua_objlen(lua, 1) / patternNodeBytes + 1);
+        if ((std::fabs(lua_tonumber(lua, 2)) + 1) * (nodes + 3) > maxPatternNodes)
+            luaL_argerror(lua, 2, "count out of range");
+    }
+    return CallGuarded(lua);
+}
+
+int Absolute(lua_State* lua, int index) {
+    return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(lua) + index + 1 : index;
+}
+
+/// Replaces the function under the name in the table at the position by the guard, with the function and
+/// the extra value as upvalues. A name that this version of the module lacks is left alone.
+void Wrap(lua_State* lua, int table, const char* name, lua_CFunction guard, int extra) {
+    table = Absolute(lua, table);
+    extra = Absolute(lua, extra);
+    lua_getfield(lua, table, name);
+    if (!lua_isfunction(lua, -1)) {
+        lua_pop(lua, 1);
+        return;
+    }
+    lua_pushvalue(lua, extra);
+    lua_pushcclosure(lua, guard, 2);
+    lua_setfield(lua, table, name);
+}
+
+void GuardLpeg(lua_State* lua, int module) {
+    module = Absolute(lua, module);
+    // Bit i - 1 marks argument i as one that LPeg turns into a pattern.
+    constexpr std::pair<const char*, unsigned> functions[] = {
+        {"P", 1},     {"B", 1},     {"C", 1},     {"Cf", 1},    {"Cg", 1},    {"Cmt", 1},
+        {"Cs", 1},    {"Ct", 1},    {"match", 1}, {"pcode", 1}, {"ptree", 1}, {"__add", 3},
+        {"__sub", 3}, {"__mul", 3}, {"__div", 1}, {"__len", 1}, {"__unm", 1},
+    };
+    // Patterns share one metatable, whose `__index` is the module itself.
+    lua_getfield(lua, module, "P");
+    lua_pushvalue(lua, -1);
+    lua_pushinteger(lua, 0);
+    lua_call(lua, 1, 1);
+    lua_getmetatable(lua, -1);
+    const int metatable = lua_gettop(lua);
+    const int originalP = metatable - 2;
+    lua_getfield(lua, metatable, "__pow");
+    if (lua_isfunction(lua, -1)) {
+        lua_pushvalue(lua, originalP);
+        lua_pushcclosure(lua, GuardedRepetition, 2);
+        lua_setfield(lua, metatable, "__pow");
+    } else {
+        lua_pop(lua, 1);
+    }
+    for (const auto& [name, patterns] : functions) {
+        lua_pushinteger(lua, patterns);
+        const int table = name[0] == '_' ? metatable : module;
+        Wrap(lua, table, name, GuardedPatternCall, lua_gettop(lua));
+        lua_pop(lua, 1);
+    }
+    lua_settop(lua, originalP - 1);
+}
+
+/// `skip(d, ...)` gives back what follows its d-th argument; a negative d reads below the stack.
+int GuardedSkip(lua_State* lua) {
+    if (lua_type(lua, 1) == LUA_TNUMBER) {
+        const double count = lua_tonumber(lua, 1);
+        if (!(count >= 0 && count < 2147483648.0)) luaL_argerror(lua, 1, "count out of range");
+    }
+    return CallGuarded(lua);
+}
+
+int OpenSocketCore(lua_State* lua) {
+    const int results = luaopen_socket_core(lua);
+    lua_pushnil(lua);
+    Wrap(lua, -2, "skip", GuardedSkip, lua_gettop(lua));
+    lua_pop(lua, 1);
+    return results;
+}
+
 }  // namespace
 
 void OpenLpeg(State& state) {
-    state.Globals().Set("lpeg", Open(state, "lpeg", &luaopen_lpeg));
+    state.Globals().Set("lpeg", Open(state, "lpeg", &luaopen_lpeg, &GuardLpeg));
 }
 
 void OpenCjson(State& state) {
@@ -41,7 +168,7 @@ void OpenCjson(State& state) {
 }
 
 void PreloadSockets(State& state) {
-    Preload(state, "socket.core", &luaopen_socket_core);
+    Preload(state, "socket.core", &OpenSocketCore);
     Preload(state, "mime.core", &luaopen_mime_core);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/GraphicsTest.h"
+#include "engine/graphics/Projector.h"
 
 namespace zorb {
 namespace {
@@ -42,6 +43,22 @@ TEST_F(CameraTest, DrawsWhatItSeesOverItsBackground) {
     EXPECT_TRUE(IsNear(Middle(*camera->targetTexture), Color::red));
     EXPECT_TRUE(IsNear(PixelOf(*camera->targetTexture, 1, 1), Color::blue));
     EXPECT_EQ(Graphics::Counters().cameraRenders, 1);
+}
+
+// Whatever aspect a script sets, a camera and a projector still make a projection and a frame is drawn.
+TEST_F(CameraTest, AnyAspectStillProjects) {
+    const Ref<Camera> camera = MakeCamera();
+    const Ref<Projector> projector = Spawn<Projector>();
+    Shape(Color::red);
+    for (const float aspect : {0.0f, std::numeric_limits<float>::epsilon(), -1.0f, std::nanf(""), infinity}) {
+        camera->SetAspect(aspect);
+        projector->aspectRatio = aspect;
+        Step();
+        EXPECT_TRUE(IsFinite(projector->WorldToProjector()[0][0])) << aspect;
+    }
+    camera->ResetAspect();
+    Step();
+    EXPECT_TRUE(IsNear(Middle(*camera->targetTexture), Color::red));
 }
 
 TEST_F(CameraTest, CamerasRenderByDepthAndClearAsTheySay) {

@@ -49,6 +49,13 @@ TEST_F(EffectsTest, AOneShotSystemEmitsForItsDurationAndStops) {
     system->Play();
     system->Simulate(1e15f);
     EXPECT_LE(system->ParticleCount(), system->maxParticles);
+    // Limits set without bound, as a script may, still hold a bounded system through the frames after.
+    system->maxParticles = std::numeric_limits<int>::max();
+    system->rateOverTime = 1e30f;
+    Step(2);
+    EXPECT_EQ(system->ParticleCount(), ParticleSystem::mostParticles);
+    system->Emit(std::numeric_limits<int>::max());
+    EXPECT_EQ(system->ParticleCount(), ParticleSystem::mostParticles);
 }
 
 TEST_F(EffectsTest, ParticlesAreDrawnAsQuadsThatFaceTheCamera) {
