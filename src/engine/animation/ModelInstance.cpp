@@ -135,11 +135,12 @@ Ref<Material> MaterialOf(const ModelMaterial& material, ModelTextures& textures)
     auto made = New<Material>(Shader::Get("Lit"));
     made->SetName(material.name);
     made->SetMainColor(material.baseColor);
-    if (const auto texture = textures.For(material.baseTexture)) {
-        made->SetMainTexture(texture);
-        made->SetTextureScale("_MainTex", material.baseTexture.scale);
-        made->SetTextureOffset("_MainTex", material.baseTexture.offset);
-    }
+    // Both pictures are sampled where the base colour's transform puts them, or the normal map's without one.
+    const auto texture = textures.For(material.baseTexture);
+    if (texture) made->SetMainTexture(texture);
+    const ModelTexture& placed = texture ? material.baseTexture : material.normalTexture;
+    made->SetTextureScale("_MainTex", placed.scale);
+    made->SetTextureOffset("_MainTex", placed.offset);
     switch (material.alphaMode) {
         case ModelMaterial::AlphaMode::Opaque: break;
         case ModelMaterial::AlphaMode::Mask:

@@ -621,6 +621,11 @@ ModelMaterial ReadMaterial(const tinygltf::Model& model, const tinygltf::Materia
     read.normalTexture = ReadTexture(model, material.normalTexture.index, material.normalTexture.texCoord,
                                      material.normalTexture.extensions, "normal map", dropped);
     read.normalScale = finite(material.normalTexture.scale, 1);
+    // The shader samples both pictures at the base colour's coordinates.
+    const ModelTexture& base = read.baseTexture;
+    if (read.normalTexture.image >= 0 && base.image >= 0 &&
+        (read.normalTexture.scale != base.scale || read.normalTexture.offset != base.offset))
+        dropped.push_back("its normal map's own texture transform is left out; it follows the base colour's");
     if (material.occlusionTexture.index >= 0) dropped.push_back("its occlusion texture is left out");
     for (const auto& [extension, value] : material.extensions) {
         if (extension != "KHR_materials_emissive_strength")

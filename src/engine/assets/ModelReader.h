@@ -129,10 +129,10 @@ using ModelFileReader = std::function<std::optional<Bytes>(const std::string& pa
 
 /// Reads a glTF 2.0 model, as JSON text or as a binary file. Buffers in other files are read through
 /// `readBeside`, by their path from the model's own folder, and only from that folder or below it, so a model
-/// cannot make us read elsewhere; without it, they are refused. Compressed (meshopt) and quantised data and
-/// sparse accessors are read; any other extension that the file requires is refused by name. Any fault, such
-/// as an index past a list, a value that is not finite or a buffer that is too short, is an error that names
-/// the file and the part.
+/// cannot make us read elsewhere; without it, they are refused. Compressed (meshopt, Draco) and quantised
+/// data and sparse accessors are read; any other extension that the file requires is refused by name. Any
+/// fault, such as an index past a list, a value that is not finite or a buffer that is too short, is an error
+/// that names the file and the part.
 ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileReader& readBeside = {});
 
 }  // namespace zorb
