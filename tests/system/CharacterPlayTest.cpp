@@ -263,6 +263,143 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
     EXPECT_GT(sector.g, 0.15f) << "the sector hides the ground";
 }
 
+// A mask that a script makes, handed with the layer's clips to the template's component, goes with every
+// character the template makes from then on: it opens only the spine, so the idle on layer 1 turns the spine
+// that the template's own arm mask kept still.
+TEST_F(CharacterPlayTest, AMaskMadeByAScriptGoesWithTheCharactersOfItsTemplate) {
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"lua(
+local AvatarMask = require "Engine.AvatarMask"
+local frame = 0
+local before, after
+
+local function Turn(object, path)
+    local angle = object.transform:Find(path).localEulerAngles.z
+    return angle > 180 and angle - 360 or angle
+end
+
+local function Step()
+    frame = frame + 1
+    print(string.format("spine %d %.3f %.3f", frame, Turn(before, "Character/Hips/Spine"),
+        Turn(after, "Character/Hips/Spine")))
+end
+
+local function Build()
+    local template = Engine.Resources.Load("Layered.template")
+    before = template:Instantiate()
+    before:GetComponent("OstrelAnimation"):Play("Walk")
+    before:GetComponent("OstrelAnimation"):Play("Lean", 1)
+
+    local spine = AvatarMask.New()
+    spine:AddTransformPath("")
+    spine:SetTransformActive(0, false)
+    spine:AddTransformPath("Character/Hips/Spine")
+    local idle = Engine.Resources.Load("Hero.gltf#Idle", Engine.AnimationClip)
+    template:GetComponent("OstrelAnimation"):AddClipsInEditor({idle}, 1, spine)
+    after = template:Instantiate()
+    local layers = after:GetComponent("OstrelAnimation")
+    print("layer 1", layers:GetClipCount(1), layers:IsStateExist("Idle", 1), layers:IsStateExist("Wave", 1))
+    layers:Play("Walk")
+    layers:Play("Idle", 1)
+    Frame.onUpdate:Add(Step)
+end
+
+function Main()
+    local scenes = Engine.SceneManagement.SceneManager
+    local function Loaded(scene)
+        scenes.sceneLoaded = scenes.sceneLoaded - Loaded
+        Build()
+    end
+    scenes.sceneLoaded = scenes.sceneLoaded + Loaded
+    scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single)
+end
+)lua");
+    const auto result = folder.Run({"--loose", "--headless", "--fixed-step", "--frames", "30"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    // The clips handed over are the layer's start-up states, in place of the template's own.
+    EXPECT_NE(Find(result, "layer 1\t1\ttrue\tfalse"), std::string::npos) << result.output;
+    std::map<int, std::pair<float, float>> spines;
+    for (const std::string& line : Split(result.output, "\n")) {
+        int frame;
+        float before, after;
+        if (std::sscanf(line.c_str(), "spine %d %f %f", &frame, &before, &after) == 3)
+            spines[frame] = {before, after};
+    }
+    ASSERT_GE(spines.size(), 25u) << result.output;
+    EXPECT_NEAR(spines.at(25).first, 0, 0.05f) << "the template's arm mask let the layer move the spine";
+    EXPECT_GT(std::abs(spines.at(25).second), 3) << "the script's mask did not reach the layer";
+}
+
+// A pooled effect whose ribbon is drawn by an object of its own: switched off, nothing of the ribbon stays
+// on screen; switched on again, one ribbon draws again where the effect now is.
+TEST_F(CharacterPlayTest, APooledRibbonGoesOutWithItsEffectAndComesBackWithIt) {
+    folder.game.Write("Resources/Ribbon.material",
+                      R"({"shader": "Unlit/Color", "values": {"_Color": [1, 0.85, 0.1]}})");
+    folder.game.Write("Resources/Swing.template", R"({
+  "name": "Swing",
+  "children": [
+    {"name": "Base", "position": [0, 0.5, 0]}, {"name": "Tip", "position": [0, 1.5, 0]},
+    {"name": "Trail", "components": [
+      {"type": "EffectQuarnTrail", "UseWith2D": true, "PointStart": "#Swing/Base", "PointEnd": "#Swing/Tip",
+       "sharedMaterial": "Ribbon.material"}]}
+  ]
+})");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"lua(
+local frame = 0
+local effect
+
+local function Ribbons()
+    local shown = 0
+    local renderers = Engine.EngineObject.FindObjectsOfType(Engine.MeshRenderer)
+    for i = 0, renderers.Length - 1 do
+        local renderer = renderers[i]
+        if renderer.sceneObject.name:find("_QuarnTrailMesh", 1, true) and renderer.sceneObject.activeInHierarchy then
+            shown = shown + 1
+        end
+    end
+    return shown
+end
+
+local function Step()
+    frame = frame + 1
+    -- The blade sweeps to and fro in front of the camera.
+    effect.transform.position = Vector3.New(math.sin(frame * 0.15) * 1.5, 0, 0)
+    if frame == 20 then effect:SetActive(false) end
+    if frame == 40 then effect:SetActive(true) end
+    print("ribbons", frame, Ribbons())
+end
+
+function Main()
+    local scenes = Engine.SceneManagement.SceneManager
+    local function Loaded(scene)
+        scenes.sceneLoaded = scenes.sceneLoaded - Loaded
+        effect = Engine.Resources.Load("Swing.template"):Instantiate()
+        Frame.onUpdate:Add(Step)
+    end
+    scenes.sceneLoaded = scenes.sceneLoaded + Loaded
+    scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single)
+end
+)lua");
+    // Pixels of the ribbon's yellow in the last frame of a run of so many frames.
+    const auto ribbonPixels = [&](int frames) {
+        const std::string picture = folder.data / ("swing" + std::to_string(frames) + ".png");
+        const auto result =
+            folder.Run({"--loose", "--headless", "--fixed-step", "--frames", std::to_string(frames), "--size",
+                        "320x180", "--screenshot", picture});
+        EXPECT_EQ(result.status, 0) << result.output;
+        const Picture shot = Picture::Decode(File::ReadAllBytes(picture));
+        int count = 0;
+        for (const Color32& pixel : shot.pixels) count += pixel.r > 220 && pixel.g > 170 && pixel.b < 80;
+        return std::pair(count, result.output);
+    };
+    const auto [drawn, output] = ribbonPixels(19);
+    EXPECT_GT(drawn, 200) << "the ribbon was not drawn";
+    EXPECT_EQ(ribbonPixels(30).first, 0) << "the ribbon stayed on screen without its effect";
+    const auto [back, later] = ribbonPixels(60);
+    EXPECT_GT(back, 200) << "the ribbon did not come back with its effect";
+    for (const auto& [frame, shown] : {std::pair(19, 1), std::pair(30, 0), std::pair(59, 1)})
+        EXPECT_NE(later.find(fmt::format("ribbons\t{}\t{}\n", frame, shown)), std::string::npos) << frame;
+}
+
 // The sample's own courtyard and world script, which tells its hero to loop before it plays the walk.
 TEST(SampleHeroTest, WalksOnPastTheWalksFirstSecond) {
     GameFolder folder;
