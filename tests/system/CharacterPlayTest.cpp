@@ -15,9 +15,9 @@ namespace zorb {
 namespace {
 
 // A courtyard of test characters, each played by the scripts as a game plays its own: a walker that loops
-// through the legacy component, one that walks and then idles, two layered ones from a template (one of them
-// also smiling in the same layer), one looped by its animator, a skill's range sector on the ground and a
-// pooled trail effect that is switched off.
+// through the legacy component, one that walks and then idles, one that walks and is stopped, two layered
+// ones from a template (one of them also smiling in the same layer), one looped by its animator, a skill's
+// range sector on the ground and a pooled trail effect that is switched off.
 constexpr std::string_view scene = R"({"objects": [
   {"name": "Camera", "tag": "MainCamera", "position": [0, 2.2, -7], "rotation": [12, 0, 0],
    "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0.5, 0.62, 0.78]}]},
@@ -67,7 +67,7 @@ made:AddTransformPath("Character/Hips/Spine/ArmL")
 print("made mask", made.transformCount, made:GetTransformPath(0), made:GetTransformActive(0))
 
 local frame = 0
-local walker, rester, a, b, looper, effect, sector
+local walker, rester, stopper, a, b, looper, effect, sector
 
 local function Open(name, x)
     local object = Engine.Resources.Load(name):Instantiate()
@@ -95,6 +95,7 @@ local function Step()
     if frame == 10 then
         -- Eleven frames of walking, then the idle, which moves only the spine.
         rester:GetComponent(Engine.Animation):Play("Idle")
+        stopper:GetComponent(Engine.Animation):Stop()
         a:GetComponent("OstrelAnimation"):Play("Lean", 1)
     elseif frame == 20 then
         a:GetComponent("OstrelAnimation"):Play("Wave", 1)
@@ -104,7 +105,7 @@ local function Step()
     elseif frame == 70 then
         a:GetComponent("OstrelAnimation"):Play("Default")
     end
-    for name, object in pairs({walker = walker, rester = rester, a = a, b = b, looper = looper}) do
+    for name, object in pairs({walker = walker, rester = rester, stopper = stopper, a = a, b = b, looper = looper}) do
         Report(name, object)
     end
     if frame == 45 then
@@ -123,6 +124,8 @@ local function Build()
 
     rester = Open("Walker.template", 1.5)
     rester:GetComponent(Engine.Animation):Play("Walk")
+    stopper = Open("Walker.template", 4.5)
+    stopper:GetComponent(Engine.Animation):Play("Walk")
 
     a = Open("Layered.template", 0)
     a:GetComponent("OstrelAnimation"):Play("Walk")
@@ -213,7 +216,7 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
     EXPECT_NE(Find(result, "made mask\t1\tCharacter/Hips/Spine/ArmL\ttrue"), std::string::npos);
     EXPECT_NE(Find(result, "editor mask\ttrue"), std::string::npos);
     const Poses poses = ReadPoses(result.output);
-    ASSERT_EQ(poses.size(), 5u) << result.output;
+    ASSERT_EQ(poses.size(), 6u) << result.output;
 
     // The legacy walker, told to loop before it plays, and the animator's clip from the model that its
     // template makes loop, still stride in their third second.
@@ -230,6 +233,13 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
         EXPECT_NEAR(rester.at(frame)[Hips], 1, 1e-3f) << frame;
     }
     EXPECT_GT(std::abs(rester.at(30)[Spine]), 1);
+    // Stopped with nothing else to play, the walker stands at rest, and stays so.
+    const auto& stopper = poses.at("stopper");
+    EXPECT_GT(std::abs(stopper.at(9)[Leg]), 3) << "it walked first";
+    for (const int frame : {11, 30, 79}) {
+        EXPECT_NEAR(stopper.at(frame)[Leg], 0, 0.05f) << frame;
+        EXPECT_NEAR(stopper.at(frame)[Hips], 1, 1e-3f) << frame;
+    }
 
     // Layer 1 is masked to the arm: the idle there leans nothing, the wave there raises the arm, and with the
     // layer's weight at 0 the arm comes down again. The walk below strides on throughout.
