@@ -264,6 +264,10 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
     // The trail's sizes from its template are held to what a ribbon can use, and its separate ribbon went
     // out with the effect.
     EXPECT_NE(Find(result, "trail sizes\t4096\t256"), std::string::npos) << result.output;
+    EXPECT_NE(Find(result,
+                   "the trail on Trail asks for 2000000000 snapshots and 100000000 columns; it keeps 256 "
+                   "and 4096"),
+              std::string::npos);
     EXPECT_NE(Find(result, "ribbon\tfalse"), std::string::npos) << result.output;
 
     // The range sector lets the ground show through: a red tint over the green, not opaque red.

@@ -125,8 +125,8 @@ void EffectQuarnTrail::Init() {
     // Every build needs a segment point; the sizes that scripts and scenes set are held to what a ribbon
     // can use, so that no number can ask for memory without bound.
     if (MaxFrame < 2 || MaxFrame > maxFrames || granularity > maxGranularity) {
-        Log::Warning("the trail on {} keeps {} to {} snapshots and {} to {} columns", GetSceneObject().Name(),
-                     MaxFrame, std::clamp(MaxFrame, 2, maxFrames), granularity,
+        Log::Warning("the trail on {} asks for {} snapshots and {} columns; it keeps {} and {}",
+                     GetSceneObject().Name(), MaxFrame, granularity, std::clamp(MaxFrame, 2, maxFrames),
                      std::min(granularity, maxGranularity));
     }
     MaxFrame = std::clamp(MaxFrame, 2, maxFrames);
