@@ -343,8 +343,9 @@ end
     EXPECT_GT(std::abs(spines.at(25).second), 3) << "the script's mask did not reach the layer";
 }
 
-// A pooled effect whose ribbon is drawn by an object of its own: switched off, nothing of the ribbon stays
-// on screen; switched on again, one ribbon draws again where the effect now is.
+// A pooled effect, kept across scene loads, whose ribbon is drawn by an object of its own: switched off,
+// nothing of the ribbon stays on screen; switched on again, and after the next scene load, one ribbon draws
+// where the effect now is.
 TEST_F(CharacterPlayTest, APooledRibbonGoesOutWithItsEffectAndComesBackWithIt) {
     folder.game.Write("Resources/Ribbon.material",
                       R"({"shader": "Unlit/Color", "values": {"_Color": [1, 0.85, 0.1]}})");
@@ -360,6 +361,7 @@ TEST_F(CharacterPlayTest, APooledRibbonGoesOutWithItsEffectAndComesBackWithIt) {
     folder.game.Write("Lua/LuaLogic/Main.lua", R"lua(
 local frame = 0
 local effect
+local scenes = Engine.SceneManagement.SceneManager
 
 local function Ribbons()
     local shown = 0
@@ -379,14 +381,15 @@ local function Step()
     effect.transform.position = Vector3.New(math.sin(frame * 0.15) * 1.5, 0, 0)
     if frame == 20 then effect:SetActive(false) end
     if frame == 40 then effect:SetActive(true) end
+    if frame == 45 then scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single) end
     print("ribbons", frame, Ribbons())
 end
 
 function Main()
-    local scenes = Engine.SceneManagement.SceneManager
     local function Loaded(scene)
         scenes.sceneLoaded = scenes.sceneLoaded - Loaded
         effect = Engine.Resources.Load("Swing.template"):Instantiate()
+        Engine.EngineObject.DontDestroyOnLoad(effect)
         Frame.onUpdate:Add(Step)
     end
     scenes.sceneLoaded = scenes.sceneLoaded + Loaded
@@ -409,8 +412,9 @@ end
     EXPECT_GT(drawn, 200) << "the ribbon was not drawn";
     EXPECT_EQ(ribbonPixels(30).first, 0) << "the ribbon stayed on screen without its effect";
     const auto [back, later] = ribbonPixels(60);
-    EXPECT_GT(back, 200) << "the ribbon did not come back with its effect";
-    for (const auto& [frame, shown] : {std::pair(19, 1), std::pair(30, 0), std::pair(59, 1)})
+    EXPECT_GT(back, 200) << "the ribbon did not come back with its effect, or was lost with the scene";
+    for (const auto& [frame, shown] :
+         {std::pair(19, 1), std::pair(30, 0), std::pair(44, 1), std::pair(50, 1), std::pair(59, 1)})
         EXPECT_NE(later.find(fmt::format("ribbons\t{}\t{}\n", frame, shown)), std::string::npos) << frame;
 }
 

@@ -197,6 +197,7 @@ void EffectQuarnTrail::OnFrame() {
     if (!mInited) return;
     // Checked first, so that a trail that has lost an end fails without changing anything.
     RequireEnds();
+    if (mVertexPool) mVertexPool->FollowOwner();
     const float deltaTime = Time::DeltaTime();
     mElapsedTime += deltaTime;
     if (mIsFading) {
