@@ -57,6 +57,19 @@ constexpr std::string_view effect = R"({
   ]
 })";
 
+// Each script's Build runs once the courtyard has loaded.
+constexpr std::string_view inCourtyard = R"lua(
+function Main()
+    local scenes = Engine.SceneManagement.SceneManager
+    local function Loaded(scene)
+        scenes.sceneLoaded = scenes.sceneLoaded - Loaded
+        Build()
+    end
+    scenes.sceneLoaded = scenes.sceneLoaded + Loaded
+    scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single)
+end
+)lua";
+
 constexpr std::string_view main = R"lua(
 -- Looked up before anything names the legacy component.
 print("wrap modes", Engine.WrapMode ~= nil, Engine.WrapMode and Engine.WrapMode.Loop)
@@ -146,15 +159,6 @@ local function Build()
     Frame.onUpdate:Add(Step)
 end
 
-function Main()
-    local scenes = Engine.SceneManagement.SceneManager
-    local function Loaded(scene)
-        scenes.sceneLoaded = scenes.sceneLoaded - Loaded
-        Build()
-    end
-    scenes.sceneLoaded = scenes.sceneLoaded + Loaded
-    scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single)
-end
 )lua";
 
 /// The numbers that the script printed for one character, by frame: leg, spine and arm turns, the hips'
@@ -192,7 +196,7 @@ protected:
     CharacterPlayTest() {
         folder.game.Write("Lua/LuaCore/UpdateCode.lua",
                           "function StartUpdate() LuaClient_UpdateCallBack(0) end");
-        folder.game.Write("Lua/LuaLogic/Main.lua", main);
+        WriteMain(main);
         folder.game.Write("Resources/Hero.gltf", TestCharacterGltf());
         folder.game.Write("Resources/Walker.template", R"({"name": "Walker", "template": "Hero"})");
         folder.game.Write("Resources/Layered.template", layered);
@@ -202,6 +206,11 @@ protected:
         folder.game.Write("Resources/Ground.material",
                           R"({"shader": "Environment/Standard", "values": {"_Color": [0.3, 0.55, 0.3]}})");
         folder.game.Write("Resources/Courtyard.scene", scene);
+    }
+
+    /// The game's main script: the body, with its Build, in the courtyard.
+    void WriteMain(std::string_view body) const {
+        folder.game.Write("Lua/LuaLogic/Main.lua", std::string(body) + std::string(inCourtyard));
     }
 
     GameFolder folder;
@@ -281,7 +290,7 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
 // character the template makes from then on: it opens only the spine, so the idle on layer 1 turns the spine
 // that the template's own arm mask kept still.
 TEST_F(CharacterPlayTest, AMaskMadeByAScriptGoesWithTheCharactersOfItsTemplate) {
-    folder.game.Write("Lua/LuaLogic/Main.lua", R"lua(
+    WriteMain(R"lua(
 local AvatarMask = require "Engine.AvatarMask"
 local frame = 0
 local before, after
@@ -317,15 +326,6 @@ local function Build()
     Frame.onUpdate:Add(Step)
 end
 
-function Main()
-    local scenes = Engine.SceneManagement.SceneManager
-    local function Loaded(scene)
-        scenes.sceneLoaded = scenes.sceneLoaded - Loaded
-        Build()
-    end
-    scenes.sceneLoaded = scenes.sceneLoaded + Loaded
-    scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single)
-end
 )lua");
     const auto result = folder.Run({"--loose", "--headless", "--fixed-step", "--frames", "30"});
     ASSERT_EQ(result.status, 0) << result.output;
@@ -358,7 +358,7 @@ TEST_F(CharacterPlayTest, APooledRibbonGoesOutWithItsEffectAndComesBackWithIt) {
        "sharedMaterial": "Ribbon.material"}]}
   ]
 })");
-    folder.game.Write("Lua/LuaLogic/Main.lua", R"lua(
+    WriteMain(R"lua(
 local frame = 0
 local effect
 local scenes = Engine.SceneManagement.SceneManager
@@ -385,15 +385,10 @@ local function Step()
     print("ribbons", frame, Ribbons())
 end
 
-function Main()
-    local function Loaded(scene)
-        scenes.sceneLoaded = scenes.sceneLoaded - Loaded
-        effect = Engine.Resources.Load("Swing.template"):Instantiate()
-        Engine.EngineObject.DontDestroyOnLoad(effect)
-        Frame.onUpdate:Add(Step)
-    end
-    scenes.sceneLoaded = scenes.sceneLoaded + Loaded
-    scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single)
+local function Build()
+    effect = Engine.Resources.Load("Swing.template"):Instantiate()
+    Engine.EngineObject.DontDestroyOnLoad(effect)
+    Frame.onUpdate:Add(Step)
 end
 )lua");
     // Pixels of the ribbon's yellow in the last frame of a run of so many frames.
