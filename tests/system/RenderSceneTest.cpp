@@ -629,5 +629,59 @@ TEST(RenderSceneTest, CloudShadowsDriftOverTheGroundAsShapes) {
     EXPECT_GT(LargestDifference(early.picture, later.picture), 40) << "the clouds drift";
 }
 
+// Values a script gives the effects that no game means (zero, negative, huge, not a number) neither crash
+// nor hang the frame.
+TEST(RenderSceneTest, WildEffectValuesNeitherCrashNorHang) {
+    GroundGame game;
+    File::WriteAllBytes(game.folder.game / "Resources/Clouds.png", Clouds());
+    game.folder.game.Write("Resources/Wild.scene", R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6, -6], "rotation": [40, 0, 0],
+  "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0, 0, 0], "depthTextureMode": "Depth"},
+                 {"type": "PostProcessingBehaviour"},
+                 {"type": "SkyDemo", "sunLight": "#Sun", "CloudOn": true, "CloudTexture": "Clouds.png", "Timeline": 12},
+                 {"type": "HaloFlare", "onlyInLayer": -1, "layers": [{"scale": 1e30, "distance": -1e30, "color": [1, 1, 1]}]}]},
+ {"name": "Sun", "rotation": [60, 20, 0], "components": [{"type": "Light", "fields": {"type": "Directional"}}]},
+ {"name": "Ground", "scale": [20, 0.1, 20], "position": [0, -0.05, 0],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}, {"type": "MeshRenderer", "sharedMaterials": ["Ground.material"]}]},
+ {"name": "Lamp", "position": [0, 1, 2], "components": [{"type": "HaloFlareLight"},
+   {"type": "SinglePointLight", "Color": [1, 1, 1, 1], "Range": 1e30, "Intensity": -1e30}]},
+ {"name": "Caustics", "components": [{"type": "CausticModule", "causticIntensity": -1,
+   "ShadowParams": [1e30, 1e30, -1e30, 1e30], "causticFrames": ["Caustic0.png", "Caustic1.png"]}]},
+ {"name": "Beam", "position": [0, 4, 3], "components": [{"type": "Lightbeam"}]}
+]})");
+    for (const char* value : {"0", "-1", "1e30", "0/0"}) {
+        const auto run = game.Play("Wild",
+                                   fmt::format(R"(
+        local v = {}
+        local post = Engine.SceneObject.Find("Main Camera"):GetComponent("PostProcessingBehaviour")
+        local dof = post.depthOfFiledSettings
+        dof.depthOfFiledFocusDistance, dof.depthOfFiledFocusRange = v, v
+        dof.depthOfFiledSamplerScale, dof.depthOfFiledAperture = v, v
+        post.depthOfFiledSettings = dof
+        local fog = post.fogSettings
+        fog.FogDensity, fog.StartDistance, fog.FogHeightFalloff, fog.FogHeight = v, v, v, v
+        fog.ScatteringStartDistance = v
+        post.fogSettings = fog
+        local ao = post.basicAOSettings
+        ao.Intensity, ao.Blend, ao.FallOff = v, v, v
+        post.basicAOSettings = ao
+        ZorbUtils.ShowDepthOfFiledEffect(1)
+        ZorbUtils.ShowGlobalFogEffect(1)
+        ZorbUtils.ShowBasicAOEffect(1)
+        local sky = Engine.SceneObject.Find("Main Camera"):GetComponent("SkyDemo")
+        sky.CloudParams = Vector4.New(v, v, v, v)
+        sky:UpdateCloud(true)
+        sky:UpdateTimeLine(v)
+        sky:UpdateRainTime(v)
+        sky:UpdateSnowTime(v))",
+                                               value),
+                                   {}, 8);
+        const bool nan = value == std::string_view("0/0");
+        SceneGame::Keep(run, fmt::format("wild-{}", nan ? "nan" : value));
+        EXPECT_EQ(run.result.output.find("nan is not a number the sky can show") != std::string::npos, nan)
+            << run.result.output;
+    }
+}
+
 }  // namespace
 }  // namespace zorb
