@@ -683,5 +683,65 @@ TEST(RenderSceneTest, WildEffectValuesNeitherCrashNorHang) {
     }
 }
 
+/// Rings spreading from a few points, as a rain-ripple texture.
+Bytes Ripples() {
+    constexpr int size = 64;
+    Picture picture(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float ring = 0;
+            for (int drop = 0; drop < 5; ++drop) {
+                const float cx = Lattice(drop, 0, 64, 11) * size, cy = Lattice(drop, 1, 64, 11) * size;
+                float dx = std::abs(x - cx), dy = std::abs(y - cy);
+                dx = std::min(dx, size - dx);
+                dy = std::min(dy, size - dy);
+                const float d = std::hypot(dx, dy);
+                if (d < 14) ring = std::max(ring, (0.5f + 0.5f * std::cos(d * 1.3f)) * (1 - d / 14));
+            }
+            const auto grey = static_cast<uint8_t>(ring * 255);
+            picture.At(x, y) = {grey, grey, grey, 255};
+        }
+    }
+    return picture.EncodePng();
+}
+
+// Rain on the standard surface: the ground darkens as it wets, and the ripple texture rings its puddles.
+TEST(RenderSceneTest, RainWetsTheGroundAndRipplesIt) {
+    GroundGame game;
+    File::WriteAllBytes(game.folder.game / "Resources/Ripples.png", Ripples());
+    game.folder.game.Write("Resources/Rain.scene", R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -6], "rotation": [25, 0, 0],
+  "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0.3, 0.35, 0.4]}]},
+ {"name": "Sun", "rotation": [20, 0, 0], "components": [{"type": "Light", "fields": {"type": "Directional"}}]},
+ {"name": "Ground", "scale": [20, 0.1, 20], "position": [0, -0.05, 0],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}, {"type": "MeshRenderer", "sharedMaterials": ["Ground.material"]}]},
+ {"name": "Weather", "children": [
+   {"name": "Rain", "active": false, "components": [{"type": "RainController", "RainOn": true, "rainTexture": "Ripples.png"}]}]}
+]})");
+    const auto dry = game.Play("Rain", "");
+    const auto wet = game.Play(
+        "Rain", R"(Engine.SceneObject.Find("Weather").transform:Find("Rain").sceneObject:SetActive(true))");
+    SceneGame::Keep(dry, "rain-off");
+    SceneGame::Keep(wet, "rain-on");
+    // The near ground, below the middle of the picture.
+    const Picture dryGround = Crop(dry.picture, width / 4, height / 10, width * 3 / 4, height / 3);
+    const Picture wetGround = Crop(wet.picture, width / 4, height / 10, width * 3 / 4, height / 3);
+    EXPECT_LT(Brightness(wetGround, 0, 0, wetGround.width, wetGround.height),
+              Brightness(dryGround, 0, 0, dryGround.width, dryGround.height) - 0.05f)
+        << "darker when wet";
+    const auto spread = [](const Picture& p) {
+        float darkest = 1, brightest = 0;
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                darkest = std::min(darkest, Color(p.At(x, y)).Grayscale());
+                brightest = std::max(brightest, Color(p.At(x, y)).Grayscale());
+            }
+        }
+        return brightest - darkest;
+    };
+    EXPECT_LT(spread(dryGround), 0.01f) << "dry ground is even";
+    EXPECT_GT(spread(wetGround), 0.02f) << "the ripples show";
+}
+
 }  // namespace
 }  // namespace zorb
