@@ -1023,6 +1023,17 @@ Engine.AnimatorUpdateMode = {}
 ---@return any
 function Engine.AnimatorUpdateMode.FromInt(a) end
 
+---@class Engine.WrapMode
+---@field Default Engine.WrapMode A constant.
+---@field Once Engine.WrapMode A constant.
+---@field Loop Engine.WrapMode A constant.
+---@field PingPong Engine.WrapMode A constant.
+---@field ClampForever Engine.WrapMode A constant.
+Engine.WrapMode = {}
+---@param a integer
+---@return any
+function Engine.WrapMode.FromInt(a) end
+
 ---@class Engine.SkinnedMeshRenderer: Engine.Renderer
 ---@field sharedMesh Mesh
 ---@field bones Engine.Transform[]
@@ -2382,17 +2393,6 @@ Engine.QueueMode = {}
 ---@return any
 function Engine.QueueMode.FromInt(a) end
 
----@class Engine.WrapMode
----@field Default Engine.WrapMode A constant.
----@field Once Engine.WrapMode A constant.
----@field Loop Engine.WrapMode A constant.
----@field PingPong Engine.WrapMode A constant.
----@field ClampForever Engine.WrapMode A constant.
-Engine.WrapMode = {}
----@param a integer
----@return any
-function Engine.WrapMode.FromInt(a) end
-
 ---@class Engine.AnimationCullingType
 ---@field AlwaysAnimate Engine.AnimationCullingType A constant.
 ---@field BasedOnRenderers Engine.AnimationCullingType A constant.
@@ -2435,6 +2435,25 @@ function Engine.AnimationClip:SampleAnimation(a, b) end
 ---@field name string Read-only.
 ---@field clip Engine.AnimationClip Read-only.
 Engine.AnimationState = {}
+
+--- Registered when a script first requires "Engine.AvatarMask" or meets an object of it.
+---@class Engine.AvatarMask: Engine.EngineObject
+---@field transformCount integer Read-only.
+Engine.AvatarMask = {}
+---@return Engine.AvatarMask
+function Engine.AvatarMask.New() end
+---@param a string
+---@param b? boolean
+function Engine.AvatarMask:AddTransformPath(a, b) end
+---@param a integer
+---@return string
+function Engine.AvatarMask:GetTransformPath(a) end
+---@param a integer
+---@return boolean
+function Engine.AvatarMask:GetTransformActive(a) end
+---@param a integer
+---@param b boolean
+function Engine.AvatarMask:SetTransformActive(a, b) end
 
 --- Registered when a script first requires "Engine.BoxCollider" or meets an object of it.
 ---@class Engine.BoxCollider: Engine.Collider

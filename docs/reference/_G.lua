@@ -1700,7 +1700,7 @@ OstrelAnimation = {}
 function OstrelAnimation:AddClip(a, b, c) end
 ---@param a Engine.AnimationClip[]
 ---@param b integer
----@param c AvatarMask
+---@param c Engine.AvatarMask
 function OstrelAnimation:AddClipsInEditor(a, b, c) end
 ---@param a integer
 ---@param b string

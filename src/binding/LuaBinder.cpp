@@ -504,6 +504,8 @@ void AddPreloads([[maybe_unused]] State& state) {
 
     state.Preload("Engine.AnimationState", &AnimationStateWrap::Register);
 
+    state.Preload("Engine.AvatarMask", &AvatarMaskWrap::Register);
+
     state.Preload("Engine.RenderTexture", &RenderTextureWrap::Register);
 
     state.Preload("Engine.RigidBody", &RigidBodyWrap::Register);

@@ -197,6 +197,7 @@ namespace SphereColliderWrap { void Register(State& state); }
 namespace CharacterControllerWrap { void Register(State& state); }
 namespace CapsuleColliderWrap { void Register(State& state); }
 namespace AnimationWrap { void Register(State& state); }
+namespace AvatarMaskWrap { void Register(State& state); }
 namespace AnimationClipWrap { void Register(State& state); }
 namespace AnimationStateWrap { void Register(State& state); }
 namespace RenderTextureWrap { void Register(State& state); }

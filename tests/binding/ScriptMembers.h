@@ -44,7 +44,7 @@ inline const std::set<std::string, std::less<>> membersNotCalled = {
 inline constexpr std::string_view preloadedClasses[] = {
     "Engine.MeshRenderer",        "Engine.BoxCollider",     "Engine.MeshCollider", "Engine.SphereCollider",
     "Engine.CharacterController", "Engine.CapsuleCollider", "Engine.Animation",    "Engine.AnimationClip",
-    "Engine.AnimationState",      "Engine.RenderTexture",   "Engine.RigidBody",
+    "Engine.AnimationState",      "Engine.RenderTexture",   "Engine.RigidBody",    "Engine.AvatarMask",
 };
 
 /// Every member of the bound state's registry that scripts reach, but for `membersNotCalled`.

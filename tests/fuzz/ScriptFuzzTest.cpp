@@ -52,6 +52,16 @@ TEST_F(ScriptFuzzTest, NoScriptCallEndsTheProgram) {
     // Calls that write where a script names write into the scratch folder, "../../x" included.
     const auto inner = scratch / "walk/a/b/c";
     std::filesystem::create_directories(inner);
+    // Under the address sanitizer the leak checker's tracer crashes as the GL driver's threads end, as it
+    // does for the programs that the system tests start; the other checks stay on. A request for more memory
+    // than there is fails as it does in the shipped program (LuaSocket's receive answers "out of memory"),
+    // rather than stopping the program.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS",
+           fmt::format("{}{}detect_leaks=0:allocator_may_return_null=1", sanitizer ? sanitizer : "",
+                       sanitizer ? ":" : "")
+               .c_str(),
+           1);
     Process zorb({BuildPath("zorb"), "run", game.Root(), "--data", data.Root(), "--loose", "--headless",
                   "--fixed-step", "--frames", "1000000"},
                  inner);

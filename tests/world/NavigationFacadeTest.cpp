@@ -1,8 +1,12 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/ModelInstance.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Picture.h"
+#include "engine/assets/SceneReader.h"
+#include "engine/base/Enum.h"
 #include "engine/base/File.h"
+#include "engine/base/Json.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
@@ -16,9 +20,12 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Layers.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 #include "support/TestCharacter.h"
+#include "world/WorldTypes.h"
 #include "world/camera/CameraFollowPlayer.h"
 #include "world/character/OstrelAnimation.h"
 #include "world/navigation/CustomNavMeshAgent.h"
@@ -206,6 +213,51 @@ TEST_F(NavigationFacade, HandMadeSurfacesEditTheirMesh) {
     EXPECT_EQ(surface->mesh()->Triangles().size(), 6u);
     EXPECT_TRUE(IsNear(surface->TransformPoints()[1], {11, 0, 1}));
     EXPECT_FALSE(FailureOf([&] { surface->RemovePointAt(7); }).empty());
+}
+
+// A level's nav-terrain as its template brings it: the pieces' grids and kinds, the hand-made surface's
+// authoring copy, and the clean-up that hides the pieces when their manager goes.
+TEST_F(NavigationFacade, ALevelsNavTerrainLoadsFromItsTemplateAndHidesWithItsManager) {
+    RegisterGraphicsTypes();
+    RegisterWorldTypes();
+    game.Write("gamesetting.json", "{}");
+    const auto bundle = New<AssetBundle>(game.Root());
+    const Ref<SceneObject> made = ReadTemplate(Json::Parse(R"json({
+        "name": "level",
+        "components": [{"type": "NEManager", "path": "Levels/One"}],
+        "children": [
+            {"name": "piece", "layer": "NETerrain", "components": [
+                {"type": "MeshFilter", "sharedMesh": "Cube"}, {"type": "MeshRenderer"},
+                {"type": "NEObject", "fields": {"GirdSize": 2, "type": "AreaB", "TriListDic": [0, 1, 2],
+                 "CoorToVerIndexDic": [[0, 1], [2]], "CoorToTrisIndexDic": [[0], []]}}]},
+            {"name": "surface", "components": [
+                {"type": "MeshFilter"}, {"type": "NavMeshObject", "trianglesInt": [0, 2, 1]}]}
+        ]
+    })json"),
+                                               *bundle);
+    ASSERT_TRUE(made);
+    const Ref<SceneObject> level = Instantiate(*made);
+    SceneObject& piece = level->GetTransform().Find("piece")->GetSceneObject();
+    const Ref<NEObject> terrain = piece.GetComponent<NEObject>();
+    ASSERT_TRUE(terrain);
+    EXPECT_EQ(piece.Layer(), NEObject::NETerrain_Layer());
+    EXPECT_EQ(NEObject::NETerrain_Layer(), Layers::NameToLayer("NETerrain"));
+    EXPECT_EQ(terrain->type, NETerrainType::AreaB);
+    EXPECT_EQ(terrain->CoorToVerIndexDic, (std::vector<std::vector<int>>{{0, 1}, {2}}));
+    EXPECT_EQ(terrain->CoorToTrisIndexDic, (std::vector<std::vector<int>>{{0}, {}}));
+    const auto surface =
+        level->GetTransform().Find("surface")->GetSceneObject().GetComponent<NavMeshObject>();
+    EXPECT_EQ(surface->trianglesInt, (std::vector{0, 2, 1}));
+
+    // Painted levels also mark jumps, at the number the plain kinds leave free.
+    const EnumInfo& painted = EnumOf<NETerrainTypeForTerv>();
+    EXPECT_EQ(painted.Find("Jump"), 2);
+    EXPECT_EQ(painted.Entries().size(), EnumOf<NETerrainType>().Entries().size() + 1);
+    for (const auto& [name, number] : EnumOf<NETerrainType>().Entries())
+        EXPECT_EQ(painted.Find(name), number);
+
+    SceneObject::DestroyImmediate(level->GetComponent<NEManager>());
+    EXPECT_FALSE(piece.GetComponent<MeshRenderer>()->Enabled());
 }
 
 }  // namespace

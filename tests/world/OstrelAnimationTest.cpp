@@ -238,6 +238,20 @@ TEST_F(OstrelAnimationTest, NoLayersMeansNothingToPlay) {
     Step();
 }
 
+TEST_F(OstrelAnimationTest, AHugeLayerCountIsHeldToWhatTheComponentBuilds) {
+    const Ref<OstrelAnimation> animation = Animated([](OstrelAnimation& a) { a.m_Layers = 1000000000; });
+    EXPECT_EQ(log.TakeErrors("asks for 1000000000 animation layers; it gets 32"), 1);
+    EXPECT_EQ(animation->m_AvatarMask.size(), 32u);
+    EXPECT_EQ(animation->GetClipCount(31), 0);
+    EXPECT_TRUE(FailsWith([&] { animation->GetClipCount(32); }, "layer"));
+    // Raised later by a script, the count sizes nothing.
+    animation->m_Layers = 2000000000;
+    EXPECT_TRUE(FailsWith([&] { animation->AddClipsInEditor({}, 40, nullptr); }, "no animation layer 40"));
+    animation->AddClipsInEditor({clips["Wave"]}, 31, nullptr);
+    EXPECT_EQ(animation->m_AvatarMask.size(), 32u);
+    Step();
+}
+
 TEST_F(OstrelAnimationTest, PlayingALayerWithoutADefaultStateSaysSo) {
     const Ref<OstrelAnimation> animation = Animated([](OstrelAnimation& a) { a.m_Layers = 2; });
     EXPECT_FALSE(animation->Play(1));

@@ -88,6 +88,8 @@ void AnimationState::SetNormalizedTime(float share) {
 
 WrapMode AnimationState::EffectiveWrapMode() const {
     if (wrapMode_ != WrapMode::Default) return wrapMode_;
+    // The component's, as a template that adds it to a model's states sets it after they were made.
+    if (owner_ && owner_->wrapMode != WrapMode::Default) return owner_->wrapMode;
     if (clip_ && clip_->wrapMode != WrapMode::Default) return clip_->wrapMode;
     return WrapMode::Once;
 }
@@ -182,6 +184,11 @@ void Animation::OnDestroyed() {
     queue_.clear();
     // Bindings that are being written go with the component's memory instead.
     if (!evaluating_) bindings_.reset();
+}
+
+void Animation::SetWrapMode(WrapMode mode) {
+    wrapMode = mode;
+    for (const auto& state : states_) state->wrapMode_ = mode;
 }
 
 AnimationState* Animation::Find(const std::string& name) const {
@@ -411,22 +418,23 @@ void Animation::Evaluate() {
         for (const auto& state : states_) {
             if (state->Enabled() && state->Layer() == layer) layerWeight += state->Weight();
         }
+        // Within the layer each value is shared among the states that move it.
         const ScratchPose sum(bindings);
         ClearForSum(*sum);
-        float summed = 0;
         for (const auto& state : states_) {
             if (!state->Enabled() || state->Layer() != layer || state->Weight() <= 0) continue;
             const ScratchPose part(bindings, ScratchPose::Start::ToBeFilled);
             bindings.SampleLocal(*state->Clip(), state->LocalTime(), *part);
-            bindings.FitSum(*sum, summed);
+            bindings.FitSum(*sum);
             AddWeighted(*sum, *part, state->Weight() / layerWeight);
-            summed += state->Weight() / layerWeight;
         }
-        FinishSum(*sum, bindings.Defaults(), 1);
+        // The weights were divided by the layer's: a value that states of a full weight in all move is
+        // theirs alone, and what has less has the rest from the resting pose.
+        FinishSum(*sum, bindings.Defaults(), std::min(layerWeight, 1.0f) / layerWeight, true);
         bindings.Fit(*out);
         Override(*out, *sum, std::min(layerWeight, 1.0f), bindings, nullptr, true);
     }
-    bindings.Apply(*out, false);
+    bindings.Apply(*out, false, this);
 }
 
 }  // namespace zorb

@@ -86,11 +86,16 @@ public:
     Ref<AnimationClip> clip;  ///< The default state.
     std::vector<Ref<AnimationClip>> clips;
     bool playAutomatically = true;
-    WrapMode wrapMode = WrapMode::Default;  ///< Given to the states made from here on.
+    /// That of the states that name none of their own, before their clip's.
+    WrapMode wrapMode = WrapMode::Default;
     bool animatePhysics = false;
     AnimationCullingType cullingType = AnimationCullingType::AlwaysAnimate;
 
     static void Describe(Type<Animation>& type);
+
+    WrapMode GetWrapMode() const { return wrapMode; }
+    /// Given to every state, those there already and those made from here on.
+    void SetWrapMode(WrapMode mode);
 
     /// The default clip's state; false when there is none.
     bool Play(PlayMode mode = PlayMode::StopSameLayer);

@@ -145,6 +145,7 @@ void AnimationBindings::Rebind() {
     properties_.clear();
     clipIds_.clear();
     clipMaps_.clear();
+    written_.clear();
     defaults_ = {};
     TransformTarget("");
 }
@@ -232,16 +233,14 @@ const AnimationBindings::ClipMap& AnimationBindings::MapOf(const AnimationClip& 
     return map;
 }
 
-void AnimationBindings::FitSum(Pose& sum, float weightSoFar) const {
+void AnimationBindings::FitSum(Pose& sum) const {
     for (size_t i = sum.transforms.size(); i < defaults_.transforms.size(); ++i) {
-        const TransformPose& rest = defaults_.transforms[i];
-        sum.transforms.push_back(
-            {weightSoFar * rest.position, weightSoFar * rest.rotation, weightSoFar * rest.scale, 0});
+        sum.transforms.push_back({Vector3(0), Quaternion(0, 0, 0, 0), Vector3(0), 0});
     }
-    for (size_t i = sum.values.size(); i < defaults_.values.size(); ++i) {
-        sum.values.push_back(weightSoFar * defaults_.values[i]);
-        sum.valueParts.push_back(0);
-    }
+    sum.transformWeights.resize(sum.transforms.size(), Vector3(0));
+    sum.values.resize(defaults_.values.size(), 0.0f);
+    sum.valueParts.resize(defaults_.values.size(), 0);
+    sum.valueWeights.resize(sum.values.size(), 0.0f);
 }
 
 void AnimationBindings::Fit(Pose& pose) const {
@@ -314,7 +313,8 @@ void AnimationBindings::SampleRoot(const AnimationClip& clip, float local, Vecto
     rotation = euler ? FromEuler(angles) : SafeNormalized(root.rotation, Quaternion(1, 0, 0, 0));
 }
 
-void AnimationBindings::SampleRootMotion(const AnimationClip& clip, float from, float to, Pose& pose) {
+void AnimationBindings::SampleRootMotion(const AnimationClip& clip, float from, float to, Pose& pose,
+                                         WrapMode mode) {
     pose.rootDeltaPosition = Vector3(0);
     pose.rootDeltaRotation = Quaternion(1, 0, 0, 0);
     const float length = clip.Length();
@@ -322,11 +322,12 @@ void AnimationBindings::SampleRootMotion(const AnimationClip& clip, float from, 
 
     // Loops are counted from the same numbers that place the playhead, so a step that ends exactly on a
     // loop's end is neither counted twice nor lost.
-    const bool looping = clip.wrapMode == WrapMode::Loop;
+    if (mode == WrapMode::Default) mode = clip.wrapMode;
+    const bool looping = mode == WrapMode::Loop;
     const float loopsBefore = looping ? std::floor(from / length) : 0;
     const float loopsAfter = looping ? std::floor(to / length) : 0;
     const auto local = [&](float time, float loops) {
-        return looping ? Clamp(time - loops * length, 0, length) : clip.WrapTime(time);
+        return looping ? Clamp(time - loops * length, 0, length) : clip.WrapTime(time, mode);
     };
     Vector3 start, end;
     Quaternion startRotation, endRotation;
@@ -349,26 +350,53 @@ void AnimationBindings::SampleRootMotion(const AnimationClip& clip, float from, 
     pose.rootDeltaRotation = SafeNormalized(turned, Quaternion(1, 0, 0, 0));
 }
 
-void AnimationBindings::Apply(const Pose& pose, bool rootMotion) {
-    for (size_t i = 0; i < targets_.size() && i < pose.transforms.size(); ++i) {
-        // Objects that nothing moves this frame are passed over without looking at them.
-        const TransformPose& part = pose.transforms[i];
-        if (!part.parts) continue;
+AnimationBindings::Written& AnimationBindings::WrittenBy(Object* writer) {
+    for (Written& held : written_) {
+        if (held.writer == writer && (!writer || held.alive)) return held;
+    }
+    // A new writer: the graphs that are gone, whose memory it may even have, are forgotten first.
+    std::erase_if(written_, [](const Written& held) { return held.writer && !held.alive; });
+    written_.push_back({writer, Weak<Object>(writer), {}, {}});
+    return written_.back();
+}
+
+void AnimationBindings::Apply(const Pose& pose, bool rootMotion, Object* writer) {
+    Written& written = WrittenBy(writer);
+    written.transformParts.resize(targets_.size(), 0);
+    written.valueParts.resize(properties_.size(), 0);
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        const uint8_t now = i < pose.transforms.size() ? pose.transforms[i].parts : 0;
+        const uint8_t before = std::exchange(written.transformParts[i], now);
+        // Objects that nothing moves, now or the last time, are passed over without looking at them.
+        const uint8_t rest = before & ~now;
+        if (!now && !rest) continue;
         Transform* transform = targets_[i].transform.Get();
         if (!transform) continue;
         const bool root = i == 0 && rootMotion;
-        if ((part.parts & TransformPose::Position) && !root) transform->SetLocalPosition(part.position);
-        if ((part.parts & TransformPose::Rotation) && !root) transform->SetLocalRotation(part.rotation);
-        if (part.parts & TransformPose::Scale) transform->SetLocalScale(part.scale);
+        const TransformPose& part = now ? pose.transforms[i] : defaults_.transforms[i];
+        const TransformPose& resting = defaults_.transforms[i];
+        const auto write = [&](uint8_t bit) -> const TransformPose* {
+            if (now & bit) return &part;
+            if (rest & bit) return &resting;
+            return nullptr;
+        };
+        if (const TransformPose* from = write(TransformPose::Position); from && !root)
+            transform->SetLocalPosition(from->position);
+        if (const TransformPose* from = write(TransformPose::Rotation); from && !root)
+            transform->SetLocalRotation(from->rotation);
+        if (const TransformPose* from = write(TransformPose::Scale)) transform->SetLocalScale(from->scale);
     }
-    for (size_t i = 0; i < properties_.size() && i < pose.values.size(); ++i) {
+    for (size_t i = 0; i < properties_.size(); ++i) {
         const Property& property = properties_[i];
-        if (!pose.valueParts[i] || !property.owner) continue;
+        const bool now = i < pose.values.size() && pose.valueParts[i];
+        const bool before = std::exchange(written.valueParts[i], now ? 1 : 0);
+        if ((!now && !before) || !property.owner) continue;
+        const float value = now ? pose.values[i] : defaults_.values[i];
         Guarded([&] {
             Component& owner = *property.owner;
-            if (property.indexed) return property.indexed->set(owner, property.part, pose.values[i]);
-            const Value now = property.part < 0 ? Value() : property.member->Get(owner);
-            property.member->Set(owner, WithPart(now, property.part, pose.values[i]));
+            if (property.indexed) return property.indexed->set(owner, property.part, value);
+            const Value held = property.part < 0 ? Value() : property.member->Get(owner);
+            property.member->Set(owner, WithPart(held, property.part, value));
         });
     }
 }
@@ -381,38 +409,85 @@ void ClearForSum(Pose& pose) {
     for (TransformPose& part : pose.transforms) part = {Vector3(0), Quaternion(0, 0, 0, 0), Vector3(0), 0};
     std::ranges::fill(pose.values, 0.0f);
     std::ranges::fill(pose.valueParts, 0);
+    pose.transformWeights.assign(pose.transforms.size(), Vector3(0));
+    pose.valueWeights.assign(pose.values.size(), 0.0f);
     pose.rootDeltaPosition = Vector3(0);
     pose.rootDeltaRotation = Quaternion(0, 0, 0, 0);
+    pose.rootWeight = 0;
 }
 
 void AddWeighted(Pose& sum, const Pose& pose, float weight) {
     if (weight <= 0) return;
-    for (size_t i = 0; i < sum.transforms.size() && i < pose.transforms.size(); ++i) {
-        TransformPose& into = sum.transforms[i];
+    const size_t transforms = std::min(sum.transforms.size(), pose.transforms.size());
+    for (size_t i = 0; i < transforms; ++i) {
         const TransformPose& from = pose.transforms[i];
-        into.position += weight * from.position;
-        const float side = glm::dot(into.rotation, from.rotation) < 0 ? -1.0f : 1.0f;
-        into.rotation = into.rotation + (side * weight) * from.rotation;
-        into.scale += weight * from.scale;
+        if (!from.parts) continue;
+        TransformPose& into = sum.transforms[i];
+        Vector3& weights = sum.transformWeights[i];
+        if (from.parts & TransformPose::Position) {
+            into.position += weight * from.position;
+            weights[0] += weight;
+        }
+        if (from.parts & TransformPose::Rotation) {
+            const float side = glm::dot(into.rotation, from.rotation) < 0 ? -1.0f : 1.0f;
+            into.rotation = into.rotation + (side * weight) * from.rotation;
+            weights[1] += weight;
+        }
+        if (from.parts & TransformPose::Scale) {
+            into.scale += weight * from.scale;
+            weights[2] += weight;
+        }
         into.parts |= from.parts;
     }
-    for (size_t i = 0; i < sum.values.size() && i < pose.values.size(); ++i) {
+    const size_t values = std::min(sum.values.size(), pose.values.size());
+    for (size_t i = 0; i < values; ++i) {
+        if (!pose.valueParts[i]) continue;
         sum.values[i] += weight * pose.values[i];
-        sum.valueParts[i] |= pose.valueParts[i];
+        sum.valueWeights[i] += weight;
+        sum.valueParts[i] = 1;
     }
-    sum.rootDeltaPosition += weight * pose.rootDeltaPosition;
-    const float side = glm::dot(sum.rootDeltaRotation, pose.rootDeltaRotation) < 0 ? -1.0f : 1.0f;
-    sum.rootDeltaRotation = sum.rootDeltaRotation + (side * weight) * pose.rootDeltaRotation;
+    // The root's motion is a share of the poses that move the root.
+    if (!pose.transforms.empty() && pose.transforms[0].parts) {
+        sum.rootDeltaPosition += weight * pose.rootDeltaPosition;
+        const float side = glm::dot(sum.rootDeltaRotation, pose.rootDeltaRotation) < 0 ? -1.0f : 1.0f;
+        sum.rootDeltaRotation = sum.rootDeltaRotation + (side * weight) * pose.rootDeltaRotation;
+        sum.rootWeight += weight;
+    }
 }
 
-void FinishSum(Pose& sum, const Pose& defaults, float total) {
-    // The resting pose marks nothing as animated, so only the values change.
-    if (total < 1) AddWeighted(sum, defaults, 1 - total);
+void FinishSum(Pose& sum, const Pose& defaults, float whole, bool normalize) {
+    // Positions, scales and values; rotations are added up the same way and then made unit length.
+    const auto finish = [&](auto& value, float weight, const auto& resting) {
+        if (weight <= 0) {
+            value = resting;
+            return;
+        }
+        if (weight < whole) value += (whole - weight) * resting;
+        if (normalize) value /= std::max(weight, whole);
+    };
+    const auto turn = [&](Quaternion& rotation, float weight, const Quaternion& resting) {
+        if (weight <= 0) {
+            rotation = resting;
+            return;
+        }
+        if (weight < whole) {
+            const float side = glm::dot(rotation, resting) < 0 ? -1.0f : 1.0f;
+            rotation = rotation + (side * (whole - weight)) * resting;
+        }
+        rotation = SafeNormalized(rotation, resting);
+    };
     for (size_t i = 0; i < sum.transforms.size(); ++i) {
         TransformPose& part = sum.transforms[i];
-        part.rotation = SafeNormalized(part.rotation, defaults.transforms[i].rotation);
+        const TransformPose& rest = defaults.transforms[i];
+        const Vector3 weights = sum.transformWeights[i];
+        finish(part.position, weights[0], rest.position);
+        turn(part.rotation, weights[1], rest.rotation);
+        finish(part.scale, weights[2], rest.scale);
     }
-    sum.rootDeltaRotation = SafeNormalized(sum.rootDeltaRotation, Quaternion(1, 0, 0, 0));
+    for (size_t i = 0; i < sum.values.size(); ++i)
+        finish(sum.values[i], sum.valueWeights[i], defaults.values[i]);
+    finish(sum.rootDeltaPosition, sum.rootWeight, Vector3(0));
+    turn(sum.rootDeltaRotation, sum.rootWeight, Quaternion(1, 0, 0, 0));
 }
 
 void Override(Pose& base, const Pose& layer, float weight, const AnimationBindings& bindings,

@@ -45,6 +45,12 @@ struct Pose {
     /// How the root moved since the last evaluation, in its own space at the start of the step.
     Vector3 rootDeltaPosition{0};
     Quaternion rootDeltaRotation{1, 0, 0, 0};
+
+    /// Only while the pose is a weighted sum: the weight summed so far of the poses that move each part, by
+    /// target the position, rotation and scale, by property the value, and the root's motion.
+    std::vector<Vector3> transformWeights;
+    std::vector<float> valueWeights;
+    float rootWeight = 0;
 };
 
 /// The objects and values that clips move below one root, found by path once and reused: a clip's curves
@@ -65,26 +71,30 @@ public:
     /// Grows a pose made before further targets were bound; they start at rest.
     void Fit(Pose& pose) const;
 
-    /// Grows a weighted sum the same way: its new targets hold the resting pose times the weight summed so
-    /// far.
-    void FitSum(Pose& sum, float weightSoFar) const;
+    /// Grows a weighted sum the same way: none of the poses summed so far moves its new targets.
+    void FitSum(Pose& sum) const;
 
     /// Makes the pose the resting one without giving up its memory.
     void Reset(Pose& pose) const { pose = defaults_; }
 
-    /// Makes the pose the clip's at that playhead time (wrapped by the clip), over the resting pose.
-    void Sample(const AnimationClip& clip, float time, Pose& pose) {
-        SampleLocal(clip, clip.WrapTime(time), pose);
+    /// Makes the pose the clip's at that playhead time (wrapped by the mode, by default the clip's own),
+    /// over the resting pose.
+    void Sample(const AnimationClip& clip, float time, Pose& pose, WrapMode mode = WrapMode::Default) {
+        SampleLocal(clip, clip.WrapTime(time, mode), pose);
     }
 
     /// The same at a time within the clip, wrapped already by the caller.
     void SampleLocal(const AnimationClip& clip, float localTime, Pose& pose);
 
     /// The root's motion as the playhead runs from one time to another, counting whole loops.
-    void SampleRootMotion(const AnimationClip& clip, float from, float to, Pose& pose);
+    void SampleRootMotion(const AnimationClip& clip, float from, float to, Pose& pose,
+                          WrapMode mode = WrapMode::Default);
 
     /// Writes the animated parts. With `rootMotion` the root's position and rotation are left to the caller.
-    void Apply(const Pose& pose, bool rootMotion);
+    /// What the same writer moved when it last applied a pose and no longer moves goes back to rest; what
+    /// others move is theirs. The writer is whoever poses these targets once a frame: a graph's output, a
+    /// component.
+    void Apply(const Pose& pose, bool rootMotion, Object* writer = nullptr);
 
     /// Whether the mask lets a layer move that target; without a mask it moves all.
     bool Admits(const AvatarMask* mask, int target) const;
@@ -132,6 +142,17 @@ private:
     std::vector<Target> targets_;
     std::vector<Property> properties_;
     Pose defaults_;
+
+    /// What one writer moved when it last applied a pose. Forgotten once the writer is gone.
+    struct Written {
+        const Object* writer = nullptr;
+        Weak<Object> alive;
+        std::vector<uint8_t> transformParts;
+        std::vector<uint8_t> valueParts;
+    };
+    Written& WrittenBy(Object* writer);
+    std::vector<Written> written_;
+
     // An object plays a few clips, so a short list that is searched in order is quicker than a table.
     std::vector<int> clipIds_;  ///< The clips' instance ids.
     std::vector<ClipMap> clipMaps_;
@@ -186,11 +207,14 @@ private:
 /// Every part zero, for a weighted sum.
 void ClearForSum(Pose& pose);
 
-/// Adds the pose, scaled by the weight. Rotations are taken on the same side as the sum so far.
+/// Adds the parts that the pose animates, scaled by the weight; each part counts only the weights of the
+/// poses that move it. Rotations are taken on the same side as the sum so far.
 void AddWeighted(Pose& sum, const Pose& pose, float weight);
 
-/// Ends a weighted sum whose weights came to `total`: what is missing to 1 is the resting pose.
-void FinishSum(Pose& sum, const Pose& defaults, float total);
+/// Ends a weighted sum. A part that the poses moving it weigh less than `whole` takes what they lack of it
+/// from the resting pose; with `normalize` it is then divided by the larger of the two, so that the poses
+/// that do not move a part do not thin it out. Parts that none moves rest.
+void FinishSum(Pose& sum, const Pose& defaults, float whole, bool normalize);
 
 /// Moves the parts that the layer animates and the mask admits toward the layer by the weight. With
 /// `takeUnanimated`, parts that nothing in the base animates become the layer's whole.

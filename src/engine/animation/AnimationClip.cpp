@@ -48,9 +48,9 @@ bool AnimationClip::HasRootCurves() const {
     });
 }
 
-float AnimationClip::WrapTime(float time) const {
+float AnimationClip::WrapTime(float time, WrapMode mode) const {
     if (length_ <= 0) return 0;
-    switch (wrapMode) {
+    switch (mode == WrapMode::Default ? wrapMode : mode) {
         case WrapMode::Loop: return Repeat(time, length_);
         case WrapMode::PingPong: return PingPong(time, length_);
         default: return Clamp(time, 0, length_);

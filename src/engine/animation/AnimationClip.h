@@ -43,13 +43,16 @@ public:
     bool Empty() const { return curves_.empty(); }
 
     float Length() const { return length_; }
-    bool IsLooping() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
+    bool IsLooping() const { return Loops(wrapMode); }
+    static bool Loops(WrapMode mode) { return mode == WrapMode::Loop || mode == WrapMode::PingPong; }
 
     /// Whether any curve moves the root object itself.
     bool HasRootCurves() const;
 
     /// The time within the clip at which a playhead that has run `time` seconds stands, by the wrap mode.
-    float WrapTime(float time) const;
+    float WrapTime(float time) const { return WrapTime(time, wrapMode); }
+    /// The same by another wrap mode; `Default` is the clip's own.
+    float WrapTime(float time, WrapMode mode) const;
 
     /// Poses the object and those below it as the clip has them at that time, at once.
     void SampleAnimation(SceneObject& root, float time);

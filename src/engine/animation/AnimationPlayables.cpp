@@ -11,17 +11,21 @@ AnimationClipPlayable::AnimationClipPlayable(PlayableGraph& graph, Ref<Animation
     if (!clip_) throw Error(ErrorKind::NullReference, "a clip playable needs a clip");
 }
 
+bool AnimationClipPlayable::IsLooping() const {
+    return AnimationClip::Loops(wrapMode_ == WrapMode::Default ? clip_->wrapMode : wrapMode_);
+}
+
 void AnimationClipPlayable::Evaluate(AnimationBindings& bindings, Pose& out) {
-    bindings.Sample(*clip_, static_cast<float>(GetTime()), out);
+    bindings.Sample(*clip_, static_cast<float>(GetTime()), out, wrapMode_);
     bindings.SampleRootMotion(*clip_, static_cast<float>(GetPreviousTime()), static_cast<float>(GetTime()),
-                              out);
+                              out, wrapMode_);
 }
 
 AnimationMixerPlayable::AnimationMixerPlayable(PlayableGraph& graph, int inputCount, bool normalizeWeights)
     : Playable(graph, inputCount), normalize_(normalizeWeights) {}
 
 void AnimationMixerPlayable::Evaluate(AnimationBindings& bindings, Pose& out) {
-    EvaluateSum(bindings, out, normalize_);
+    EvaluateSum(bindings, out, normalize_, weightScale_);
 }
 
 AnimationLayerMixerPlayable::AnimationLayerMixerPlayable(PlayableGraph& graph, int inputCount)

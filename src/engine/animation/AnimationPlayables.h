@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Playable.h"
 
 namespace zorb {
@@ -17,10 +18,17 @@ public:
     bool GetApplyPlayableIK() const { return applyPlayableIK_; }
     void SetApplyPlayableIK(bool apply) { applyPlayableIK_ = apply; }
 
+    /// How time past the clip's end is taken; `Default` is the clip's own wrap mode.
+    WrapMode GetWrapMode() const { return wrapMode_; }
+    void SetWrapMode(WrapMode mode) { wrapMode_ = mode; }
+    /// Whether the clip runs on past its end, by this wrap mode or the clip's.
+    bool IsLooping() const;
+
     void Evaluate(AnimationBindings& bindings, Pose& out) override;
 
 private:
     Ref<AnimationClip> clip_;
+    WrapMode wrapMode_ = WrapMode::Default;
     // There is no inverse kinematics; these are only kept for those who set them.
     bool applyFootIK_ = true;
     bool applyPlayableIK_ = false;
@@ -32,10 +40,15 @@ class AnimationMixerPlayable final : public Playable {
 public:
     AnimationMixerPlayable(PlayableGraph& graph, int inputCount = 0, bool normalizeWeights = false);
 
+    /// For normalised weights that were divided by a total before they were set: a value that only some
+    /// inputs move is shared among those as it would have been by the weights before the division.
+    void SetWeightScale(float total) { weightScale_ = total; }
+
     void Evaluate(AnimationBindings& bindings, Pose& out) override;
 
 private:
     bool normalize_;
+    float weightScale_ = 1;
 };
 
 /// Stacks its inputs as layers: each one overrides those before it by its weight, only on the objects that

@@ -44,6 +44,9 @@ void RegisterAnimationTypes() {
     RegisterTypes<AnimationClip, AvatarMask, Animator, Animation, AnimationState>();
     AssetImporter::Add({{".gltf", ".glb"}, TypeOf<SceneObject>(), ImportModel});
     AssetImporter::Add({{".gltf", ".glb"}, TypeOf<AnimationClip>(), ImportClip, ClipNames});
+    AssetImporter::Add({{".mask"}, TypeOf<AvatarMask>(), [](AssetFile& file) {
+                            return ImportDescribed(file, TypeOf<AvatarMask>());
+                        }});
     IndexedProperty::Add({"SkinnedMeshRenderer", "blendShape.", ShapeIndex,
                           [](Component& owner, int index) {
                               return static_cast<SkinnedMeshRenderer&>(owner).GetBlendShapeWeight(index);

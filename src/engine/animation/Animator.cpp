@@ -83,6 +83,7 @@ void Animator::Describe(Type<Animator>& type) {
         .Field("updateMode", &Animator::updateMode)
         .Field("speed", &Animator::speed)
         .Field("clips", &Animator::clips)
+        .Field("wrapMode", &Animator::wrapMode)
         .Field("transitions", &Animator::transitions)
         .Method("Rebind", &Animator::Rebind)
         .Method("Play", &Animator::Play)
@@ -143,16 +144,16 @@ void Animator::ApplyPlayable(Playable& source, float weight) {
             // A partial output moves the objects only part of the way from their resting pose.
             const ScratchPose partial(bindings);
             Override(*partial, *pose, weight, bindings, nullptr);
-            ApplyPose(*partial);
+            ApplyPose(*partial, &source);
         } else {
-            ApplyPose(*pose);
+            ApplyPose(*pose, &source);
         }
         MeetGoals();
     }
     if (std::exchange(rebindPending_, false)) Rebind();
 }
 
-void Animator::ApplyPose(const Pose& pose) {
+void Animator::ApplyPose(const Pose& pose, Object* writer) {
     const auto listens = [](const Ref<Component>& component) {
         return component->Enabled() && IsMoveListener(*component);
     };
@@ -160,7 +161,8 @@ void Animator::ApplyPose(const Pose& pose) {
     const bool listened = std::ranges::any_of(siblings, listens);
     const bool takesRoot = applyRootMotion || listened;
     // Out of sight, an animator that culls its transform updates still moves by its root motion.
-    if (cullingMode == AnimatorCullingMode::AlwaysAnimate || IsSeen()) Bindings().Apply(pose, takesRoot);
+    if (cullingMode == AnimatorCullingMode::AlwaysAnimate || IsSeen())
+        Bindings().Apply(pose, takesRoot, writer);
 
     lastDeltaTime_ = Time::DeltaTime();
     // Most objects have no root motion, which needs no world matrix.
@@ -198,7 +200,9 @@ Animator::State* Animator::FindState(const std::string& name) {
     if (clip == clips.end()) return nullptr;
     EnsureGraph();
     State state;
-    state.playable = graph_->Create<AnimationClipPlayable>(*clip);
+    const auto playable = graph_->Create<AnimationClipPlayable>(*clip);
+    if ((*clip)->wrapMode == WrapMode::Default) playable->SetWrapMode(wrapMode);
+    state.playable = playable;
     mixer_->AddInput(state.playable, 0);
     return &states_.emplace_back(name, std::move(state)).second;
 }
@@ -296,7 +300,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     info.normalizedTime = CurrentNormalizedTime();
     info.length = clip->Length();
     info.speed = speed;
-    info.loop = clip->IsLooping();
+    info.loop = static_cast<const AnimationClipPlayable&>(*best->playable).IsLooping();
     return info;
 }
 

@@ -77,6 +77,9 @@ public:
 
     /// The states of its own, by clip name.
     std::vector<Ref<AnimationClip>> clips;
+    /// How its states take time past their clip's end when the clip says nothing itself, as clips read from
+    /// a model do not: `Loop` makes them loop. Read when a state is first played.
+    WrapMode wrapMode = WrapMode::Default;
 
     /// Looked at in this order once a frame; the first that may be taken is.
     std::vector<AnimatorTransition> transitions;
@@ -155,7 +158,7 @@ private:
 
     void OnStarted() override;
     void OnDestroyed() override;
-    void ApplyPose(const Pose& pose);
+    void ApplyPose(const Pose& pose, Object* writer);
     State* FindState(const std::string& name);
     const State* Strongest() const;
     void EnsureGraph();

@@ -4,8 +4,13 @@
 
 namespace zorb {
 
+void AvatarMask::Entry::Describe(Type<Entry>& type) {
+    type.Field("path", &Entry::path).Field("active", &Entry::active);
+}
+
 void AvatarMask::Describe(Type<AvatarMask>& type) {
-    type.Property("transformCount", &AvatarMask::TransformCount)
+    type.Field("transforms", &AvatarMask::entries_)
+        .Property("transformCount", &AvatarMask::TransformCount)
         .Method("AddTransformPath", &AvatarMask::AddTransformPath)
         .Method("GetTransformPath", &AvatarMask::GetTransformPath)
         .Method("GetTransformActive", &AvatarMask::GetTransformActive)

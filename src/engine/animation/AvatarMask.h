@@ -6,12 +6,15 @@ namespace zorb {
 
 /// Which objects of a skeleton a layer may move, by path below the animated root. A path that is not listed
 /// goes as its nearest listed ancestor does, so one entry for the spine covers the whole upper body; the root
-/// and what has no listed ancestor are admitted. An empty mask admits everything.
+/// and what has no listed ancestor are admitted. An empty mask admits everything. A ".mask" file holds one:
+/// `{"transforms": [{"path": "Hips/Spine/ArmL"}, {"path": "Hips", "active": false}]}`.
 class AvatarMask final : public EngineObject {
 public:
     struct Entry {
         std::string path;
         bool active = true;
+
+        static void Describe(Type<Entry>& type);
     };
 
     static void Describe(Type<AvatarMask>& type);

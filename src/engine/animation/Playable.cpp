@@ -155,15 +155,15 @@ void Playable::Evaluate(AnimationBindings& bindings, Pose& out) {
     EvaluateSum(bindings, out, false);
 }
 
-void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normalize) {
-    float total = 0;
+void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normalize, float scale) {
     const Input* only = nullptr;
     int contributing = 0;
+    float total = 0;
     for (const Input& input : inputs_) {
         if (!input.source || input.weight <= 0) continue;
-        total += input.weight;
         only = &input;
         ++contributing;
+        total += input.weight;
     }
     // One input at its full share gives its pose as it stands, so a chain of them costs no copies.
     if (contributing == 1 && (normalize || only->weight == 1)) {
@@ -171,22 +171,22 @@ void Playable::EvaluateSum(AnimationBindings& bindings, Pose& out, bool normaliz
         only->source->Evaluate(bindings, out);
         return;
     }
-    const float scale = normalize && total > 0 ? 1 / total : 1;
     bindings.Reset(out);
     ClearForSum(out);
-    float summed = 0;
     for (const Input& input : inputs_) {
         if (!input.source || input.weight <= 0) continue;
         const ScratchPose part(bindings, ScratchPose::Start::ToBeFilled);
         const EvaluationDepth deeper(bindings);
         input.source->Evaluate(bindings, *part);
-        // Sampling may have bound further targets, which the inputs before this one left at rest.
-        bindings.FitSum(out, summed);
+        // Sampling may have bound further targets, which the inputs before this one did not move.
+        bindings.FitSum(out);
         bindings.Fit(*part);
-        AddWeighted(out, *part, input.weight * scale);
-        summed += input.weight * scale;
+        AddWeighted(out, *part, input.weight);
     }
-    FinishSum(out, bindings.Defaults(), total * scale);
+    // Normalised weights are shares: a value that inputs of a full weight in all move is theirs alone, one
+    // that moves under less has the rest of it from the resting pose.
+    const float whole = normalize && scale > 0 ? std::min(total * scale, 1.0f) / scale : 1;
+    FinishSum(out, bindings.Defaults(), whole, normalize);
 }
 
 ScriptPlayable::ScriptPlayable(PlayableGraph& graph, int inputCount, Ref<PlayableBehaviour> behaviour)

@@ -86,7 +86,9 @@ protected:
 
     virtual void OnPrepare(const FrameData& /*info*/) {}
     virtual void OnDestroy() {}
-    void EvaluateSum(AnimationBindings& bindings, Pose& out, bool normalize);
+    /// The inputs' sum by weight. With `normalize` the weights are shares of `scale` times their total, as
+    /// when they were divided by it.
+    void EvaluateSum(AnimationBindings& bindings, Pose& out, bool normalize, float scale = 1);
 
 private:
     friend class PlayableGraph;

@@ -141,8 +141,8 @@ void OstrelAnimation::Initialize() {
 }
 
 void OstrelAnimation::ResizeMasks() {
-    if (static_cast<int>(m_AvatarMask.size()) != std::max(m_Layers, 0))
-        m_AvatarMask.resize(std::max(m_Layers, 0));
+    const int layers = std::clamp(m_Layers, 0, maxLayers);
+    if (static_cast<int>(m_AvatarMask.size()) != layers) m_AvatarMask.resize(layers);
 }
 
 void OstrelAnimation::InitializeAnimationLayer() {
@@ -150,12 +150,19 @@ void OstrelAnimation::InitializeAnimationLayer() {
         Log::Error("图层不能小于1");
         return;
     }
+    if (m_Layers > maxLayers) {
+        Log::Error("{} asks for {} animation layers; it gets {}", GetSceneObject().Name(), m_Layers,
+                   maxLayers);
+        m_Layers = maxLayers;
+    }
     ResizeMasks();
     if (static_cast<int>(m_StatesList.size()) != m_Layers) m_StatesList.resize(m_Layers);
     for (int i = 0; i < m_Layers; ++i) {
         LayerState layer{fmt::format("layer{}", i),
                          ScriptPlayable::Create<OstrelAnimationPlayable>(*graph_, 1), 0};
         layer.playable->SetSpeed(m_Speed);
+        // Clips read from a model name no wrap mode; the component's own is theirs.
+        layer.Layer().m_DefaultWrapMode = m_WrapMode;
         m_LayerStateManager->AddLayerState(layer);
         if (m_AvatarMask[i]) m_LayerStateManager->Mixer()->SetLayerMaskFromAvatarMask(i, m_AvatarMask[i]);
     }
@@ -313,7 +320,7 @@ void OstrelAnimation::SetLayerWeight(int layerIndex, float weight) {
 void OstrelAnimation::AddClipsInEditor(const std::vector<Ref<AnimationClip>>& clips, int layerIndex,
                                        const Ref<AvatarMask>& mask) {
     // The list is the start-up states of the layers there are; an index past them would only grow it.
-    if (layerIndex < 0 || layerIndex >= m_Layers)
+    if (layerIndex < 0 || layerIndex >= std::min(m_Layers, maxLayers))
         throw Error(ErrorKind::OutOfRange, "There is no animation layer {}", layerIndex);
     for (const Ref<AnimationClip>& clip : clips) RequireNotLegacy(clip);
     if (static_cast<int>(m_StatesList.size()) <= layerIndex) m_StatesList.resize(layerIndex + 1);

@@ -96,6 +96,8 @@ public:
     WrapMode m_WrapMode = WrapMode::Default;
     float m_Speed = 1;
     int m_Layers = 1;
+    /// The most layers a component builds, whatever it is given.
+    static constexpr int maxLayers = 32;
     std::vector<Ref<AvatarMask>> m_AvatarMask{nullptr};
     std::vector<EditorStateManager> m_StatesList;
     std::string m_clipABName;

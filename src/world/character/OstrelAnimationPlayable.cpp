@@ -151,13 +151,14 @@ State& OstrelAnimationPlayable::Insert(const Ref<AnimationClip>& clip, const std
     state.m_Index = slot;
     state.m_StateName = name;
     state.m_Clip = clip;
-    state.m_WrapMode = clip ? clip->wrapMode : WrapMode::Default;
+    state.m_WrapMode = clip && clip->wrapMode != WrapMode::Default ? clip->wrapMode : m_DefaultWrapMode;
     if (slot >= m_Mixer->GetInputCount()) m_Mixer->SetInputCount(slot + 1);
     PlayableGraph& graph = m_Mixer->GetGraph();
     state.m_Playable = graph.Create<AnimationClipPlayable>(clip);
     state.m_Playable->SetApplyFootIK(false);
     state.m_Playable->SetApplyPlayableIK(false);
-    if (clip && (!clip->IsLooping() || state.m_WrapMode == WrapMode::Once))
+    state.m_Playable->SetWrapMode(state.m_WrapMode);
+    if (clip && (!state.m_Playable->IsLooping() || state.m_WrapMode == WrapMode::Once))
         state.m_Playable->SetDuration(clip->Length());
     state.m_Playable->Pause();
     m_Mixer->ConnectInput(slot, state.m_Playable, 0);
@@ -531,6 +532,8 @@ void OstrelAnimationPlayable::PrepareFrame(Playable&, const FrameData& info) {
         for (auto& slot : m_States) {
             if (slot) m_Mixer->SetInputWeight(slot->m_Index, total > 0 ? slot->m_Weight / total : 0);
         }
+        // So that a state that alone moves a value poses it by its own weight, not its share of all.
+        m_Mixer->SetWeightScale(total);
     }
     UpdateDoneStatus(playing);
     if (!usedUp) return;

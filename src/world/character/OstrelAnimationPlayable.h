@@ -142,6 +142,10 @@ private:
     Ref<Playable> m_ActualPlayable;
     Ref<AnimationMixerPlayable> m_Mixer;
     int m_StatesVersion = 0;
+
+public:
+    /// The wrap mode of states added from here on whose clip names none, as clips read from a model do not.
+    WrapMode m_DefaultWrapMode = WrapMode::Default;
 };
 
 }  // namespace zorb

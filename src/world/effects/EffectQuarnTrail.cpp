@@ -122,7 +122,15 @@ void EffectQuarnTrail::RequireEnds() const {
 void EffectQuarnTrail::Init() {
     if (mInited) return;
     RequireEnds();
-    MaxFrame = std::max(MaxFrame, 2);  // Every build needs a segment point.
+    // Every build needs a segment point; the sizes that scripts and scenes set are held to what a ribbon
+    // can use, so that no number can ask for memory without bound.
+    if (MaxFrame < 2 || MaxFrame > maxFrames || granularity > maxGranularity) {
+        Log::Warning("the trail on {} keeps {} to {} snapshots and {} to {} columns", GetSceneObject().Name(),
+                     MaxFrame, std::clamp(MaxFrame, 2, maxFrames), granularity,
+                     std::min(granularity, maxGranularity));
+    }
+    MaxFrame = std::clamp(MaxFrame, 2, maxFrames);
+    granularity = std::min(granularity, maxGranularity);
     Granularity = granularityRate > 0 ? std::max(granularity / granularityRate, MaxFrame) : MaxFrame;
     // The old pool owns the old snapshots: they go with it.
     mSnapshotList.clear();
@@ -147,6 +155,12 @@ void EffectQuarnTrail::OnEnabled() {
     Init();
     startTime = Time::Now();
     if (sharedMaterial && materialColorName.empty()) GetMaterialColorName(sharedMaterial);
+}
+
+void EffectQuarnTrail::OnDisabled() {
+    // The separate ribbon object has no parent, so it goes out with its effect by hand; it is made anew
+    // when the effect comes back.
+    if (mVertexPool) mVertexPool->SetMeshObjectActive(false);
 }
 
 void EffectQuarnTrail::Activate() {

@@ -25,6 +25,9 @@ class Material;
 class EffectQuarnTrail : public Component, public GizmoDrawer {
 public:
     static inline std::string Version = "1.2.0";
+    /// The most snapshots and columns a trail keeps, whatever it is given: a column is three vertices.
+    static constexpr int maxFrames = 256;
+    static constexpr int maxGranularity = 4096;
 
     /// One recorded pose of the edge, in world space.
     struct Element {
@@ -117,6 +120,7 @@ public:
     void SetMyMaterial(const Ref<Material>& material) { mMaterial = material; }
 
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnFrame() override;
     void OnLateFrame() override;
     void OnDestroyed() override;

@@ -16,7 +16,8 @@ void NavMeshObject::Describe(Type<NavMeshObject>& type) {
         .Field("triangles", &N::triangles)
         .Field("normalColor", &N::normalColor)
         .Field("selectedColor", &N::selectedColor)
-        .Field("outlineColor", &N::outlineColor);
+        .Field("outlineColor", &N::outlineColor)
+        .Field("trianglesInt", &N::trianglesInt);
 }
 
 void NavMeshObject::OnCreated() {
@@ -100,8 +101,14 @@ void NEObject::Describe(Type<NEObject>& type) {
     type.Field("GirdSize", &NEObject::GirdSize)
         .Field("VerListDic", &NEObject::VerListDic)
         .Field("TriListDic", &NEObject::TriListDic)
+        .Field("CoorToVerIndexDic", &NEObject::CoorToVerIndexDic)
+        .Field("CoorToTrisIndexDic", &NEObject::CoorToTrisIndexDic)
         .Field("type", &NEObject::type)
         .Field("isHide", &NEObject::isHide);
+}
+
+int NEObject::NETerrain_Layer() {
+    return LayerManager::NETerrain;
 }
 
 void NEManager::Describe(Type<NEManager>& type) {

@@ -18,6 +18,7 @@ public:
     Color normalColor{0, 0, 0, 1};
     Color selectedColor{1, 1, 1, 1};
     Color outlineColor{0, 0, 0, 1};
+    std::vector<int> trianglesInt;  ///< The authoring tools' copy of the triangles.
 
     static void Describe(Type<NavMeshObject>& type);
 
@@ -58,14 +59,37 @@ enum class NETerrainType {
     WalkStreet = 13,
 };
 
+/// The same kinds of ground as levels painted with a terrain tool mark them, which also have jumps.
+enum class NETerrainTypeForTerv {
+    Walkable = 0,
+    NotWalkable = 1,
+    Jump = 2,
+    Peace = 3,
+    DoorArea = 4,
+    AreaA = 5,
+    AreaB = 6,
+    AreaC = 7,
+    AreaD = 8,
+    AreaE = 9,
+    AreaF = 10,
+    AreaG = 11,
+    AreaH = 12,
+    WalkStreet = 13,
+};
+
 /// A nav-terrain piece of a level.
 class NEObject : public Component {
 public:
     static constexpr std::string_view NETerrain = "NETerrain";
+    /// The number of the layer of that name, or -1 when the game has none.
+    static int NETerrain_Layer();
 
     float GirdSize = 1;
     std::vector<Vector3> VerListDic;
     std::vector<int> TriListDic;
+    /// By grid cell, rows of columns: the indices of the vertices and of the triangles in it.
+    std::vector<std::vector<int>> CoorToVerIndexDic;
+    std::vector<std::vector<int>> CoorToTrisIndexDic;
     NETerrainType type = NETerrainType::Walkable;
     bool isHide = false;
 

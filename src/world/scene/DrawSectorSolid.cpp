@@ -34,7 +34,8 @@ Ref<SceneObject> DrawSector(const std::string& name, const Vector3& forward, con
                             float angle, float radius) {
     const auto object = New<SceneObject>(name);
     object->AddComponent<MeshFilter>()->sharedMesh = SectorMesh(forward, center, angle, radius);
-    const auto material = New<Material>(*Shader::Find("Unlit/Color"));
+    // Half-transparent, so that the ground shows through the range it marks.
+    const auto material = New<Material>(*Shader::Find("Unlit/Transparent"));
     material->SetMainColor(Color(1, 0, 0, 0.5f));
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
     object->GetTransform().SetPosition({0, 0.1f, 0});

@@ -138,6 +138,27 @@ TEST_F(AnimationTest, StatesKeepTheirOwnSpeedTimeAndWrapMode) {
     EXPECT_TRUE(FailsWith([&] { animation->CrossFade("Run", INFINITY); }, "fade length"));
 }
 
+// A clip read from a model names no wrap mode. The component's, set by a script or by a template after the
+// states were made, is theirs; a state's own comes first.
+TEST_F(AnimationTest, TheComponentsWrapModeReachesStatesThatNameNone) {
+    const auto walk = SlideX("Walk", "Hips", 0, 2, 1, WrapMode::Default);
+    animation->AddClip(walk, "Walk");
+    animation->AddClip(walk, "Step");
+    animation->GetState("Step")->SetWrapMode(WrapMode::Once);
+    animation->wrapMode = WrapMode::Loop;
+    animation->Play("Walk");
+    StepFor(1.5f);
+    EXPECT_TRUE(animation->IsPlaying("Walk"));
+    EXPECT_NEAR(HipsX(), 1, 0.05f);
+    animation->Play("Step");
+    StepFor(1.5f);
+    EXPECT_FALSE(animation->IsPlaying("Step")) << "its own wrap mode plays it once";
+
+    animation->SetWrapMode(WrapMode::Once);
+    EXPECT_EQ(animation->GetState("Step")->GetWrapMode(), WrapMode::Once);
+    EXPECT_EQ(animation->GetState("Run")->GetWrapMode(), WrapMode::Once) << "a script's sets every state";
+}
+
 TEST_F(AnimationTest, RemovingClipsAndDestroyingLeaveStatesHarmless) {
     const auto run = animation->GetState("Run");
     animation->RemoveClip("Run");

@@ -156,6 +156,61 @@ TEST_F(PlayableGraphTest, MixersWeighInputsAndNormaliseWhenAsked) {
     }
 }
 
+TEST_F(PlayableGraphTest, AValueIsWeighedOnlyAmongTheInputsThatMoveIt) {
+    struct Case {
+        bool normalize;
+        float weightA, weightB, scale;
+        float hips, leg;
+    };
+    // A moves Hips to x = 4, B only Leg to x = 6; both rest at 0. Weights of a full 1 in all pose a value
+    // whole, less leaves the rest of it to the resting pose, more is shared out when normalised.
+    for (const Case& c : {Case{true, 1, 1, 1, 4, 6}, Case{true, 0.5f, 0.5f, 1, 2, 3},
+                          Case{true, 0.5f, 0.5f, 2, 4, 6}, Case{true, 0.2f, 0.1f, 1, 8 / 3.0f, 2},
+                          Case{false, 0.5f, 1, 1, 2, 6}, Case{false, 1, 1, 1, 4, 6}}) {
+        graph = PlayableGraph::Create();
+        const auto mixer = graph->Create<AnimationMixerPlayable>(2, c.normalize);
+        mixer->SetWeightScale(c.scale);
+        mixer->ConnectInput(0, ClipPlayable(SlideX("a", "Hips", 4, 4)), c.weightA);
+        mixer->ConnectInput(1, ClipPlayable(SlideX("b", "Hips/Leg", 6, 6)), c.weightB);
+        Output(mixer);
+        rig.hips->SetLocalPosition({0, 1, 0});
+        rig.leg->SetLocalPosition({0, 1, 0});
+        graph->Evaluate(0);
+        const std::string which = fmt::format("{} {} {} {}", c.normalize, c.weightA, c.weightB, c.scale);
+        EXPECT_NEAR(rig.hips->LocalPosition().x, c.hips, 1e-3f) << which;
+        EXPECT_NEAR(rig.leg->LocalPosition().x, c.leg, 1e-3f) << which;
+        graph->Destroy();
+    }
+}
+
+TEST_F(PlayableGraphTest, WhatAGraphStopsMovingReturnsToRestAndWhatAnotherMovesStays) {
+    // One graph moves the hips throughout; the other moves the leg, then a clip that moves only the head.
+    Output(ClipPlayable(SlideX("hips", "Hips", 4, 4)));
+    const auto other = PlayableGraph::Create("Other");
+    const auto mixer = other->Create<AnimationMixerPlayable>(2, true);
+    mixer->ConnectInput(0, other->Create<AnimationClipPlayable>(SlideX("leg", "Hips/Leg", 6, 6)), 1);
+    mixer->ConnectInput(1, other->Create<AnimationClipPlayable>(SlideX("head", "Hips/Spine/Head", 2, 2)), 0);
+    other->CreateAnimationOutput("Other", animator)->SetSourcePlayable(mixer);
+    graph->Play();
+    other->Play();
+    Step(1);
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 4);
+    EXPECT_FLOAT_EQ(rig.leg->LocalPosition().x, 6);
+
+    mixer->SetInputWeight(0, 0);
+    mixer->SetInputWeight(1, 1);
+    Step(1);
+    EXPECT_FLOAT_EQ(rig.leg->LocalPosition().x, 0) << "the leg stayed where the stopped clip left it";
+    EXPECT_FLOAT_EQ(rig.head->LocalPosition().x, 2);
+    EXPECT_FLOAT_EQ(rig.hips->LocalPosition().x, 4) << "the other graph's hips went to rest";
+
+    // Set by hand once nothing moves it, the leg stays where it is put.
+    rig.leg->SetLocalPosition({1, 1, 0});
+    Step(1);
+    EXPECT_FLOAT_EQ(rig.leg->LocalPosition().x, 1);
+    other->Destroy();
+}
+
 TEST_F(PlayableGraphTest, RotationsMixTheShortWay) {
     auto turnA = New<AnimationClip>(), turnB = New<AnimationClip>();
     turnA->SetCurve("Hips", "Transform", "localEulerAngles.y", AnimationCurve::Constant(170));

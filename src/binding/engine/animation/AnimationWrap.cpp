@@ -29,12 +29,11 @@ void AnimationWrap::Register(State& state) {
         .Variable<Overload<>(&Self::IsPlaying)>("isPlaying")
         .Variable<&Self::clip>("clip")
         .Variable<&Self::playAutomatically>("playAutomatically")
-        .Variable<&Self::wrapMode>("wrapMode")
+        .Variable<&Self::GetWrapMode, &Self::SetWrapMode>("wrapMode")
         .Variable<&Self::animatePhysics>("animatePhysics")
         .Variable<&Self::cullingType>("cullingType");
     state.Enum<PlayMode>("PlayMode");
     state.Enum<QueueMode>("QueueMode");
-    state.Enum<WrapMode>("WrapMode");
     state.Enum<AnimationCullingType>("AnimationCullingType");
 }
 

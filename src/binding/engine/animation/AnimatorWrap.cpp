@@ -1,5 +1,6 @@
 #include "binding/Wrappers.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AvatarMask.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zorb {
@@ -34,6 +35,18 @@ void AnimatorWrap::Register(State& state) {
         .Variable<&Animator::Velocity>("velocity");
     state.Enum<AnimatorCullingMode>("AnimatorCullingMode");
     state.Enum<AnimatorUpdateMode>("AnimatorUpdateMode");
+    // Clips, animators and the legacy component all take it, so it is there without the last.
+    state.Enum<WrapMode>("WrapMode");
+}
+
+void AvatarMaskWrap::Register(State& state) {
+    state.Class<AvatarMask, EngineObject>("AvatarMask")
+        .Constructor<>()
+        .Method<&AvatarMask::AddTransformPath>("AddTransformPath", {true})
+        .Method<&AvatarMask::GetTransformPath>("GetTransformPath")
+        .Method<&AvatarMask::GetTransformActive>("GetTransformActive")
+        .Method<&AvatarMask::SetTransformActive>("SetTransformActive")
+        .Variable<&AvatarMask::TransformCount>("transformCount");
 }
 
 void AnimatorStateInfoWrap::Register(State& state) {
