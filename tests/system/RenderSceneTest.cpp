@@ -73,18 +73,18 @@ Bytes Caustics(int frame, int frames) {
             // A gentle warp bends the cell walls into curves.
             float u = static_cast<float>(x) / size, v = static_cast<float>(y) / size;
             const float tau = 2 * std::numbers::pi_v<float>;
-            u += 0.025f * std::sin(tau * (2 * v + u) + phase);
-            v += 0.025f * std::sin(tau * (2 * u - v) - phase);
+            u += 0.04f * std::sin(tau * (2 * v + u) + phase);
+            v += 0.04f * std::sin(tau * (2 * u - v) - phase);
             const float cx = u * cells, cy = v * cells;
             const int ix = static_cast<int>(std::floor(cx)), iy = static_cast<int>(std::floor(cy));
             float nearest = 9, second = 9;
-            for (int j = -1; j <= 1; ++j) {
-                for (int i = -1; i <= 1; ++i) {
+            for (int j = -2; j <= 2; ++j) {
+                for (int i = -2; i <= 2; ++i) {
                     const float angle = tau * Lattice(ix + i, iy + j, cells, 3) + phase;
                     const float px =
-                        ix + i + 0.5f + 0.3f * std::cos(angle) * Lattice(ix + i, iy + j, cells, 5);
+                        ix + i + 0.5f + (0.25f + 0.2f * Lattice(ix + i, iy + j, cells, 5)) * std::cos(angle);
                     const float py =
-                        iy + j + 0.5f + 0.3f * std::sin(angle) * Lattice(ix + i, iy + j, cells, 5);
+                        iy + j + 0.5f + (0.25f + 0.2f * Lattice(ix + i, iy + j, cells, 5)) * std::sin(angle);
                     const float d = std::hypot(px - cx, py - cy);
                     if (d < nearest) {
                         second = nearest;
