@@ -18,6 +18,11 @@ pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 
+# libcurl is opened when the first transfer starts, so that a game that never transfers does not load it and
+# the libraries it brings: the programs take its headers alone.
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers SYSTEM INTERFACE ${curl_INCLUDE_DIRS})
+
 # re2 asks for an older language level than ours, and SDL for a macro that would void the precompiled header.
 set_property(TARGET PkgConfig::re2 PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 

@@ -1,5 +1,6 @@
 // The script reference in docs/reference is written from the live registry, one annotation file a
-// module, in the form that Lua editors read. This test writes it again and fails when the committed
+// module, in the form that Lua editors read; Values.lua holds the value types and helpers of the start
+// script. This test writes it again and fails when the committed
 // copy differs; `make reference` (ZORB_UPDATE_REFERENCE=1) replaces the committed copy.
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "BindingTest.h"
+#include "ValuesReference.h"
 #include "script/objects/BoxedRecord.h"
 #include "script/objects/ScriptDelegate.h"
 #include "support/Paths.h"
@@ -329,7 +331,8 @@ TEST_F(ReferenceTest, CommittedReferenceMatchesTheRegistry) {
     // Classes that are put off until first use are opened, in a fixed order, so that they are listed too.
     const std::vector<std::string> preloads = state->Preloads();
     for (const std::string& name : preloads) state->DoString(fmt::format("require \"{}\"", name));
-    const auto files = ReferenceWriter(state->Scopes(), preloads).Files();
+    auto files = ReferenceWriter(state->Scopes(), preloads).Files();
+    files.emplace("Values.lua", ValuesReference(*state));
     ASSERT_TRUE(files.contains("Engine.lua"));
     ASSERT_TRUE(files.contains("ZorbUtils.lua"));
 

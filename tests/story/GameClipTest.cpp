@@ -33,6 +33,33 @@ TEST_F(GameClipTest, CameraMoveTextRoundsToTwoDecimalsAndNeedsFourteenParts) {
     EXPECT_EQ(clip->moveTime, 4);
 }
 
+TEST_F(GameClipTest, ATextGivesTheCameraMoveOnlyATimeAsItsLength) {
+    const auto clip = AddClip<CameraMoveActionClip>(0);
+    for (const std::string time : {"nan", "inf", "-inf", "-1", "-0.5"}) {
+        clip->moveTime = 2;
+        clip->setMsg("1,2,3,4,5,6,7,8,9,10,11,12," + time + ",5");
+        EXPECT_EQ(clip->length(), 2) << time;
+        EXPECT_EQ(clip->followId, 5) << "the rest of the text still counts: " << time;
+    }
+    clip->setMsg("1,2,3,4,5,6,7,8,9,10,11,12,0,5");
+    EXPECT_EQ(clip->length(), 0) << "a time of 0 is a jump to the start";
+    clip->moveTime = 2;
+    clip->setLength(std::numeric_limits<float>::infinity());
+    clip->setLength(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(clip->length(), 2);
+}
+
+TEST_F(GameClipTest, NumbersAreWrittenWithoutExponents) {
+    const auto move = AddClip<MovePositionActionClip>(0);
+    move->setMsg("0.00001,1e-05,123456789,-0.000123");
+    EXPECT_EQ(move->Msg(), "0.00001,0.00001,123456792,-0.000123");
+    EXPECT_EQ(move->info(), "MovePosition\n(0.00001,0.00001,123456792,-0.000123)");
+    const auto camera = AddClip<CameraMoveActionClip>(0);
+    camera->start_PositionX = 1e-5f;
+    camera->end_PositionX = 1e20f;
+    EXPECT_EQ(camera->Msg(), "0,0,0,0,0,0,100000002004087734272,0,0,0,0,0,3,0");
+}
+
 TEST_F(GameClipTest, ParameterTextsOfTheClipsWithFields) {
     const auto move = AddClip<MovePositionActionClip>(0);
     move->setMsg("5");

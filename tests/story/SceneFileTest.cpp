@@ -1,6 +1,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "story/StoryTest.h"
+#include "story/clips/ObjectClips.h"
 #include "story/clips/SceneClips.h"
 #include "story/clips/TransformClips.h"
 #include "story/game/StoryActionClip.h"
@@ -72,6 +73,52 @@ TEST_F(SceneFileTest, AnAdditiveSceneOpensForTheClipAndFollowsItsTime) {
     EXPECT_NEAR(inner->currentTime(), cutscene->currentTime() - 1 + 0.5f, 0.05f);
     StepFor(2);
     EXPECT_FALSE(SceneManager::Find("Side")) << "unloaded at the end of the clip";
+}
+
+TEST_F(SceneFileTest, ScrubbingOverClipsThatLoadAndCopyLeavesNothingBehind) {
+    game.Write("Resources/Side.scene", R"({"objects": [{"name": "Side thing"}]})");
+    cutscene->setLength(2);
+    const auto clip = AddClip<AdditiveScene>(0.5f);
+    clip->sceneName = "Side";
+    clip->setLength(1);
+    // A copy made over the same stretch of time, beside it.
+    const auto prop = New<SceneObject>("Prop");
+    const auto copy = AddClip<InstantiateObject>(0.5f);
+    copy->targetObject = prop;
+    copy->setLength(1);
+    const auto opened = [] {
+        return std::ranges::count_if(SceneManager::Scenes(),
+                                     [](const Ref<Scene>& scene) { return scene->Name() == "Side"; });
+    };
+    // Over the whole clip in one sample each way, a frame apart and within one frame.
+    for (int i = 0; i < 5; ++i) {
+        cutscene->Sample(1.9f);
+        Step();
+        cutscene->Sample(0.1f);
+        Step();
+        cutscene->Sample(1.9f);
+        cutscene->Sample(0.1f);
+        Step(2);
+    }
+    EXPECT_EQ(opened(), 0);
+    EXPECT_FALSE(SceneObject::Find("Side thing"));
+    EXPECT_FALSE(SceneObject::Find("Prop(Clone)"));
+
+    // Into the clip, out before the load lands, and in again: one scene, which goes when time leaves.
+    cutscene->Sample(1);
+    cutscene->Sample(0.1f);
+    cutscene->Sample(1.2f);
+    Step(2);
+    EXPECT_EQ(opened(), 1);
+    EXPECT_TRUE(clip->LoadedScene());
+    EXPECT_TRUE(SceneObject::Find("Prop(Clone)"));
+    cutscene->Sample(1.4f);
+    Step(2);
+    EXPECT_EQ(opened(), 1) << "moving within the clip loads nothing more";
+    cutscene->Sample(0);
+    Step(2);
+    EXPECT_EQ(opened(), 0);
+    EXPECT_FALSE(clip->LoadedScene());
 }
 
 }  // namespace

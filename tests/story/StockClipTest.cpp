@@ -184,6 +184,21 @@ TEST_F(StockClipTest, PauseCutsceneStopsTheClockUntilResumed) {
     EXPECT_GT(cutscene->currentTime(), 1);
 }
 
+TEST_F(StockClipTest, ScrubbingAStoppedCutsceneOverAPauseLeavesItFreeToPlay) {
+    AddClip<PauseCutscene>(0.5f);
+    cutscene->Sample(1);
+    cutscene->Sample(0);
+    cutscene->Sample(2);
+    EXPECT_FALSE(cutscene->isPaused);
+    cutscene->Rewind();
+    cutscene->Play();
+    StepFor(0.3f);
+    EXPECT_EQ(log.Count("Play called on a Paused cutscene"), 0);
+    EXPECT_GT(cutscene->currentTime(), 0.2f) << "it plays";
+    StepFor(1);
+    EXPECT_TRUE(cutscene->isPaused) << "and a playing cutscene still pauses at the clip";
+}
+
 TEST_F(StockClipTest, AnimatedParametersDriveMembersAndAreRestored) {
     const auto listener = actor->AddComponent<Listener>();
     const auto clip = Clip<AnimateProperties>(1, 2);

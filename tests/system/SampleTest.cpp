@@ -121,11 +121,21 @@ constexpr std::string_view recordedPlay = R"(# Update, then log in.
 # Day again, and the cutscene, which takes six seconds.
 310 click 586 341
 320 click 586 211
-# The log viewer: its button, its log page, and off again.
+# The log viewer: its button, its log page, a drag that brings in the end of its tool bar, its close button
+# there (the viewer covers the HUD while it is open), and its button off again.
 520 click 586 133
 530 click 140 220
 540 click 170 90
-560 click 586 133
+550 touch 0 620 340
+551 touch 0 520 340
+552 touch 0 420 340
+553 touch 0 320 340
+554 touch 0 220 340
+555 touch 0 120 340
+556 touch 0 20 340
+557 lift 0
+565 click 608 328
+575 click 586 133
 # A soft restart of the scripts, and in again.
 590 click 54 19
 690 click 320 145

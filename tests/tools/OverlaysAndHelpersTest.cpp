@@ -1,4 +1,5 @@
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
@@ -6,6 +7,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Shader.h"
+#include "engine/imgui/Gui.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -13,6 +15,8 @@
 #include "engine/widgets/WidgetTypes.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/events/EventHandlers.h"
+#include "engine/widgets/events/GraphicRaycaster.h"
 #include "engine/widgets/text/Text.h"
 #include "engine/widgets/visuals/Image.h"
 #include "support/EngineTest.h"
@@ -229,6 +233,55 @@ TEST_F(Overlays, ARoofThatHidesThePlayerFadesAndComesBack) {
     roof->GetTransform().SetPosition({20, 1, -5});
     Step(2);
     EXPECT_EQ(roofRenderer->SharedMaterial(), shared) << "its own materials come back";
+}
+
+}  // namespace
+}  // namespace zorb
+
+namespace zorb {
+namespace {
+
+/// Counts the clicks on the screen-wide image of a game's own screen.
+class GameScreen : public Component, public PointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEvent&) override { ++clicks; }
+};
+
+TEST_F(Overlays, TheFrameRateWindowTakesItsDragsFromTheGameUnderIt) {
+    StartGui();
+    Screen::SetResolution(640, 360);
+    Spawn<Camera>()->GetSceneObject().tag = "MainCamera";
+    const auto root = New<SceneObject>("UI_Root");
+    root->AddComponent<Canvas>();
+    root->AddComponent<GraphicRaycaster>();
+    const Ref<Image> screen = Spawn<Image>(&root->GetTransform());
+    screen->GetRectTransform().SetAnchorMin({0, 0});
+    screen->GetRectTransform().SetAnchorMax({1, 1});
+    screen->GetRectTransform().SetSizeDelta({0, 0});
+    const Ref<GameScreen> game = screen->GetSceneObject().AddComponent<GameScreen>();
+    ShowFps::isshow() = true;
+    const Ref<ShowFps> window = Spawn<ShowFps>();
+    Step(2);
+
+    // The window is dragged by its body, 200 pixels right and 100 down; the game hears nothing of it.
+    Input::InjectMouseMove({50, 340});
+    Input::InjectMouseButton(0, true);
+    Step();
+    for (int i = 1; i <= 5; ++i) {
+        Input::InjectMouseMove({50.0f + 40 * static_cast<float>(i), 340.0f - 20 * static_cast<float>(i)});
+        Step();
+    }
+    Input::InjectMouseButton(0, false);
+    Step(2);
+    EXPECT_NEAR(window->startRect.x, 205, 1);
+    EXPECT_NEAR(window->startRect.y, 105, 1);
+    EXPECT_EQ(game->clicks, 0);
+
+    // A tap beside it is the game's.
+    Input::InjectClick({600, 40});
+    Step(3);
+    EXPECT_EQ(game->clicks, 1);
 }
 
 }  // namespace

@@ -57,17 +57,26 @@ ScreenRect OnScreen(const Rect& unchecked) {
 /// Gives the control that follows its own id and size, and puts them back when it is done.
 class ControlScope {
 public:
-    ControlScope(GuiSystem& system, const Rect& position, const GuiStyle& style) : rect_(OnScreen(position)) {
+    /// `inner` is for a control that draws in an area of its own within the current one.
+    ControlScope(GuiSystem& system, const Rect& position, const GuiStyle& style, bool inner = false)
+        : rect_(OnScreen(position)) {
         const int id = system.NextControl();
         system.lastControl = {id, rect_.min, rect_.max};
         ImGui::PushID(id);
-        ImGui::SetWindowFontScale(FontSize(style) / GuiSystem::bakedFontSize);
+        // The GUI scales the text of an area by its own scale and by that of the area around it, so the
+        // scale set here makes up for the one around.
+        const ImGuiWindow* parent = inner ? nullptr : ImGui::GetCurrentWindow()->ParentWindow;
+        const float inherited = parent && parent->FontWindowScale > 0 ? parent->FontWindowScale : 1.0f;
+        ImGui::SetWindowFontScale(FontSize(style) / GuiSystem::bakedFontSize / inherited);
         ImGui::SetCursorScreenPos(rect_.min);
     }
     ControlScope(const ControlScope&) = delete;
     ~ControlScope() { ImGui::PopID(); }
 
     const ScreenRect& Area() const { return rect_; }
+
+    /// Presses on the control are the GUI's, not the widgets' under it.
+    void TakePointers() const { GuiSystem::Get().TakePointers(rect_.min, rect_.max); }
 
 private:
     ScreenRect rect_;
@@ -152,7 +161,8 @@ void Gui::Label(const Rect& position, std::string_view text, const GuiStyle& sty
 
 void Gui::Box(const Rect& position, std::string_view text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
-    DrawBackground(control.Area(), style, ImGui::GetStyle().FrameRounding);
+    // A box that hides what is under it is a panel: what lies under it cannot be pressed through it.
+    if (DrawBackground(control.Area(), style, ImGui::GetStyle().FrameRounding)) control.TakePointers();
     DrawText(control.Area(), text, style);
 }
 
@@ -169,6 +179,7 @@ bool Gui::Button(const Rect& position, Texture& image, std::string_view text, co
 
 bool Gui::Button(const Rect& position, std::string_view text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
+    control.TakePointers();
     const bool clicked = ImGui::InvisibleButton("button", AtLeastOnePixel(control.Area().Size()));
     if (style.image) {
         DrawImage(control.Area(), *style.image, ImGui::IsItemActive() ? pressedTint : IM_COL32_WHITE);
@@ -206,6 +217,7 @@ const std::string& Gui::ShownTooltip() {
 bool Gui::Toggle(const Rect& position, bool value, std::string_view text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
     const ScreenRect& area = control.Area();
+    control.TakePointers();
     if (ImGui::InvisibleButton("toggle", AtLeastOnePixel(area.Size()))) value = !value;
 
     // A square as high as a line of text, then the text beside it.
@@ -224,6 +236,7 @@ bool Gui::Toggle(const Rect& position, bool value, std::string_view text, const 
 
 std::string Gui::TextField(const Rect& position, const std::string& text, const GuiStyle& style) {
     const ControlScope control(Drawing(), position, style);
+    control.TakePointers();
     GuiSystem::Get().FontFor(text);
     std::string edited = text;
     const float padding = std::max((control.Area().Size().y - FontSize(style)) / 2, 0.0f);
@@ -236,7 +249,8 @@ std::string Gui::TextField(const Rect& position, const std::string& text, const 
 }
 
 std::string Gui::TextArea(const Rect& position, const std::string& text, const GuiStyle& style) {
-    const ControlScope control(Drawing(), position, style);
+    const ControlScope control(Drawing(), position, style, true);
+    control.TakePointers();
     GuiSystem::Get().FontFor(text);
     std::string edited = text;
     ImGui::InputTextMultiline("##area", &edited, AtLeastOnePixel(control.Area().Size()));
@@ -249,6 +263,7 @@ float Gui::HorizontalSlider(const Rect& position, float value, float low, float 
     if (!(std::abs(low) <= limit && std::abs(high) <= limit && std::isfinite(value)))
         throw Error(ErrorKind::Argument, "a slider needs a finite value and ends within {}", limit);
     const ControlScope control(Drawing(), position, Skin().label);
+    control.TakePointers();
     const float padding = std::max((control.Area().Size().y - FontSize(Skin().label)) / 2, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, padding));
     ImGui::SetNextItemWidth(control.Area().Size().x);
@@ -257,19 +272,25 @@ float Gui::HorizontalSlider(const Rect& position, float value, float low, float 
     return value;
 }
 
-Vector2 Gui::BeginScrollView(const Rect& position, Vector2 scroll, const Rect& view) {
+Vector2 Gui::BeginScrollView(const Rect& position, Vector2 scroll, const Rect& view, bool bars) {
     GuiSystem& system = Drawing();
     const std::string id = fmt::format("area{}", system.NextControl());
     const ScreenRect area = OnScreen(position);
     Checked(view);
+    system.TakePointers(area.min, area.max);
     ImGui::SetCursorScreenPos(area.min);
     ImGui::SetNextWindowContentSize(ImVec2(view.width, view.height));
     // As with windows: only a scroll that the caller changed itself is put in place of the wheel's.
     const auto known = system.scrolls.find(id);
     if (known == system.scrolls.end() || known->second != scroll)
         ImGui::SetNextWindowScroll(ImVec2(scroll.x, scroll.y));
-    ImGui::BeginChild(id.c_str(), AtLeastOnePixel(area.Size()), false,
-                      ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoSavedSettings);
+    // A view no wider than its area has no bar across, which would only hide the bottom of the view.
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoSavedSettings;
+    if (!bars)
+        flags |= ImGuiWindowFlags_NoScrollbar;
+    else if (view.width > area.Size().x)
+        flags |= ImGuiWindowFlags_HorizontalScrollbar;
+    ImGui::BeginChild(id.c_str(), AtLeastOnePixel(area.Size()), false, flags);
     system.AreaBegun();
     const ImVec2 start = ImGui::GetCursorScreenPos();  // Already moved by the scroll.
     system.PushOrigin({start.x - view.x, start.y - view.y});
@@ -303,6 +324,7 @@ Rect Gui::Window(int id, const Rect& position, const std::function<void(int id)>
     const ImVec2 size = ImGui::GetWindowSize();
     const Rect placed{corner.x, corner.y, size.x, size.y};
     system.windows[id] = placed;
+    system.TakePointers(corner, ImVec2(corner.x + size.x, corner.y + size.y), false);
 
     system.EnterWindow();
     system.PushOrigin({corner.x, corner.y});

@@ -97,8 +97,9 @@ public:
     static float HorizontalSlider(const Rect& position, float value, float low, float high);
 
     /// A clipped area over the larger `view`, scrolled by `scroll`; gives the scroll after this frame's
-    /// drags and wheel. Controls until `EndScrollView` are placed within the view.
-    static Vector2 BeginScrollView(const Rect& position, Vector2 scroll, const Rect& view);
+    /// drags and wheel. Controls until `EndScrollView` are placed within the view. Without `bars` it draws
+    /// no scroll bars, for an area that its caller scrolls by drags of its own.
+    static Vector2 BeginScrollView(const Rect& position, Vector2 scroll, const Rect& view, bool bars = true);
     static void EndScrollView();
 
     /// A window with a title, whose controls `draw` places. Gives its rectangle after this frame's drags:

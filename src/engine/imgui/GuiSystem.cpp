@@ -1,9 +1,12 @@
 #include "engine/imgui/GuiSystem.h"
 
+#include <imgui_internal.h>
+
 #include "engine/base/File.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Input.h"
+#include "engine/device/PointerArbiter.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
@@ -106,10 +109,20 @@ void GuiSystem::Frame() {
     // A failure may have left a scroll area open; closing it lets the frame end.
     if (CloseAreas(0) > 0) Log::Warning("GUI: a scroll area was begun and not ended");
     DrawTooltip();
+    PointerArbiter::SetGuiAreas(std::exchange(takingAreas_, {}));
 
     ImGui::End();
     ImGui::Render();
     Draw(*ImGui::GetDrawData());
+}
+
+void GuiSystem::TakePointers(ImVec2 min, ImVec2 max, bool clipped) {
+    const ImGuiIO& io = ImGui::GetIO();
+    const ImRect clip = clipped ? ImGui::GetCurrentWindow()->ClipRect : ImRect(ImVec2(0, 0), io.DisplaySize);
+    const ImVec2 low(std::max(min.x, clip.Min.x), std::max(min.y, clip.Min.y));
+    const ImVec2 high(std::min(max.x, clip.Max.x), std::min(max.y, clip.Max.y));
+    if (high.x > low.x && high.y > low.y)
+        takingAreas_.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 void GuiSystem::OfferTooltip(int control, std::string_view text, float fontSize) {
@@ -172,12 +185,17 @@ int GuiSystem::CloseAreas(size_t keep) {
 
 void GuiSystem::FeedInput() {
     ImGuiIO& io = ImGui::GetIO();
+    // Presses and the wheel come here only when the GUI takes the pointer; a press that the widgets under
+    // the GUI have is nowhere here. A pointer that is up may rest on anything of the GUI, which lies on top.
+    const bool ours = PointerArbiter::GuiTakes(PointerArbiter::mouse);
+    bool held = false;
+    for (int button = 0; button < Input::mouseButtonCount; ++button) held |= Input::GetMouseButton(button);
     const Vector2 mouse = Input::MousePosition();
-    io.MousePos = ImVec2(mouse.x, io.DisplaySize.y - mouse.y);
+    io.MousePos = ours || !held ? ImVec2(mouse.x, io.DisplaySize.y - mouse.y) : ImVec2(-FLT_MAX, -FLT_MAX);
     for (int button = 0; button < Input::mouseButtonCount; ++button)
-        io.MouseDown[button] = Input::GetMouseButton(button);
-    io.MouseWheel = Input::MouseScrollDelta().y;
-    io.MouseWheelH = Input::MouseScrollDelta().x;
+        io.MouseDown[button] = ours && Input::GetMouseButton(button);
+    io.MouseWheel = ours ? Input::MouseScrollDelta().y : 0;
+    io.MouseWheelH = ours ? Input::MouseScrollDelta().x : 0;
     for (const auto& [key, ours] : mappedKeys) io.KeysDown[static_cast<int>(ours)] = Input::GetKey(ours);
     io.KeyCtrl = Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl);
     io.KeyShift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);

@@ -68,6 +68,10 @@ public:
     void OfferTooltip(int control, std::string_view text, float fontSize);
     const std::string& ShownTooltip() const { return shown_; }
 
+    /// Marks a place of this pass where the GUI takes pointers from the widgets under it, as far as it shows
+    /// within the innermost window or scroll area (or anywhere on the screen, for a window of its own).
+    void TakePointers(ImVec2 min, ImVec2 max, bool clipped = true);
+
     /// Where each window is as the caller last learned it, so that a drag is not undone.
     std::map<int, Rect> windows;
 
@@ -89,6 +93,7 @@ private:
     Ref<Material> material_;
     Ref<Mesh> mesh_;
     std::vector<Vector2> origins_;
+    std::vector<Rect> takingAreas_;
     int nextControl_ = 0;
     size_t openAreas_ = 0;
     std::vector<size_t> areaFloors_;

@@ -25,13 +25,12 @@ int ConstructDelegate(const Callable& self, LuaStack& stack) {
 
 ScriptFunction& ScopeBuilder::AddFunction(std::string_view name, const Callable& callable,
                                           Defaults defaults) {
-    ScriptFunction& function = machine_.registry.FunctionOf(scope_, name);
     const ScriptSignature* signature = callable.Signature();
     if (defaults.size() > (signature && !signature->takesRest ? signature->parameters.size() : 0)) {
-        throw Error(ErrorKind::Argument, "{} has too many default arguments", function.fullName);
+        throw Error(ErrorKind::Argument, "{} has too many default arguments", scope_.NameOf(name));
     }
-    ScriptOverload& overload = function.overloads.emplace_back(callable);
-    for (const Literal& literal : defaults) overload.defaults.push_back(literal.value);
+    ScriptFunction& function = machine_.registry.AddOverload(scope_, name, callable);
+    for (const Literal& literal : defaults) function.overloads.back().defaults.push_back(literal.value);
     return function;
 }
 

@@ -1,5 +1,7 @@
 #include "story/clips/EventClips.h"
 
+#include "story/Cutscene.h"
+
 namespace zorb::StoryEditor {
 
 void OneShotClip::OnEnter() {
@@ -59,7 +61,10 @@ void PauseCutscene::Describe(Type<PauseCutscene>& type) {
 }
 
 void PauseCutscene::Fire() {
-    if (IDirector* director = root()) director->Pause();
+    // Scrubbing a stopped cutscene over the clip must not leave it paused for its next play.
+    IDirector* director = root();
+    const auto* cutscene = dynamic_cast<const Cutscene*>(director);
+    if (director && (!cutscene || cutscene->isActive)) director->Pause();
 }
 
 }  // namespace zorb::StoryEditor

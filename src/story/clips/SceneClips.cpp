@@ -71,20 +71,36 @@ void AdditiveScene::Describe(Type<AdditiveScene>& type) {
 }
 
 Ref<Scene> AdditiveScene::LoadedScene() const {
-    return loaded_ ? SceneManager::Find(sceneName) : nullptr;
+    return wanted_ && !loading_ ? scene_ : nullptr;
 }
 
 void AdditiveScene::Load() {
-    if (loaded_) return;
+    if (std::exchange(wanted_, true) || loading_ || scene_) return;  // A load under way serves again.
     loading_ = SceneLoader::LoadScene(sceneName, LoadSceneMode::Additive);
-    loaded_ = true;
+    loading_->completed.Add(*this, [this](const Ref<AsyncOperation>&) { Landed(); });
 }
 
 void AdditiveScene::Unload() {
-    if (!loaded_) return;
-    loaded_ = false;
+    if (!std::exchange(wanted_, false) || loading_) return;  // A load under way is closed when it lands.
+    Close();
+}
+
+void AdditiveScene::Landed() {
     loading_ = nullptr;
-    if (const Ref<Scene> scene = SceneManager::Find(sceneName)) SceneManager::UnloadSceneAsync(*scene);
+    // The load opens the scene just before it completes, so the newest of the name is this clip's.
+    const auto& scenes = SceneManager::Scenes();
+    const auto newest = std::find_if(scenes.rbegin(), scenes.rend(), [&](const Ref<Scene>& scene) {
+        return scene && scene->Name() == sceneName;
+    });
+    scene_ = newest == scenes.rend() ? nullptr : *newest;
+    if (!wanted_) Close();
+}
+
+void AdditiveScene::Close() {
+    const Ref<Scene> scene = std::exchange(scene_, nullptr);
+    // The game may have closed it already.
+    if (scene && std::ranges::find(SceneManager::Scenes(), scene) != SceneManager::Scenes().end())
+        SceneManager::UnloadSceneAsync(*scene);
 }
 
 void AdditiveScene::OnEnter() {

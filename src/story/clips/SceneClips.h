@@ -93,9 +93,12 @@ protected:
 private:
     void Load();
     void Unload();
+    void Landed();
+    void Close();
 
-    Ref<AsyncOperation> loading_;
-    bool loaded_ = false;
+    Ref<AsyncOperation> loading_;  ///< A load that has not landed yet.
+    Ref<Scene> scene_;             ///< The scene that this clip opened.
+    bool wanted_ = false;          ///< Time is within the clip, or the scene is kept for good.
 };
 
 /// Moves the actor along a path from its start to its end over the clip, or at a speed in units a second.

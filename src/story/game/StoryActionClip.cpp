@@ -70,6 +70,22 @@ double Rounded(float value) {
     return std::nearbyint(static_cast<double>(value) * 100) / 100;
 }
 
+/// The shortest digits that read back as the same number, never with an exponent: 0.00001, not 1e-05.
+template <class Number>
+std::string Decimal(Number value) {
+    if (!std::isfinite(value)) return fmt::format("{}", value);
+    char digits[400];  // The longest double written out in full has 309 digits before the point.
+    const auto [end, failure] =
+        std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed);
+    if (failure != std::errc()) return fmt::format("{}", value);
+    return std::string(digits, end);
+}
+
+/// Seconds that a text may give as a length: none for a number that is not a time.
+bool IsTime(float seconds) {
+    return std::isfinite(seconds) && seconds >= 0;
+}
+
 }  // namespace
 
 const MessageClipRow& MessageClipRowOf(MessageClipKind kind) {
@@ -100,15 +116,16 @@ void CameraMoveActionClip::Describe(Type<CameraMoveActionClip>& type) {
 }
 
 void CameraMoveActionClip::setLength(float length) {
-    if (length > 0) moveTime = length;
+    if (std::isfinite(length) && length > 0) moveTime = length;
 }
 
 std::string CameraMoveActionClip::Msg() const {
-    return fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{}", Rounded(start_PositionX),
-                       Rounded(start_PositionY), Rounded(start_PositionZ), Rounded(start_RotationX),
-                       Rounded(start_RotationY), Rounded(start_RotationZ), Rounded(end_PositionX),
-                       Rounded(end_PositionY), Rounded(end_PositionZ), Rounded(end_RotationX),
-                       Rounded(end_RotationY), Rounded(end_RotationZ), Rounded(moveTime), followId);
+    std::string text;
+    for (const float value : {start_PositionX, start_PositionY, start_PositionZ, start_RotationX,
+                              start_RotationY, start_RotationZ, end_PositionX, end_PositionY, end_PositionZ,
+                              end_RotationX, end_RotationY, end_RotationZ, moveTime})
+        text += Decimal(Rounded(value)) + ",";
+    return text + std::to_string(followId);
 }
 
 void CameraMoveActionClip::setMsg(const std::string& text) {
@@ -116,15 +133,18 @@ void CameraMoveActionClip::setMsg(const std::string& text) {
     if (parts.size() != 14) return;
     float* fields[] = {&start_PositionX, &start_PositionY, &start_PositionZ, &start_RotationX,
                        &start_RotationY, &start_RotationZ, &end_PositionX,   &end_PositionY,
-                       &end_PositionZ,   &end_RotationX,   &end_RotationY,   &end_RotationZ,
-                       &moveTime};
+                       &end_PositionZ,   &end_RotationX,   &end_RotationY,   &end_RotationZ};
     for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = Parse<float>(parts[i]);
+    // The move's time is the clip's length: a text may set it to 0 (a jump), but to no other number that
+    // is not a time.
+    if (const float time = Parse<float>(parts[12]); IsTime(time)) moveTime = time;
     followId = Parse<int>(parts[13]);
 }
 
 std::string CameraMoveActionClip::info() {
     if (changeClipName.empty()) changeClipName = clipName();
-    return fmt::format("{}\n({},{},{})", changeClipName, start_PositionX, start_PositionY, start_PositionZ);
+    return fmt::format("{}\n({},{},{})", changeClipName, Decimal(start_PositionX), Decimal(start_PositionY),
+                       Decimal(start_PositionZ));
 }
 
 void CameraMoveActionClip::StoryEditorGUI(std::string_view pressed) {
@@ -164,7 +184,8 @@ void MovePositionActionClip::Describe(Type<MovePositionActionClip>& type) {
 }
 
 std::string MovePositionActionClip::Msg() const {
-    return fmt::format("{},{},{},{}", positionX, positionY, positionZ, time);
+    return fmt::format("{},{},{},{}", Decimal(positionX), Decimal(positionY), Decimal(positionZ),
+                       Decimal(time));
 }
 
 void MovePositionActionClip::setMsg(const std::string& text) {
@@ -175,7 +196,8 @@ void MovePositionActionClip::setMsg(const std::string& text) {
 }
 
 std::string MovePositionActionClip::info() {
-    return fmt::format("{}\n({},{},{},{})", clipName(), positionX, positionY, positionZ, time);
+    return fmt::format("{}\n({},{},{},{})", clipName(), Decimal(positionX), Decimal(positionY),
+                       Decimal(positionZ), Decimal(time));
 }
 
 void MovePositionActionClip::StoryEditorGUI(std::string_view pressed) {
@@ -203,7 +225,7 @@ void LookAtPositionActionClip::Describe(Type<LookAtPositionActionClip>& type) {
 }
 
 std::string LookAtPositionActionClip::Msg() const {
-    return fmt::format("{},{},{}", rotationX, rotationY, rotationZ);
+    return fmt::format("{},{},{}", Decimal(rotationX), Decimal(rotationY), Decimal(rotationZ));
 }
 
 void LookAtPositionActionClip::setMsg(const std::string& text) {
@@ -215,7 +237,8 @@ void LookAtPositionActionClip::setMsg(const std::string& text) {
 }
 
 std::string LookAtPositionActionClip::info() {
-    return fmt::format("{}\n({},{},{})", clipName(), rotationX, rotationY, rotationZ);
+    return fmt::format("{}\n({},{},{})", clipName(), Decimal(rotationX), Decimal(rotationY),
+                       Decimal(rotationZ));
 }
 
 void ShowTxtActionClip::Describe(Type<ShowTxtActionClip>& type) {
@@ -257,8 +280,8 @@ void ShowFullScreenActionClip::Describe(Type<ShowFullScreenActionClip>& type) {
 }
 
 std::string ShowFullScreenActionClip::Msg() const {
-    return fmt::format("{},{},{},{},{},{},{}", Txt, TxtSize, allTime, fadeInTime, fadeOutTime, order,
-                       orderTime);
+    return fmt::format("{},{},{},{},{},{},{}", Txt, TxtSize, Decimal(allTime), Decimal(fadeInTime),
+                       Decimal(fadeOutTime), order, Decimal(orderTime));
 }
 
 void ShowFullScreenActionClip::setMsg(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "core/shims/PlayerPrefs.h"
@@ -200,7 +201,7 @@ void Reporter::LoadSettings() {
     showWarning = ReadBool("Reporter_showWarning", true);
     showError = ReadBool("Reporter_showError", true);
     filterText = PlayerPrefs::GetString("Reporter_filterText", "");
-    const float unit = PlayerPrefs::GetFloat("Reporter_size", 32);
+    const float unit = UsableSize(PlayerPrefs::GetFloat("Reporter_size", 32));
     size = {unit, unit};
     showClearOnNewSceneLoadedButton = ReadBool("Reporter_showClearOnNewSceneLoadedButton", true);
     showTimeButton = ReadBool("Reporter_showTimeButton", true);
@@ -397,6 +398,11 @@ void Reporter::calculateCurrentLog() {
 void Reporter::calculateStartIndex() {
     startIndex = static_cast<int>(scrollPosition.y / size.y);
     startIndex = std::clamp(startIndex, 0, static_cast<int>(currentLog.size()));
+}
+
+float Reporter::UsableSize(float unit) {
+    if (std::isnan(unit)) return 32;
+    return std::clamp(unit, smallestSize, largestSize);
 }
 
 int Reporter::VisibleRows() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -173,6 +174,11 @@ public:
     /// Rows the list has room for.
     int VisibleRows() const;
 
+    /// The range of `size` that the size slider offers. A stored or placed size outside it is brought in,
+    /// so that every control stays on a screen that can be read and left.
+    static constexpr float smallestSize = 16, largestSize = 64;
+    static float UsableSize(float unit);
+
     /// What the buttons and icons show: no text, the picture of the same name, and a tooltip.
     struct Contents {
         GuiContent clear, collapse, clearOnNewScene, showTime, showScene, showMemory, software, date, showFps,
@@ -217,7 +223,8 @@ private:
     /// The sample's time, scene, memory and frame rate, each after its icon.
     void DrawSampleBar(const Rect& bar, const Sample& sample);
     void HandlePress();
-    Vector2 Drag() const;
+    /// How far the pointer has moved since the press, while it is held; none once it is up.
+    std::optional<Vector2> Drag() const;
 
     std::shared_ptr<HandOver> threadedLogs_ = std::make_shared<HandOver>();
     LogListener capture_;
@@ -228,6 +235,7 @@ private:
     double lastUpdate_ = 0;
     Vector2 pressAt_;  ///< The press point tested against the areas, from the top.
     bool pressed_ = false;
+    bool dragged_ = false;  ///< The press has moved far enough to be a drag, not a tap.
     enum class DragArea { None, ToolBar, List, Stack, Graph, Info } dragArea_ = DragArea::None;
 };
 

@@ -2,9 +2,11 @@
 // presses and drags. All that they show and change is the viewer's own state.
 
 #include <algorithm>
+#include <optional>
 
 #include "core/common/CommonTools.h"
 #include "engine/device/Input.h"
+#include "engine/device/PointerArbiter.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/SystemInfo.h"
 #include "engine/graphics/Texture2D.h"
@@ -29,12 +31,24 @@ GuiContent Content(const Ref<Texture2D>& image, std::string tooltip) {
     return {.image = image, .tooltip = std::move(tooltip)};
 }
 
+/// Pixels that a press must travel to become a drag, which scrolls and presses no button.
+constexpr float dragThreshold = 10;
+
+/// Whether the press of the viewer's draw under way has become a drag. Set by `OnGUIDraw` before it draws.
+bool pressIsDrag = false;
+
+/// A button that a tap presses and a drag over it does not.
+bool TapButton(const Rect& place, std::string_view text, const GuiStyle& style) {
+    return Gui::Button(place, text, style) && !pressIsDrag;
+}
+
 /// A button with the content's picture and tooltip, or with the words when the resource has no picture.
 bool IconButton(const Rect& place, const GuiContent& content, std::string_view words, const GuiStyle& style) {
     // The style's picture marks a switch that is on; the button's own picture stands over it.
     if (content.image && style.image) Gui::DrawTexture(place, *style.image);
-    if (content.image) return Gui::Button(place, content, style);
-    return Gui::Button(place, {.text = std::string(words), .tooltip = content.tooltip}, style);
+    if (content.image) return Gui::Button(place, content, style) && !pressIsDrag;
+    return Gui::Button(place, {.text = std::string(words), .tooltip = content.tooltip}, style) &&
+           !pressIsDrag;
 }
 
 void Icon(const Rect& place, const Ref<Texture2D>& image) {
@@ -109,9 +123,9 @@ void Reporter::initializeStyle() {
                 .error = Content(images.errorImage, "show or hide errors")};
 }
 
-Vector2 Reporter::Drag() const {
+std::optional<Vector2> Reporter::Drag() const {
     if (IsPhone()) {
-        if (Input::TouchCount() != 1) return {};
+        if (Input::TouchCount() != 1 || Input::GetTouch(0).IsOver()) return {};
         return Input::GetTouch(0).position - downPos;
     }
     if (!Input::GetMouseButton(0)) return {};
@@ -123,11 +137,12 @@ void Reporter::HandlePress() {
     Vector2 point;
     if (IsPhone()) {
         const auto touches = Input::Touches();
-        if (touches.size() == 1 && touches[0].phase == TouchPhase::Began) {
+        if (touches.size() == 1 && touches[0].phase == TouchPhase::Began &&
+            PointerArbiter::GuiTakes(touches[0].fromMouse ? PointerArbiter::mouse : touches[0].fingerId)) {
             began = true;
             point = touches[0].position;
         }
-    } else if (Input::GetMouseButtonDown(0)) {
+    } else if (Input::GetMouseButtonDown(0) && PointerArbiter::GuiTakes(PointerArbiter::mouse)) {
         began = true;
         point = Input::MousePosition();
     }
@@ -149,14 +164,21 @@ void Reporter::HandlePress() {
         dragArea_ = DragArea::Stack;
     else
         dragArea_ = DragArea::None;
+    dragged_ = false;
     oldDrag = oldDrag2 = oldDrag3 = oldInfoDrag = {};
     oldGraphDrag = 0;
 }
 
 void Reporter::OnGUIDraw() {
+    if (const float unit = UsableSize(size.x); unit != size.x || size.y != size.x) size = {unit, unit};
     if (styles.builtFor != size.x) initializeStyle();
     HandlePress();
-    const Vector2 drag = Drag();
+    // Once the press is over its area keeps the scroll that the drag gave it, until the next press.
+    const std::optional<Vector2> held = Drag();
+    if (!held) dragArea_ = DragArea::None;
+    const Vector2 drag = held.value_or(Vector2());
+    if (held && glm::length(*held) >= dragThreshold) dragged_ = true;
+    pressIsDrag = dragged_;
     switch (dragArea_) {
         case DragArea::ToolBar:
             toolbarScrollPosition.x -= drag.x - oldDrag3.x;
@@ -211,7 +233,8 @@ void Reporter::DrawToolBar() {
     const float contentWidth = std::max(W, fixedWidth + groupsWidth + s);
     toolbarScrollPosition.x = std::clamp(toolbarScrollPosition.x, 0.0f, contentWidth - W);
 
-    Gui::BeginScrollView(area, toolbarScrollPosition, {0, 0, contentWidth, 2 * s});
+    // No bar: it would cover the lower part of the buttons.
+    Gui::BeginScrollView(area, toolbarScrollPosition, {0, 0, contentWidth, 2 * s}, false);
     float x = 0;
     const auto next = [&](float width) {
         const Rect place{x, 0, width, 2 * s};
@@ -271,7 +294,7 @@ void Reporter::DrawToolBar() {
     for (size_t i = 0; i < 3; ++i) {
         const GuiStyle& style = styleOf(groups[i].shown);
         const bool iconPressed = IconButton(next(s), groups[i].content, groups[i].words, style);
-        const bool countPressed = Gui::Button(next(TextWidth(counts[i], countFont) + s), counts[i], style);
+        const bool countPressed = TapButton(next(TextWidth(counts[i], countFont) + s), counts[i], style);
         if (iconPressed || countPressed) {
             groups[i].shown = !groups[i].shown;
             calculateCurrentLog();
@@ -337,7 +360,7 @@ void Reporter::DrawLogs() {
                                                                          : images.errorImage;
         bool pressed = IconButton({0, y, s, s}, {.image = kind}, log->logType == _LogType::Log ? "i" : "!",
                                   styles.nonStyle);
-        pressed |= Gui::Button({s, y, std::max(0.0f, right - s), s}, log->condition, rowStyle);
+        pressed |= TapButton({s, y, std::max(0.0f, right - s), s}, log->condition, rowStyle);
         if (pressed) selectedLog = log;
     }
     Gui::EndScrollView();
@@ -493,12 +516,13 @@ void Reporter::DrawInfo() {
     for (const auto& toggle : toggles) {
         Icon({x, y, s, s}, toggle.icon, styles.nonStyle);
         const float width = TextWidth(toggle.text, fontSize) + 2 * s;
-        toggle.flag = Gui::Toggle({x + s, y, width, s}, toggle.flag, toggle.text, toggleStyle);
+        const bool value = Gui::Toggle({x + s, y, width, s}, toggle.flag, toggle.text, toggleStyle);
+        if (!pressIsDrag) toggle.flag = value;
         x += s + width;
     }
     y += 1.5f * s;
     Gui::Label({s / 2, y, 4 * s, s}, fmt::format("Size = {:.1f}", size.x), styles.lowerLeftFontStyle);
-    const float unit = Gui::HorizontalSlider({4.5f * s, y, W / 2, s}, size.x, 16, 64);
+    const float unit = Gui::HorizontalSlider({4.5f * s, y, W / 2, s}, size.x, smallestSize, largestSize);
     if (unit != size.x) {
         size = {unit, unit};
         initializeStyle();

@@ -253,6 +253,41 @@ TEST_F(GuiTest, ATooltipShowsWhenThePointerRestsAndStaysOnTheScreen) {
     EXPECT_GT(box.bottom - box.top, 40);
 }
 
+/// How many rows of the area, given from the upper left corner, hold nearly white ink.
+int InkHeight(const Picture& picture, const Rect& area) {
+    int top = INT_MAX, bottom = -1;
+    for (int row = static_cast<int>(area.y); row < static_cast<int>(area.y + area.height); ++row)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+            const Color32 pixel = picture.At(x, picture.height - 1 - row);
+            if (pixel.r < 220 || pixel.g < 220 || pixel.b < 220) continue;
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    return bottom < 0 ? 0 : bottom - top + 1;
+}
+
+TEST_F(GuiTest, TypedTextKeepsItsSizeInsideScrollAreas) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->clearMode = CameraClearMode::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    const GuiStyle big{.fontSize = 32};
+    panel->draw = [&] {
+        Gui::TextField({50, 50, 400, 60}, "HHHH", big);
+        // A small text just before the area: the area's own scale must not follow it.
+        Gui::Box({600, 50, 100, 20}, "small", {.fontSize = 8});
+        Gui::BeginScrollView({50, 200, 500, 300}, {}, {0, 0, 500, 300});
+        Gui::TextField({0, 0, 400, 60}, "HHHH", big);
+        Gui::TextArea({0, 100, 400, 60}, "HHHH", big);
+        Gui::EndScrollView();
+    };
+    Step(3);
+    const Picture shot = Screenshot("gui-text-in-areas");
+    const int outside = InkHeight(shot, {50, 50, 400, 60});
+    EXPECT_NEAR(outside, 20, 3) << "the capitals of a 32-pixel font";
+    EXPECT_NEAR(InkHeight(shot, {50, 200, 400, 60}), outside, 1) << "a field in a scroll area";
+    EXPECT_NEAR(InkHeight(shot, {50, 300, 400, 60}), outside, 1) << "a text area in a scroll area";
+}
+
 TEST_F(GuiTest, MeasuresTextsAsTheyAreDrawn) {
     Vector2 latin, chinese, bigger;
     panel->draw = [&] {

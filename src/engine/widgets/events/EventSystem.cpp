@@ -5,11 +5,14 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/device/Input.h"
+#include "engine/device/PointerArbiter.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/events/PointerTracker.h"
 
 namespace zorb {
 namespace {
+
+static_assert(PointerEvent::mouseId == PointerArbiter::mouse);
 
 bool IsOfMouse(const InputEvent& event) {
     return event.kind <= InputEvent::Kind::Wheel;
@@ -40,17 +43,20 @@ struct System {
             UpdateMouse();
     }
 
+    // A pointer that the immediate-mode GUI takes is over nothing here, and presses nothing.
     void UpdateFinger(const Touch& touch) {
-        PointerTracker& finger = Move(touch.fingerId, touch.position);
-        if (touch.phase == TouchPhase::Began) finger.Press();
+        const bool ours = !PointerArbiter::GuiTakes(touch.fingerId);
+        PointerTracker& finger = Move(touch.fingerId, touch.position, ours);
+        if (touch.phase == TouchPhase::Began && ours) finger.Press();
         if (touch.IsOver()) Drop(touch.fingerId, touch.phase == TouchPhase::Canceled);
     }
 
     void UpdateMouse() {
-        PointerTracker& mouse = Move(PointerEvent::mouseId, Input::MousePosition());
-        if (Input::GetMouseButtonDown(0)) mouse.Press();
+        const bool ours = !PointerArbiter::GuiTakes(PointerArbiter::mouse);
+        PointerTracker& mouse = Move(PointerEvent::mouseId, Input::MousePosition(), ours);
+        if (Input::GetMouseButtonDown(0) && ours) mouse.Press();
         if (!Input::GetMouseButton(0)) mouse.Release();
-        mouse.Turn(Input::MouseScrollDelta());
+        mouse.Turn(ours ? Input::MouseScrollDelta() : Vector2());
     }
 
     PointerTracker* Find(int id) {
@@ -58,9 +64,10 @@ struct System {
         return found == pointers.end() ? nullptr : &*found;
     }
 
-    PointerTracker& Move(int id, const Vector2& position) {
+    PointerTracker& Move(int id, const Vector2& position, bool overWidgets) {
         PointerTracker& pointer = Find(id) ? *Find(id) : pointers.emplace_back(id, position);
-        Raycast(position);
+        hits.clear();
+        if (overWidgets) Raycast(position);
         const PointerHit front = hits.empty() ? PointerHit() : hits.front();
         pointer.Move(position, front);
         return pointer;
