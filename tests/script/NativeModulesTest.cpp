@@ -69,7 +69,8 @@ TEST_F(NativeModulesTest, CountsBeyondTheModulesAreArgumentErrors) {
         assert((P(1) + 2):match("x") == 2 and lpeg.B(1) ~= nil and lpeg.match(P(1), "abc", 2^40) == nil)
         assert(lpeg.match({"a", a = P("x")}, "x") == 2)
         assert(select("#", socket.skip(1, "a", "b")) == 1 and socket.skip(1, "a", "b") == "b")
-        assert(select("#", socket.skip(5, "a")) == 0)
+        assert(select("#", socket.skip(5, "a")) == 0 and select("#", socket.skip(-0.5, "a", "b")) == 2)
+        assert(socket.skip("1", "a", "b") == "b" and (P("a") ^ "2"):match("aaab") == 4)
     )"));
     const std::string counts[] = {"2^31",  "-2^31",  "2^31 + 1", "-2^30", "2^32",
                                   "1e308", "-1e308", "1/0",      "0/0"};
@@ -91,6 +92,11 @@ TEST_F(NativeModulesTest, CountsBeyondTheModulesAreArgumentErrors) {
         EXPECT_TRUE(Raises("require('socket.core').skip(" + count + ", 'a')", "count out of range")) << count;
     }
     EXPECT_TRUE(Raises("return require('socket.core').skip(-99999999, '', nil, {})", "count out of range"));
+    // A text that reads as a number is taken as the number.
+    for (const auto* call :
+         {"lpeg.P('a') ^ '2147483648'", "lpeg.P('a') ^ '-2147483648'", "lpeg.P('abc') ^ '1e8'",
+          "require('socket.core').skip('-99999999', '')", "require('socket.core').skip('-1', 'a')"})
+        EXPECT_TRUE(Raises(std::string("return ") + call, "count out of range")) << call;
     EXPECT_TRUE(Raises("local socket = require('socket.core'); local a = socket.skip(-1, 'a')",
                        "bad argument #1 to 'skip' (count out of range)"));
     EXPECT_TRUE(Raises("local a = lpeg.P(2^31)", "bad argument #1 to 'P' (count out of range)"));

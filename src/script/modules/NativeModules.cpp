@@ -69,11 +69,12 @@ int GuardedPatternCall(lua_State* lua) {
     return CallGuarded(lua);
 }
 
-/// `p ^ n` builds about (|n| + 1) copies of p. Upvalues: LPeg's `__pow` and its `P`.
+/// `p ^ n` builds about (|n| + 1) copies of p. Upvalues: LPeg's `__pow` and its `P`. The count may be a
+/// text that reads as a number, which LPeg takes as the number.
 int GuardedRepetition(lua_State* lua) {
     lua_settop(lua, 2);
     if (lua_type(lua, 1) == LUA_TNUMBER) CheckCount(lua, 1, maxPatternCount);
-    if (lua_type(lua, 2) == LUA_TNUMBER) {
+    if (lua_isnumber(lua, 2)) {
         CheckCount(lua, 2, maxPatternCount);
         // The size of p is known once it is a pattern; P gives a pattern back as it is.
         lua_pushvalue(lua, lua_upvalueindex(2));
@@ -139,11 +140,12 @@ void GuardLpeg(lua_State* lua, int module) {
     lua_settop(lua, originalP - 1);
 }
 
-/// `skip(d, ...)` gives back what follows its d-th argument; a negative d reads below the stack.
+/// `skip(d, ...)` gives back what follows its d-th argument; a d below 0 once truncated reads below the
+/// stack. The count may be a text that reads as a number, which LuaSocket takes as the number.
 int GuardedSkip(lua_State* lua) {
-    if (lua_type(lua, 1) == LUA_TNUMBER) {
+    if (lua_isnumber(lua, 1)) {
         const double count = lua_tonumber(lua, 1);
-        if (!(count >= 0 && count < 2147483648.0)) luaL_argerror(lua, 1, "count out of range");
+        if (!(count > -1 && count < 2147483648.0)) luaL_argerror(lua, 1, "count out of range");
     }
     return CallGuarded(lua);
 }
