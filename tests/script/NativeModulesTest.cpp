@@ -108,6 +108,37 @@ TEST_F(NativeModulesTest, CountsBeyondTheModulesAreArgumentErrors) {
     EXPECT_EQ(Eval<int>("lpeg.match(lpeg.P(1) ^ 1, 'abc')"), 4);
 }
 
+// select reads each object's descriptor from its getfd; one that its sets cannot hold is refused, and the
+// lists it gives back hold the objects that it was given.
+TEST_F(NativeModulesTest, SelectRefusesDescriptorsBeyondItsSets) {
+    EXPECT_TRUE(Runs(R"(
+        local socket = require "socket"
+        local server = assert(socket.bind("127.0.0.1", 0))
+        local host, port = server:getsockname()
+        local client = assert(socket.connect(host, port))
+        local peer = server:accept()
+        client:send("one\ntwo\n")
+        local readable, writable = socket.select({peer, client}, {client}, 1)
+        assert(#readable == 1 and readable[1] == peer and readable[peer] == 1)
+        assert(#writable == 1 and writable[1] == client and writable[client] == 1)
+        -- What is left in the object's own buffer counts as readable.
+        assert(peer:receive() == "one" and socket.select({peer}, nil, 0)[1] == peer)
+        local _, _, status = socket.select({server}, nil, 0)
+        assert(status == "timeout")
+        local fake = {getfd = function() return peer:getfd() end, dirty = function() return true end}
+        assert(socket.select({fake}, nil, 0)[1] == fake)
+    )"));
+    for (const auto* descriptor : {"2^31", "2^32 + 3", "1e308", "1/0", "'1e10'", "1024"}) {
+        EXPECT_TRUE(
+            Raises(fmt::format("local socket = require('socket') "
+                               "return socket.select(nil, {{{{getfd = function() return {} end}}}}, 0)",
+                               descriptor),
+                   "bad argument #2 to '?' (descriptor too large for set size)"))
+            << descriptor;
+    }
+    EXPECT_TRUE(Raises("return require('socket').select({5}, nil, 0)", "attempt to index a number value"));
+}
+
 TEST_F(NativeModulesTest, StructPacksAndUnpacks) {
     EXPECT_TRUE(Runs(R"(
         local bytes = struct.pack(">Hi3x<fsBc0l", 258, -2, 1.5, "hi", 3, "abc", -9007199254740993LL)

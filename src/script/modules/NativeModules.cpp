@@ -1,5 +1,6 @@
 #include "script/modules/NativeModules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "script/machine/Machine.h"
@@ -150,10 +151,108 @@ int GuardedSkip(lua_State* lua) {
     return CallGuarded(lua);
 }
 
+/// `select` reads each object's descriptor from its `getfd` into an int, where one of 2^31 or more wraps
+/// negative and is then set outside the descriptor sets. So select sees each object of its two lists
+/// through a stand-in: the stand-in's `getfd` gives such a descriptor as the largest int, which select
+/// refuses as too large for its set size, and answers everything else as the object does; its `dirty` asks
+/// the object. The lists that select gives back hold the objects themselves.
+constexpr double descriptorLimit = 2147483648.0;
+
+/// Calls the object's method of the name, if it has one, and gives back its first result.
+int CallObjectMethod(lua_State* lua, const char* name) {
+    lua_settop(lua, 0);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_getfield(lua, 1, name);
+    if (lua_isnil(lua, -1)) return 0;
+    lua_pushvalue(lua, 1);
+    lua_call(lua, 1, 1);
+    return 1;
+}
+
+int StandInDescriptor(lua_State* lua) {
+    const int results = CallObjectMethod(lua, "getfd");
+    if (results && lua_isnumber(lua, -1) && !(lua_tonumber(lua, -1) < descriptorLimit))
+        lua_pushnumber(lua, descriptorLimit - 1);
+    return results;
+}
+
+int StandInDirty(lua_State* lua) {
+    return CallObjectMethod(lua, "dirty");
+}
+
+/// Replaces the list at the position by one of stand-ins, noting in the table at `originals` which object
+/// each stands for. Values that cannot have methods stay as they are, for select to refuse.
+void StandIn(lua_State* lua, int list, int originals) {
+    if (!lua_istable(lua, list)) return;
+    lua_newtable(lua);
+    for (int i = 1;; ++i) {
+        lua_pushinteger(lua, i);
+        lua_gettable(lua, list);
+        if (lua_isnil(lua, -1)) {
+            lua_pop(lua, 1);
+            break;
+        }
+        if (lua_istable(lua, -1) || lua_isuserdata(lua, -1)) {
+            const int object = lua_gettop(lua);
+            lua_newtable(lua);
+            lua_pushvalue(lua, object);
+            lua_pushcclosure(lua, StandInDescriptor, 1);
+            lua_setfield(lua, -2, "getfd");
+            lua_pushvalue(lua, object);
+            lua_pushcclosure(lua, StandInDirty, 1);
+            lua_setfield(lua, -2, "dirty");
+            lua_pushvalue(lua, -1);
+            lua_pushvalue(lua, object);
+            lua_rawset(lua, originals);
+            lua_replace(lua, object);
+        }
+        lua_rawseti(lua, -2, i);
+    }
+    lua_replace(lua, list);
+}
+
+/// Gives the value at the top back as the object that it stands in for, if it is a stand-in.
+void Original(lua_State* lua, int originals) {
+    lua_pushvalue(lua, -1);
+    lua_rawget(lua, originals);
+    if (lua_isnil(lua, -1))
+        lua_pop(lua, 1);
+    else
+        lua_replace(lua, -2);
+}
+
+int GuardedSelect(lua_State* lua) {
+    lua_settop(lua, 3);
+    lua_newtable(lua);
+    const int originals = lua_gettop(lua);
+    StandIn(lua, 1, originals);
+    StandIn(lua, 2, originals);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    for (int argument = 1; argument <= 3; ++argument) lua_pushvalue(lua, argument);
+    const int first = originals + 1;
+    lua_call(lua, 3, LUA_MULTRET);
+    // The two lists hold each object under its place and its place under the object.
+    for (int result = first; result <= std::min(first + 1, lua_gettop(lua)); ++result) {
+        if (!lua_istable(lua, result)) continue;
+        lua_newtable(lua);
+        const int list = lua_gettop(lua);
+        for (lua_pushnil(lua); lua_next(lua, result);) {
+            Original(lua, originals);
+            lua_pushvalue(lua, -2);
+            Original(lua, originals);
+            lua_insert(lua, -2);
+            lua_rawset(lua, list);
+        }
+        lua_replace(lua, result);
+    }
+    return lua_gettop(lua) - originals;
+}
+
 int OpenSocketCore(lua_State* lua) {
     const int results = luaopen_socket_core(lua);
     lua_pushnil(lua);
     Wrap(lua, -2, "skip", GuardedSkip, lua_gettop(lua));
+    Wrap(lua, -2, "select", GuardedSelect, lua_gettop(lua));
     lua_pop(lua, 1);
     return results;
 }
