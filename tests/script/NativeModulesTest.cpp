@@ -108,6 +108,33 @@ TEST_F(NativeModulesTest, CountsBeyondTheModulesAreArgumentErrors) {
     EXPECT_EQ(Eval<int>("lpeg.match(lpeg.P(1) ^ 1, 'abc')"), 4);
 }
 
+// Matches that nest in C, through the functions of captures or through substitutions inside substitutions,
+// end in a script error before they run out of stack, and nest as deep as any grammar needs below that.
+TEST_F(NativeModulesTest, NestingBeyondTheStackIsAScriptError) {
+    EXPECT_TRUE(Runs(R"(
+        local depth = 0
+        local function Nest(limit)
+            depth = depth + 1
+            if depth == limit then return true end
+            return lpeg.match(lpeg.Cmt(1, function() return Nest(limit) end), "a")
+        end
+        assert(Nest(50) == 2)
+        depth = 0
+        local ok, message = pcall(Nest, 100000)
+        assert(not ok and message:find("C stack overflow") and depth > 100, message)
+        assert(Nest(depth + 50) == 2)
+
+        local nested = lpeg.Cs(lpeg.P{lpeg.Cs("a" * lpeg.V(1)) / "%1" + ""})
+        lpeg.setmaxstack(2048)
+        assert(nested:match(("a"):rep(900)) == ("a"):rep(900))
+        ok, message = pcall(nested.match, nested, ("a"):rep(5000))
+        assert(not ok and message:find("backtrack stack overflow"), message)
+        lpeg.setmaxstack(400)
+    )"));
+    EXPECT_TRUE(Raises("lpeg.setmaxstack(2049)", "bad argument #1 to 'setmaxstack' (out of range)"));
+    EXPECT_TRUE(Raises("lpeg.setmaxstack('1e6')", "out of range"));
+}
+
 // select reads each object's descriptor from its getfd; one that its sets cannot hold is refused, and the
 // lists it gives back hold the objects that it was given.
 TEST_F(NativeModulesTest, SelectRefusesDescriptorsBeyondItsSets) {

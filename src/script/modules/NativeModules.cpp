@@ -1,5 +1,7 @@
 #include "script/modules/NativeModules.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,8 +54,34 @@ void CheckCount(lua_State* lua, int position, double limit) {
     if (!(std::fabs(value) < limit)) luaL_argerror(lua, position, "count out of range");
 }
 
+/// Bytes of stack that a guarded call must find free. LPeg's match takes about 10 KiB of stack and runs the
+/// functions of its captures, which may match again; a substitution nested as deep as the backtrack limit
+/// below allows takes about 1 MiB more. Past this the call is refused, as a C stack overflow.
+constexpr std::ptrdiff_t stackReserve = std::ptrdiff_t{4} << 20;
+
+/// The lowest address of the calling thread's stack, or null where the thread cannot tell.
+const char* StackBottom() {
+    thread_local const char* const bottom = [] {
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) != 0) return static_cast<const char*>(nullptr);
+        void* low = nullptr;
+        size_t size = 0;
+        const bool known = pthread_attr_getstack(&attributes, &low, &size) == 0;
+        pthread_attr_destroy(&attributes);
+        return known ? static_cast<const char*>(low) : nullptr;
+    }();
+    return bottom;
+}
+
+void CheckStack(lua_State* lua) {
+    const char* bottom = StackBottom();
+    const auto* here = static_cast<const char*>(__builtin_frame_address(0));
+    if (bottom && here - bottom < stackReserve) luaL_error(lua, "C stack overflow");
+}
+
 /// Calls the first upvalue with the arguments as they stand, giving back all it gives.
 int CallGuarded(lua_State* lua) {
+    CheckStack(lua);
     lua_pushvalue(lua, lua_upvalueindex(1));
     lua_insert(lua, 1);
     lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
@@ -86,6 +114,15 @@ int GuardedRepetition(lua_State* lua) {
         if ((std::fabs(lua_tonumber(lua, 2)) + 1) * (nodes + 3) > maxPatternNodes)
             luaL_argerror(lua, 2, "count out of range");
     }
+    return CallGuarded(lua);
+}
+
+/// LPeg's substitution and string captures nest in C as deep as the match nests them, which a grammar's
+/// rules can do as deep as its backtrack limit: the limit is kept where that depth fits in the stack.
+constexpr double maxBacktrack = 2048;
+
+int GuardedBacktrackLimit(lua_State* lua) {
+    if (lua_isnumber(lua, 1) && lua_tonumber(lua, 1) > maxBacktrack) luaL_argerror(lua, 1, "out of range");
     return CallGuarded(lua);
 }
 
@@ -138,6 +175,8 @@ void GuardLpeg(lua_State* lua, int module) {
         Wrap(lua, table, name, GuardedPatternCall, lua_gettop(lua));
         lua_pop(lua, 1);
     }
+    lua_pushnil(lua);
+    Wrap(lua, module, "setmaxstack", GuardedBacktrackLimit, lua_gettop(lua));
     lua_settop(lua, originalP - 1);
 }
 
