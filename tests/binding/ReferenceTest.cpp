@@ -177,14 +177,20 @@ private:
         std::string results;
     };
 
-    Form FormOf(const ScriptSignature& signature, size_t optionalCount, bool method) const {
+    Form FormOf(const ScriptOverload& overload, bool method) const {
+        const ScriptSignature& signature = *overload.callable.Signature();
+        const size_t optionalCount = overload.defaults.size();
         Form form;
         const size_t count = signature.parameters.size();
-        for (size_t i = method ? 1 : 0; i < count; ++i) {
+        const size_t first = method ? 1 : 0;
+        // Names given by the wrapper, when there is one for each parameter; otherwise letters in order.
+        const bool named = overload.parameterNames.size() == count - first;
+        for (size_t i = first; i < count; ++i) {
             const bool rest = signature.takesRest && i + 1 == count;
-            std::string name = rest ? "..."
-                                    : fmt::format("{}{}", static_cast<char>('a' + i - (method ? 1 : 0)),
-                                                  i + optionalCount >= count ? "?" : "");
+            const std::string given = named ? overload.parameterNames[i - first]
+                                            : std::string(1, static_cast<char>('a' + i - first));
+            std::string name =
+                rest ? "..." : fmt::format("{}{}", given, i + optionalCount >= count ? "?" : "");
             form.parameters.emplace_back(std::move(name), Qualified(signature.parameters[i]->name()));
         }
         if (signature.results) form.results = Qualified(signature.results());
@@ -257,6 +263,7 @@ private:
         if (!IsIdentifier(function.name)) return "";
         std::string text;
         std::vector<std::string> overloads;
+        std::vector<std::string> notes;
         std::optional<Form> first;
         bool method = false;
         for (const ScriptOverload& overload : function.overloads) {
@@ -271,7 +278,8 @@ private:
                 overloads.push_back(HandWritten(function));
                 continue;
             }
-            const Form form = FormOf(*signature, overload.defaults.size(), IsMethod(scope, *signature));
+            const Form form = FormOf(overload, IsMethod(scope, *signature));
+            if (!overload.note.empty()) notes.push_back(overload.note);
             if (!first) {
                 first = form;
                 method = IsMethod(scope, *signature);
@@ -279,6 +287,7 @@ private:
                 overloads.push_back(FunctionType(form));
             }
         }
+        for (const std::string& note : notes) text += fmt::format("--- {}\n", note);
         std::vector<std::string> names;
         if (first) {
             for (const auto& [name, type] : first->parameters) {

@@ -39,6 +39,7 @@ private:
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user);
     static size_t OnWrite(char* data, size_t size, size_t count, void* user);
+    static int OnProgress(void* user, curl_off_t received, curl_off_t, curl_off_t sent, curl_off_t);
 
     friend class HttpTransfer;
 
@@ -200,10 +201,13 @@ void NetWorker::Add(const std::shared_ptr<HttpTransfer>& transfer) {
         curl_.easy_setopt(handle, CURLOPT_TIMEOUT_MS, long{request.timeoutMilliseconds});
     if (request.connectTimeoutMilliseconds > 0)
         curl_.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long{request.connectTimeoutMilliseconds});
+    // The stall clock is kept here rather than by the library, whose low-speed check averages over
+    // whole seconds and so fires late; progress only tells when bytes last moved.
+    transfer->lastByte_ = std::chrono::steady_clock::now();
     if (request.stallMilliseconds > 0) {
-        curl_.easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_.easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
-                          std::max(1L, long{request.stallMilliseconds / 1000}));
+        curl_.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+        curl_.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &NetWorker::OnProgress);
+        curl_.easy_setopt(handle, CURLOPT_XFERINFODATA, transfer.get());
     }
     if (request.blockSize > 0)
         curl_.easy_setopt(handle, CURLOPT_BUFFERSIZE, static_cast<long>(request.blockSize));
@@ -223,15 +227,26 @@ int NetWorker::CheckClocks() {
     const Clock::time_point now = Clock::now();
     Clock::time_point next = now + std::chrono::seconds(1);
     std::vector<std::shared_ptr<HttpTransfer>> late;
+    std::vector<std::shared_ptr<HttpTransfer>> stalled;
     for (const auto& transfer : running_) {
         if (transfer->resumeAt_ != Clock::time_point{}) {
             if (transfer->resumeAt_ <= now) {
                 transfer->resumeAt_ = {};
+                transfer->lastByte_ = now;
                 if (std::exchange(transfer->paused_, false))
                     curl_.easy_pause(transfer->handle_, CURLPAUSE_CONT);
             } else {
                 next = std::min(next, transfer->resumeAt_);
             }
+        }
+        // A transfer that its receiver holds back is not stalled.
+        if (const int stall = transfer->request_.stallMilliseconds; stall > 0 && !transfer->paused_) {
+            const Clock::time_point deadline = transfer->lastByte_ + std::chrono::milliseconds(stall);
+            if (deadline <= now) {
+                stalled.push_back(transfer);
+                continue;
+            }
+            next = std::min(next, deadline);
         }
         if (transfer->headSent_ || transfer->headDeadline_ == Clock::time_point{}) continue;
         if (transfer->headDeadline_ <= now) {
@@ -242,6 +257,13 @@ int NetWorker::CheckClocks() {
     }
     for (const auto& transfer : late)
         End(*transfer, {HttpTransferEnd::Outcome::HeadTimedOut, "no response in time"});
+    for (const auto& transfer : stalled) {
+        // A body that stalls after its whole head is a failure of reading, not of the response.
+        if (transfer->headComplete_) SendHead(*transfer);
+        End(*transfer,
+            {HttpTransferEnd::Outcome::NetworkError,
+             fmt::format("no byte moved for {} milliseconds", transfer->request_.stallMilliseconds)});
+    }
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
     return static_cast<int>(std::clamp<int64_t>(wait, 1, 1000));
 }
@@ -272,7 +294,9 @@ void NetWorker::SendHead(HttpTransfer& transfer) {
 
 size_t NetWorker::OnHeader(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<HttpTransfer*>(user);
+    transfer.lastByte_ = std::chrono::steady_clock::now();
     const std::string_view line(data, size * count);
+    transfer.headComplete_ = line == "\r\n" || line == "\n";
     if (line.starts_with("HTTP/")) {
         transfer.responseHeaders_.clear();
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
@@ -282,8 +306,18 @@ size_t NetWorker::OnHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+int NetWorker::OnProgress(void* user, curl_off_t received, curl_off_t, curl_off_t sent, curl_off_t) {
+    auto& transfer = *static_cast<HttpTransfer*>(user);
+    if (const int64_t moved = received + sent; moved != transfer.bytesMoved_) {
+        transfer.bytesMoved_ = moved;
+        transfer.lastByte_ = std::chrono::steady_clock::now();
+    }
+    return 0;
+}
+
 size_t NetWorker::OnWrite(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<HttpTransfer*>(user);
+    transfer.lastByte_ = std::chrono::steady_clock::now();
     if (transfer.abortAsked_) return 0;
     transfer.worker_->SendHead(transfer);
     if (!transfer.events_.onData) return size * count;
@@ -328,6 +362,7 @@ void HttpTransfer::Resume(int afterMilliseconds) {
             self->resumeAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMilliseconds);
             return;
         }
+        self->lastByte_ = std::chrono::steady_clock::now();
         if (std::exchange(self->paused_, false))
             self->worker_->curl_.easy_pause(self->handle_, CURLPAUSE_CONT);
     });

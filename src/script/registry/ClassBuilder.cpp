@@ -31,7 +31,23 @@ ScriptFunction& ScopeBuilder::AddFunction(std::string_view name, const Callable&
     }
     ScriptFunction& function = machine_.registry.AddOverload(scope_, name, callable);
     for (const Literal& literal : defaults) function.overloads.back().defaults.push_back(literal.value);
+    lastFunction_ = &function;
     return function;
+}
+
+void ScopeBuilder::DescribeLast(std::initializer_list<std::string_view> parameterNames,
+                                std::string_view note) {
+    if (!lastFunction_) throw Error(ErrorKind::InvalidOperation, "there is no function to describe");
+    ScriptOverload& overload = lastFunction_->overloads.back();
+    // An instance method's object is not named, so either count will do; any other is a slip.
+    const ScriptSignature* signature = overload.callable.Signature();
+    const size_t count = signature ? signature->parameters.size() : 0;
+    if (parameterNames.size() != count && parameterNames.size() + 1 != count) {
+        throw Error(ErrorKind::Argument, "{} is described with {} parameter names for {} parameters",
+                    lastFunction_->fullName, parameterNames.size(), count);
+    }
+    overload.parameterNames.assign(parameterNames.begin(), parameterNames.end());
+    overload.note = note;
 }
 
 void ScopeBuilder::AddHandWritten(std::string_view name, const Callable& callable,
