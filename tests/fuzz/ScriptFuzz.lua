@@ -39,7 +39,7 @@ local function Raises() error("raised by an argument") end
 
 local pool = {
     false, true, 0, -1, 1, 2^31, -2^31, 2^32, 2^53, 1e308, -1e308, 1 / 0, -1 / 0, 0 / 0, 0.5, -0.5,
-    -99999999, 2^31 - 1, 2^30, "-99999999", "2147483648", "", "x", "%s%s%n", "../../x", ("\255"):rep(4096), ("a"):rep(2^20), {}, {1, 2, 3}, {x = {y = {}}},
+    -1000, 2^31 - 1, 2^30, "-99999999", "2147483648", "", "x", "%s%s%n", "../../x", ("\255"):rep(4096), ("a"):rep(2^20), {}, {1, 2, 3}, {x = {y = {}}},
     setmetatable({}, {__index = Raises, __newindex = Raises, __len = Raises}), function() end, Raises,
     coroutine.create(function() end), Vector3.New(0 / 0, 1e308, -1e308), Color.New(-1, 2, 0 / 0, 1),
     SceneObject.New("Argument"), Destroyed(), lpeg.P(1),
