@@ -42,7 +42,7 @@ local pool = {
     -1000, 2^31 - 1, 2^30, "-99999999", "2147483648", "", "x", "%s%s%n", "../../x", ("\255"):rep(4096), ("a"):rep(2^20), {}, {1, 2, 3}, {x = {y = {}}},
     setmetatable({}, {__index = Raises, __newindex = Raises, __len = Raises}), function() end, Raises,
     coroutine.create(function() end), Vector3.New(0 / 0, 1e308, -1e308), Color.New(-1, 2, 0 / 0, 1),
-    SceneObject.New("Argument"), Destroyed(), lpeg.P(1),
+    SceneObject.New("Argument"), Destroyed(), lpeg.P(1), {getfd = function() return 2^31 end},
 }
 local function Pick()
     local index = math.random(#pool + 1)
@@ -157,6 +157,8 @@ for _, moduleName in ipairs({"cjson", "cjson.safe", "lpeg", "socket.core", "mime
     if ok and type(module) == "table" then AddModule(moduleName, module) end
 end
 AddModule("lpeg pattern", getmetatable(lpeg.P(1)))
+-- select is called with its sets as they come, but never waits.
+AddModule("polled socket", {select = function(read, write) return require("socket").select(read, write, 0) end})
 -- Each kind of socket object has methods of its own: fresh, listening, connected (with a line waiting
 -- from its peer, which stays open until the next one is made), and a datagram socket with a peer.
 local socket = require "socket"
