@@ -39,10 +39,10 @@ local function Raises() error("raised by an argument") end
 
 local pool = {
     false, true, 0, -1, 1, 2^31, -2^31, 2^32, 2^53, 1e308, -1e308, 1 / 0, -1 / 0, 0 / 0, 0.5, -0.5,
-    "", "x", "%s%s%n", "../../x", ("\255"):rep(4096), ("a"):rep(2^20), {}, {1, 2, 3}, {x = {y = {}}},
+    -1000, 2^31 - 1, 2^30, "-99999999", "2147483648", "", "x", "%s%s%n", "../../x", ("\255"):rep(4096), ("a"):rep(2^20), {}, {1, 2, 3}, {x = {y = {}}},
     setmetatable({}, {__index = Raises, __newindex = Raises, __len = Raises}), function() end, Raises,
     coroutine.create(function() end), Vector3.New(0 / 0, 1e308, -1e308), Color.New(-1, 2, 0 / 0, 1),
-    SceneObject.New("Argument"), Destroyed(), lpeg.P(1),
+    SceneObject.New("Argument"), Destroyed(), lpeg.P(1), {getfd = function() return 2^31 end},
 }
 local function Pick()
     local index = math.random(#pool + 1)
@@ -157,10 +157,37 @@ for _, moduleName in ipairs({"cjson", "cjson.safe", "lpeg", "socket.core", "mime
     if ok and type(module) == "table" then AddModule(moduleName, module) end
 end
 AddModule("lpeg pattern", getmetatable(lpeg.P(1)))
+-- select is called with its sets as they come, but never waits.
+AddModule("polled socket", {select = function(read, write) return require("socket").select(read, write, 0) end})
+-- Each kind of socket object has methods of its own: fresh, listening, connected (with a line waiting
+-- from its peer, which stays open until the next one is made), and a datagram socket with a peer.
 local socket = require "socket"
-for _, make in ipairs({"tcp", "udp"}) do
-    local object = socket[make]()
-    AddModule("socket " .. make, getmetatable(object).__index, function() return socket[make]() end)
+local listener = assert(socket.bind("127.0.0.1", 0))
+listener:settimeout(0)
+local host, port = listener:getsockname()
+local peer
+local makers = {
+    tcp = socket.tcp,
+    udp = socket.udp,
+    ["tcp server"] = function() return socket.bind("127.0.0.1", 0) end,
+    ["tcp client"] = function()
+        if peer then peer:close() end
+        local client = socket.tcp()
+        client:settimeout(1)
+        client:connect(host, port)
+        peer = listener:accept()
+        if peer then peer:send("line\n") end
+        return client
+    end,
+    ["udp connected"] = function()
+        local object = socket.udp()
+        object:setpeername(host, port)
+        return object
+    end,
+}
+for _, kind in ipairs({"tcp", "udp", "tcp server", "tcp client", "udp connected"}) do
+    local object = makers[kind]()
+    AddModule("socket " .. kind, getmetatable(object).__index, makers[kind])
     object:close()
 end
 

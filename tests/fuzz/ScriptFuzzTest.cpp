@@ -74,6 +74,11 @@ TEST_F(ScriptFuzzTest, NoScriptCallEndsTheProgram) {
         << "the program ended (status " << result.status << ") in " << culprit << " with seed " << seed
         << ":\n"
         << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
+    for (const char* line : {"\nfuzz: ", "\nfuzz done"}) {
+        const auto at = output.find(line);
+        if (at != std::string::npos)
+            fmt::print("{}\n", output.substr(at + 1, output.find('\n', at + 1) - at - 1));
+    }
     // 3 is a fatal-error alert that a call raised and left showing.
     EXPECT_TRUE(result.status == 0 || result.status == 3) << result.status;
 }

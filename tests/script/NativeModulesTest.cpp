@@ -69,7 +69,8 @@ TEST_F(NativeModulesTest, CountsBeyondTheModulesAreArgumentErrors) {
         assert((P(1) + 2):match("x") == 2 and lpeg.B(1) ~= nil and lpeg.match(P(1), "abc", 2^40) == nil)
         assert(lpeg.match({"a", a = P("x")}, "x") == 2)
         assert(select("#", socket.skip(1, "a", "b")) == 1 and socket.skip(1, "a", "b") == "b")
-        assert(select("#", socket.skip(5, "a")) == 0)
+        assert(select("#", socket.skip(5, "a")) == 0 and select("#", socket.skip(-0.5, "a", "b")) == 2)
+        assert(socket.skip("1", "a", "b") == "b" and (P("a") ^ "2"):match("aaab") == 4)
     )"));
     const std::string counts[] = {"2^31",  "-2^31",  "2^31 + 1", "-2^30", "2^32",
                                   "1e308", "-1e308", "1/0",      "0/0"};
@@ -91,6 +92,11 @@ TEST_F(NativeModulesTest, CountsBeyondTheModulesAreArgumentErrors) {
         EXPECT_TRUE(Raises("require('socket.core').skip(" + count + ", 'a')", "count out of range")) << count;
     }
     EXPECT_TRUE(Raises("return require('socket.core').skip(-99999999, '', nil, {})", "count out of range"));
+    // A text that reads as a number is taken as the number.
+    for (const auto* call :
+         {"lpeg.P('a') ^ '2147483648'", "lpeg.P('a') ^ '-2147483648'", "lpeg.P('abc') ^ '1e8'",
+          "require('socket.core').skip('-99999999', '')", "require('socket.core').skip('-1', 'a')"})
+        EXPECT_TRUE(Raises(std::string("return ") + call, "count out of range")) << call;
     EXPECT_TRUE(Raises("local socket = require('socket.core'); local a = socket.skip(-1, 'a')",
                        "bad argument #1 to 'skip' (count out of range)"));
     EXPECT_TRUE(Raises("local a = lpeg.P(2^31)", "bad argument #1 to 'P' (count out of range)"));
@@ -100,6 +106,64 @@ TEST_F(NativeModulesTest, CountsBeyondTheModulesAreArgumentErrors) {
     EXPECT_TRUE(Raises("return lpeg.P(1) ^ 'x'", "number expected"));
     EXPECT_TRUE(Raises("return require('socket.core').skip('x')", "number expected"));
     EXPECT_EQ(Eval<int>("lpeg.match(lpeg.P(1) ^ 1, 'abc')"), 4);
+}
+
+// Matches that nest in C, through the functions of captures or through substitutions inside substitutions,
+// end in a script error before they run out of stack, and nest as deep as any grammar needs below that.
+TEST_F(NativeModulesTest, NestingBeyondTheStackIsAScriptError) {
+    EXPECT_TRUE(Runs(R"(
+        local depth = 0
+        local function Nest(limit)
+            depth = depth + 1
+            if depth == limit then return true end
+            return lpeg.match(lpeg.Cmt(1, function() return Nest(limit) end), "a")
+        end
+        assert(Nest(50) == 2)
+        depth = 0
+        local ok, message = pcall(Nest, 100000)
+        assert(not ok and message:find("C stack overflow") and depth > 100, message)
+        assert(Nest(depth + 50) == 2)
+
+        local nested = lpeg.Cs(lpeg.P{lpeg.Cs("a" * lpeg.V(1)) / "%1" + ""})
+        lpeg.setmaxstack(2048)
+        assert(nested:match(("a"):rep(900)) == ("a"):rep(900))
+        ok, message = pcall(nested.match, nested, ("a"):rep(5000))
+        assert(not ok and message:find("backtrack stack overflow"), message)
+        lpeg.setmaxstack(400)
+    )"));
+    EXPECT_TRUE(Raises("lpeg.setmaxstack(2049)", "bad argument #1 to 'setmaxstack' (out of range)"));
+    EXPECT_TRUE(Raises("lpeg.setmaxstack('1e6')", "out of range"));
+}
+
+// select reads each object's descriptor from its getfd; one that its sets cannot hold is refused, and the
+// lists it gives back hold the objects that it was given.
+TEST_F(NativeModulesTest, SelectRefusesDescriptorsBeyondItsSets) {
+    EXPECT_TRUE(Runs(R"(
+        local socket = require "socket"
+        local server = assert(socket.bind("127.0.0.1", 0))
+        local host, port = server:getsockname()
+        local client = assert(socket.connect(host, port))
+        local peer = server:accept()
+        client:send("one\ntwo\n")
+        local readable, writable = socket.select({peer, client}, {client}, 1)
+        assert(#readable == 1 and readable[1] == peer and readable[peer] == 1)
+        assert(#writable == 1 and writable[1] == client and writable[client] == 1)
+        -- What is left in the object's own buffer counts as readable.
+        assert(peer:receive() == "one" and socket.select({peer}, nil, 0)[1] == peer)
+        local _, _, status = socket.select({server}, nil, 0)
+        assert(status == "timeout")
+        local fake = {getfd = function() return peer:getfd() end, dirty = function() return true end}
+        assert(socket.select({fake}, nil, 0)[1] == fake)
+    )"));
+    for (const auto* descriptor : {"2^31", "2^32 + 3", "1e308", "1/0", "'1e10'", "1024"}) {
+        EXPECT_TRUE(
+            Raises(fmt::format("local socket = require('socket') "
+                               "return socket.select(nil, {{{{getfd = function() return {} end}}}}, 0)",
+                               descriptor),
+                   "bad argument #2 to '?' (descriptor too large for set size)"))
+            << descriptor;
+    }
+    EXPECT_TRUE(Raises("return require('socket').select({5}, nil, 0)", "attempt to index a number value"));
 }
 
 TEST_F(NativeModulesTest, StructPacksAndUnpacks) {
