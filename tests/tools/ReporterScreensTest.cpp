@@ -226,7 +226,9 @@ TEST_F(ReporterScreens, ASizeOutOfRangeIsBroughtIn) {
         reporter->size = {placed, placed};
         Step(2);
         EXPECT_EQ(reporter->size, Vector2(used)) << placed;
-        EXPECT_EQ(reporter->styles.nonStyle.fontSize, static_cast<int>(used / 2));
+        EXPECT_EQ(reporter->styles.nonStyle.fontSize,
+                  std::max(Reporter::smallestFontSize, static_cast<int>(used / 2)))
+            << "half the size, and never too small to read";
     }
     EXPECT_EQ(log.TakeErrors(), 0);
     EXPECT_TRUE(reporter->show);
