@@ -286,6 +286,37 @@ int YellowRow(const Picture& shown, int left, int right, int top, int bottom) {
     return -1;
 }
 
+// The frame-rate window and the log viewer's floating window open together, as testers keep them: each
+// tool's window is its own, and neither takes the other's presses.
+TEST(ToolComponentsTest, TheFrameRateWindowAndTheViewerWindowOpenTogether) {
+    GameFolder folder;
+    folder.PackCore(std::string(startAtOnce), R"lua(
+function Main()
+    ZorbUtils.ShowFps(true)
+    ZorbUtils.OpenReporter(true)
+    local frames = 0
+    Frame.onUpdate:Add(function()
+        frames = frames + 1
+        if frames == 20 then
+            print("window open", Engine.SceneObject.Find("Reporter"):GetComponent("ReporterGUI").isopen)
+        end
+    end)
+end
+)lua");
+    // On a 640 by 360 screen the floating button lies at 100 to 180 pixels from the top left corner.
+    const std::string input = folder.data.Write("taps.txt", "10 click 140 220\n");
+    const std::string picture = folder.data / "both.png";
+    const auto result = folder.Run(
+        {"--headless", "--size", "640x360", "--frames", "25", "--input", input, "--screenshot", picture});
+    ASSERT_EQ(result.status, 0) << result.output;
+    Keep(picture, "tools_fps_and_viewer_window");
+    EXPECT_NE(Find(result, "window open\ttrue"), std::string::npos) << result.output;
+    // The frame rate is written in its own window in the upper left corner.
+    const Picture shown = Picture::Decode(File::ReadAllBytes(picture));
+    const auto [top, bottom] = BrightRows(shown, 5, 105, 5, 50);
+    EXPECT_GE(top, 0) << "the frame-rate window has its text";
+}
+
 // A tester opens the viewer at the smallest and the largest size setting, by finger on a phone and by mouse
 // on a desktop, reads it, drags back to the oldest record, pages through the information page to its back
 // button and closes the viewer, which then stays closed at the next start.
