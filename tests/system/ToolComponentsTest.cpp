@@ -345,9 +345,13 @@ function Main()
     PlayerPrefs.SetFloat("Reporter_size", {})
     PlayerPrefs.SetInt("Reporter_show", 1)
     ZorbUtils.OpenReporter(true)
-    local frames = 0
+    local frames, repairing = 0, false
     Frame.onUpdate:Add(function()
         frames = frames + 1
+        if not repairing and Engine.SceneObject.Find("repair") then
+            repairing = true
+            print("the repair dialog opened")
+        end
         if frames == 3 then
             Engine.Debug.LogWarning("the oldest warning")
             for i = 1, 59 do print("line " .. i) end
@@ -367,6 +371,8 @@ end
                 folder.Run({"--headless", "--size", "960x540", "--platform", platform, "--frames",
                             std::to_string(frames), "--input", input, "--screenshot", picture});
             EXPECT_EQ(result.status, 0) << result.output;
+            EXPECT_EQ(Find(result, "the repair dialog opened"), std::string::npos)
+                << "a tap on the viewer reached the game's screen under it";
             Keep(picture, fmt::format("tools_viewer_{}_{}_{}", name, platform, s));
             return Picture::Decode(File::ReadAllBytes(picture));
         };
@@ -389,6 +395,7 @@ end
         }
 
         // Back to the list and closed from the end of the tool bar; the next start keeps it closed.
+        // The start screen's repair button lies under the tool bar's end, where the close button is.
         run(walk.closed + 5, "closed");
         const auto next = folder.Run({"--headless", "--platform", platform, "--frames", "3"});
         EXPECT_NE(Find(next, "shown at the next start\t0"), std::string::npos) << next.output;
