@@ -43,10 +43,12 @@ bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target all benchmarks
 	@bench/support/run $(BUILD)
 
-# Writes docs/reference again from the live registry; a test fails while the committed copy differs.
+# Writes docs/reference and docs/file-format.md again from the live registry and type descriptions;
+# a test fails while a committed copy differs.
 reference: configure
-	cmake --build $(BUILD) -j $(JOBS) --target binding_tests
+	cmake --build $(BUILD) -j $(JOBS) --target binding_tests system_tests
 	ZORB_UPDATE_REFERENCE=1 $(BUILD)/tests/binding_tests --gtest_filter='ReferenceTest.*'
+	ZORB_UPDATE_REFERENCE=1 $(BUILD)/tests/system_tests --gtest_filter='FileReferenceTest.*'
 
 format:
 	git ls-files -co --exclude-standard '*.cpp' '*.h' | xargs -P $(JOBS) -n 50 clang-format -i

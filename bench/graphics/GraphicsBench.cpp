@@ -1,11 +1,3 @@
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-
-#include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -14,46 +6,12 @@
 #include "engine/graphics/RenderSettings.h"
 #include "support/Bench.h"
 #include "support/Paths.h"
+#include "support/Programs.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
 
 namespace zorb {
 namespace {
-
-/// A program run to its end: its wall time from start to end, and the most memory it held at once.
-struct Run {
-    double seconds;
-    double peakMebibytes;
-};
-
-Run RunToEnd(std::vector<std::string> command) {
-    const TemporaryFolder scratch;
-    const std::string outputPath = scratch.Write("output", "");
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t id = fork();
-    if (id < 0) throw Error(ErrorKind::IO, "cannot start {}", command.front());
-    if (id == 0) {
-        dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
-        dup2(open(outputPath.c_str(), O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
-        dup2(STDOUT_FILENO, STDERR_FILENO);
-        execv(arguments.front(), arguments.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    // The child's own peak, which a wait for it alone reports.
-    if (wait4(id, &status, 0, &usage) != id) throw Error(ErrorKind::IO, "lost {}", command.front());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw Error(ErrorKind::InvalidOperation, "{} failed: {}", command.front(),
-                    AsText(File::ReadAllBytes(outputPath)));
-    }
-    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024};
-}
 
 /// A game with nothing in it, its scripts as loose files: the least that the program starts.
 class EmptyGame {
@@ -78,10 +36,10 @@ public:
 const Figure firstFrame([] {
     const EmptyGame empty;
     // The fastest of several runs, as the processor's and the disk's caches are warm for both.
-    Run game{infinity, 0}, bare{infinity, 0};
+    ProgramRun game{infinity, 0}, bare{infinity, 0};
     for (int run = 0; run < 5; ++run) {
-        const Run triangle = RunToEnd({BuildPath("bench/graphics_triangle")});
-        const Run shown = RunToEnd(empty.FirstFrame());
+        const ProgramRun triangle = RunToEnd({BuildPath("bench/graphics_triangle")});
+        const ProgramRun shown = RunToEnd(empty.FirstFrame());
         bare = {std::min(bare.seconds, triangle.seconds),
                 std::max(bare.peakMebibytes, triangle.peakMebibytes)};
         game = {std::min(game.seconds, shown.seconds), std::max(game.peakMebibytes, shown.peakMebibytes)};

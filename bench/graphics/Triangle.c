@@ -1,8 +1,8 @@
 /* The least a program does to show a first picture: make an OpenGL ES context without a surface, draw one
    triangle and wait for it. The graphics benchmark measures an empty game's first frame against it. */
-#include <epoxy/egl.h>
-#include <epoxy/gl.h>
 #include <stdio.h>
+
+#include "support/Surfaceless.h"
 
 static GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
@@ -12,20 +12,7 @@ static GLuint Compile(GLenum kind, const char* source) {
 }
 
 int main(void) {
-    EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, NULL);
-    if (!eglInitialize(display, NULL, NULL) || !eglBindAPI(EGL_OPENGL_ES_API)) return 1;
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-    EGLContext context = eglCreateContext(display, NULL, EGL_NO_CONTEXT, attributes);
-    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return 1;
-
-    GLuint target, framebuffer;
-    glGenTextures(1, &target);
-    glBindTexture(GL_TEXTURE_2D, target);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1280, 720);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-    glViewport(0, 0, 1280, 720);
+    if (!StartSurfaceless()) return 1;
 
     GLuint program = glCreateProgram();
     glAttachShader(program, Compile(GL_VERTEX_SHADER, "#version 300 es\n"

@@ -1,3 +1,4 @@
+#include "engine/base/Strings.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/canvas/RectMask.h"
 #include "engine/widgets/visuals/Image.h"
@@ -90,6 +91,27 @@ const Figure textBuilding([] {
     const double shortCheck = SecondsPerCall(check(shortText)), longCheck = SecondsPerCall(check(longText));
     ReportRatio("The word filter over a 100 KB text, per byte", longCheck / longText.size(),
                 "over a 10 KB one", shortCheck / shortText.size(), 1.2);
+
+    // A list the size of a real one, all Chinese, whose words share their first bytes: checking a chat line
+    // should cost about what it costs with a handful of words.
+    uint32_t seed = 12345;
+    const auto character = [&seed] {
+        seed = seed * 1664525 + 1013904223;
+        return ToUtf8(std::u32string(1, U'\u4E00' + (seed >> 8) % 20'000));
+    };
+    std::string list = "<r>";
+    for (int word = 0; word < 20'000; ++word) {
+        std::string text;
+        for (int length = 2 + word % 3; length > 0; --length) text += character();
+        list += "<shield words=\"" + text + "\"/>";
+    }
+    const ForbiddenWords large(ForbiddenLoader::Read(list + "</r>", "list"));
+    std::string line;
+    for (int at = 0; at < 200; ++at) line += character();
+    const double fewWords = SecondsPerCall([&] { filter.GetWordsText(line); });
+    const double manyWords = SecondsPerCall([&] { large.GetWordsText(line); });
+    ReportRatio("The word filter over a 200-character Chinese line, 20,000 Chinese words", manyWords,
+                "4 words", fewWords, 3);
 });
 
 }  // namespace

@@ -243,6 +243,9 @@ function Engine.LightType.FromInt(a) end
 ---@field depthTextureMode Engine.DepthTextureMode
 ---@field allowHDR boolean
 ---@field aspect number
+---@field onPreCull fun(a: Engine.Camera) An event: add and remove handlers with + and -.
+---@field onPreRender fun(a: Engine.Camera) An event: add and remove handlers with + and -.
+---@field onPostRender fun(a: Engine.Camera) An event: add and remove handlers with + and -.
 Engine.Camera = {}
 function Engine.Camera:ResetAspect() end
 function Engine.Camera:ResetProjectionMatrix() end
@@ -286,7 +289,7 @@ function Engine.Camera:SetTargetBuffers(a, b) end
 function Engine.Camera:RenderToCubemap(a) end
 ---@param a Engine.Camera
 function Engine.Camera:CopyFrom(a) end
----@overload fun(callback: fun(a: Object), self?: table): CameraCallback
+---@overload fun(callback: fun(a: Engine.Camera), self?: table): CameraCallback
 function Engine.Camera.CameraCallback(...) end
 
 ---@class Engine.CameraClearFlags
@@ -422,6 +425,10 @@ function Engine.TrackedReference:GetHashCode() end
 Engine.Application = {}
 ---@param a? integer
 function Engine.Application.Quit(a) end
+--- Calls back early in the next frame. This device has no advertising identifier: the answer is "", false and a text that says so.
+---@param callback fun(a: string, b: boolean, c: string)
+---@return boolean
+function Engine.Application.RequestAdvertisingIdentifierAsync(callback) end
 ---@overload fun(callback: fun(a: string, b: boolean, c: string), self?: table): AdvertisingIdentifierCallback
 function Engine.Application.AdvertisingIdentifierCallback(...) end
 ---@overload fun(callback: fun(), self?: table): LowMemoryCallback
@@ -755,6 +762,7 @@ function Engine.Renderer:SetPropertyBlock(a) end
 ---@class Engine.Font: Engine.EngineObject
 ---@field texture Engine.Texture Read-only.
 ---@field placedGlyphCount integer Read-only.
+---@field textureRebuildCallback fun()
 ---@field textureRebuilt fun(a: Engine.Font) An event: add and remove handlers with + and -.
 Engine.Font = {}
 ---@return Engine.Font
@@ -1090,12 +1098,18 @@ Engine.AudioListener = {}
 ---@field frequency integer Read-only.
 ---@field isLoaded boolean Read-only.
 Engine.AudioClip = {}
----@param a string
----@param b integer
----@param c integer
----@param d integer
+--- A silent clip; a length, channel count or rate out of range raises an error that says so.
+--- pcmReader fills each block of up to 4096 frames, interleaved, from the start: at once, or with stream at the first play or read.
+--- pcmSetPosition is told 0 before the first block is read.
+---@param name string
+---@param lengthSamples integer
+---@param channels integer
+---@param frequency integer
 ---@return Engine.AudioClip
-function Engine.AudioClip.Create(a, b, c, d) end
+---@overload fun(name: string, lengthSamples: integer, channels: integer, frequency: integer, stream: boolean): Engine.AudioClip
+---@overload fun(name: string, lengthSamples: integer, channels: integer, frequency: integer, stream: boolean, pcmReader: fun(a: number[])): Engine.AudioClip
+---@overload fun(name: string, lengthSamples: integer, channels: integer, frequency: integer, stream: boolean, pcmReader: fun(a: number[]), pcmSetPosition: fun(a: integer)): Engine.AudioClip
+function Engine.AudioClip.Create(name, lengthSamples, channels, frequency) end
 function Engine.AudioClip:LoadAudioData() end
 function Engine.AudioClip:UnloadAudioData() end
 ---@overload fun(callback: fun(a: number[]), self?: table): PcmReaderCallback
@@ -1336,12 +1350,13 @@ function Engine.Resources.UnloadUnusedAssets() end
 ---@field offsetMin Vector2
 ---@field offsetMax Vector2
 ---@field rect Engine.Rect Read-only.
+---@field reapplyDrivenProperties fun(a: Engine.RectTransform) An event: add and remove handlers with + and -.
 Engine.RectTransform = {}
 ---@param a Vector3
 function Engine.RectTransform:SetAnchoredPosition3D(a) end
 ---@return Vector3[]
 function Engine.RectTransform:GetWorldCorners() end
----@overload fun(callback: fun(a: Object), self?: table): ReapplyDrivenProperties
+---@overload fun(callback: fun(a: Engine.RectTransform), self?: table): ReapplyDrivenProperties
 function Engine.RectTransform.ReapplyDrivenProperties(...) end
 
 ---@class Engine.CanvasGroup: Engine.EventSystems.Widget
@@ -1361,6 +1376,7 @@ Engine.CanvasGroup = {}
 ---@field overrideSorting boolean
 ---@field isRootCanvas boolean Read-only.
 ---@field scaleFactor number Read-only.
+---@field willRenderCanvases fun() An event: add and remove handlers with + and -.
 Engine.Canvas = {}
 ---@overload fun(callback: fun(), self?: table): WillRenderCanvases
 function Engine.Canvas.WillRenderCanvases(...) end
@@ -1712,13 +1728,13 @@ Engine.Video = {}
 --- Registered, but not available in this build: using it raises an error.
 ---@class Engine.Video.VideoPlayer
 Engine.Video.VideoPlayer = {}
----@overload fun(callback: fun(a: Object), self?: table): EventHandler
+---@overload fun(callback: fun(a: Engine.Video.VideoPlayer), self?: table): EventHandler
 function Engine.Video.VideoPlayer.EventHandler(...) end
----@overload fun(callback: fun(a: Object, b: string), self?: table): ErrorEventHandler
+---@overload fun(callback: fun(a: Engine.Video.VideoPlayer, b: string), self?: table): ErrorEventHandler
 function Engine.Video.VideoPlayer.ErrorEventHandler(...) end
----@overload fun(callback: fun(a: Object, b: number), self?: table): TimeEventHandler
+---@overload fun(callback: fun(a: Engine.Video.VideoPlayer, b: number), self?: table): TimeEventHandler
 function Engine.Video.VideoPlayer.TimeEventHandler(...) end
----@overload fun(callback: fun(a: Object, b: integer), self?: table): FrameReadyEventHandler
+---@overload fun(callback: fun(a: Engine.Video.VideoPlayer, b: integer), self?: table): FrameReadyEventHandler
 function Engine.Video.VideoPlayer.FrameReadyEventHandler(...) end
 
 ---@class Engine.SceneManagement
@@ -1860,6 +1876,7 @@ Engine.UI.Scrollbar = {}
 ---@field text string
 ---@field characterLimit integer
 ---@field readOnly boolean
+---@field onValidateInput fun(a: string, b: integer, c: integer): integer
 ---@field isFocused boolean Read-only.
 Engine.UI.InputField = {}
 function Engine.UI.InputField:ActivateInputField() end

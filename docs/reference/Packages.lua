@@ -20,12 +20,12 @@ Packages.Archives.Zip.FastZip = {}
 ---@param c? boolean
 ---@param d? string
 function Packages.Archives.Zip.FastZip:CreateZip(a, b, c, d) end
----@param a string
----@param b string
----@param c? string
----@param d? Packages.Archives.Zip.Overwrite
----@param e? fun(a: string): boolean
-function Packages.Archives.Zip.FastZip:ExtractZip(a, b, c, d, e) end
+---@param zipFile string
+---@param targetDirectory string
+---@param fileFilter? string
+---@param overwrite? Packages.Archives.Zip.Overwrite
+---@param confirm? fun(a: string): boolean
+function Packages.Archives.Zip.FastZip:ExtractZip(zipFile, targetDirectory, fileFilter, overwrite, confirm) end
 ---@return Packages.Archives.Zip.FastZip
 function Packages.Archives.Zip.FastZip.New() end
 ---@overload fun(callback: fun(a: string): boolean, self?: table): ConfirmOverwrite

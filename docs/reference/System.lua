@@ -16,7 +16,7 @@ function System.Func_int_int(...) end
 function System.Action_bool(...) end
 ---@overload fun(callback: fun(): boolean, self?: table): Func_bool
 function System.Func_bool(...) end
----@overload fun(callback: fun(a: Object), self?: table): Action_Engine_Font
+---@overload fun(callback: fun(a: Engine.Font), self?: table): Action_Engine_Font
 function System.Action_Engine_Font(...) end
 ---@overload fun(callback: fun(a: Engine.AsyncOperation), self?: table): Action_Engine_AsyncOperation
 function System.Action_Engine_AsyncOperation(...) end
@@ -36,7 +36,7 @@ function System.Action_Engine_Vector3_object(...) end
 function System.Action_Engine_Color(...) end
 ---@overload fun(callback: fun(a: any), self?: table): Action_object
 function System.Action_object(...) end
----@overload fun(callback: fun(a: Object), self?: table): Action_TweenEvent
+---@overload fun(callback: fun(a: TweenEvent), self?: table): Action_TweenEvent
 function System.Action_TweenEvent(...) end
 ---@overload fun(callback: fun(a: string): boolean, self?: table): Predicate_string
 function System.Predicate_string(...) end

@@ -193,9 +193,9 @@ function ZorbUtils.RaycastPos(ray, maxDistance, layerMask) end
 ---@param from Vector3
 ---@param to Vector3
 ---@param layerMask integer
----@return table
----@return table
----@return boolean
+---@return table?
+---@return table?
+---@return integer
 function ZorbUtils.RaycastAllHouseTop(from, to, layerMask) end
 ---@param position Vector3
 ---@param areaMask integer

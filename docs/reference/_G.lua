@@ -65,12 +65,12 @@ function UITextGradient:ModifyMesh(a) end
 
 ---@class DrawLineByKeyboard: Engine.Component
 DrawLineByKeyboard = {}
----@param a number
+---@param width number
+---@param r number
+---@param g number
 ---@param b number
----@param c number
----@param d number
----@param e number
-function DrawLineByKeyboard:SetData(a, b, c, d, e) end
+---@param a number
+function DrawLineByKeyboard:SetData(width, r, g, b, a) end
 ---@param a integer
 ---@param b number
 ---@param c number
@@ -106,17 +106,17 @@ function PlatformSdkManager:PFSM_GetCommandArg(a) end
 function PlatformSdkManager:PFSM_GetCommandLineArgs() end
 function PlatformSdkManager:PFSM_Init() end
 function PlatformSdkManager:PFSM_DoLogin() end
----@param a string
----@param b string
----@param c integer
----@param d string
----@param e string
----@param f string
----@param g string
----@param h string
----@param i string
----@param j string
-function PlatformSdkManager:PFSM_Songqian(a, b, c, d, e, f, g, h, i, j) end
+---@param orderId string
+---@param goodName string
+---@param amount integer
+---@param productId string
+---@param serverId string
+---@param roleName string
+---@param roleLevel string
+---@param extension string
+---@param pcallback string
+---@param flag string
+function PlatformSdkManager:PFSM_Songqian(orderId, goodName, amount, productId, serverId, roleName, roleLevel, extension, pcallback, flag) end
 function PlatformSdkManager:PFSM_DoLogout() end
 function PlatformSdkManager:PFSM_Exit() end
 function PlatformSdkManager:PFSM_GetPushToken() end
@@ -134,33 +134,33 @@ function PlatformSdkManager:PFSM_openWebview(a, b, c) end
 ---@param c string
 ---@param d string
 function PlatformSdkManager:PFSM_in_a_p(a, b, c, d) end
----@param a string
----@param b string
----@param c string
----@param d string
----@param e string
----@param f string
----@param g string
----@param h string
----@param i string
----@param j string
----@param k string
----@param l string
----@param m string
----@param n string
-function PlatformSdkManager:PFSM_channel_p(a, b, c, d, e, f, g, h, i, j, k, l, m, n) end
----@param a string
----@param b string
----@param c string
----@param d string
----@param e string
----@param f string
----@param g string
----@param h string
----@param i string
----@param j string
----@param k string
-function PlatformSdkManager:PFSM_SetRoleData(a, b, c, d, e, f, g, h, i, j, k) end
+---@param gameOrderId string
+---@param sdkOrderId string
+---@param productID string
+---@param productName string
+---@param money string
+---@param serverNO string
+---@param serverName string
+---@param roldId string
+---@param roleName string
+---@param level string
+---@param sex string
+---@param vip string
+---@param config string
+---@param callback string
+function PlatformSdkManager:PFSM_channel_p(gameOrderId, sdkOrderId, productID, productName, money, serverNO, serverName, roldId, roleName, level, sex, vip, config, callback) end
+---@param type string
+---@param role_id string
+---@param role_name string
+---@param role_level string
+---@param server_id string
+---@param server_name string
+---@param balance string
+---@param vip string
+---@param role_create_time string
+---@param sword string
+---@param channel string
+function PlatformSdkManager:PFSM_SetRoleData(type, role_id, role_name, role_level, server_id, server_name, balance, vip, role_create_time, sword, channel) end
 ---@param a string
 ---@param b string
 function PlatformSdkManager:PFSM_PlayVideo(a, b) end
@@ -435,10 +435,12 @@ function UIWrapContent:SetOnInitializeItem(a) end
 function UIWrapContent:InitScrollDirection() end
 ---@overload fun(a: Engine.SceneObject): Engine.SceneObject[]
 function UIWrapContent:InitRenderList() end
----@param a integer
-function UIWrapContent:SetMaxIndex(a) end
----@param a integer
-function UIWrapContent:AddItem(a) end
+--- Raises "UIWrapContent.SetMaxIndex: N rows is not from 0 to 4194304" for a count outside that range.
+---@param count integer
+function UIWrapContent:SetMaxIndex(count) end
+--- Raises "UIWrapContent.AddItem: N rows is not from 0 to 4194304" when the rows would come to more; a count below 1 adds none.
+---@param count integer
+function UIWrapContent:AddItem(count) end
 ---@param a integer
 function UIWrapContent:RemoveItem(a) end
 function UIWrapContent:UpdateRender() end
@@ -545,49 +547,50 @@ function PostProcessingAgent.ShowDepthOfFiledEffect(a) end
 function PostProcessingAgent.ShowScreenColorAdjustEffect(a) end
 ---@param a boolean
 function PostProcessingAgent.ShowScreenColorAdjustNightEffect(a) end
----@param a boolean
----@param b integer
----@param c integer
----@param d number
----@param e? number
-function PostProcessingAgent.SetBloomEffect(a, b, c, d, e) end
+---@param enabled boolean
+---@param intensity integer
+---@param iterations integer
+---@param threshold number
+---@param softThreshold? number
+function PostProcessingAgent.SetBloomEffect(enabled, intensity, iterations, threshold, softThreshold) end
 ---@param a boolean
 function PostProcessingAgent.ShowBloomEffect(a) end
----@param a boolean
----@param b number
----@param c number
----@param d number
----@param e number
----@param f integer
-function PostProcessingAgent.SetDistortEffect(a, b, c, d, e, f) end
+---@param enabled boolean
+---@param scrollSpeedX number
+---@param scrollSpeedY number
+---@param strengthX number
+---@param strengthY number
+---@param distortDownSample integer
+function PostProcessingAgent.SetDistortEffect(enabled, scrollSpeedX, scrollSpeedY, strengthX, strengthY, distortDownSample) end
 ---@param a boolean
 function PostProcessingAgent.ShowDistortEffect(a) end
----@param a boolean
----@param b number
----@param c number
----@param d integer
----@param e Vector2
-function PostProcessingAgent.SetRadialBlurEffect(a, b, c, d, e) end
+---@param enabled boolean
+---@param radialBlurFactor number
+---@param radialLerpFactor number
+---@param radialDownSample integer
+---@param radialBlurCenter Vector2
+function PostProcessingAgent.SetRadialBlurEffect(enabled, radialBlurFactor, radialLerpFactor, radialDownSample, radialBlurCenter) end
 ---@param a boolean
 function PostProcessingAgent.ShowRadialBlurEffect(a) end
----@param a boolean
----@param b integer
----@param c number
----@param d number
----@param e number
----@param f number
----@param g Color
-function PostProcessingAgent.SetGlobalFogEffect(a, b, c, d, e, f, g) end
+--- Accepted and ignored: the fog is set through the component's record.
+---@param enabled boolean
+---@param fogMode integer
+---@param fogStartDistance number
+---@param fogGlobalDensity number
+---@param fogSpeed number
+---@param fogHeight number
+---@param fogGlobalFogColor Color
+function PostProcessingAgent.SetGlobalFogEffect(enabled, fogMode, fogStartDistance, fogGlobalDensity, fogSpeed, fogHeight, fogGlobalFogColor) end
 ---@param a boolean
 function PostProcessingAgent.ShowGlobalFogEffect(a) end
----@param a boolean
----@param b number
----@param c number
----@param d number
----@param e number
----@param f number
----@param g Vector4
-function PostProcessingAgent.SetWaterWaveEffect(a, b, c, d, e, f, g) end
+---@param enabled boolean
+---@param distanceFactor number
+---@param timeFactor number
+---@param totalFactor number
+---@param waveWidth number
+---@param waveSpeed number
+---@param startPos Vector4
+function PostProcessingAgent.SetWaterWaveEffect(enabled, distanceFactor, timeFactor, totalFactor, waveWidth, waveSpeed, startPos) end
 ---@param a boolean
 function PostProcessingAgent.ShowWaterWaveEffect(a) end
 ---@param a boolean
@@ -784,14 +787,14 @@ function HttpRequest.GetAssetBundle(a, b, c) end
 ---@param c boolean
 ---@param d boolean
 function HttpRequest.GetTexture(a, b, c, d) end
----@param a string
----@param b string
----@param c function
----@param d boolean
----@param e string
----@param f? integer
----@param g? integer
-function HttpRequest.UpdateRes(a, b, c, d, e, f, g) end
+---@param url string
+---@param localPath string
+---@param func function
+---@param updateProcess boolean
+---@param md5Value string
+---@param duration? integer
+---@param bufferLimit? integer
+function HttpRequest.UpdateRes(url, localPath, func, updateProcess, md5Value, duration, bufferLimit) end
 ---@param a string
 ---@param b function
 ---@param c Engine.WebForm
@@ -1098,23 +1101,23 @@ function Veltra.dispatchEvent(a, b) end
 
 ---@class FingerScaleTouch: Engine.Component
 FingerScaleTouch = {}
----@param a Engine.RectTransform
----@param b Engine.RectTransform
----@param c Engine.Camera
----@param d number
----@param e number
----@param f number
----@param g Engine.SceneObject
-function FingerScaleTouch:InitData(a, b, c, d, e, f, g) end
+---@param scaleArea Engine.RectTransform
+---@param target Engine.RectTransform
+---@param rectCam Engine.Camera
+---@param scaleMin number
+---@param scaleMax number
+---@param speed number
+---@param scrollObject Engine.SceneObject
+function FingerScaleTouch:InitData(scaleArea, target, rectCam, scaleMin, scaleMax, speed, scrollObject) end
 
 ---@class DrawLine: Engine.Component
 DrawLine = {}
----@param a number
+---@param width number
+---@param r number
+---@param g number
 ---@param b number
----@param c number
----@param d number
----@param e number
-function DrawLine:InitData(a, b, c, d, e) end
+---@param a number
+function DrawLine:InitData(width, r, g, b, a) end
 
 ---@class Compass: Engine.Component
 ---@field isLocationEnable boolean
@@ -1278,13 +1281,13 @@ function HttpDownloadHandler:Init(a, b, c, d) end
 ---@param a string
 ---@return boolean
 function HttpDownloadHandler:CheckMd5(a) end
----@param a string
----@param b string
----@param c string
----@param d number
----@param e integer
+---@param buffer string
+---@param filePath string
+---@param hashStr string
+---@param writeDuration number
+---@param writeLimit integer
 ---@return HttpDownloadHandler
-function HttpDownloadHandler.New(a, b, c, d, e) end
+function HttpDownloadHandler.New(buffer, filePath, hashStr, writeDuration, writeLimit) end
 
 ---@class VeskVoiceEngine: Engine.Component
 ---@field sensitivity number

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/UpwardWiring.h"
@@ -132,6 +133,11 @@ void InstallDevice(const RunCommand& command) {
 /// None when headless. With no display to open it on, the command line should have asked for headless.
 std::unique_ptr<Window> OpenWindow(const RunCommand& command, const std::string& title) {
     if (command.headless) return nullptr;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        Log::Warning(
+            "zorb run: there is no display (DISPLAY and WAYLAND_DISPLAY are not set), so the window is "
+            "drawn where nobody sees it; run with --headless, and --screenshot FILE to see a frame");
+    }
     try {
         return std::make_unique<Window>(title);
     } catch (const Error& error) {
@@ -168,7 +174,6 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
     StartGui();
     ConnectUpwardCalls();
     Screen::SetResolution(command.width, command.height);
-
     try {
         SceneLoader::LoadSceneNow(startScene);
     } catch (const Error& error) {
@@ -187,6 +192,7 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
         };
     }
 
+    // Before anything draws, so that the driver draws into the window itself.
     const std::unique_ptr<Window> window = OpenWindow(command, title);
     FrameLoop frames(engine, window.get(), std::move(loop));
     while (!stopSignal && frames.Step()) {

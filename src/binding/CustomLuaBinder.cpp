@@ -12,7 +12,9 @@ void CustomLuaBinder::Bind(State& state) {
         const ModuleScope engine = state.Module("Engine");
         ProfilerWrap::Register(state);
     }
-    const ModuleScope text = state.Module("System.Text");
+    // Nested, so that scripts reach it as `System.Text.Encoding`.
+    const ModuleScope system = state.Module("System");
+    const ModuleScope text = state.Module("Text");
     EncodingWrap::Register(state);
 }
 

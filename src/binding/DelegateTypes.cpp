@@ -1,16 +1,29 @@
 #include "binding/DelegateTypes.h"
 
 #include "engine/device/CrashReporter.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/canvas/RectTransform.h"
+#include "engine/widgets/text/Font.h"
 
 namespace zorb {
 namespace {
 
 using Text = const std::string&;
 
-/// An object of a package that this build lacks.
-using Absent = Ref<Object>;
+// The classes of packages that this build lacks (the video player and the skeletal animation runtime). No
+// object of them is ever made; they give the delegate types of those packages the argument types that
+// scripts written against them read.
+class VideoPlayer final : public Object {};
+class SkeletonAnimation final : public Object {};
+class RendererInstruction final : public Object {};
+class MeshGeneratorBuffers final : public Object {};
+class SkeletonRenderer final : public Object {};
+class SkeletonGraphic final : public Object {};
+class TrackEntry final : public Object {};
+class AnimationEvent final : public Object {};
 
 /// A type of its own, where several rows have one signature. The number is the row's.
 template <int row, class Signature>
@@ -28,18 +41,18 @@ constexpr DelegateRow rows[] = {
     Row<Action<int>>("System", "Action_int"),
     Row<Delegate<int(int, int)>>("System", "Comparison_int"),
     Row<Delegate<int(int)>>("System", "Func_int_int"),
-    Row<Action<Ref<Object>>>("Engine.Camera", "CameraCallback"),
+    Row<Action<Ref<Camera>>>("Engine.Camera", "CameraCallback"),
     Row<Action<Text, bool, Text>>("Engine.Application", "AdvertisingIdentifierCallback"),
     Row<Distinct<9, void()>>("Engine.Application", "LowMemoryCallback"),
     Row<Action<Text, Text, LogType>>("Engine.Application", "LogCallback"),
     Row<Action<bool>>("System", "Action_bool"),
     Row<Delegate<bool()>>("System", "Func_bool"),
     Row<Distinct<13, void()>>("Engine.Font", "TextureRebuildCallback"),
-    Row<Distinct<14, void(Ref<Object>)>>("System", "Action_Engine_Font"),
-    Row<Distinct<15, void(Absent)>>("Engine.Video.VideoPlayer", "EventHandler"),
-    Row<Distinct<16, void(Absent, Text)>>("Engine.Video.VideoPlayer", "ErrorEventHandler"),
-    Row<Distinct<17, void(Absent, double)>>("Engine.Video.VideoPlayer", "TimeEventHandler"),
-    Row<Distinct<18, void(Absent, int64_t)>>("Engine.Video.VideoPlayer", "FrameReadyEventHandler"),
+    Row<Distinct<14, void(Ref<Font>)>>("System", "Action_Engine_Font"),
+    Row<Distinct<15, void(Ref<VideoPlayer>)>>("Engine.Video.VideoPlayer", "EventHandler"),
+    Row<Distinct<16, void(Ref<VideoPlayer>, Text)>>("Engine.Video.VideoPlayer", "ErrorEventHandler"),
+    Row<Distinct<17, void(Ref<VideoPlayer>, double)>>("Engine.Video.VideoPlayer", "TimeEventHandler"),
+    Row<Distinct<18, void(Ref<VideoPlayer>, int64_t)>>("Engine.Video.VideoPlayer", "FrameReadyEventHandler"),
     Row<Action<Ref<AsyncOperation>>>("System", "Action_Engine_AsyncOperation"),
     Row<Action<Ref<Scene>, LoadSceneMode>>(
         "Engine.Events", "EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode"),
@@ -48,7 +61,7 @@ constexpr DelegateRow rows[] = {
         "Engine.Events", "EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene"),
     Row<Action<std::span<float>>>("Engine.AudioClip", "PcmReaderCallback"),
     Row<Distinct<24, void(int)>>("Engine.AudioClip", "PcmSetPositionCallback"),
-    Row<Distinct<25, void(Ref<Object>)>>("Engine.RectTransform", "ReapplyDrivenProperties"),
+    Row<Distinct<25, void(Ref<RectTransform>)>>("Engine.RectTransform", "ReapplyDrivenProperties"),
     Row<Delegate<char16_t(Text, int, char16_t)>>("Engine.UI.InputField", "ValidateInput"),
     Row<Distinct<27, void()>>("Engine.Canvas", "WillRenderCanvases"),
     Row<Distinct<28, void()>>("Engine.Navigation.NavMesh", "PreUpdateCallback"),
@@ -61,7 +74,7 @@ constexpr DelegateRow rows[] = {
     Row<Action<Vector3, Value>>("System", "Action_Engine_Vector3_object"),
     Row<Action<Color>>("System", "Action_Engine_Color"),
     Row<Action<Value>>("System", "Action_object"),
-    Row<Distinct<38, void(Ref<Object>)>>("System", "Action_TweenEvent"),
+    Row<Distinct<38, void(Ref<TweenEvent>)>>("System", "Action_TweenEvent"),
     Row<Distinct<39, void(int, Text)>>("VoiceService", "EnterRoomComplete"),
     Row<Distinct<40, void()>>("VoiceService", "ExitRoomComplete"),
     Row<Distinct<41, void(int, Text)>>("VoiceService", "RoomDisconnect"),
@@ -88,14 +101,17 @@ constexpr DelegateRow rows[] = {
     Row<Distinct<62, void(int, Text, Text, Text, Text)>>("VoiceService", "SpeechToTargetTextCallback"),
     Row<Distinct<63, void(int, Text)>>("VoiceService", "TranslateTextCallback"),
     Row<Distinct<64, void(int, bool, Text)>>("VoiceService", "TextToSpeechCallback"),
-    Row<Distinct<65, void(Absent)>>("Skeletal2D.Components", "UpdateBonesCallback"),
-    Row<Distinct<66, void(Absent)>>("Skeletal2D.Components.SkeletonRenderer", "InstructionCallback"),
-    Row<Distinct<67, void(Absent)>>("Skeletal2D.Components", "MeshGeneratorCallback"),
-    Row<Distinct<68, void(Absent)>>("Skeletal2D.Components.SkeletonRenderer", "RendererCallback"),
+    Row<Distinct<65, void(Ref<SkeletonAnimation>)>>("Skeletal2D.Components", "UpdateBonesCallback"),
+    Row<Distinct<66, void(Ref<RendererInstruction>)>>("Skeletal2D.Components.SkeletonRenderer",
+                                                      "InstructionCallback"),
+    Row<Distinct<67, void(Ref<MeshGeneratorBuffers>)>>("Skeletal2D.Components", "MeshGeneratorCallback"),
+    Row<Distinct<68, void(Ref<SkeletonRenderer>)>>("Skeletal2D.Components.SkeletonRenderer",
+                                                   "RendererCallback"),
     Row<Delegate<bool(Text)>>("System", "Predicate_string"),
-    Row<Distinct<70, void(Absent)>>("Skeletal2D.Components.SkeletonGraphic", "GraphicCallback"),
-    Row<Distinct<71, void(Absent)>>("Skeletal2D.AnimationState", "TrackEntryCallback"),
-    Row<Distinct<72, void(Absent, Absent)>>("Skeletal2D.AnimationState", "TrackEntryEventCallback"),
+    Row<Distinct<70, void(Ref<SkeletonGraphic>)>>("Skeletal2D.Components.SkeletonGraphic", "GraphicCallback"),
+    Row<Distinct<71, void(Ref<TrackEntry>)>>("Skeletal2D.AnimationState", "TrackEntryCallback"),
+    Row<Distinct<72, void(Ref<TrackEntry>, Ref<AnimationEvent>)>>("Skeletal2D.AnimationState",
+                                                                  "TrackEntryEventCallback"),
     Row<CrashReporter::LogCallback>("CrashReporter", "LogCallback"),
     Row<CrashReporter::ExtrasHandler>("System", "Func_Dictionary_string_string"),
     Row<Distinct<75, bool(Text)>>("Packages.Archives.Zip.FastZip", "ConfirmOverwrite"),

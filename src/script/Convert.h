@@ -80,11 +80,18 @@ struct Convert<T> {
     static std::string Name() { return std::integral<T> ? "integer" : "number"; }
 };
 
-/// Nil is no text: a parameter that may be none is `std::optional<std::string>`.
+/// The text check: a number gives its text, and nil gives none, which a member that takes a plain text
+/// receives as the empty text. A member for which none differs from empty takes `std::optional<std::string>`.
 template <OneOf<std::string, std::string_view, const char*> T>
 struct Convert<T> {
-    static T Get(LuaStack& stack, int index) { return T(stack.CheckText(index)); }
-    static bool Test(LuaStack& stack, int index) { return stack.Kind(index) == LuaKind::String; }
+    static T Get(LuaStack& stack, int index) {
+        if (stack.IsNil(index)) return T("");
+        return T(stack.CheckText(index));
+    }
+    static bool Test(LuaStack& stack, int index) {
+        const LuaKind kind = stack.Kind(index);
+        return kind == LuaKind::String || kind == LuaKind::Nil;
+    }
     static void Push(LuaStack& stack, std::string_view text) { stack.PushText(text); }
     static std::string Name() { return "string"; }
 };

@@ -1,5 +1,7 @@
 #include "script/State.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/assets/EmbeddedArchive.h"
 #include "engine/base/File.h"
 #include "engine/base/PerRun.h"
@@ -128,8 +130,19 @@ std::vector<std::string> State::Preloads() const {
     return GetMachine().registry.PreloadNames();
 }
 
-void State::SetChunkLoader(ChunkLoader loader) {
+void State::SetChunkLoader(ChunkLoader loader, std::string description) {
     GetMachine().chunkLoader = std::move(loader);
+    GetMachine().chunkLoaderDescription = std::move(description);
+}
+
+std::string State::SourcesText() const {
+    const Machine& machine = GetMachine();
+    std::vector<std::string> sources;
+    if (machine.chunkLoader && !machine.chunkLoaderDescription.empty()) {
+        sources.push_back(machine.chunkLoaderDescription);
+    }
+    for (const std::string& folder : machine.searchPaths) sources.push_back("the folder " + folder);
+    return sources.empty() ? "nothing" : fmt::format("{}", fmt::join(sources, ", "));
 }
 
 void State::AddSearchPath(std::string folder) {
@@ -164,7 +177,10 @@ void State::SetTaskRunner(Component& runner) {
 
 void State::DoFile(std::string_view name) {
     const std::optional<Bytes> chunk = ReadChunk(name);
-    if (!chunk) throw Error(ErrorKind::FileNotFound, "cannot open {}: no script source has it", name);
+    if (!chunk) {
+        throw Error(ErrorKind::FileNotFound, "cannot open {}: no script source has it (searched {})", name,
+                    SourcesText());
+    }
     DoString(AsText(*chunk), name);
 }
 

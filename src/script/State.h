@@ -95,8 +95,12 @@ public:
 
     // Chunks come from the loader, then the search paths, then the built-in resources.
 
-    void SetChunkLoader(ChunkLoader loader);
+    /// `description` names what the loader reads, for the message of a chunk that no source has.
+    void SetChunkLoader(ChunkLoader loader, std::string description = "");
     void AddSearchPath(std::string folder);
+
+    /// The loader's description and the search paths, as a failure lists what it searched.
+    std::string SourcesText() const;
 
     /// ".lua" is appended to a name that lacks it.
     std::optional<Bytes> ReadChunk(std::string_view name) const;

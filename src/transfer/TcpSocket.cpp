@@ -20,6 +20,12 @@ void TcpSocket::Add(Inbox& inbox, std::function<void(TcpSocket&)> action) {
 
 void TcpSocket::ConnectServer(const std::string& host, int port) {
     Close();
+    if (port < 1 || port > 65535) {
+        // Checked before the name is resolved, which would take the number as a service of its own.
+        Log::Info("TcpSocket ConnectServer host:{},port:{}", host, port);
+        Log::Error("TcpSocket ConnectServer：Exception=the port {} is outside 1 to 65535", port);
+        return callbackConnect(SocketEventType::ConnectFailed);
+    }
     const bool ipv6 = TcpConnection::ResolvesToIpv6(host, port);
     Log::Info("TcpSocket ConnectServer host:{},port:{}", host, port);
     uint64_t generation = 0;
@@ -42,7 +48,11 @@ void TcpSocket::ConnectServer(const std::string& host, int port) {
         const std::scoped_lock lock(inbox->mutex);
         if (inbox->generation == generation) inbox->messageList.Push(Bytes(block.begin(), block.end()));
     };
-    events.onStopped = [inbox = inbox_](const std::string& error) {
+    events.onStopped = [inbox = inbox_, generation](const std::string& error) {
+        {
+            const std::scoped_lock lock(inbox->mutex);
+            if (inbox->reported == generation) return;
+        }
         if (error.empty()) {
             return Add(*inbox,
                        [](TcpSocket& socket) { socket.callbackConnect(SocketEventType::ConnectClose); });
@@ -73,7 +83,12 @@ void TcpSocket::SendMessage(const Bytes& data) {
     }
     if (sent == data.size()) return;
     Log::Error("TcpSocket SendMessage not same len, data_len{},sendLen:{}", data.size(), sent);
-    // What went out is part of a message: the stream cannot be trusted any further.
+    // What went out is part of a message: the stream cannot be trusted any further. The scripts hear of
+    // it once, so the receive that the close aborts reports nothing of its own.
+    {
+        const std::scoped_lock lock(inbox_->mutex);
+        inbox_->reported = inbox_->generation;
+    }
     Close();
     Add(*inbox_, [](TcpSocket& socket) { socket.callbackConnect(SocketEventType::ConnectException); });
 }

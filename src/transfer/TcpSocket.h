@@ -48,6 +48,7 @@ private:
     struct Inbox {
         std::mutex mutex;
         uint64_t generation = 0;  ///< Of the current connection; bytes of older ones are dropped.
+        uint64_t reported = 0;    ///< A connection whose end was already reported: its stop raises nothing.
         ReceivedChunks messageList;
         std::vector<std::function<void(TcpSocket&)>> runInMain;
     };

@@ -18,7 +18,7 @@ namespace {
 /// failing, or an error that is not a message, is reported back as text.
 constexpr std::string_view probeSource = R"lua(
 local scopeName, member, kind = ...
--- A module's name may hold dots of its own, as "Text.Encoding" inside "System" does.
+-- A module's name may hold dots of its own.
 local function resolve(t, parts, first)
     if first > #parts then return t end
     for last = #parts, first, -1 do

@@ -1,5 +1,6 @@
 // The script reference in docs/reference is written from the live registry, one annotation file a
-// module, in the form that Lua editors read. This test writes it again and fails when the committed
+// module, in the form that Lua editors read; Values.lua holds the value types and helpers of the start
+// script. This test writes it again and fails when the committed
 // copy differs; `make reference` (ZORB_UPDATE_REFERENCE=1) replaces the committed copy.
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "BindingTest.h"
+#include "ValuesReference.h"
 #include "script/objects/BoxedRecord.h"
 #include "script/objects/ScriptDelegate.h"
 #include "support/Paths.h"
@@ -175,14 +177,20 @@ private:
         std::string results;
     };
 
-    Form FormOf(const ScriptSignature& signature, size_t optionalCount, bool method) const {
+    Form FormOf(const ScriptOverload& overload, bool method) const {
+        const ScriptSignature& signature = *overload.callable.Signature();
+        const size_t optionalCount = overload.defaults.size();
         Form form;
         const size_t count = signature.parameters.size();
-        for (size_t i = method ? 1 : 0; i < count; ++i) {
+        const size_t first = method ? 1 : 0;
+        // Names given by the wrapper, when there is one for each parameter; otherwise letters in order.
+        const bool named = overload.parameterNames.size() == count - first;
+        for (size_t i = first; i < count; ++i) {
             const bool rest = signature.takesRest && i + 1 == count;
-            std::string name = rest ? "..."
-                                    : fmt::format("{}{}", static_cast<char>('a' + i - (method ? 1 : 0)),
-                                                  i + optionalCount >= count ? "?" : "");
+            const std::string given = named ? overload.parameterNames[i - first]
+                                            : std::string(1, static_cast<char>('a' + i - first));
+            std::string name =
+                rest ? "..." : fmt::format("{}{}", given, i + optionalCount >= count ? "?" : "");
             form.parameters.emplace_back(std::move(name), Qualified(signature.parameters[i]->name()));
         }
         if (signature.results) form.results = Qualified(signature.results());
@@ -255,6 +263,7 @@ private:
         if (!IsIdentifier(function.name)) return "";
         std::string text;
         std::vector<std::string> overloads;
+        std::vector<std::string> notes;
         std::optional<Form> first;
         bool method = false;
         for (const ScriptOverload& overload : function.overloads) {
@@ -269,7 +278,8 @@ private:
                 overloads.push_back(HandWritten(function));
                 continue;
             }
-            const Form form = FormOf(*signature, overload.defaults.size(), IsMethod(scope, *signature));
+            const Form form = FormOf(overload, IsMethod(scope, *signature));
+            if (!overload.note.empty()) notes.push_back(overload.note);
             if (!first) {
                 first = form;
                 method = IsMethod(scope, *signature);
@@ -277,6 +287,7 @@ private:
                 overloads.push_back(FunctionType(form));
             }
         }
+        for (const std::string& note : notes) text += fmt::format("--- {}\n", note);
         std::vector<std::string> names;
         if (first) {
             for (const auto& [name, type] : first->parameters) {
@@ -329,7 +340,8 @@ TEST_F(ReferenceTest, CommittedReferenceMatchesTheRegistry) {
     // Classes that are put off until first use are opened, in a fixed order, so that they are listed too.
     const std::vector<std::string> preloads = state->Preloads();
     for (const std::string& name : preloads) state->DoString(fmt::format("require \"{}\"", name));
-    const auto files = ReferenceWriter(state->Scopes(), preloads).Files();
+    auto files = ReferenceWriter(state->Scopes(), preloads).Files();
+    files.emplace("Values.lua", ValuesReference(*state));
     ASSERT_TRUE(files.contains("Engine.lua"));
     ASSERT_TRUE(files.contains("ZorbUtils.lua"));
 

@@ -54,6 +54,26 @@ TEST_F(GameSettingTest, SecretsAreEmptiedInEveryLogLine) {
     for (const char* secret : {"k-3141", "_qxzw", "s-2718"}) EXPECT_EQ(log.Count(secret), 0) << secret;
 }
 
+TEST_F(GameSettingTest, AKeySpeltWithEscapesOrBareStillHidesItsValue) {
+    const char* files[] = {
+        R"({"web\u005fkey": "k-3141", "Name": "Hero"})",
+        R"({"web\u005Fkey": "k-3141", "inner": {"app_secret": ["s-2718"]}, "Name": "Hero"})",
+        R"({"web\u005fkey": "k-3141", "Name": "Hero", )",
+        R"({'web\u005fkey': 'k-3141', app_secret = s-2718, "Name": "Hero" ])",
+    };
+    for (const char* file : files) {
+        Settings(file);
+        try {
+            GameSetting::LoadConfig();
+            EXPECT_EQ(GameSetting::web_key(), "k-3141") << file;
+        } catch (const Error&) {
+            EXPECT_EQ(log.TakeErrors("parse gamesetting.json failed"), 1) << file;
+        }
+        EXPECT_GT(log.Count("Hero"), 0) << file;
+        for (const char* secret : {"k-3141", "s-2718"}) EXPECT_EQ(log.Count(secret), 0) << file << secret;
+    }
+}
+
 TEST_F(GameSettingTest, TheArchivePasswordPieceKeepsItsValueByDefault) {
     Settings("{}");
     EXPECT_EQ(GameSetting::ZipMima(), "_lont");

@@ -42,5 +42,19 @@ TEST_F(ShaderFindTest, ASecondWriteFailsUntilARestartEmptiesTheTable) {
     EXPECT_TRUE(ShaderFind::Find("Game/Glow"));
 }
 
+TEST_F(ShaderFindTest, ABundleShaderIsFoundByItsExactNameAndOnlyWhileTheTableHoldsIt) {
+    const Ref<AssetBundle> bundle = Bundle();
+    ShaderFind::setAssets(bundle);
+    const Ref<Shader> glow = ShaderFind::Find("Game/Glow");
+    ASSERT_TRUE(glow);
+    EXPECT_FALSE(ShaderFind::Find("game/glow")) << "the table's names are exact";
+    EXPECT_TRUE(ShaderFind::Find("lit")) << "the engine's lookup takes any case";
+    ShaderFind::RestartGame();
+    EXPECT_FALSE(ShaderFind::Find("Game/Glow")) << "the shader still lives, but the table is empty";
+    EXPECT_EQ(Shader::Find("game/glow"), glow) << "materials of a loaded bundle still find it";
+    ShaderFind::setAssets(bundle);
+    EXPECT_TRUE(ShaderFind::Find("Game/Glow"));
+}
+
 }  // namespace
 }  // namespace zorb

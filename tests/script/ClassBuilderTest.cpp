@@ -298,6 +298,23 @@ TEST_F(ClassBuilderTest, ScriptsMayAddAndReplaceFunctions) {
     )"));
 }
 
+TEST_F(ClassBuilderTest, AFormAddedLaterJoinsItsFunctionUnlessScriptsReplacedIt) {
+    EXPECT_TRUE(Runs("assert(horse:Feed(2) == 2 and horse:Neigh() == 1)"));
+    EXPECT_TRUE(Runs("function Farm.Horse:Neigh() return 'own' end"));
+    {
+        const auto farm = state->Module("Farm");
+        state->Class<Animal, Component>("Animal").Method(
+            "Feed", [](Animal&, const std::string& food) { return food; });
+        state->Class<Horse, Animal>("Horse").Method("Neigh", [](Horse&, int) { return "bound"; });
+    }
+    EXPECT_TRUE(Runs(R"(
+        assert(horse:Feed(1) == 3)
+        assert(horse:Feed("hay") == "hay")
+        assert(horse:Neigh() == "own")
+    )"));
+    EXPECT_TRUE(Raises("horse:Feed({})", "invalid arguments to method: Farm.Animal.Feed"));
+}
+
 TEST_F(ClassBuilderTest, APreloadedClassOpensOnRequire) {
     EXPECT_TRUE(
         Runs("assert(not rawget(Farm, 'Mule')); assert(require('Farm.Mule') == Farm.Mule and "

@@ -154,6 +154,28 @@ TEST_F(HttpDownloadTest, AFullDiskIsAReadFailure) {
     EXPECT_FALSE(File::Exists(data / "full.bin"));
 }
 
+TEST_F(HttpDownloadTest, TheReadTimeOutRunsFromTheLastByte) {
+    using Clock = std::chrono::steady_clock;
+    // A byte every 20 ms keeps a 200 ms clock from running out.
+    ASSERT_TRUE(Runs("Start('" + bad.Url("drip") + "', 'drip.bin', {readWriteTimeOut = 200})"));
+    const Clock::time_point dripStart = Clock::now();
+    StepWithNetwork([&] { return Clock::now() - dripStart > std::chrono::milliseconds(1000); });
+    EXPECT_FALSE(Eval<bool>("d.isDone")) << Eval<std::string>("tostring(d.errorMsg)");
+    ASSERT_TRUE(Runs("d:Dispose()"));
+
+    // A head and then nothing: the body fails once the time-out has passed since the head's last byte, not
+    // whole seconds later.
+    ASSERT_TRUE(Runs("Start('" + bad.Url("stall") +
+                     "', 'stall.bin', {readWriteTimeOut = 1500, responseTimeOut = 60000})"));
+    const Clock::time_point start = Clock::now();
+    ASSERT_TRUE(Done());
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    EXPECT_EQ(Eval<int>("d.errorCode"), -3);
+    EXPECT_EQ(Eval<std::string>("d.errorMsg"), "Http ReadData Exception:no byte moved for 1500 milliseconds");
+    EXPECT_GE(waited, 1400);
+    EXPECT_LT(waited, 3500);
+}
+
 TEST_F(HttpDownloadTest, AScriptRestartInTheMiddleReleasesTheDownload) {
     ASSERT_TRUE(Runs("Start('" + bad.Url("stall") + "', 'restart.bin', {responseTimeOut = 60000})"));
     StepWithNetwork([] { return false; }, 3);

@@ -62,6 +62,19 @@ TEST_F(TcpSocketTest, ARefusedConnectionIsReportedAtThePoll) {
     EXPECT_TRUE(Raises("socket:ConnectServer('no-such-host.invalid', 80)", "no-such-host.invalid"));
 }
 
+TEST_F(TcpSocketTest, APortOutsideTheRangeIsAFailedConnectAtOnce) {
+    TcpPeer echo("echo");
+    // 65536 + the peer's port would reach the peer if the number were cut to 16 bits.
+    for (const int port : {0, -1, 65536 + echo.Port(), 70000}) {
+        SetGlobal("port", port);
+        ASSERT_TRUE(Runs("events = {}; socket:ConnectServer('127.0.0.1', port)")) << port;
+        EXPECT_EQ(Eval<std::string>("table.concat(events, ',')"), "1") << port;
+        EXPECT_EQ(log.TakeErrors(fmt::format("the port {} is outside 1 to 65535", port)), 1) << port;
+        StepWithNetwork([this] { return !Runs("Poll()"); }, 5);
+        EXPECT_EQ(Eval<std::string>("table.concat(events, ',')"), "1") << port;
+    }
+}
+
 TEST_F(TcpSocketTest, ASendThatCannotGoOutWholeEndsTheConnection) {
     TcpPeer sink("sink");
     SetGlobal("port", sink.Port());
@@ -69,9 +82,10 @@ TEST_F(TcpSocketTest, ASendThatCannotGoOutWholeEndsTheConnection) {
     ASSERT_TRUE(PollUntil("#events == 1"));
     ASSERT_TRUE(Runs("socket:SendMessage(string.rep('y', 64 * 1024 * 1024))"));
     ASSERT_TRUE(PollUntil("#events >= 2"));
-    EXPECT_EQ(Eval<int>("events[2]"), 2);
+    StepWithNetwork([this] { return !Runs("Poll()"); }, 20);
+    EXPECT_EQ(Eval<std::string>("table.concat(events, ',')"), "0,2") << "one event for the short send";
     EXPECT_EQ(log.TakeErrors("TcpSocket SendMessage not same len, data_len67108864"), 1);
-    log.TakeErrors("TcpSocket Receive：Exception=");
+    EXPECT_EQ(log.TakeErrors("TcpSocket Receive：Exception="), 0);
     ASSERT_TRUE(Runs("socket:SendMessage('after')"));  // closed now: nothing happens
 }
 

@@ -110,5 +110,37 @@ TEST_F(RenderTest, ChatPanel) {
     EXPECT_GT(yellow, 100);
 }
 
+/// The longest run of lit pixels in any row of the picture between the two rows.
+int LongestLitRun(const Picture& picture, int fromRow, int toRow) {
+    int longest = 0;
+    for (int y = std::max(fromRow, 0); y <= std::min(toRow, picture.height - 1); ++y) {
+        for (int x = 0, run = 0; x < picture.width; ++x) {
+            run = picture.At(x, y).g > 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+TEST_F(RenderTest, AnUnderlineReachesBeyondBothEndsOfItsLink) {
+    // One long link and, on a line of its own, a link of one short word.
+    const Ref<RichText> wide =
+        Line<RichText>("<url=far>a link that runs across most of the line here</url>", {20, -40});
+    const Ref<RichText> short_ = Line<RichText>("<url=near>a</url>", {20, -200});
+    for (const Ref<RichText>& text : {wide, short_}) text->SetColor({0.2f, 1, 0.3f, 1});
+    const Picture picture = Render("ui-link-underline");
+    for (const Ref<RichText>& text : {wide, short_}) {
+        ASSERT_EQ(text->Links().size(), 1u);
+        ASSERT_EQ(text->Links()[0].boxes.size(), 1u);
+        const Rect box = text->Links()[0].boxes[0];
+        // The band is 0.2 of the font size high about the glyphs' bottom, 0.1 of it beyond each end.
+        const Vector3 bottom = text->GetTransform().TransformPoint(Vector3(box.x, box.y, 0));
+        const int row = static_cast<int>(camera->WorldToScreenPoint(bottom).y);
+        const int run = LongestLitRun(picture, row - 3, row + 3);
+        EXPECT_GE(run, box.width + 0.15f * 22) << text->GetText();
+        EXPECT_LE(run, box.width + 0.2f * 22 + 2) << text->GetText();
+    }
+}
+
 }  // namespace
 }  // namespace zorb

@@ -38,7 +38,11 @@ TEST(GlyphWalk, ARegionThatWrapsHasABoxALineAndAnUnderlineEach) {
     ASSERT_EQ(underlines.VertexCount(), 8);
     EXPECT_EQ(underlines.Vertices()[0].position, Vector3(7, -9, 0));
     EXPECT_EQ(underlines.Vertices()[2].position, Vector3(25, -11, 0));
-    EXPECT_EQ(underlines.Vertices()[2].uv0, dash[2].uv0);
+    // Across the band the texture stays on the dash's middle column; down it, it keeps the dash's edge.
+    const float middle = (dash[0].uv0.x + dash[1].uv0.x + dash[2].uv0.x + dash[3].uv0.x) / 4;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(underlines.Vertices()[i].uv0, Vector2(middle, dash[i].uv0.y)) << i;
+    }
 }
 
 TEST(GlyphWalk, RegionsOutsideTheMeshHaveNoBoxes) {

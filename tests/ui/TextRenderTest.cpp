@@ -7,6 +7,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/events/GraphicRaycaster.h"
+#include "engine/widgets/events/PointerEvent.h"
 #include "engine/widgets/visuals/Image.h"
 #include "support/Paths.h"
 #include "support/ScriptTest.h"
@@ -90,6 +91,18 @@ TEST_F(TextTest, AWrappedLinkReportsItsNameFromEitherLine) {
     // Each box has its band under it: the glyphs and one underline quad a box.
     EXPECT_EQ(text->Triangles().VertexCount(),
               4 * (TextTags::GlyphCount("Readtherulesoftheguildhallnow") + int(boxes.size())));
+}
+
+TEST_F(TextTest, AClickWhosePointCannotBeConvertedStillReportsTheEmptyName) {
+    const Ref<RichText> text = Line<RichText>("<url=rules>the rules</url>", {40, -40});
+    EXPECT_TRUE(Runs("function clicked(name, point) names = (names or '') .. '[' .. name .. ']' end"));
+    text->SetOnHrefClick(text->GetSceneObject(), state->Globals().Get<LuaFunction>("clicked"));
+    Step();
+    // A position that no ray can be made from, as a broken pointer device may send.
+    PointerEvent event;
+    event.position = Vector2(std::numeric_limits<float>::quiet_NaN());
+    text->OnPointerClick(event);
+    EXPECT_EQ(Eval<std::string>("names"), "[]");
 }
 
 TEST_F(TextTest, EmojiTakeOneGlyphAndCodesTheTableLacksStay) {

@@ -15,14 +15,22 @@ void PostProcessingAgentWrap::Register(State& state) {
         .Method<&A::ShowScreenColorAdjustEffect>("ShowScreenColorAdjustEffect")
         .Method<&A::ShowScreenColorAdjustNightEffect>("ShowScreenColorAdjustNightEffect")
         .Method<&A::SetBloomEffect>("SetBloomEffect", {0.5f})
+        .Describe({"enabled", "intensity", "iterations", "threshold", "softThreshold"})
         .Method<&A::ShowBloomEffect>("ShowBloomEffect")
         .Method<&A::SetDistortEffect>("SetDistortEffect")
+        .Describe({"enabled", "scrollSpeedX", "scrollSpeedY", "strengthX", "strengthY", "distortDownSample"})
         .Method<&A::ShowDistortEffect>("ShowDistortEffect")
         .Method<&A::SetRadialBlurEffect>("SetRadialBlurEffect")
+        .Describe({"enabled", "radialBlurFactor", "radialLerpFactor", "radialDownSample", "radialBlurCenter"})
         .Method<&A::ShowRadialBlurEffect>("ShowRadialBlurEffect")
         .Method<&A::SetGlobalFogEffect>("SetGlobalFogEffect")
+        .Describe({"enabled", "fogMode", "fogStartDistance", "fogGlobalDensity", "fogSpeed", "fogHeight",
+                   "fogGlobalFogColor"},
+                  "Accepted and ignored: the fog is set through the component's record.")
         .Method<&A::ShowGlobalFogEffect>("ShowGlobalFogEffect")
         .Method<&A::SetWaterWaveEffect>("SetWaterWaveEffect")
+        .Describe(
+            {"enabled", "distanceFactor", "timeFactor", "totalFactor", "waveWidth", "waveSpeed", "startPos"})
         .Method<&A::ShowWaterWaveEffect>("ShowWaterWaveEffect")
         .Method<&A::ShowGrayScreenEffect>("ShowGrayScreenEffect")
         .Method<&A::SetSharpenEffect>("SetSharpenEffect")

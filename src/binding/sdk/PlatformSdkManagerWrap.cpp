@@ -19,6 +19,8 @@ void PlatformSdkManagerWrap::Register(State& state) {
         .Method<&M::PFSM_Init>("PFSM_Init")
         .Method<&M::PFSM_DoLogin>("PFSM_DoLogin")
         .Method<&M::PFSM_Songqian>("PFSM_Songqian")
+        .Describe({"orderId", "goodName", "amount", "productId", "serverId", "roleName", "roleLevel",
+                   "extension", "pcallback", "flag"})
         .Method<&M::PFSM_DoLogout>("PFSM_DoLogout")
         .Method<&M::PFSM_Exit>("PFSM_Exit")
         .Method<&M::PFSM_GetPushToken>("PFSM_GetPushToken")
@@ -27,7 +29,11 @@ void PlatformSdkManagerWrap::Register(State& state) {
         .Method<&M::PFSM_openWebview>("PFSM_openWebview")
         .Method<&M::PFSM_in_a_p>("PFSM_in_a_p")
         .Method<&M::PFSM_channel_p>("PFSM_channel_p")
+        .Describe({"gameOrderId", "sdkOrderId", "productID", "productName", "money", "serverNO", "serverName",
+                   "roldId", "roleName", "level", "sex", "vip", "config", "callback"})
         .Method<&M::PFSM_SetRoleData>("PFSM_SetRoleData")
+        .Describe({"type", "role_id", "role_name", "role_level", "server_id", "server_name", "balance", "vip",
+                   "role_create_time", "sword", "channel"})
         .Method<&M::PFSM_PlayVideo>("PFSM_PlayVideo")
         .Method<&M::PFSM_GetUuid>("PFSM_GetUuid")
         .Method<&M::PFSM_scan>("PFSM_scan")

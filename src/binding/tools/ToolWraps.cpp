@@ -7,12 +7,15 @@ namespace zorb {
 void DrawLineByKeyboardWrap::Register(State& state) {
     state.Class<DrawLineByKeyboard, Component>("DrawLineByKeyboard")
         .Method<&DrawLineByKeyboard::SetData>("SetData")
+        .Describe({"width", "r", "g", "b", "a"})
         .Method<&DrawLineByKeyboard::SetPoint>("SetPoint")
         .Method<&DrawLineByKeyboard::SetStartOrEnd>("SetStartOrEnd");
 }
 
 void DrawLineWrap::Register(State& state) {
-    state.Class<DrawLine, Component>("DrawLine").Method<&DrawLine::InitData>("InitData");
+    state.Class<DrawLine, Component>("DrawLine")
+        .Method<&DrawLine::InitData>("InitData")
+        .Describe({"width", "r", "g", "b", "a"});
 }
 
 void LuaTableViewWrap::Register(State& state) {

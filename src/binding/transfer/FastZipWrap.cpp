@@ -7,6 +7,7 @@ void FastZipWrap::Register(State& state) {
     state.Class<FastZip>("FastZip")
         .Method<&FastZip::CreateZip>("CreateZip", {true, ""})
         .Method<&FastZip::ExtractZip>("ExtractZip", {"", FastZip::Overwrite::Always, nullptr})
+        .Describe({"zipFile", "targetDirectory", "fileFilter", "overwrite", "confirm"})
         .Constructor<>()
         .Variable<&FastZip::password>("Password")
         .Variable<&FastZip::compressionLevel>("CompressionLevel")

@@ -22,6 +22,7 @@ void HttpDownloadHandlerWrap::Register(State& state) {
         .Method<&H::Init>("Init")
         .Method<&H::CheckMd5>("CheckMd5")
         .Constructor<Bytes, std::string, std::string, float, int>()
+        .Describe({"buffer", "filePath", "hashStr", "writeDuration", "writeLimit"})
         .Variable<&H::CurFileSize>("CurFileSize")
         .Variable<&H::localPath>("localPath")
         .Variable(

@@ -10,6 +10,7 @@ void HttpRequestWrap::Register(State& state) {
         .Method<&HttpRequest::GetAssetBundle>("GetAssetBundle")
         .Method<&HttpRequest::GetTexture>("GetTexture")
         .Method<&HttpRequest::UpdateRes>("UpdateRes", {0, 0})
+        .Describe({"url", "localPath", "func", "updateProcess", "md5Value", "duration", "bufferLimit"})
         .Method<&HttpRequest::WWWLoad>("WWWLoad")
         .Variable<&HttpRequest::TIMEOUT>("TIMEOUT")
         .Variable<&HttpRequest::WaitDuration>("WaitDuration")

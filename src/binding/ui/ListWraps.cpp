@@ -16,7 +16,13 @@ void UIWrapContentWrap::Register(State& state) {
         .Method<Overload<>(&W::InitRenderList)>("InitRenderList")
         .Method<static_cast<Template>(&W::InitRenderList)>("InitRenderList")
         .Method<&W::SetMaxIndex>("SetMaxIndex")
+        .Describe({"count"},
+                  "Raises \"UIWrapContent.SetMaxIndex: N rows is not from 0 to 4194304\" for a count outside "
+                  "that range.")
         .Method<&W::AddItem>("AddItem")
+        .Describe({"count"},
+                  "Raises \"UIWrapContent.AddItem: N rows is not from 0 to 4194304\" when the rows would "
+                  "come to more; a count below 1 adds none.")
         .Method<&W::RemoveItem>("RemoveItem")
         .Method<&W::UpdateRender>("UpdateRender")
         .Method<&W::GetBlockSizeX>("GetBlockSizeX")

@@ -68,7 +68,9 @@ void VeltraComponent_VeltraItemWrap::Register(State& state) {
 
 void FingerScaleTouchWrap::Register(State& state) {
     using F = FingerScaleTouch;
-    state.Class<F, Component>("FingerScaleTouch").Method<&F::InitData>("InitData");
+    state.Class<F, Component>("FingerScaleTouch")
+        .Method<&F::InitData>("InitData")
+        .Describe({"scaleArea", "target", "rectCam", "scaleMin", "scaleMax", "speed", "scrollObject"});
 }
 
 }  // namespace zorb

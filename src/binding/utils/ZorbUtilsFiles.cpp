@@ -182,7 +182,7 @@ int RestartGame(LuaStack&) {
 }
 
 int ShowErrorAndRestartApp(LuaStack& stack) {
-    const int code = static_cast<int>(stack.CheckNumber(1));
+    const int code = Whole(stack, 1);
     const std::string text = stack.Kind(2) == LuaKind::String ? std::string(stack.CheckText(2)) : "";
     Host().ShowErrorAndRestartApp(code, text);
     return 0;
@@ -195,7 +195,7 @@ int DestoryRepairClientView(LuaStack&) {
 
 int OpenReporter(LuaStack& stack) {
     if (stack.Count() == 1 && stack.Kind(1) == LuaKind::Number) {
-        Upward().setLogViewerNotch(static_cast<int>(stack.CheckNumber(1)));
+        Upward().setLogViewerNotch(Whole(stack, 1));
         return 0;
     }
     const bool shown = stack.Truth(1);
@@ -226,7 +226,7 @@ int SystemGC(LuaStack& stack) {
 
 int GCMode(LuaStack& stack) {
     if (stack.Count() != 1) return stack.Return(collector->mode);
-    const int mode = static_cast<int>(stack.CheckNumber(1));
+    const int mode = Whole(stack, 1);
     // The script machine's own collector is the one this client runs: stopped for 0, running for 1.
     stack.GetState().CollectGarbage(mode == 0 ? 0 : 1);
     collector->mode = mode == 0 ? 0 : 1;
@@ -265,7 +265,7 @@ int TestVORKELHotCode(LuaStack& stack) {
 }
 
 int ForceCrash(LuaStack& stack) {
-    const int kind = static_cast<int>(stack.CheckInt64(1));
+    const int kind = Whole(stack, 1);
     Log::Info("ForceCrash:{}", kind);
     CrashReporter::ReportTestCrash(kind);
     Application::Quit();

@@ -26,14 +26,6 @@ Transform* ObjectOrTransform(LuaStack& stack, int index) {
     return dynamic_cast<Transform*>(object.Get());
 }
 
-SceneObject* SceneObjectOrNone(LuaStack& stack, int index) {
-    const Ref<Object> object = stack.ObjectOrNone(index);
-    if (!object) return nullptr;
-    auto* go = dynamic_cast<SceneObject*>(object.Get());
-    if (!go) stack.ThrowNot(index, "SceneObject");
-    return go;
-}
-
 int Setter(LuaStack& stack, void (*apply)(Transform&, const Vector3&)) {
     Transform* transform = TransformOrNone(stack, 1);
     if (transform) apply(*transform, NumbersAt(stack, 2));
@@ -133,8 +125,8 @@ int SetParent(LuaStack& stack) {
 }
 
 int AddChild(LuaStack& stack) {
-    SceneObject* parent = SceneObjectOrNone(stack, 1);
-    SceneObject* original = SceneObjectOrNone(stack, 2);
+    const Ref<SceneObject> parent = SceneObjectOrNone(stack, 1);
+    const Ref<SceneObject> original = SceneObjectOrNone(stack, 2);
     if (!original) throw Error(ErrorKind::NullReference, "AddChild: the template is none");
     const Ref<SceneObject> clone = Instantiate(*original);
     if (clone && parent) {
@@ -151,7 +143,7 @@ int AddChild(LuaStack& stack) {
 int SetLayers(LuaStack& stack) {
     if (stack.IsNil(1)) return 0;
     Transform* transform = ObjectOrTransform(stack, 1);
-    LayerManager::SetTransformLayers(transform, static_cast<int>(stack.NumberOrZero(2)));
+    LayerManager::SetTransformLayers(transform, WholeOrZero(stack, 2));
     return 0;
 }
 

@@ -6,22 +6,9 @@
 namespace zorb::ZorbUtilsWrap {
 namespace {
 
-/// A switch: the number at that place, truncated toward zero, is on exactly when it is 1.
-bool On(LuaStack& stack, int index) {
-    return ZorbUtilsRender::Flag(stack.CheckNumber(index));
-}
-
-float Number(LuaStack& stack, int index) {
-    return static_cast<float>(stack.CheckNumber(index));
-}
-
-int Whole(LuaStack& stack, int index) {
-    return static_cast<int>(stack.CheckNumber(index));
-}
-
 template <void (*show)(bool)>
 int Switch(LuaStack& stack) {
-    show(On(stack, 1));
+    show(Flag(stack, 1));
     return 0;
 }
 

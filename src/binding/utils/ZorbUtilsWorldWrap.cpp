@@ -17,24 +17,6 @@
 namespace zorb::ZorbUtilsWrap {
 namespace {
 
-float Number(LuaStack& stack, int index) {
-    return static_cast<float>(stack.CheckNumber(index));
-}
-
-/// A number truncated toward zero to 32 bits.
-int Whole(LuaStack& stack, int index) {
-    return static_cast<int>(static_cast<int64_t>(stack.CheckNumber(index)));
-}
-
-/// None for nil and for values that are not script objects; a script object of another class fails.
-Ref<SceneObject> SceneObjectOrNone(LuaStack& stack, int index) {
-    const Ref<Object> object = stack.ObjectOrNone(index);
-    if (!object) return nullptr;
-    auto* go = dynamic_cast<SceneObject*>(object.Get());
-    if (!go) stack.ThrowNot(index, "SceneObject");
-    return go;
-}
-
 /// A scene object, or a transform standing for its scene object; anything else fails.
 SceneObject& ObjectOrItsTransform(LuaStack& stack, int index) {
     const Ref<Object> object = stack.ObjectOrNone(index);

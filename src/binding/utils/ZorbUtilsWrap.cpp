@@ -3,6 +3,7 @@
 #include "binding/Wrappers.h"
 #include "core/components/ScriptComponents.h"
 #include "core/graphics/ShaderFind.h"
+#include "engine/math/Scalar.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/text/Font.h"
@@ -93,7 +94,7 @@ constexpr Entry entries[] = {
      "fun(ray: Ray, maxDistance: number, layerMask: integer): SceneObject?, Vector3?"},
     {"RaycastPos", &RaycastPos, "fun(ray: Ray, maxDistance: number, layerMask: integer): Vector3?"},
     {"RaycastAllHouseTop", &RaycastAllHouseTop,
-     "fun(from: Vector3, to: Vector3, layerMask: integer): table, table, boolean"},
+     "fun(from: Vector3, to: Vector3, layerMask: integer): table?, table?, integer"},
     {"FindClosestEdge", &FindClosestEdge,
      "fun(position: Vector3, areaMask: integer, maxDistance: number): Vector3?, number?"},
     {"SamplePosition", &SamplePosition, "fun(position: Vector3, areaMask: integer): Vector3?, number?"},
@@ -176,15 +177,6 @@ SceneObject& ObjectAt(LuaStack& stack, int index) {
     return stack.Get<SceneObject&>(index);
 }
 
-int Flag(LuaStack& stack, int index) {
-    return static_cast<int>(stack.CheckNumber(index)) == 1;
-}
-
-/// A number taken without a check: any other value counts as 0.
-int IntegerOrZero(LuaStack& stack, int index) {
-    return static_cast<int>(stack.NumberOrZero(index));
-}
-
 /// An object taken without a type check: nil and values that are no objects give none, and an object of
 /// another class fails.
 template <class T>
@@ -197,6 +189,26 @@ Ref<T> Unchecked(LuaStack& stack, int index) {
 }
 
 }  // namespace
+
+float Number(LuaStack& stack, int index) {
+    return static_cast<float>(stack.CheckNumber(index));
+}
+
+int Whole(LuaStack& stack, int index) {
+    return Truncate(stack.CheckNumber(index));
+}
+
+int WholeOrZero(LuaStack& stack, int index) {
+    return Truncate(stack.NumberOrZero(index));
+}
+
+bool Flag(LuaStack& stack, int index) {
+    return Whole(stack, index) == 1;
+}
+
+Ref<SceneObject> SceneObjectOrNone(LuaStack& stack, int index) {
+    return Unchecked<SceneObject>(stack, index);
+}
 
 std::span<const Entry> Entries() {
     return entries;
@@ -241,18 +253,18 @@ int SetUIIsActive(LuaStack& stack) {
 }
 
 int SetUILayerTag(LuaStack& stack) {
-    ZorbUtilsUI::SetUILayerTag(IntegerOrZero(stack, 1), IntegerOrZero(stack, 2), stack.TextOrNone(3));
+    ZorbUtilsUI::SetUILayerTag(WholeOrZero(stack, 1), WholeOrZero(stack, 2), stack.TextOrNone(3));
     return 0;
 }
 
 int SetCanvasLayer(LuaStack& stack) {
-    ZorbUtilsUI::SetCanvasLayer(ObjectAt(stack, 1), IntegerOrZero(stack, 2));
+    ZorbUtilsUI::SetCanvasLayer(ObjectAt(stack, 1), WholeOrZero(stack, 2));
     return 0;
 }
 
 int SetCanvasSortingOrder(LuaStack& stack) {
     ExpectCount(stack, 2);
-    ZorbUtilsUI::SetCanvasSortingOrder(ObjectAt(stack, 1), static_cast<int>(stack.CheckNumber(2)));
+    ZorbUtilsUI::SetCanvasSortingOrder(ObjectAt(stack, 1), Whole(stack, 2));
     return 0;
 }
 
@@ -292,8 +304,7 @@ int SetDropDownOptions(LuaStack& stack) {
 
 int AddUIEffectSort(LuaStack& stack) {
     ExpectCount(stack, 3);
-    ZorbUtilsUI::AddUIEffectSort(ObjectAt(stack, 1), stack.Get<Ref<SceneObject>>(2),
-                                 static_cast<int>(stack.CheckNumber(3)));
+    ZorbUtilsUI::AddUIEffectSort(ObjectAt(stack, 1), stack.Get<Ref<SceneObject>>(2), Whole(stack, 3));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 namespace zorb {
 
+class SceneObject;
 class State;
 class Transform;
 
@@ -110,6 +111,17 @@ int GetScreenResolution(LuaStack&);
 
 /// "no overload for method takes '{0}' arguments" unless exactly that many were given.
 void ExpectCount(LuaStack& stack, int count);
+
+// The argument readers of every group. A number becomes an integer one way only, by `Truncate`: toward
+// zero, saturating out of range, and 0 for NaN.
+float Number(LuaStack& stack, int index);
+int Whole(LuaStack& stack, int index);
+/// Taken without a check: any value that is no number counts as 0.
+int WholeOrZero(LuaStack& stack, int index);
+/// On exactly when the number, truncated, is 1.
+bool Flag(LuaStack& stack, int index);
+/// None for nil and for values that are not script objects; a script object of another class fails.
+Ref<SceneObject> SceneObjectOrNone(LuaStack& stack, int index);
 
 // The graphics settings, screen effects and weather, in ZorbUtilsRenderWrap.cpp.
 int UpdateGrass(LuaStack&);

@@ -29,7 +29,9 @@ void ShaderFind::setAssets(const Ref<AssetBundle>& value) {
 }
 
 Ref<Shader> ShaderFind::Find(std::string_view name) {
-    if (Ref<Shader> shader = Shader::Find(name)) return shader;
+    // The engine's own shaders come first; a bundle's are found only through the table, by exact name, so
+    // that after a full restart they are none until the bundle is handed over again.
+    if (Ref<Shader> shader = Shader::FindBuiltIn(name)) return shader;
     const auto found = table->shaders.find(name);
     return found == table->shaders.end() ? nullptr : found->second;
 }

@@ -10,6 +10,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/File.h"
 #include "engine/base/PerRun.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -142,7 +143,8 @@ void LuaClient::StartLuaState() {
 
 void LuaClient::InitLoader() {
     const LuaConst& constants = LuaConst::Get();
-    luaState->SetChunkLoader([](const std::string& name) { return LuaManager::GetLuaData(name); });
+    luaState->SetChunkLoader([](const std::string& name) { return LuaManager::GetLuaData(name); },
+                             GameSetting::LoadByResource() ? "" : "the core script bundle");
     if (GameSetting::LoadByResource()) {
         luaState->AddSearchPath(constants.luaDir);
         luaState->AddSearchPath(constants.zorbDir);
@@ -171,7 +173,7 @@ void LuaClient::StartGame() {
     luaState->Start();
     StartLooper();
     RegisterHostFunctions();
-    luaState->DoFile("UpdateCode.lua");
+    RunGameScript("UpdateCode.lua");
     if (useUpdateCode() == 0) return StartMain();
 
     try {
@@ -180,6 +182,27 @@ void LuaClient::StartGame() {
         startUpdate.Call(useUpdateCode(), true);
     } catch (const std::exception& failure) {
         Client_Main::RaiseFatalError(9002, FullText(failure));
+    }
+}
+
+void LuaClient::RunGameScript(std::string_view name) {
+    try {
+        luaState->DoFile(name);
+    } catch (const Error& error) {
+        if (error.Kind() != ErrorKind::FileNotFound ||
+            !error.Message().starts_with(fmt::format("cannot open {}:", name))) {
+            throw;
+        }
+        const std::string folder = name == "Main.lua" ? "Lua/LuaLogic" : "Lua/LuaCore";
+        const std::string where =
+            GameSetting::LoadByResource()
+                ? fmt::format("with --loose it is the file {}/{}/{}", Application::StreamingAssetsPath(),
+                              folder, name)
+                : fmt::format("in bundle mode it comes from the core script bundle {}. {}",
+                              LuaManager::PackagedCorePath(), LuaManager::HowToPackCore());
+        throw Error(ErrorKind::FileNotFound,
+                    "{}. A game needs Lua/LuaCore/UpdateCode.lua and Lua/LuaLogic/Main.lua: {}",
+                    error.Message(), where);
     }
 }
 
@@ -217,7 +240,7 @@ void LuaClient::RegisterHostFunctions() {
 
 void LuaClient::StartMain() {
     Log::Info("StartMain");
-    luaState->DoFile("Main.lua");
+    RunGameScript("Main.lua");
     Log::Info("StartMain_2");
     levelLoaded = luaState->GetFunction("OnLevelWasLoaded");
     mdispatchEvent = luaState->GetFunction("Zorb_DispatchEvent");

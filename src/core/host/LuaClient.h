@@ -76,6 +76,8 @@ private:
 
     /// Where chunks come from: the script bundles, or in resource mode the two script folders.
     void InitLoader();
+    /// Runs one of the two scripts that every game has; a missing one says where it belongs.
+    void RunGameScript(std::string_view name);
     void StartLooper();
     void RegisterHostFunctions();
     void OnSceneLoaded(Ref<Scene> scene, LoadSceneMode mode);

@@ -45,6 +45,20 @@ Ref<AssetBundle>& LuaManager::coreAB() {
     return bundles->core;
 }
 
+std::string LuaManager::PackagedCorePath() {
+    return AssetLoaderManager::GetBasePath(AssetSource::StreamingAssets) + GameSetting::lua_core();
+}
+
+std::string LuaManager::HowToPackCore() {
+    return fmt::format(
+        "It must be the game's Lua folder as a zip archive with a copy of its first {} bytes in front, which "
+        "`zorb pack {}/Lua {} --offset {}` makes; or run with --loose to read Lua/LuaCore and Lua/LuaLogic "
+        "as "
+        "files",
+        GameSetting::AB_Offset, Application::StreamingAssetsPath(), PackagedCorePath(),
+        GameSetting::AB_Offset);
+}
+
 std::vector<Ref<AssetBundle>>& LuaManager::logicAB() {
     return bundles->logic;
 }
@@ -73,6 +87,10 @@ void LuaManager::LoadLuaCore() {
     coreAB() = LoadCoreFrom(path, useCache);
     if (coreAB()) return;
     if (useCache) TryRemoveFile(cachePath);
+    if (!useCache) {
+        Log::Error("LoadLuaCore: {} the core script bundle {}. {}",
+                   File::Exists(path) ? "cannot read" : "there is no file for", path, HowToPackCore());
+    }
     Client_Main::RaiseFatalError(9005, std::string(Client_Language::loadCoreError));
 }
 

@@ -16,6 +16,10 @@ public:
     /// The core script bundle, or none.
     static Ref<AssetBundle>& coreAB();
 
+    /// Where the packaged core bundle lies, and how to make it, as a failure to load it says.
+    static std::string PackagedCorePath();
+    static std::string HowToPackCore();
+
     /// The logic bundles in search order; the scripts may replace the list.
     static std::vector<Ref<AssetBundle>>& logicAB();
 

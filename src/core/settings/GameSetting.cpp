@@ -1,5 +1,9 @@
 #include "core/settings/GameSetting.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
 #include "core/common/CommonTools.h"
 #include "core/host/LuaConst.h"
 #include "core/resources/AssetLoaderManager.h"
@@ -13,33 +17,94 @@ namespace {
 
 PerRun<Ref<JsonNode>> data;
 
+bool IsSecret(std::string_view key) {
+    return std::ranges::find(secretKeys, key) != std::end(secretKeys);
+}
+
+/// Empties every secret member, at any depth, of a tree that nothing else holds.
+void EmptySecrets(JsonNode& node) {
+    if (const auto object = dynamic_cast<JsonObject*>(&node)) {
+        for (const std::string& key : object->Keys()) {
+            if (IsSecret(key)) object->SetChildText(key, "");
+        }
+    }
+    for (int index = 0; index < node.Count(); ++index) {
+        if (const Ref<JsonNode> child = node.ChildAt(index)) EmptySecrets(*child);
+    }
+}
+
+/// Reads the JSON string that opens at `start` with its escapes decoded, and where it ends. Only what a
+/// key may spell matters here, so a \u escape outside ASCII decodes to a mark that matches no key.
+std::pair<std::string, size_t> ReadQuoted(std::string_view text, size_t start) {
+    const char quote = text[start];
+    std::string decoded;
+    size_t at = start + 1;
+    while (at < text.size() && text[at] != quote) {
+        if (text[at] != '\\' || at + 1 >= text.size()) {
+            decoded += text[at++];
+            continue;
+        }
+        const char escape = text[at + 1];
+        if (escape == 'u' && at + 6 <= text.size()) {
+            unsigned code = 0;
+            const auto [end, failure] = std::from_chars(text.data() + at + 2, text.data() + at + 6, code, 16);
+            decoded +=
+                failure == std::errc() && end == text.data() + at + 6 && code < 0x80 ? char(code) : '?';
+            at += 6;
+        } else {
+            decoded += escape;
+            at += 2;
+        }
+    }
+    return {decoded, std::min(at + 1, text.size())};
+}
+
 /// Where the value that starts there ends: after its closing quote or bracket, or else at the next separator.
 size_t EndOfValue(std::string_view text, size_t start) {
     const char first = text[start];
-    if (first != '"' && first != '\'') {
-        return std::min(text.find_first_of(first == '['   ? "]"
-                                           : first == '{' ? "}"
-                                                          : ",}\n",
-                                           start),
-                        text.size());
-    }
-    size_t at = start + 1;
-    while (at < text.size() && text[at] != first) at += text[at] == '\\' ? 2 : 1;
-    return std::min(at + 1, text.size());
+    if (first == '"' || first == '\'') return ReadQuoted(text, start).second;
+    return std::min(text.find_first_of(first == '[' ? "]" : first == '{' ? "}" : ",}\n", start), text.size());
 }
 
-/// Works on the text rather than on a tree, because a file that does not parse is logged too.
-std::string WithoutSecrets(std::string text) {
-    for (const std::string_view key : secretKeys) {
-        for (size_t at = text.find(key); at != text.npos; at = text.find(key, at)) {
-            at += key.size();
-            const bool wholeKey = at < text.size() && Contains("\"' \t\r\n:=", text.substr(at, 1));
-            const size_t start = wholeKey ? text.find_first_not_of(" \t\r\n:=", at + 1) : text.npos;
-            if (start == text.npos || text[start] == ',' || text[start] == '}') continue;
-            text.replace(start, EndOfValue(text, start) - start, "\"\"");
+/// For a text that does not parse: every quoted key is read with its escapes decoded, so that a key spelt
+/// with escapes is still found, and a bare word (as a hand-edited file may write a key) is read whole.
+std::string TextWithoutSecrets(std::string text) {
+    const auto emptyValueAfter = [&text](size_t at) {
+        const size_t colon = text.find_first_not_of(" \t\r\n", at);
+        if (colon == text.npos || (text[colon] != ':' && text[colon] != '=')) return;
+        const size_t start = text.find_first_not_of(" \t\r\n", colon + 1);
+        if (start == text.npos || text[start] == ',' || text[start] == '}') return;
+        text.replace(start, EndOfValue(text, start) - start, "\"\"");
+    };
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"' || text[at] == '\'') {
+            const auto [decoded, end] = ReadQuoted(text, at);
+            if (IsSecret(decoded)) emptyValueAfter(end);
+            at = end - 1;
+        } else if (std::isalpha(static_cast<unsigned char>(text[at]))) {
+            size_t end = at;
+            while (end < text.size() &&
+                   (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+                ++end;
+            if (IsSecret(std::string_view(text).substr(at, end - at))) emptyValueAfter(end);
+            at = end - 1;
         }
     }
     return text;
+}
+
+/// The settings as a log may show them: the parsed tree with its secrets emptied, so that no spelling of
+/// a key in the file can smuggle its value past, or the text itself when it does not parse.
+std::string LogText(std::string_view text) {
+    try {
+        if (const Ref<JsonNode> tree = JsonNode::Parse(text)) {
+            EmptySecrets(*tree);
+            return tree->ToText();
+        }
+    } catch (const Error&) {
+        // Malformed: fall back to the text.
+    }
+    return TextWithoutSecrets(std::string(text));
 }
 
 void ResetData(const Ref<JsonNode>& node) {
@@ -54,7 +119,7 @@ void ResetData(const Ref<JsonNode>& node) {
     node->SetChildText("iosZipFileName", iosZipFileName());
     node->SetChildText("isEncrypt", std::to_string(isEncrypt));
     node->SetChildText("LanguageType", std::string(LanguageType));
-    Log::Info("GameSetting after ResetData:\n{}", WithoutSecrets(node->ToText()));
+    Log::Info("GameSetting after ResetData:\n{}", LogText(node->ToText()));
 
     if (const std::string folder = LuaOuterDir().value_or(""); !folder.empty()) {
         Log::Info("GameSetting LuaOuterDir:{}", folder);
@@ -89,14 +154,14 @@ void LoadConfig() {
     const std::string text = ReadFile(path);
     if (text.empty()) return Log::Error("can not find gamesetting.json:{}\n{}", realJsonName, path);
 
-    Log::Info("GameSettingJsonStr:{}\n{}", realJsonName, WithoutSecrets(text));
+    Log::Info("GameSettingJsonStr:{}\n{}", realJsonName, LogText(text));
     try {
         const Ref<JsonNode> node = JsonNode::Parse(text);
         if (node && !node.As<JsonObject>())
             throw Error(ErrorKind::Format, "the settings are not a JSON object");
         ResetData(node);
     } catch (const Error& error) {
-        Log::Error("parse gamesetting.json failed:{}\n{}", realJsonName, WithoutSecrets(text));
+        Log::Error("parse gamesetting.json failed:{}\n{}", realJsonName, TextWithoutSecrets(text));
         throw error.In(realJsonName);
     }
 }

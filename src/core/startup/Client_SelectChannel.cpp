@@ -32,6 +32,30 @@ void Client_SelectChannel::OnCreated() {
     };
 }
 
+Rect Client_SelectChannel::PageArea(float x0, float top, float width) const {
+    // The rows wrap as the drawing below wraps them.
+    int lines = 1;
+    float x = x0;
+    for (size_t row = 0; row + 1 < select_chanells.size(); ++row) {
+        x += 200;
+        if (x > width - 180) {
+            x = x0;
+            ++lines;
+        }
+    }
+    const float right = std::min(x0 + 3 * 320 - 20, width);
+    const float bottom = top + 70 + 120 + static_cast<float>(lines) * 120 - 20;
+    return Rect(x0, top, right - x0, bottom - top);
+}
+
+void Client_SelectChannel::Backdrop(const Rect& area) {
+    // Behind the page's own controls alone: the floating repair button and the log viewer's button, which a
+    // developer opens this page to reach, must stay in sight around it.
+    GuiStyle backdrop = Gui::Skin().box;
+    backdrop.background = Color(0.1f, 0.12f, 0.16f, 0.9f);
+    Gui::Box(Rect(area.x - 10, area.y, area.width + 20, area.height + 10), "", backdrop);
+}
+
 void Client_SelectChannel::OnGUI() {
     if (!labelStyle_) {
         labelStyle_ = Gui::Skin().label;
@@ -41,22 +65,19 @@ void Client_SelectChannel::OnGUI() {
         buttonStyle_->fontSize = 24;
         buttonStyle_->wordWrap = true;
     }
-    const float width = static_cast<float>(Screen::Width());
     const int w = Screen::Width();
     const int h = Screen::Height();
-    // The page comes before any camera draws: a backdrop of its own keeps the texts readable.
-    GuiStyle backdrop = Gui::Skin().box;
-    backdrop.background = Color(0.1f, 0.12f, 0.16f, 1);
-    Gui::Box(Rect(0, 0, width, static_cast<float>(h)), "", backdrop);
 
     if (!errorStr.empty()) {
         const Rect box(static_cast<float>(w / 3), static_cast<float>(h / 6), 300, 300);
+        Backdrop(Rect(box.x, box.y, box.width, box.height + 100));
         Gui::Label(box, "错误提示:\n" + errorStr, *labelStyle_);
         if (Gui::Button(Rect(box.x, box.y + 300, 300, 100), "确定", *buttonStyle_)) errorStr.clear();
         return;
     }
 
     const float x0 = static_cast<float>(w / 9);
+    Backdrop(PageArea(x0, static_cast<float>(h / 4), static_cast<float>(w)));
     Rect cell(x0, static_cast<float>(h / 4), 300, 50);
     DrawToggles(cell);
 
@@ -82,7 +103,7 @@ void Client_SelectChannel::OnGUI() {
     for (const ChannelInfo& row : select_chanells) {
         if (Gui::Button(cell, row.tips + "\n" + row.channel, *buttonStyle_)) return Choose(row.channel);
         cell.x += 200;
-        if (cell.x > width - 180) {
+        if (cell.x > static_cast<float>(w - 180)) {
             cell.x = x0;
             cell.y += 120;
         }

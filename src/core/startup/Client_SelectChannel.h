@@ -36,6 +36,9 @@ protected:
     void OnGUI() override;
 
 private:
+    /// Where the main page draws, from its top left corner on a screen that wide.
+    Rect PageArea(float x0, float top, float width) const;
+    static void Backdrop(const Rect& area);
     void DrawToggles(Rect& cell);
     void Choose(const std::string& chosen);
 

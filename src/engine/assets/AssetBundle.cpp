@@ -102,10 +102,15 @@ void AssetBundle::UnloadAll(bool destroyAssets) {
 }
 
 AssetBundle::AssetBundle(ZipReader archive) : archive_(std::make_unique<ZipReader>(std::move(archive))) {
+    // By path, as a folder's files are, so that of two files that fit a name the same one always wins.
     const auto& entries = archive_->Entries();
+    std::vector<std::pair<std::string, size_t>> files;
     for (size_t entry = 0; entry < entries.size(); ++entry) {
-        if (entries[entry].IsFolder()) continue;
-        paths_.push_back(entries[entry].name);
+        if (!entries[entry].IsFolder()) files.emplace_back(entries[entry].name, entry);
+    }
+    std::ranges::sort(files);
+    for (auto& [path, entry] : files) {
+        paths_.push_back(std::move(path));
         archiveEntries_.push_back(entry);
     }
     BuildIndex();

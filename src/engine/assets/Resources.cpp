@@ -1,7 +1,10 @@
 #include "engine/assets/Resources.h"
 
+#include <set>
+
 #include "engine/assets/EmbeddedArchive.h"
 #include "engine/base/File.h"
+#include "engine/base/Log.h"
 #include "engine/base/Path.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Zip.h"
@@ -14,9 +17,11 @@ namespace {
 
 struct Sources {
     std::vector<Ref<AssetBundle>> bundles;
+    std::string folder;
+    std::set<std::pair<std::string, const TypeInfo*>> missesLogged;
 
     Sources() {
-        const std::string folder = Path::Combine(Application::StreamingAssetsPath(), "Resources");
+        folder = Path::Combine(Application::StreamingAssetsPath(), "Resources");
         if (Directory::Exists(folder)) bundles.push_back(New<AssetBundle>(folder));
         bundles.push_back(
             New<AssetBundle>(ZipReader(Bytes(EmbeddedArchive().begin(), EmbeddedArchive().end()))));
@@ -25,6 +30,28 @@ struct Sources {
 };
 
 PerRun<Sources> sources;
+
+/// Says once for each name and class why a load found nothing, for a script that only gets nil.
+void LogMiss(std::string_view name, const TypeInfo& type) {
+    if (!sources->missesLogged.emplace(std::string(name), &type).second) return;
+    const std::string kind = &type == &TypeOf<EngineObject>() ? "" : " " + type.Name();
+    const size_t mark = name.find('#');
+    const std::string_view file = name.substr(0, mark);
+    const bool fileFound =
+        std::ranges::any_of(Bundles(), [&](const auto& bundle) { return bundle->Contains(file); });
+    if (mark != name.npos && fileFound) {
+        return Log::Warning("Resources.Load(\"{}\"): {} has no{} part named \"{}\"", name, file, kind,
+                            name.substr(mark + 1));
+    }
+    if (fileFound) {
+        return Log::Warning("Resources.Load(\"{}\"): the resource of that name is no{}", name,
+                            kind.empty() ? " asset" : kind);
+    }
+    Log::Warning(
+        "Resources.Load(\"{}\"): no resource has that name; they are the files under {} and the "
+        "built-in ones, named by path or file name, with or without the extension",
+        name, sources->folder);
+}
 
 /// Counts the references that a tree's described fields hold to each object.
 void CountReferences(const Value& value, std::unordered_map<const Object*, int>& counts) {
@@ -78,6 +105,12 @@ Ref<EngineObject> Load(std::string_view name, const TypeInfo& type) {
         if (auto asset = bundle->LoadAsset(name, type)) return asset;
     }
     return nullptr;
+}
+
+Ref<EngineObject> LoadNamed(std::string_view name, const TypeInfo& type) {
+    Ref<EngineObject> asset = Load(name, type);
+    if (!asset) LogMiss(name, type);
+    return asset;
 }
 
 std::optional<Bytes> ReadFile(std::string_view name) {

@@ -17,6 +17,10 @@ Ref<T> Load(std::string_view name) {
     return static_cast<T*>(Load(name, TypeOf<T>()).Get());
 }
 
+/// The same for a name that a game gives, where none is a mistake to point out: the first miss of each
+/// name and class logs why nothing was found.
+Ref<EngineObject> LoadNamed(std::string_view name, const TypeInfo& type = TypeOf<EngineObject>());
+
 std::optional<Bytes> ReadFile(std::string_view name);
 
 /// Frees the assets and templates, of the resources and of every bundle, that nothing else refers to.

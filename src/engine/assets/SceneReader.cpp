@@ -1,6 +1,7 @@
 #include "engine/assets/SceneReader.h"
 
 #include "engine/assets/AssetImporter.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
@@ -59,7 +60,7 @@ private:
         type.Load(instance, Value(std::move(rest)), *this);
         for (const auto& [key, value] : fields->AsRecord()) {
             const Member* member = type.FindMember(key);
-            if (!member) throw Error(ErrorKind::Format, "{} has no field \"{}\"", type.Name(), key);
+            if (!member) throw type.NoSuchField(key);
             Within(type.Name() + "." + key, [&] { member->Write(instance, value, *this); });
         }
     }
@@ -107,8 +108,21 @@ private:
         if (key == "layer") return object.SetLayer(LayerOf(value));
         if (key == "components") return AddComponents(object, value.AsList());
         const Member* member = object.GetType().FindMember(key);
-        if (!member) throw Error(ErrorKind::Format, "an object has no such field");
+        if (!member) throw NoSuchEntry(object.GetType(), key);
         member->Set(object, value);
+    }
+
+    /// An object's entries are its own words and the fields of its class.
+    static Error NoSuchEntry(const TypeInfo& type, std::string_view key) {
+        std::vector<std::string> names{"name",  "id",         "template", "position", "rotation",
+                                       "scale", "components", "children", "layer"};
+        for (const auto& member : type.Members()) {
+            if (member->writable && std::ranges::find(names, member->name) == names.end()) {
+                names.push_back(member->name);
+            }
+        }
+        return Error(ErrorKind::Format, "an object has no entry \"{}\"{}", key,
+                     SuggestionText(key, names, "entries"));
     }
 
     static int LayerOf(const Value& value) {

@@ -8,6 +8,15 @@ Ref<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int
     return New<AudioClip>(Sound(frames, channels, frequency), std::move(name));
 }
 
+Ref<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int frequency, bool stream,
+                                 PcmReader reader, PcmSetPosition setPosition) {
+    const Ref<AudioClip> clip = Create(std::move(name), frames, channels, frequency);
+    clip->reader_ = std::move(reader);
+    clip->setPosition_ = std::move(setPosition);
+    if (!stream) clip->ReadFromCallbacks();
+    return clip;
+}
+
 Ref<AudioClip> AudioClip::FromWav(ByteView bytes, std::string name) {
     return New<AudioClip>(Sound::DecodeWav(bytes), std::move(name));
 }
@@ -44,6 +53,7 @@ void AudioClip::UnloadData() {
 }
 
 void AudioClip::LoadData() {
+    ReadFromCallbacks();
     if (sound_) return;
     sound_ = std::make_shared<Sound>(Sound::DecodeWav(packed_));
     packed_ = Bytes();
@@ -52,6 +62,23 @@ void AudioClip::LoadData() {
 std::shared_ptr<const Sound> AudioClip::GetSound() {
     LoadData();
     return sound_;
+}
+
+void AudioClip::ReadFromCallbacks() {
+    if (!reader_ || !sound_) return;
+    // Taken first, so that a reader that plays or reads the clip itself does not come back here.
+    const PcmReader reader = std::exchange(reader_, {});
+    const PcmSetPosition setPosition = std::exchange(setPosition_, {});
+    setPosition(0);
+    std::vector<float>& samples = sound_->samples;
+    const size_t block = size_t{pcmBlockFrames} * channels_;
+    std::vector<float> scratch;
+    for (size_t at = 0; at < samples.size(); at += block) {
+        scratch.assign(std::min(block, samples.size() - at), 0.0f);
+        reader(std::span(scratch));
+        std::ranges::transform(scratch, samples.begin() + static_cast<ptrdiff_t>(at),
+                               [](float sample) { return IsFinite(sample) ? sample : 0; });
+    }
 }
 
 size_t AudioClip::MemorySize() const {
@@ -63,6 +90,8 @@ Ref<EngineObject> AudioClip::Duplicate() const {
 }
 
 void AudioClip::OnDestroyed() {
+    reader_ = {};
+    setPosition_ = {};
     if (sound_) AudioOutput::Silence(*sound_);
     sound_.reset();
     packed_ = Bytes();

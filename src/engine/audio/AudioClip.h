@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Sound.h"
+#include "engine/base/Delegate.h"
 #include "engine/scene/EngineObject.h"
 
 namespace zorb {
@@ -8,7 +9,21 @@ namespace zorb {
 /// A sound as an asset. Its length is counted in frames: one sample of each channel.
 class AudioClip final : public EngineObject {
 public:
+    /// Fills the samples handed to it, interleaved by channel, a block at a time from the start.
+    using PcmReader = Action<std::span<float>>;
+    /// Told the frame that the next block starts at.
+    using PcmSetPosition = Action<int>;
+
+    /// Frames of one block that a reader fills.
+    static constexpr int pcmBlockFrames = 4096;
+
     static Ref<AudioClip> Create(std::string name, int frames, int channels, int frequency);
+
+    /// A clip whose samples a reader makes. With `stream` off they are made here; with it on, when they
+    /// are first needed (the first play or read). Either way each block is read once, in order, after
+    /// `setPosition` is told 0.
+    static Ref<AudioClip> Create(std::string name, int frames, int channels, int frequency, bool stream,
+                                 PcmReader reader, PcmSetPosition setPosition = {});
     static Ref<AudioClip> FromWav(ByteView bytes, std::string name);
 
     AudioClip(Sound sound, std::string name);
@@ -41,12 +56,15 @@ public:
 private:
     void OnDestroyed() override;
     size_t OffsetOf(int firstFrame, int64_t sampleCount) const;
+    void ReadFromCallbacks();
 
     int frames_;
     int channels_;
     int frequency_;
     std::shared_ptr<Sound> sound_;
     Bytes packed_;
+    PcmReader reader_;  ///< Until the samples have been read, for a streamed clip.
+    PcmSetPosition setPosition_;
 };
 
 }  // namespace zorb

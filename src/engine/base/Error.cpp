@@ -1,11 +1,26 @@
 #include "engine/base/Error.h"
 
-#include <dlfcn.h>
 #include <execinfo.h>
 
+#include "engine/base/CodeNames.h"
 #include "engine/base/Enum.h"
 
 namespace zorb {
+namespace {
+
+/// The function's name without its parameters and tags; the functions of a file's own are named through
+/// "(anonymous namespace)".
+std::string_view WithoutParameters(std::string_view name) {
+    constexpr std::string_view anonymous = "(anonymous namespace)";
+    for (size_t at = name.find_first_of("(["); at != std::string_view::npos;
+         at = name.find_first_of("([", at)) {
+        if (!name.substr(at).starts_with(anonymous)) return name.substr(0, at);
+        at += anonymous.size();
+    }
+    return name;
+}
+
+}  // namespace
 
 Error::Error(ErrorKind kind, std::string message) : kind_(kind), message_(std::move(message)) {
     void* calls[16];
@@ -23,12 +38,14 @@ Error Error::WithTrace(ErrorKind kind, std::string message, std::string trace) {
 std::string Error::Trace() const {
     std::string trace = trace_;
     for (void* call : calls_) {
-        Dl_info symbol;
-        if (!dladdr(call, &symbol) || !symbol.dli_sname) continue;
-        const std::string name = Demangle(symbol.dli_sname);
+        // A return address may lie just past its function's end, when the call was the last thing it did.
+        const std::string symbol = CodeNameAt(static_cast<const std::byte*>(call) - 1);
+        if (symbol.empty()) continue;
+        const std::string name = Demangle(symbol.c_str());
         if (!name.starts_with("zorb::")) continue;
         if (!trace.empty()) trace += '\n';
-        trace += "  at " + name.substr(0, name.find_first_of("(["));
+        trace += "  at ";
+        trace += WithoutParameters(name);
     }
     return trace;
 }

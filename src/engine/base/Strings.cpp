@@ -1,5 +1,6 @@
 #include "engine/base/Strings.h"
 
+#include <fmt/ranges.h>
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -60,6 +61,61 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
         text.remove_prefix(at + from.size());
     }
     return result.append(text);
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            const size_t replace = diagonal + (Lower(a[i - 1]) != Lower(b[j - 1]));
+            row[j] = std::min({above + 1, row[j - 1] + 1, replace});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+std::vector<std::string> NearestFirst(std::string_view word, std::vector<std::string> candidates) {
+    std::vector<std::pair<size_t, std::string>> ranked;
+    ranked.reserve(candidates.size());
+    for (std::string& candidate : candidates)
+        ranked.emplace_back(EditDistance(word, candidate), std::move(candidate));
+    std::ranges::stable_sort(ranked, {}, &std::pair<size_t, std::string>::first);
+    std::vector<std::string> result;
+    result.reserve(ranked.size());
+    for (auto& [distance, candidate] : ranked) result.push_back(std::move(candidate));
+    return result;
+}
+
+std::optional<std::string> Suggestion(std::string_view word, const std::vector<std::string>& candidates) {
+    std::optional<std::string> best;
+    size_t bestDistance = 0;
+    for (const std::string& candidate : candidates) {
+        const size_t distance = EditDistance(word, candidate);
+        if (!best || distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    // Up to half of the longer name may differ, as "clearFlags" from "clearMode".
+    if (!best || bestDistance * 2 > std::max(word.size(), best->size()) || bestDistance >= word.size()) {
+        return std::nullopt;
+    }
+    return best;
+}
+
+std::string SuggestionText(std::string_view word, const std::vector<std::string>& candidates,
+                           std::string_view what) {
+    std::string text;
+    if (const auto suggestion = Suggestion(word, candidates))
+        text = fmt::format("; did you mean \"{}\"?", *suggestion);
+    if (candidates.empty()) return text + fmt::format("; there are no {}", what);
+    return text +
+           fmt::format(" (its {}, nearest first: {})", what, fmt::join(NearestFirst(word, candidates), ", "));
 }
 
 std::optional<int64_t> ParseInteger(std::string_view text) {

@@ -37,6 +37,19 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// The edits (insertions, deletions, replacements) that turn one text into the other, ignoring letter case.
+size_t EditDistance(std::string_view a, std::string_view b);
+
+/// The candidates ordered nearest to `word` first; of two equally near, the one listed first stays first.
+std::vector<std::string> NearestFirst(std::string_view word, std::vector<std::string> candidates);
+
+/// The nearest candidate when it is near enough to be a slip of the keyboard, or else nothing.
+std::optional<std::string> Suggestion(std::string_view word, const std::vector<std::string>& candidates);
+
+/// What follows the failure to find a word: `; did you mean "near"? (its <what>, nearest first: near, ...)`.
+std::string SuggestionText(std::string_view word, const std::vector<std::string>& candidates,
+                           std::string_view what);
+
 // The whole text, but for white space at its ends, must be the number.
 std::optional<int64_t> ParseInteger(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);

@@ -31,6 +31,7 @@ public:
     explicit FieldMember(F T::*field) : field_(field) {}
 
     bool IsField() const override { return true; }
+    FieldKind Kind() const override { return KindOf<F>(); }
     const TypeInfo& DeclaringType() const override { return TypeOf<T>(); }
 
     Value Read(const void* instance) const override { return ToValue(InstanceAt<T>(instance).*field_); }
@@ -53,6 +54,7 @@ public:
     PropertyMember(Getter getter, Setter setter) : getter_(getter), setter_(setter) {}
 
     bool IsField() const override { return false; }
+    FieldKind Kind() const override { return KindOf<Held>(); }
     const TypeInfo& DeclaringType() const override { return TypeOf<T>(); }
 
     Value Read(const void* instance) const override {
@@ -172,6 +174,11 @@ private:
         Type type;
         if constexpr (std::derived_from<T, Object> && std::is_default_constructible_v<T>) {
             type.info_.create_ = []() -> Ref<Object> { return New<T>(); };
+        } else if constexpr (!std::derived_from<T, Object> && std::is_default_constructible_v<T>) {
+            type.info_.defaults_ = [] {
+                const T item{};
+                return TypeOf<T>().Save(&item);
+            };
         }
         if constexpr (requires { T::template CallbacksOf<T>(); }) {
             type.info_.callbacks_ = T::template CallbacksOf<T>();

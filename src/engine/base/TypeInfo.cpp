@@ -1,8 +1,10 @@
 #include "engine/base/TypeInfo.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 
 namespace zorb {
 namespace {
@@ -103,6 +105,16 @@ const Method* TypeInfo::FindMethod(std::string_view name, size_t parameterCount)
     return nullptr;
 }
 
+Error TypeInfo::NoSuchField(std::string_view name) const {
+    std::vector<std::string> names;
+    for (const auto& member : members_) {
+        if (member->writable && std::ranges::find(names, member->name) == names.end())
+            names.push_back(member->name);
+    }
+    return Error(ErrorKind::Format, "{} has no field \"{}\"{}", name_, name,
+                 SuggestionText(name, names, "fields"));
+}
+
 const Value* TypeInfo::FindAttribute(std::string_view key, bool inherited) const {
     if (const Value* attribute = attributes_.Find(key)) return attribute;
     return inherited && Base() ? Base()->FindAttribute(key) : nullptr;
@@ -127,7 +139,7 @@ void TypeInfo::Load(void* instance, const Value& record, Resolver& resolver) con
         const Member* member = FindMember(key);
         // The entry "type" chose the class; a member of that name is given under another key in files.
         if (key == "type" && (!member || (value.If<std::string>() && Find(value.AsText())))) continue;
-        if (!member) throw Error(ErrorKind::Format, "{} has no field \"{}\"", name_, key);
+        if (!member) throw NoSuchField(key);
         try {
             member->Write(instance, value, resolver);
         } catch (const Error& error) {

@@ -6,11 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Error.h"
 #include "engine/base/Value.h"
 
 namespace zorb {
 
 class TypeInfo;
+class EnumInfo;
+
+/// What a file writes for a member.
+struct FieldKind {
+    std::string name;                       ///< As "number", "list of vector3" or "Texture2D".
+    const EnumInfo* enumeration = nullptr;  ///< The enumeration whose names it takes, if any.
+    const TypeInfo* record = nullptr;       ///< The plain record it holds, if any, written field by field.
+};
 
 /// Decides what a reference becomes when a field is written: loading looks names up, cloning remaps.
 class Resolver {
@@ -40,6 +49,9 @@ public:
 
     /// True for a plain field, false for a value behind a getter and a setter.
     virtual bool IsField() const = 0;
+
+    /// The form of its value in a file.
+    virtual FieldKind Kind() const = 0;
 
     /// The class whose description lists the member; a subclass shares it.
     virtual const TypeInfo& DeclaringType() const = 0;
@@ -103,6 +115,10 @@ public:
     /// Among methods of one name, the one that takes that many arguments.
     const Method* FindMethod(std::string_view name, size_t parameterCount) const;
 
+    /// The failure of a file that names a member the class lacks: it suggests the nearest one and lists
+    /// the members that a file can write, nearest first.
+    Error NoSuchField(std::string_view name) const;
+
     /// Null when the class (and with `inherited`, every base) lacks it.
     const Value* FindAttribute(std::string_view key, bool inherited = true) const;
 
@@ -114,6 +130,9 @@ public:
 
     /// The saved members, as a record.
     Value Save(const void* instance) const;
+
+    /// The saved members of a fresh plain record, or none for a class of objects, which `Create` makes.
+    Value Defaults() const { return defaults_ ? defaults_() : Value(); }
 
     /// Writes each entry of the record to the member of its name. A failure names the member.
     /// An entry "type" that is no member is skipped: it chose the class.
@@ -138,6 +157,7 @@ private:
     std::vector<const TypeInfo& (*)()> requirements_;
     Value attributes_;
     Ref<Object> (*create_)() = nullptr;
+    Value (*defaults_)() = nullptr;
     unsigned callbacks_ = 0;
 };
 

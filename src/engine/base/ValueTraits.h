@@ -133,4 +133,88 @@ struct ValueTraits<T> {
     static void Release(T& item) { item = T(); }
 };
 
+namespace detail {
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Held = T;
+};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Held = T;
+};
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {
+    using Held = T;
+};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, size_t size>
+struct IsArray<std::array<T, size>> : std::true_type {
+    using Held = T;
+    static constexpr size_t count = size;
+};
+
+}  // namespace detail
+
+/// The form in which files write a T; docs/assets.md shows each one in JSON.
+template <class T>
+FieldKind KindOf() {
+    if constexpr (std::same_as<T, bool>) {
+        return {"boolean"};
+    } else if constexpr (Enumeration<T>) {
+        return {EnumOf<T>().Name(), &EnumOf<T>()};
+    } else if constexpr (std::integral<T>) {
+        return {"integer"};
+    } else if constexpr (std::floating_point<T>) {
+        return {"number"};
+    } else if constexpr (std::same_as<T, std::string>) {
+        return {"text"};
+    } else if constexpr (std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Vector4>) {
+        return {fmt::format("vector{}", T::length())};
+    } else if constexpr (std::same_as<T, Quaternion>) {
+        return {"rotation"};
+    } else if constexpr (std::same_as<T, Matrix4>) {
+        return {"matrix"};
+    } else if constexpr (std::same_as<T, Color> || std::same_as<T, Color32>) {
+        return {"colour"};
+    } else if constexpr (std::same_as<T, Rect>) {
+        return {"rectangle"};
+    } else if constexpr (std::same_as<T, Bounds>) {
+        return {"bounds"};
+    } else if constexpr (std::same_as<T, LayerMask>) {
+        return {"layer mask"};
+    } else if constexpr (std::same_as<T, AnimationCurve>) {
+        return {"curve"};
+    } else if constexpr (std::same_as<T, Gradient>) {
+        return {"gradient"};
+    } else if constexpr (std::same_as<T, Value>) {
+        return {"any"};
+    } else if constexpr (detail::IsRef<T>::value) {
+        return {TypeOf<typename detail::IsRef<T>::Held>().Name()};
+    } else if constexpr (detail::IsOptional<T>::value) {
+        FieldKind kind = KindOf<typename detail::IsOptional<T>::Held>();
+        kind.name += " or null";
+        return kind;
+    } else if constexpr (detail::IsList<T>::value) {
+        FieldKind kind = KindOf<typename detail::IsList<T>::Held>();
+        kind.name = "list of " + kind.name;
+        return kind;
+    } else if constexpr (detail::IsArray<T>::value) {
+        FieldKind kind = KindOf<typename detail::IsArray<T>::Held>();
+        kind.name = fmt::format("list of {} {}", detail::IsArray<T>::count, kind.name);
+        return kind;
+    } else if constexpr (DescribedRecord<T>) {
+        return {TypeOf<T>().Name(), nullptr, &TypeOf<T>()};
+    } else {
+        return {ShortName(typeid(T))};
+    }
+}
+
 }  // namespace zorb

@@ -3,6 +3,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Application.h"
 
 namespace zorb {
 namespace {
@@ -119,6 +120,11 @@ InputReplay InputReplay::Parse(std::string_view text) {
         const int frame = reader.Integer();
         if (frame < 1) Fail(line, "frames count from 1");
         const std::string kind(reader.Word());
+        if (kind == "lowmemory") {
+            reader.End();
+            replay.events_.push_back({frame, {}, true});
+            continue;
+        }
         std::vector<InputEvent> events = EventsOf(kind, reader, line);
         reader.End();
         for (InputEvent& event : events) replay.events_.push_back({frame, std::move(event)});
@@ -128,7 +134,14 @@ InputReplay InputReplay::Parse(std::string_view text) {
 }
 
 void InputReplay::InjectUpTo(int frame) {
-    while (next_ < events_.size() && events_[next_].frame <= frame) Input::Inject(events_[next_++].event);
+    while (next_ < events_.size() && events_[next_].frame <= frame) {
+        const Entry& entry = events_[next_++];
+        if (entry.lowMemory) {
+            Application::ReportLowMemory();
+        } else {
+            Input::Inject(entry.event);
+        }
+    }
 }
 
 }  // namespace zorb

@@ -12,7 +12,8 @@ namespace {
 struct ShaderState {
     ShaderValues globals;
     int maximumLod = std::numeric_limits<int>::max();
-    TextMap<Ref<Shader>> found;
+    TextMap<Ref<Shader>> builtIn;      ///< By name in lower case; none for a name the resources lack.
+    TextMap<Ref<Shader>> fromBundles;  ///< Likewise, of those that bundles gave out.
 };
 
 PerRun<ShaderState> state;
@@ -35,24 +36,31 @@ Shader::Shader(std::string_view source, const Ref<AssetBundle>& bundle)
 
 Shader::~Shader() = default;
 
-Ref<Shader> Shader::Find(std::string_view name) {
+Ref<Shader> Shader::FindBuiltIn(std::string_view name) {
     const std::string key = ToLower(name);
-    if (const auto found = state->found.find(key); found != state->found.end() && found->second) {
+    if (const auto found = state->builtIn.find(key); found != state->builtIn.end()) return found->second;
+    const std::string path = fmt::format("Shaders/{}.shader", name);
+    Ref<Shader> shader = Resources::Load<Shader>(path);
+    if (!shader) {
+        if (const std::optional<Bytes> bytes = Resources::ReadFile(path))
+            shader = New<Shader>(AsText(*bytes));
+    }
+    // A miss is kept too: the resources do not change during a run.
+    state->builtIn[key] = shader;
+    return shader;
+}
+
+Ref<Shader> Shader::Find(std::string_view name) {
+    if (Ref<Shader> shader = FindBuiltIn(name)) return shader;
+    const std::string key = ToLower(name);
+    if (const auto found = state->fromBundles.find(key); found != state->fromBundles.end() && found->second)
         return found->second;
+    // One that a bundle gave out earlier.
+    Ref<Shader> shader;
+    for (const Ref<Shader>& each : EngineObject::All<Shader>()) {
+        if (EqualsIgnoringCase(each->Name(), name)) shader = each;
     }
-    Ref<Shader> shader = Resources::Load<Shader>(fmt::format("Shaders/{}.shader", name));
-    if (!shader) {
-        // One that a bundle gave out earlier.
-        for (const Ref<Shader>& each : EngineObject::All<Shader>()) {
-            if (EqualsIgnoringCase(each->Name(), name)) shader = each;
-        }
-    }
-    if (!shader) {
-        const std::optional<Bytes> bytes = Resources::ReadFile(fmt::format("Shaders/{}.shader", name));
-        if (!bytes) return nullptr;
-        shader = New<Shader>(AsText(*bytes));
-    }
-    state->found[key] = shader;
+    if (shader) state->fromBundles[key] = shader;
     return shader;
 }
 

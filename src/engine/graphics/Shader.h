@@ -18,8 +18,12 @@ public:
     explicit Shader(std::string_view source, const Ref<AssetBundle>& bundle = nullptr);
     ~Shader() override;
 
-    /// The resource "Shaders/<name>.shader"; none when there is none.
+    /// The resource "Shaders/<name>.shader", or else a shader of that name that a bundle gave out; none when
+    /// there is neither. Names match in any letter case.
     static Ref<Shader> Find(std::string_view name);
+
+    /// The resource alone: what the engine itself holds, whatever bundles are loaded.
+    static Ref<Shader> FindBuiltIn(std::string_view name);
 
     /// The same for a shader that must be there.
     static Shader& Get(std::string_view name);

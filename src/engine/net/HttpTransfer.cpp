@@ -1,7 +1,5 @@
 #include "engine/net/HttpTransfer.h"
 
-#include <curl/curl.h>
-
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WorkerPool.h"
 
 namespace zorb {
@@ -40,9 +39,11 @@ private:
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user);
     static size_t OnWrite(char* data, size_t size, size_t count, void* user);
+    static int OnProgress(void* user, curl_off_t received, curl_off_t, curl_off_t sent, curl_off_t);
 
     friend class HttpTransfer;
 
+    const CurlLibrary& curl_;
     CURLM* multi_;
     std::mutex mutex_;
     std::vector<std::function<void()>> work_;
@@ -59,7 +60,7 @@ std::string authorities;
 std::shared_ptr<NetWorker> current;
 std::shared_ptr<WorkerPool> currentPool;
 
-PerRun<std::shared_ptr<NetWorker>> worker;
+PerRun<bool> prepared;
 
 std::mutex activityMutex;
 std::condition_variable activityArrived;
@@ -72,9 +73,11 @@ std::shared_ptr<WorkerPool> CurrentPool() {
     return currentPool;
 }
 
+/// Made with the first transfer of the run, which is when libcurl is loaded.
 std::shared_ptr<NetWorker> CurrentWorker() {
     const std::scoped_lock lock(settingsMutex);
-    if (!current) throw Error(ErrorKind::InvalidOperation, "the network is not running");
+    if (!currentPool) throw Error(ErrorKind::InvalidOperation, "the network is not running");
+    if (!current) current = std::make_shared<NetWorker>();
     return current;
 }
 
@@ -86,16 +89,14 @@ bool HasLineBreak(std::string_view text) {
 
 // The network thread ----------------------------------------------------------------------------------------
 
-NetWorker::NetWorker() {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
-    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, 10L);
+NetWorker::NetWorker() : curl_(CurlLibrary::Get()) {
+    multi_ = curl_.multi_init();
+    curl_.multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, 10L);
     thread_ = std::thread([this] { Loop(); });
 }
 
 NetWorker::~NetWorker() {
-    curl_multi_cleanup(multi_);
+    curl_.multi_cleanup(multi_);
 }
 
 void NetWorker::Stop() {
@@ -103,7 +104,7 @@ void NetWorker::Stop() {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(multi_);
+    curl_.multi_wakeup(multi_);
     if (thread_.joinable()) thread_.join();
 }
 
@@ -113,7 +114,7 @@ void NetWorker::Run(std::function<void()> work) {
         if (finished_) return;
         work_.push_back(std::move(work));
     }
-    curl_multi_wakeup(multi_);
+    curl_.multi_wakeup(multi_);
 }
 
 void NetWorker::Loop() {
@@ -129,12 +130,12 @@ void NetWorker::Loop() {
         if (stopping) break;
 
         int active = 0;
-        curl_multi_perform(multi_, &active);
+        curl_.multi_perform(multi_, &active);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = curl_.multi_info_read(multi_, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             HttpTransfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl_.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             const CURLcode code = message->data.result;
             HttpTransferEnd end;
             if (transfer->stopped_) {
@@ -143,11 +144,11 @@ void NetWorker::Loop() {
                 end = {HttpTransferEnd::Outcome::ShortBody, transfer->errorText_};
             } else if (code != CURLE_OK) {
                 end = {HttpTransferEnd::Outcome::NetworkError,
-                       transfer->errorText_[0] ? transfer->errorText_ : curl_easy_strerror(code)};
+                       transfer->errorText_[0] ? transfer->errorText_ : curl_.easy_strerror(code)};
             }
             End(*transfer, std::move(end));
         }
-        curl_multi_poll(multi_, nullptr, 0, CheckClocks(), nullptr);
+        curl_.multi_poll(multi_, nullptr, 0, CheckClocks(), nullptr);
     }
     // What is still running at the end of the run is aborted.
     while (!running_.empty()) End(**running_.begin(), {HttpTransferEnd::Outcome::Aborted, "Request aborted"});
@@ -163,59 +164,62 @@ void NetWorker::Add(const std::shared_ptr<HttpTransfer>& transfer) {
         return;
     }
     const HttpTransferRequest& request = transfer->request_;
-    CURL* handle = curl_easy_init();
+    CURL* handle = curl_.easy_init();
     transfer->handle_ = handle;
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer->errorText_);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_.easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_.easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
+    curl_.easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer->errorText_);
+    curl_.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_.easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+    curl_.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_.easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_.easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     {
         const std::scoped_lock lock(settingsMutex);
-        if (!authorities.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, authorities.c_str());
+        if (!authorities.empty()) curl_.easy_setopt(handle, CURLOPT_CAINFO, authorities.c_str());
     }
     if (request.method == "HEAD") {
-        curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+        curl_.easy_setopt(handle, CURLOPT_NOBODY, 1L);
     } else if (request.method == "POST" || request.method == "PUT") {
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
-        if (request.method == "PUT") curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "PUT");
+        curl_.easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_.easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+        if (request.method == "PUT") curl_.easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "PUT");
     } else if (request.method != "GET") {
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl_.easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     curl_slist* list = nullptr;
     for (const auto& [name, value] : request.headers)
-        list = curl_slist_append(list, (name + ": " + value).c_str());
+        list = curl_.slist_append(list, (name + ": " + value).c_str());
     // A body of its own is not announced with the library's "Expect: 100-continue" wait.
-    list = curl_slist_append(list, "Expect:");
+    list = curl_.slist_append(list, "Expect:");
     transfer->headerList_ = list;
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list);
+    curl_.easy_setopt(handle, CURLOPT_HTTPHEADER, list);
     if (request.timeoutMilliseconds > 0)
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long{request.timeoutMilliseconds});
+        curl_.easy_setopt(handle, CURLOPT_TIMEOUT_MS, long{request.timeoutMilliseconds});
     if (request.connectTimeoutMilliseconds > 0)
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long{request.connectTimeoutMilliseconds});
+        curl_.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long{request.connectTimeoutMilliseconds});
+    // The stall clock is kept here rather than by the library, whose low-speed check averages over
+    // whole seconds and so fires late; progress only tells when bytes last moved.
+    transfer->lastByte_ = std::chrono::steady_clock::now();
     if (request.stallMilliseconds > 0) {
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
-                         std::max(1L, long{request.stallMilliseconds / 1000}));
+        curl_.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+        curl_.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &NetWorker::OnProgress);
+        curl_.easy_setopt(handle, CURLOPT_XFERINFODATA, transfer.get());
     }
     if (request.blockSize > 0)
-        curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, static_cast<long>(request.blockSize));
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &NetWorker::OnHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &NetWorker::OnWrite);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
+        curl_.easy_setopt(handle, CURLOPT_BUFFERSIZE, static_cast<long>(request.blockSize));
+    curl_.easy_setopt(handle, CURLOPT_HEADERFUNCTION, &NetWorker::OnHeader);
+    curl_.easy_setopt(handle, CURLOPT_HEADERDATA, transfer.get());
+    curl_.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &NetWorker::OnWrite);
+    curl_.easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
     if (request.headTimeoutMilliseconds > 0)
         transfer->headDeadline_ =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(request.headTimeoutMilliseconds);
     running_.insert(transfer);
-    curl_multi_add_handle(multi_, handle);
+    curl_.multi_add_handle(multi_, handle);
 }
 
 int NetWorker::CheckClocks() {
@@ -223,15 +227,26 @@ int NetWorker::CheckClocks() {
     const Clock::time_point now = Clock::now();
     Clock::time_point next = now + std::chrono::seconds(1);
     std::vector<std::shared_ptr<HttpTransfer>> late;
+    std::vector<std::shared_ptr<HttpTransfer>> stalled;
     for (const auto& transfer : running_) {
         if (transfer->resumeAt_ != Clock::time_point{}) {
             if (transfer->resumeAt_ <= now) {
                 transfer->resumeAt_ = {};
+                transfer->lastByte_ = now;
                 if (std::exchange(transfer->paused_, false))
-                    curl_easy_pause(transfer->handle_, CURLPAUSE_CONT);
+                    curl_.easy_pause(transfer->handle_, CURLPAUSE_CONT);
             } else {
                 next = std::min(next, transfer->resumeAt_);
             }
+        }
+        // A transfer that its receiver holds back is not stalled.
+        if (const int stall = transfer->request_.stallMilliseconds; stall > 0 && !transfer->paused_) {
+            const Clock::time_point deadline = transfer->lastByte_ + std::chrono::milliseconds(stall);
+            if (deadline <= now) {
+                stalled.push_back(transfer);
+                continue;
+            }
+            next = std::min(next, deadline);
         }
         if (transfer->headSent_ || transfer->headDeadline_ == Clock::time_point{}) continue;
         if (transfer->headDeadline_ <= now) {
@@ -242,6 +257,13 @@ int NetWorker::CheckClocks() {
     }
     for (const auto& transfer : late)
         End(*transfer, {HttpTransferEnd::Outcome::HeadTimedOut, "no response in time"});
+    for (const auto& transfer : stalled) {
+        // A body that stalls after its whole head is a failure of reading, not of the response.
+        if (transfer->headComplete_) SendHead(*transfer);
+        End(*transfer,
+            {HttpTransferEnd::Outcome::NetworkError,
+             fmt::format("no byte moved for {} milliseconds", transfer->request_.stallMilliseconds)});
+    }
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
     return static_cast<int>(std::clamp<int64_t>(wait, 1, 1000));
 }
@@ -251,9 +273,9 @@ void NetWorker::End(HttpTransfer& transfer, HttpTransferEnd end) {
     if (!running_.erase(held)) return;
     end.headArrived = transfer.headSent_;
     if (end.outcome == HttpTransferEnd::Outcome::Completed) SendHead(transfer);
-    curl_multi_remove_handle(multi_, transfer.handle_);
-    curl_easy_cleanup(transfer.handle_);
-    curl_slist_free_all(static_cast<curl_slist*>(transfer.headerList_));
+    curl_.multi_remove_handle(multi_, transfer.handle_);
+    curl_.easy_cleanup(transfer.handle_);
+    curl_.slist_free_all(static_cast<curl_slist*>(transfer.headerList_));
     transfer.handle_ = nullptr;
     transfer.headerList_ = nullptr;
     transfer.ended_ = true;
@@ -265,14 +287,16 @@ void NetWorker::SendHead(HttpTransfer& transfer) {
     if (std::exchange(transfer.headSent_, true) || !transfer.events_.onHead) return;
     long status = 0;
     curl_off_t length = -1;
-    curl_easy_getinfo(transfer.handle_, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(transfer.handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_.easy_getinfo(transfer.handle_, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easy_getinfo(transfer.handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     transfer.events_.onHead(static_cast<int>(status), length, std::move(transfer.responseHeaders_));
 }
 
 size_t NetWorker::OnHeader(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<HttpTransfer*>(user);
+    transfer.lastByte_ = std::chrono::steady_clock::now();
     const std::string_view line(data, size * count);
+    transfer.headComplete_ = line == "\r\n" || line == "\n";
     if (line.starts_with("HTTP/")) {
         transfer.responseHeaders_.clear();
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
@@ -282,8 +306,18 @@ size_t NetWorker::OnHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+int NetWorker::OnProgress(void* user, curl_off_t received, curl_off_t, curl_off_t sent, curl_off_t) {
+    auto& transfer = *static_cast<HttpTransfer*>(user);
+    if (const int64_t moved = received + sent; moved != transfer.bytesMoved_) {
+        transfer.bytesMoved_ = moved;
+        transfer.lastByte_ = std::chrono::steady_clock::now();
+    }
+    return 0;
+}
+
 size_t NetWorker::OnWrite(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<HttpTransfer*>(user);
+    transfer.lastByte_ = std::chrono::steady_clock::now();
     if (transfer.abortAsked_) return 0;
     transfer.worker_->SendHead(transfer);
     if (!transfer.events_.onData) return size * count;
@@ -328,7 +362,9 @@ void HttpTransfer::Resume(int afterMilliseconds) {
             self->resumeAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMilliseconds);
             return;
         }
-        if (std::exchange(self->paused_, false)) curl_easy_pause(self->handle_, CURLPAUSE_CONT);
+        self->lastByte_ = std::chrono::steady_clock::now();
+        if (std::exchange(self->paused_, false))
+            self->worker_->curl_.easy_pause(self->handle_, CURLPAUSE_CONT);
     });
 }
 
@@ -347,11 +383,9 @@ std::string CertificateAuthorities() {
 }
 
 void Prepare() {
-    if (*worker) return;
-    *worker = std::make_shared<NetWorker>();
+    if (std::exchange(*prepared, true)) return;
     {
         const std::scoped_lock lock(settingsMutex);
-        current = *worker;
         currentPool =
             std::make_shared<WorkerPool>(std::max(2, static_cast<int>(std::thread::hardware_concurrency())));
     }
@@ -366,8 +400,7 @@ void Prepare() {
             pool = std::exchange(currentPool, nullptr);
         }
         pool.reset();
-        last->Stop();
-        *worker = nullptr;
+        if (last) last->Stop();
     });
 }
 

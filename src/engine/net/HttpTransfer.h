@@ -87,8 +87,12 @@ private:
     bool paused_ = false;
     bool stopped_ = false;
     bool headSent_ = false;
+    bool headComplete_ = false;  ///< The last head seen has ended; its body may not have begun.
     std::chrono::steady_clock::time_point headDeadline_{};  ///< None when the default.
     std::chrono::steady_clock::time_point resumeAt_{};
+    /// When a byte last moved either way, or the transfer started or resumed: the stall clock runs from it.
+    std::chrono::steady_clock::time_point lastByte_{};
+    int64_t bytesMoved_ = 0;  ///< Sent and received, as the library last reported them.
 };
 
 /// Settings of the network layer for this process.

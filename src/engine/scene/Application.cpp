@@ -3,6 +3,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Preferences.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
 
 namespace zorb {
 namespace {
@@ -31,6 +32,18 @@ const ApplicationSettings& Application::Settings() {
 
 Application::Events& Application::GetEvents() {
     return status->events;
+}
+
+bool Application::RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallback callback) {
+    if (!callback) return false;
+    Engine::Post([callback = std::move(callback)] {
+        callback.Notify("", false, "this device has no advertising identifier");
+    });
+    return true;
+}
+
+void Application::ReportLowMemory() {
+    status->events.lowMemory.Notify();
 }
 
 int Application::TargetFrameRate() {

@@ -46,6 +46,16 @@ public:
     static std::string Identifier() { return "app." + Settings().productName; }
     static Events& GetEvents();
 
+    /// Gets the advertising identifier, whether ad tracking is on, and a failure text (empty on success).
+    using AdvertisingIdentifierCallback = Action<const std::string&, bool, const std::string&>;
+
+    /// Answers early in the next frame; true when an answer will come. No desktop or development build has
+    /// an advertising identifier, so the answer is an empty one with tracking off and a text that says why.
+    static bool RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallback callback);
+
+    /// The device is short of memory: raises `lowMemory`, each handler apart.
+    static void ReportLowMemory();
+
     /// Frames a second; 0 or less leaves it to the device.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int rate);

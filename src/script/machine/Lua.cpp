@@ -31,9 +31,20 @@ void PushFailure(lua_State* lua, const std::exception& failure) {
         if (const std::string trace = error->Trace(); trace.starts_with("stack traceback:"))
             message += "\n" + trace;
     }
-    luaL_where(lua, 1);
-    PushString(lua, message);
-    lua_concat(lua, 2);
+    // The position is the script line that made the call: level 1 is the native function itself, which
+    // has no line, and a call through a metamethod or a library function sits further up.
+    // A script's own error carries its position already.
+    std::string where;
+    lua_Debug frame;
+    const bool placed = error && error->Kind() == ErrorKind::Script;
+    for (int level = 1; !placed && lua_getstack(lua, level, &frame); ++level) {
+        lua_getinfo(lua, "Sl", &frame);
+        if (frame.currentline > 0) {
+            where = fmt::format("{}:{}: ", frame.short_src, frame.currentline);
+            break;
+        }
+    }
+    PushString(lua, where + message);
 }
 
 }  // namespace zorb

@@ -32,6 +32,7 @@ struct Machine {
     std::map<std::pair<const EnumInfo*, int>, Ref<EnumObject>> enumObjects;
 
     State::ChunkLoader chunkLoader;
+    std::string chunkLoaderDescription;
     std::vector<std::string> searchPaths;
     Weak<Component> taskRunner;
     std::vector<Ref<Object>> moduleData;  ///< What the functions of native modules point to.

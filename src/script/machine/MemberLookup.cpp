@@ -23,6 +23,18 @@ int Access(LuaStack& stack, const ScriptVariable& variable, const Callable& acce
     }
 }
 
+/// Pops the table's slot and empties it.
+void Clear(lua_State* lua, int table) {
+    PushSlot(lua, table);
+    for (lua_pushnil(lua); lua_next(lua, -2);) {
+        lua_pop(lua, 1);
+        lua_pushvalue(lua, -1);
+        lua_pushnil(lua);
+        lua_rawset(lua, -4);
+    }
+    lua_pop(lua, 1);
+}
+
 std::string_view KeyText(LuaStack& stack) {
     return stack.Kind(2) == LuaKind::String ? stack.CheckText(2) : std::string_view();
 }
@@ -45,7 +57,20 @@ void MemberLookup::PushMetatable() {
         lua_pushcclosure(lua, function, 2);
         SetRawField(lua, name);
     }
-    if (!scope_) return;
+    if (!scope_) {
+        // The search becomes the last resort of the script function.
+        lua_newtable(lua);
+        owners_ = KeepTop(lua);
+        lua_newtable(lua);
+        getters_ = KeepTop(lua);
+        PushSlot(lua, machine_.registry.ObjectIndex());
+        PushSlot(lua, owners_);
+        PushSlot(lua, getters_);
+        PushRawField(lua, -4, "__index");
+        lua_call(lua, 3, 1);
+        SetRawField(lua, "__index");
+        return;
+    }
     PushClosure(lua, &RefuseUse, scope_);
     SetRawField(lua, "__call");
     PushString(lua, scope_->name);
@@ -72,14 +97,9 @@ const ScriptFunction* MemberLookup::FindFunction(std::string_view name) const {
 
 void MemberLookup::Forget() {
     lua_State* lua = machine_.lua;
-    PushSlot(lua, answers_);
-    for (lua_pushnil(lua); lua_next(lua, -2);) {
-        lua_pop(lua, 1);
-        lua_pushvalue(lua, -1);
-        lua_pushnil(lua);
-        lua_rawset(lua, -4);
+    for (const int table : {answers_, owners_, getters_}) {
+        if (table) Clear(lua, table);
     }
-    lua_pop(lua, 1);
     remembers_ = false;
 }
 
@@ -140,7 +160,8 @@ void MemberLookup::Search(lua_State* lua) {
     if (name == "New") return;  // A base's constructor makes no object of this class.
 
     for (const ScriptScope* scope : Classes()) {
-        if (const ScriptVariable* variable = scope->FindVariable(name)) {
+        const ScriptVariable* variable = scope->FindVariable(name);
+        if (variable) {
             lua_pushlightuserdata(lua, const_cast<ScriptVariable*>(variable));
         } else {
             PushSlot(lua, scope->table);
@@ -150,12 +171,40 @@ void MemberLookup::Search(lua_State* lua) {
             if (!found) continue;
         }
         lua_replace(lua, -2);
-        lua_pushvalue(lua, 2);
-        lua_pushvalue(lua, -2);
-        lua_rawset(lua, lua_upvalueindex(answersUpvalue));
-        if (!std::exchange(remembers_, true)) machine_.registry.NoteRemembered(*this);
+        Remember(lua, variable);
         return;
     }
+}
+
+void MemberLookup::Remember(lua_State* lua, const ScriptVariable* variable) {
+    lua_pushvalue(lua, 2);
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, lua_upvalueindex(answersUpvalue));
+    if (!std::exchange(remembers_, true)) machine_.registry.NoteRemembered(*this);
+    if (scope_) return;
+
+    if (!variable) {
+        PushSlot(lua, owners_);
+        lua_pushvalue(lua, 2);
+        lua_pushvalue(lua, -3);
+    } else if (variable->getter) {
+        PushSlot(lua, getters_);
+        lua_pushvalue(lua, 2);
+        lua_pushlightuserdata(lua, this);
+        lua_pushlightuserdata(lua, const_cast<ScriptVariable*>(variable));
+        lua_pushcclosure(lua, &ReadVariable, 2);
+    } else {
+        return;  // Reading a write-only variable fails in the search.
+    }
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
+}
+
+int MemberLookup::ReadVariable(lua_State* lua) {
+    const auto& self = Upvalue<const MemberLookup>(lua, 1);
+    const auto& variable = Upvalue<const ScriptVariable>(lua, 2);
+    LuaStack stack(lua, self.machine_);
+    return ScriptBoundary(lua, [&] { return Access(stack, variable, variable.getter); });
 }
 
 int MemberLookup::Read(LuaStack& stack, const ScriptVariable& variable) const {

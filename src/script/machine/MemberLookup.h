@@ -10,6 +10,10 @@ namespace zorb {
 /// A name is searched once, through the class and its bases. The answer is remembered in a script table:
 /// the address of a variable, or the class table that holds a function (not the function, so that scripts
 /// may replace it).
+///
+/// An object's "__index" is a script function, which the machine's compiler takes into the calling loop: it
+/// reads a remembered method from its class table and calls a remembered getter, and asks the lookup only
+/// for the rest. So a method costs two table reads and a field one call.
 class MemberLookup {
 public:
     /// For objects: those of `type`, or boxes of `record`.
@@ -32,9 +36,12 @@ private:
     static int NewIndex(lua_State* lua);
     static int RefuseUse(lua_State* lua);
     static int CallDescribed(lua_State* lua);
+    static int ReadVariable(lua_State* lua);
 
     /// Replaces the nil at the top by the answer for the key at position 2, if there is one.
     void Search(lua_State* lua);
+    /// Keeps the answer at the top for the key at position 2.
+    void Remember(lua_State* lua, const ScriptVariable* variable);
 
     int Read(LuaStack& stack, const ScriptVariable& variable) const;
     int Write(LuaStack& stack, const ScriptVariable& variable) const;
@@ -52,6 +59,8 @@ private:
     const TypeInfo* type_ = nullptr;
     const RecordType* record_ = nullptr;
     int answers_ = 0;
+    int owners_ = 0;   ///< For objects: by name, the class table that holds a function.
+    int getters_ = 0;  ///< For objects: by name, the reader of a variable.
     bool remembers_ = false;
 };
 

@@ -16,6 +16,23 @@ int CallRegistered(lua_State* lua) {
     return ScriptBoundary(lua, [&] { return function.Call(stack); });
 }
 
+/// A function of one form, called straight when the number of arguments is its own. Any other number goes
+/// the general way, which has the messages for it.
+int CallSingle(lua_State* lua) {
+    const auto& function = Upvalue<const ScriptFunction>(lua);
+    const Callable& only = function.overloads.front().callable;
+    const ScriptSignature* signature = only.Signature();
+    if (signature && lua_gettop(lua) != std::ssize(signature->parameters)) [[unlikely]]
+        return CallRegistered(lua);
+    LuaStack stack(lua, function.machine);
+    try {
+        return only(stack);
+    } catch (const std::exception& failure) {
+        PushFailure(lua, failure);
+    }
+    return lua_error(lua);
+}
+
 int PushDefaultText(LuaStack& stack) {
     return stack.Return(DefaultText(stack.ObjectOrNone(1)));
 }
@@ -28,6 +45,20 @@ int Equal(LuaStack& stack) {
     if (right && left->Type().equal) return stack.Return(left->Type().equal(left->Address(), right));
     return stack.Return(stack.ObjectOrNone(1) == stack.ObjectOrNone(2));
 }
+
+/// Scripts may replace a method in its class table, so it is read from there at each call.
+constexpr std::string_view objectIndexSource = R"(
+    local rawget = rawget
+    return function(owners, getters, search)
+        return function(object, key)
+            local owner = owners[key]
+            if owner ~= nil then return rawget(owner, key) end
+            local read = getters[key]
+            if read ~= nil then return read(object, key) end
+            return search(object, key)
+        end
+    end
+)";
 
 template <class Map, class Key>
 auto FindOrNull(const Map& map, const Key& key) {
@@ -47,6 +78,9 @@ Registry::Registry(Machine& machine) : machine_(machine) {
     defaultText_ = KeepTop(lua);
     PushClosure(lua, &MachineFunction<Equal>, &machine);
     equality_ = KeepTop(lua);
+    luaL_loadbuffer(lua, objectIndexSource.data(), objectIndexSource.size(), "=members");
+    lua_call(lua, 0, 1);
+    objectIndex_ = KeepTop(lua);
 }
 
 ScriptScope& Registry::NewScope(std::string name) {
@@ -107,14 +141,30 @@ ScriptScope& Registry::OpenClass(std::string_view name, const TypeInfo* type, co
     return scope;
 }
 
-ScriptFunction& Registry::FunctionOf(ScriptScope& scope, std::string_view name) {
+ScriptFunction& Registry::AddOverload(ScriptScope& scope, std::string_view name, const Callable& callable) {
     const auto known = std::ranges::find(scope.functions, name, &ScriptFunction::name);
-    if (known != scope.functions.end()) return *known;
+    lua_State* lua = machine_.lua;
+    if (known != scope.functions.end()) {
+        known->overloads.emplace_back(callable);
+        if (known->overloads.size() > 2) return *known;
+
+        // The function now chooses among its forms, unless scripts have put another in its place.
+        PushSlot(lua, scope.table);
+        PushRawField(lua, -1, name);
+        const bool ours = lua_tocfunction(lua, -1) == &CallSingle && FunctionAt(lua, -1) == &*known;
+        lua_pop(lua, 1);
+        if (ours) {
+            PushClosure(lua, &CallRegistered, &*known);
+            SetRawField(lua, name);
+        }
+        lua_pop(lua, 1);
+        return *known;
+    }
 
     ScriptFunction& function = scope.functions.emplace_back(machine_, std::string(name), scope.NameOf(name));
-    lua_State* lua = machine_.lua;
+    function.overloads.emplace_back(callable);
     PushSlot(lua, scope.table);
-    PushClosure(lua, &CallRegistered, &function);
+    PushClosure(lua, &CallSingle, &function);
     SetRawField(lua, name);
     lua_pop(lua, 1);
     ForgetLookups();
@@ -176,7 +226,8 @@ const ScriptScope* Registry::ScopeAt(lua_State* lua, int index) const {
 }
 
 const ScriptFunction* Registry::FunctionAt(lua_State* lua, int index) const {
-    if (lua_tocfunction(lua, index) != &CallRegistered) return nullptr;
+    const lua_CFunction code = lua_tocfunction(lua, index);
+    if (code != &CallRegistered && code != &CallSingle) return nullptr;
     lua_getupvalue(lua, index, 1);
     const void* function = lua_touserdata(lua, -1);
     lua_pop(lua, 1);

@@ -26,8 +26,8 @@ public:
     ScriptScope& Open(std::string_view name);
     ScriptScope& OpenClass(std::string_view name, const TypeInfo* type, const RecordType* record);
 
-    /// The scope's function of that name, which is made without overloads on first need.
-    ScriptFunction& FunctionOf(ScriptScope& scope, std::string_view name);
+    /// Adds a form to the scope's function of that name, which is made with it on first need.
+    ScriptFunction& AddOverload(ScriptScope& scope, std::string_view name, const Callable& callable);
 
     void AddPreload(std::string_view fullName, void (*open)(State&));
 
@@ -47,6 +47,10 @@ public:
 
     /// The slot of the metatable of the object's class.
     int MetatableOf(Object& object);
+
+    /// The slot of the script function that makes an object's "__index" of the tables of remembered owners
+    /// and getters and of the search.
+    int ObjectIndex() const { return objectIndex_; }
 
     /// Call when a name may have come to mean another member.
     void ForgetLookups();
@@ -71,6 +75,7 @@ private:
     TextMap<void (*)(State&)> preloads_;  ///< An opener is null once it has run.
     int defaultText_;
     int equality_;
+    int objectIndex_;
 };
 
 }  // namespace zorb

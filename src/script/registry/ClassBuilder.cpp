@@ -25,14 +25,29 @@ int ConstructDelegate(const Callable& self, LuaStack& stack) {
 
 ScriptFunction& ScopeBuilder::AddFunction(std::string_view name, const Callable& callable,
                                           Defaults defaults) {
-    ScriptFunction& function = machine_.registry.FunctionOf(scope_, name);
     const ScriptSignature* signature = callable.Signature();
     if (defaults.size() > (signature && !signature->takesRest ? signature->parameters.size() : 0)) {
-        throw Error(ErrorKind::Argument, "{} has too many default arguments", function.fullName);
+        throw Error(ErrorKind::Argument, "{} has too many default arguments", scope_.NameOf(name));
     }
-    ScriptOverload& overload = function.overloads.emplace_back(callable);
-    for (const Literal& literal : defaults) overload.defaults.push_back(literal.value);
+    ScriptFunction& function = machine_.registry.AddOverload(scope_, name, callable);
+    for (const Literal& literal : defaults) function.overloads.back().defaults.push_back(literal.value);
+    lastFunction_ = &function;
     return function;
+}
+
+void ScopeBuilder::DescribeLast(std::initializer_list<std::string_view> parameterNames,
+                                std::string_view note) {
+    if (!lastFunction_) throw Error(ErrorKind::InvalidOperation, "there is no function to describe");
+    ScriptOverload& overload = lastFunction_->overloads.back();
+    // An instance method's object is not named, so either count will do; any other is a slip.
+    const ScriptSignature* signature = overload.callable.Signature();
+    const size_t count = signature ? signature->parameters.size() : 0;
+    if (parameterNames.size() != count && parameterNames.size() + 1 != count) {
+        throw Error(ErrorKind::Argument, "{} is described with {} parameter names for {} parameters",
+                    lastFunction_->fullName, parameterNames.size(), count);
+    }
+    overload.parameterNames.assign(parameterNames.begin(), parameterNames.end());
+    overload.note = note;
 }
 
 void ScopeBuilder::AddHandWritten(std::string_view name, const Callable& callable,

@@ -56,10 +56,12 @@ protected:
     void AddConstant(std::string_view name, const Value& value);
     void AddIndexer(std::string_view name, const Callable& read);
     void AddDelegateConstructor(std::string_view name, const DelegateType& type);
+    void DescribeLast(std::initializer_list<std::string_view> parameterNames, std::string_view note);
 
 private:
     Machine& machine_;
     ScriptScope& scope_;
+    ScriptFunction* lastFunction_ = nullptr;  ///< Whose last overload `DescribeLast` describes.
 };
 
 /// Lists what scripts see of a class, one line a member; docs/binding.md has examples.
@@ -80,6 +82,14 @@ public:
     template <class F>
     ClassBuilder& Method(std::string_view name, F function, Defaults defaults = {}) {
         AddFunction(name, detail::Bind<T>(function), defaults);
+        return *this;
+    }
+
+    /// Names the parameters of the member function just added, for the scripts' reference, and says there
+    /// what its signature cannot, such as the errors it raises.
+    ClassBuilder& Describe(std::initializer_list<std::string_view> parameterNames,
+                           std::string_view note = {}) {
+        DescribeLast(parameterNames, note);
         return *this;
     }
 

@@ -107,10 +107,10 @@ int ScriptFunction::Call(LuaStack& stack) const {
 
 std::vector<std::string> ScriptFunction::Signatures() const {
     std::vector<std::string> signatures;
-    for (const auto& [callable, defaults] : overloads) {
+    for (const ScriptOverload& overload : overloads) {
         const std::string handWritten = annotation.empty() ? "fun(...: any): any" : annotation;
-        signatures.push_back(callable.Signature() ? ToString(*callable.Signature(), defaults.size())
-                                                  : handWritten);
+        const ScriptSignature* signature = overload.callable.Signature();
+        signatures.push_back(signature ? ToString(*signature, overload.defaults.size()) : handWritten);
     }
     return signatures;
 }

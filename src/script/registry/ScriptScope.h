@@ -16,6 +16,10 @@ struct ScriptOverload {
     Callable callable;
     std::vector<Value> defaults;  ///< Of the last parameters.
 
+    // For the scripts' reference only.
+    std::vector<std::string> parameterNames;  ///< Without an instance method's object; empty when not given.
+    std::string note;                         ///< What the signature cannot say, such as the errors raised.
+
     bool Takes(int argumentCount) const;
 };
 

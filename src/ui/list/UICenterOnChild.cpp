@@ -1,5 +1,7 @@
 #include "ui/list/UICenterOnChild.h"
 
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/layout/GridLayoutGroup.h"
@@ -90,17 +92,18 @@ void UICenterOnChild::OnDrag(PointerEvent&) {
 void UICenterOnChild::OnEndDrag(PointerEvent&) {
     _centering = true;
     const float at = ContentPosition();
-    int best = -1;
-    float bestDistance = 0;
+    // With no snap positions the content glides back to 0 and the first index is still reported.
+    int best = 0;
+    float bestDistance = std::numeric_limits<float>::infinity();
     for (int i = 0; i < static_cast<int>(_childrenPos.size()); ++i) {
         const float distance = std::abs(at - _childrenPos[i]);
-        if (best < 0 || distance < bestDistance) {
+        if (distance < bestDistance) {
             best = i;
             bestDistance = distance;
         }
     }
-    _targetPos = best < 0 ? 0 : _childrenPos[best];
-    if (best >= 0) ReportCentre(best);
+    _targetPos = _childrenPos.empty() ? 0 : _childrenPos[best];
+    ReportCentre(best);
 }
 
 void UICenterOnChild::OnFrame() {

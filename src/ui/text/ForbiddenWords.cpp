@@ -5,6 +5,7 @@
 #include "core/common/CommonTools.h"
 #include "engine/base/Error.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Application.h"
 
 namespace zorb {
@@ -46,15 +47,22 @@ ForbiddenLoader ForbiddenLoader::Read(std::string_view xml, std::string_view fil
 }
 
 void ForbiddenLoader::Initialize() {
-    for (auto& words : dicForbidden) words.clear();
+    dicForbidden.clear();
     for (const ForbiddenConfig& config : shield) {
         const std::string_view word = TrimCarriageReturns(config.words);
-        if (!word.empty()) dicForbidden[static_cast<unsigned char>(word.front())].emplace_back(word);
+        if (word.empty()) continue;
+        std::string_view rest = word;
+        dicForbidden[TakeCharacter(rest)].emplace_back(word);
     }
     // Only a word and its prefixes can both match at one place: the longest must be tried first.
-    for (auto& words : dicForbidden) {
+    for (auto& [first, words] : dicForbidden) {
         std::ranges::stable_sort(words, std::greater<>(), &std::string::size);
     }
+}
+
+const std::vector<std::string>* ForbiddenLoader::WordsStartingWith(char32_t first) const {
+    const auto words = dicForbidden.find(first);
+    return words == dicForbidden.end() ? nullptr : &words->second;
 }
 
 ForbiddenWords& ForbiddenWords::GetInstance() {
@@ -75,18 +83,20 @@ ForbiddenWords::ForbiddenWords(ForbiddenLoader loader) : loader(std::move(loader
 std::string ForbiddenWords::GetWordsText(std::string_view content) const {
     if (content.empty()) return "";
     std::string found;
-    for (size_t at = 0; at < content.size();) {
-        const std::string_view rest = content.substr(at);
-        const auto& words = loader.WordsStartingWith(rest.front());
-        const auto match =
-            std::ranges::find_if(words, [&](const std::string& word) { return rest.starts_with(word); });
-        if (match == words.end()) {
-            ++at;
+    for (std::string_view rest = content; !rest.empty();) {
+        std::string_view next = rest;
+        const std::vector<std::string>* words = loader.WordsStartingWith(TakeCharacter(next));
+        const auto match = words
+                               ? std::ranges::find_if(
+                                     *words, [&](const std::string& word) { return rest.starts_with(word); })
+                               : std::vector<std::string>::const_iterator();
+        if (!words || match == words->end()) {
+            rest = next;
             continue;
         }
         found += found.empty() ? "" : ",";
         found += *match;
-        at += match->size();
+        rest.remove_prefix(match->size());
     }
     if (found.empty()) return std::string(content);
     return fmt::format("{}({})", content, found);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zorb {
@@ -12,7 +12,7 @@ struct ForbiddenConfig {
     std::string words;
 };
 
-/// The list as the file gives it, and the words by their first byte, longest first.
+/// The list as the file gives it, and the words by their first character, longest first.
 class ForbiddenLoader {
 public:
     std::vector<ForbiddenConfig> shield;
@@ -22,15 +22,17 @@ public:
     /// for text that is not XML.
     static ForbiddenLoader Read(std::string_view xml, std::string_view fileName);
 
-    /// Files the words by their first byte, carriage returns trimmed from both ends; empty ones are left out.
+    /// Files the words by their first character, carriage returns trimmed from both ends; empty ones are
+    /// left out.
     void Initialize();
 
-    const std::vector<std::string>& WordsStartingWith(char first) const {
-        return dicForbidden[static_cast<unsigned char>(first)];
-    }
+    /// Longest first; none when no word starts with the character.
+    const std::vector<std::string>* WordsStartingWith(char32_t first) const;
 
 private:
-    std::array<std::vector<std::string>, 256> dicForbidden;
+    // By character rather than by byte: the words of a script whose characters share their first bytes
+    // (every common Chinese one starts with one of six) would otherwise crowd into a few lists.
+    std::unordered_map<char32_t, std::vector<std::string>> dicForbidden;
 };
 
 /// Finds forbidden words in players' texts. It masks nothing: a text with forbidden words comes back with the

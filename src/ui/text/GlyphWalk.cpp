@@ -36,14 +36,18 @@ void MeasureBoxes(TextRegion& region, std::span<const WidgetVertex> mesh) {
 void AddUnderlines(VertexBuilder& mesh, std::span<const TextRegion> regions,
                    std::span<const WidgetVertex, 4> dash, float fontSize) {
     const float reach = 0.1f * fontSize;
+    const float middle = (dash[0].uv0.x + dash[1].uv0.x + dash[2].uv0.x + dash[3].uv0.x) / 4;
     for (const TextRegion& region : regions) {
         for (const Rect& box : region.boxes) {
             const Vector3 start(box.x, box.y, 0), end = start + Vector3(box.width, 0, 0);
             const Vector3 corners[4] = {start + Vector3(-reach, reach, 0), end + Vector3(reach, reach, 0),
                                         end + Vector3(reach, -reach, 0), start + Vector3(-reach, -reach, 0)};
             std::array<WidgetVertex, 4> quad;
-            // Each corner takes the texture of the dash's corner of the same place.
-            for (int i = 0; i < 4; ++i) quad[i] = {corners[i], region.color, dash[i].uv0, dash[i].uv1};
+            // Across the band the texture stays on the dash's middle column, which is ink from top to bottom:
+            // stretching the whole glyph would stretch its clear margins too, and the line would stop short
+            // of both ends. Down the band it keeps the dash's own edge.
+            for (int i = 0; i < 4; ++i)
+                quad[i] = {corners[i], region.color, Vector2(middle, dash[i].uv0.y), dash[i].uv1};
             mesh.AddQuad(quad);
         }
     }

@@ -33,9 +33,10 @@ std::string LinkText::LinkAt(const Vector2& localPoint) const {
 void LinkText::OnPointerClick(PointerEvent& event) {
     const std::optional<Vector2> local =
         RectTransformUtility::ScreenToLocalPoint(GetRectTransform(), event.position, event.pressCamera);
-    if (!local) return;
-    const Vector3 world = GetTransform().TransformPoint(Vector3(*local, 0));
-    m_OnHrefClick->Raise(LinkAt(*local), world);
+    // A point that cannot reach the text's plane (seen edge on) hits no link, but the click still counts:
+    // it reports the empty name at the text's origin.
+    const Vector3 world = GetTransform().TransformPoint(Vector3(local.value_or(Vector2()), 0));
+    m_OnHrefClick->Raise(local ? LinkAt(*local) : "", world);
 }
 
 void LinkText::OnDestroyed() {

@@ -100,7 +100,7 @@ TEST_F(CoreScriptTest, TheScriptLogCanBeSilencedButNotItsErrors) {
 
 TEST_F(CoreScriptTest, TextEncodingsTurnTextsIntoBytesAndBack) {
     EXPECT_TRUE(Runs(R"(
-        local Encoding = _G["System.Text"].Encoding
+        local Encoding = System.Text.Encoding
         assert(Encoding.UTF8:GetBytes("龙") == "\xE9\xBE\x99")
         assert(Encoding.Unicode:GetBytes("Az") == "A\0z\0")
         assert(Encoding.BigEndianUnicode:GetString("\0A\0z") == "Az")

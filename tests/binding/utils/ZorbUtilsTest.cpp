@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 #include "binding/BindingTest.h"
 #include "binding/utils/ZorbUtilsWrap.h"
 
@@ -19,6 +20,88 @@ TEST_F(ZorbUtilsTest, TheTableHoldsItsEntriesInOrderAndNothingElse) {
               122);
     EXPECT_EQ(ZorbUtilsWrap::Entries().front().name, "SetEnableColor");
     EXPECT_EQ(ZorbUtilsWrap::Entries().back().name, "ForceCrash");
+}
+
+/// Calls each function with arguments made from its signature's parameter types, and checks what comes back
+/// against the signature's results: their number, and each one's kind. A function whose arguments cannot be
+/// made, or that fails with them, is passed over; those that end the run or touch files are left out.
+constexpr std::string_view signatureCheck = R"lua(
+local name, signature = ...
+local E = Engine
+local function object() return E.SceneObject.New("Probe") end
+local makers = {
+    SceneObject = object, Transform = function() return object().transform end,
+    Component = function() return object().transform end,
+    number = function() return 1 end, integer = function() return 1 end, string = function() return "probe" end,
+    boolean = function() return true end, any = function() return nil end, ["nil"] = function() return nil end,
+    ["function"] = function() return function() end end, table = function() return {} end,
+    Vector3 = function() return Vector3.New(0, 0, 0) end, Color = function() return Color.New(1, 1, 1, 1) end,
+    Ray = function() return Ray.New(Vector3.New(0, 10, 0), Vector3.New(0, -1, 0)) end,
+    List = function() return "ab" end, ["any[]"] = function() return {1, 2} end,
+    AudioSource = function() return object():AddComponent(E.AudioSource) end,
+    Font = function() return E.Font.GetDefault() end,
+    RawImage = function() return object():AddComponent(E.UI.RawImage) end,
+    Dropdown = function() return object():AddComponent(E.UI.Dropdown) end,
+    Material = function() return E.Material.New(E.Shader.Find("UI/Default")) end,
+}
+local parameters, results = signature:match("^fun%((.-)%)%s*:?%s*(.-)$")
+local arguments, count = {}, 0
+for parameter in (parameters .. ","):gmatch("%s*(.-)%s*,") do
+    if parameter ~= "" then
+        local optional, kind = parameter:match("^[%w_]+(%??):%s*(.+)$")
+        if optional == "?" then break end
+        local first = kind:match("^([^|]+)")
+        if kind:find("|nil") or kind:find("nil|") then first = "nil" end
+        if not makers[first] then return "unmade " .. first end
+        count = count + 1
+        arguments[count] = makers[first]()
+    end
+end
+local packed = {pcall(ZorbUtils[name], unpack(arguments, 1, count))}
+if not packed[1] then return "failed" end
+local wanted = {}
+for result in (results .. ","):gmatch("%s*(.-)%s*,") do if result ~= "" then wanted[#wanted + 1] = result end end
+local given = #packed - 1
+if given > #wanted then return "gives " .. given .. " results, declares " .. #wanted end
+local kinds = {number = "number", integer = "number", boolean = "boolean", string = "string", table = "table",
+               Vector3 = "table", Vector2 = "table"}
+for i, declared in ipairs(wanted) do
+    local value = packed[i + 1]
+    local optional = declared:sub(-1) == "?"
+    local bare = optional and declared:sub(1, -2) or declared
+    if value == nil then
+        if not optional and not bare:find("nil") then return "result " .. i .. " is nil, declared " .. declared end
+    else
+        local matches = false
+        for alternative in (bare .. "|"):gmatch("(.-)|") do
+            local kind = kinds[alternative] or "userdata"
+            if type(value) == kind and (alternative ~= "integer" or value == math.floor(value)) then matches = true end
+        end
+        if not matches then return "result " .. i .. " is a " .. type(value) .. ", declared " .. declared end
+    end
+end
+return "checked"
+)lua";
+
+TEST_F(ZorbUtilsTest, EverySignatureSaysWhatItsFunctionGivesBack) {
+    const std::set<std::string_view> leftOut = {
+        "RestartLuaClient",   "RestartGame",   "ShowErrorAndRestartApp",
+        "ForceCrash",         "WriteFileText", "DeleteFilesInDiretory",
+        "OptimePrintLuaPool", "OpenReporter",  "DestoryRepairClientView"};
+    const LuaFunction check = state->Load(signatureCheck, "signatures");
+    int checked = 0;
+    for (const ZorbUtilsWrap::Entry& entry : ZorbUtilsWrap::Entries()) {
+        if (leftOut.contains(entry.name)) continue;
+        const std::string outcome =
+            check.Call<std::string>(std::string(entry.name), std::string(entry.signature));
+        if (outcome == "checked") {
+            ++checked;
+        } else if (outcome != "failed" && !outcome.starts_with("unmade")) {
+            ADD_FAILURE() << entry.name << " " << entry.signature << ": " << outcome;
+        }
+    }
+    EXPECT_GE(checked, 90) << "most functions are reached";
+    log.TakeErrors();
 }
 
 TEST_F(ZorbUtilsTest, TransformFunctionsTakeObjectsTransformsAndComponentsAndIgnoreNil) {

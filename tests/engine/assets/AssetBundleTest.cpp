@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/File.h"
+#include "engine/base/Zip.h"
 #include "support/EngineTest.h"
 
 namespace zorb {
@@ -42,6 +43,27 @@ TEST_F(AssetBundleTest, AnAssetIsFoundByItsPathOrItsNameInAnyCase) {
     EXPECT_EQ(bundle->LoadAsset("Main.lua"), bundle->LoadAsset("main"))
         << "loading again gives the same object";
     EXPECT_TRUE(bundle->Contains("items.txt"));
+}
+
+TEST_F(AssetBundleTest, OfSeveralFilesThatFitANameTheChoiceHangsOnThePathsAlone) {
+    // The same files, stored in the archive in two orders.
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"z/Note.txt", "z"}, {"a/Note.txt", "a"}, {"Notes/Note.json.txt", "json"}};
+    for (const bool reversed : {false, true}) {
+        const std::string path = data / fmt::format("notes-{}.bundle", reversed);
+        ZipWriter writer(path);
+        for (size_t i = 0; i < files.size(); ++i) {
+            const auto& [name, text] = files[reversed ? files.size() - 1 - i : i];
+            writer.AddBytes(name, Bytes(text.begin(), text.end()));
+        }
+        writer.Commit();
+        const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(path);
+        ASSERT_TRUE(bundle);
+        EXPECT_EQ(Text(*bundle, "Note"), "a") << "the first by path; reversed: " << reversed;
+        EXPECT_EQ(Text(*bundle, "z/Note"), "z") << "a path fits better than a file name";
+        EXPECT_EQ(Text(*bundle, "note.json"), "json") << "a file name without its extension";
+        bundle->Unload(true);
+    }
 }
 
 TEST_F(AssetBundleTest, AnOffsetBundleLoadsFromItsFileAndFromMemory) {

@@ -10,6 +10,16 @@ namespace {
 
 class LogTest : public EngineTest {};
 
+// Named functions of the test program, which exports none of its own names.
+[[gnu::noinline]] void FailDeepInside() {
+    throw Error(ErrorKind::InvalidOperation, "deep down");
+}
+
+[[gnu::noinline]] void CallFailing() {
+    FailDeepInside();
+    asm volatile("");  // Keeps the call from becoming a jump, so that this frame stays.
+}
+
 TEST_F(LogTest, ListenersHearEveryThreadAndStopHearingWhenTheyStop) {
     constexpr int threads = 4, perThread = 500;
     std::atomic<int> heard = 0, warnings = 0;
@@ -61,6 +71,20 @@ TEST_F(LogTest, AnExceptionCarriesItsKindMessageAndTrace) {
     EXPECT_NE(seen.find("the bridge fell"), std::string::npos) << seen;
     EXPECT_TRUE(seen.ends_with("|true")) << seen;
     EXPECT_EQ(log.TakeErrors("bridge.lua:3"), 1);
+}
+
+TEST_F(LogTest, AnErrorsTraceNamesTheFunctionsOnTheWay) {
+    std::string trace;
+    try {
+        CallFailing();
+    } catch (const Error& error) {
+        trace = error.Trace();
+    }
+    const size_t inner = trace.find("at zorb::(anonymous namespace)::FailDeepInside");
+    const size_t outer = trace.find("at zorb::(anonymous namespace)::CallFailing");
+    EXPECT_NE(inner, std::string::npos) << trace;
+    EXPECT_LT(inner, outer) << trace;
+    EXPECT_NE(outer, std::string::npos) << trace;
 }
 
 }  // namespace

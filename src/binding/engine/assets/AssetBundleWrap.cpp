@@ -15,11 +15,11 @@ Ref<EngineObject> LoadAssetOfType(AssetBundle& bundle, std::string_view name, co
 }
 
 Ref<EngineObject> LoadResource(std::string_view name) {
-    return Resources::Load(name);
+    return Resources::LoadNamed(name);
 }
 
 Ref<EngineObject> LoadResourceOfType(std::string_view name, const TypeInfo& type) {
-    return Resources::Load(name, type);
+    return Resources::LoadNamed(name, type);
 }
 
 Ref<BundleLoadRequest> LoadAssetAsync(AssetBundle& bundle, std::string name, const TypeInfo& type) {

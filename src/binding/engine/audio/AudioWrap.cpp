@@ -43,7 +43,31 @@ void AudioListenerWrap::Register(State& state) {
 
 void AudioClipWrap::Register(State& state) {
     state.Class<AudioClip, EngineObject>("AudioClip")
-        .Method<&AudioClip::Create>("Create")
+        .Method<static_cast<Ref<AudioClip> (*)(std::string, int, int, int)>(&AudioClip::Create)>("Create")
+        .Describe({"name", "lengthSamples", "channels", "frequency"},
+                  "A silent clip; a length, channel count or rate out of range raises an error that says so.")
+        .Method("Create",
+                [](std::string name, int frames, int channels, int frequency, bool) {
+                    return AudioClip::Create(std::move(name), frames, channels, frequency);
+                })
+        .Describe({"name", "lengthSamples", "channels", "frequency", "stream"})
+        .Method("Create",
+                [](std::string name, int frames, int channels, int frequency, bool stream,
+                   AudioClip::PcmReader reader) {
+                    return AudioClip::Create(std::move(name), frames, channels, frequency, stream,
+                                             std::move(reader));
+                })
+        .Describe({"name", "lengthSamples", "channels", "frequency", "stream", "pcmReader"},
+                  "pcmReader fills each block of up to 4096 frames, interleaved, from the start: at once, or "
+                  "with stream at the first play or read.")
+        .Method("Create",
+                [](std::string name, int frames, int channels, int frequency, bool stream,
+                   AudioClip::PcmReader reader, AudioClip::PcmSetPosition setPosition) {
+                    return AudioClip::Create(std::move(name), frames, channels, frequency, stream,
+                                             std::move(reader), std::move(setPosition));
+                })
+        .Describe({"name", "lengthSamples", "channels", "frequency", "stream", "pcmReader", "pcmSetPosition"},
+                  "pcmSetPosition is told 0 before the first block is read.")
         .Variable<&AudioClip::Length>("length")
         .Variable<&AudioClip::Frames>("samples")
         .Variable<&AudioClip::Channels>("channels")

@@ -46,7 +46,13 @@ void CameraWrap::Register(State& state) {
         .Method<&Camera::ResetReplacementShader>("ResetReplacementShader")
         .Method<&Camera::SetTargetBuffers>("SetTargetBuffers", {Ref<RenderTexture>()})
         .Method<&Camera::RenderToCubemap>("RenderToCubemap")
-        .Method<&Camera::CopyFrom>("CopyFrom");
+        .Method<&Camera::CopyFrom>("CopyFrom")
+        .Event(
+            "onPreCull", []() -> auto& { return Camera::GetEvents().beforeCull; })
+        .Event(
+            "onPreRender", []() -> auto& { return Camera::GetEvents().beforeRender; })
+        .Event(
+            "onPostRender", []() -> auto& { return Camera::GetEvents().afterRender; });
     state.Enum<CameraClearMode>("CameraClearFlags");
     state.Enum<DepthTextureMode>("DepthTextureMode");
 }

@@ -58,6 +58,10 @@ void ApplicationWrap::Register(State& state) {
         .Variable<&Application::IsFocused>("isFocused")
         .Event(
             "quitting", []() -> auto& { return Application::GetEvents().quitting; })
+        .Method<&Application::RequestAdvertisingIdentifierAsync>("RequestAdvertisingIdentifierAsync")
+        .Describe({"callback"},
+                  "Calls back early in the next frame. This device has no advertising identifier: "
+                  "the answer is \"\", false and a text that says so.")
         .Event(
             "lowMemory", []() -> auto& { return Application::GetEvents().lowMemory; })
         .Event(

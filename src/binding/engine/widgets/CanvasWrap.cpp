@@ -3,8 +3,10 @@
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/canvas/CanvasGroup.h"
 #include "engine/widgets/canvas/CanvasScaler.h"
+#include "engine/widgets/canvas/CanvasSystem.h"
 #include "engine/widgets/canvas/RectTransform.h"
 #include "engine/widgets/canvas/RectTransformUtility.h"
+#include "engine/widgets/layout/Layout.h"
 
 namespace zorb {
 namespace {
@@ -35,10 +37,13 @@ void RectTransformWrap::Register(State& state) {
         .Variable<&RectTransform::OffsetMax, &RectTransform::SetOffsetMax>("offsetMax")
         .Variable<&RectTransform::GetRect>("rect")
         .Method<&RectTransform::SetAnchoredPosition3D>("SetAnchoredPosition3D")
-        .Method("GetWorldCorners", [](const RectTransform& self) {
-            const auto corners = self.WorldCorners();
-            return std::vector<Vector3>(corners.begin(), corners.end());
-        });
+        .Method("GetWorldCorners",
+                [](const RectTransform& self) {
+                    const auto corners = self.WorldCorners();
+                    return std::vector<Vector3>(corners.begin(), corners.end());
+                })
+        .Event(
+            "reapplyDrivenProperties", []() -> auto& { return Layout::ReapplyingDrivenProperties(); });
 }
 
 void CanvasGroupWrap::Register(State& state) {
@@ -60,7 +65,9 @@ void CanvasWrap::Register(State& state) {
         .Variable<&Canvas::sortingLayer>("sortingLayerID")
         .Variable<&Canvas::OverrideSorting, &Canvas::SetOverrideSorting>("overrideSorting")
         .Variable<&Canvas::IsRoot>("isRootCanvas")
-        .Variable<&Canvas::ScaleFactor>("scaleFactor");
+        .Variable<&Canvas::ScaleFactor>("scaleFactor")
+        .Event(
+            "willRenderCanvases", []() -> auto& { return CanvasSystem::WillRenderCanvases(); });
     state.Enum<Canvas::RenderMode>("RenderMode");
 }
 

@@ -41,6 +41,7 @@ void FontWrap::Register(State& state) {
         .Method("GetAscent", [](const Font& self, int size) { return self.Ascent(CheckedSize(size)); })
         .Variable<&Font::GetTexture>("texture")
         .Variable<&Font::PlacedGlyphCount>("placedGlyphCount")
+        .Variable<&Font::textureRebuildCallback>("textureRebuildCallback")
         .Event(
             "textureRebuilt", []() -> auto& { return Font::TextureRebuilt(); });
 }

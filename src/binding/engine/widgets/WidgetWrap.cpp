@@ -110,6 +110,7 @@ void InputFieldWrap::Register(State& state) {
         .Variable<&InputField::GetText, &InputField::SetText>("text")
         .Variable<&InputField::characterLimit>("characterLimit")
         .Variable<&InputField::readOnly>("readOnly")
+        .Variable<&InputField::onValidateInput>("onValidateInput")
         .Variable<&InputField::IsFocused>("isFocused")
         .Method<&InputField::Focus>("ActivateInputField")
         .Method<&InputField::Unfocus>("DeactivateInputField");

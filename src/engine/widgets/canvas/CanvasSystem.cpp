@@ -52,6 +52,7 @@ struct System {
     std::vector<Ref<Graphic>> dirtyGraphics;
     Ref<Material> defaultMaterial;
     CanvasSystem::Statistics statistics;
+    Action<> willRender;
 
     System() {
         Engine::Schedule(FramePhase::Layout, [this] { Update(); });
@@ -60,6 +61,7 @@ struct System {
     }
 
     void Update() {
+        willRender.Notify();
         RebuildWidgets();
         Font::AnnounceRebuilds();
         layers.clear();
@@ -125,6 +127,10 @@ PerRun<System> state;
 
 CanvasSystem::Statistics& CanvasSystem::GetStatistics() {
     return state->statistics;
+}
+
+Action<>& CanvasSystem::WillRenderCanvases() {
+    return state->willRender;
 }
 
 Material& CanvasSystem::DefaultMaterial() {

@@ -19,6 +19,10 @@ struct Statistics {
 
 Statistics& GetStatistics();
 
+/// Raised once a frame before the canvases are laid out and their meshes built, so that what a handler
+/// changes is drawn in that frame.
+Action<>& WillRenderCanvases();
+
 Material& DefaultMaterial();
 
 /// The place of a canvas that sorts itself among those that were last drawn, from the back; -1 if it was not.

@@ -16,6 +16,7 @@ struct Queue {
     std::vector<Ref<RectTransform>> waiting;
     std::vector<Ref<RectTransform>> working;
     const RectTransform* arranging = nullptr;
+    Action<Ref<RectTransform>> reapplying;
 };
 
 PerRun<Queue> queue;
@@ -65,14 +66,20 @@ void Layout::SetDirty(RectTransform& rect) {
     queue->waiting.emplace_back(root);
 }
 
+Action<Ref<RectTransform>>& Layout::ReapplyingDrivenProperties() {
+    return queue->reapplying;
+}
+
 void Layout::Rebuild(RectTransform& root) {
+    queue->reapplying.Notify(&root);
     const ScopeExit done([outer = std::exchange(queue->arranging, &root)] { queue->arranging = outer; });
     Arrange(root, 0);
     Arrange(root, 1);
 }
 
 void Layout::RebuildDirty() {
-    auto& [waiting, working, arranging] = *queue;
+    auto& waiting = queue->waiting;
+    auto& working = queue->working;
     for (int round = 0; round < maxRounds && !waiting.empty(); ++round) {
         working.swap(waiting);
         std::erase_if(working, [](const auto& rect) { return !rect; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Delegate.h"
 #include "engine/widgets/canvas/Widget.h"
 
 namespace zorb {
@@ -50,6 +51,10 @@ void SetDirty(RectTransform& rect);
 /// Arranges the rectangle and what is below it at once.
 void Rebuild(RectTransform& root);
 void RebuildDirty();
+
+/// Raised with each rectangle whose layout controllers are about to apply their sizes and places to it
+/// and what they drive below it again, before they do.
+Action<Ref<RectTransform>>& ReapplyingDrivenProperties();
 
 }  // namespace Layout
 

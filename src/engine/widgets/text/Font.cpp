@@ -52,7 +52,10 @@ bool Font::TakeGlyphsMoved() {
 }
 
 void Font::AnnounceRebuilds() {
-    for (const auto& font : std::exchange(fonts->unannounced, {})) fonts->textureRebuilt.Notify(font);
+    for (const auto& font : std::exchange(fonts->unannounced, {})) {
+        font->textureRebuildCallback.Notify();
+        fonts->textureRebuilt.Notify(font);
+    }
 }
 
 Glyph Font::PlacedGlyph(char32_t code, int size, FontStyle style) {

@@ -25,6 +25,9 @@ public:
     static constexpr int defaultSize = 16;
     static constexpr int maxPixelSize = 256;
 
+    /// Raised, before `TextureRebuilt`, for this font alone.
+    Action<> textureRebuildCallback;
+
     explicit Font(FontFace face);
     ~Font() override;
 

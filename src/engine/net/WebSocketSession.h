@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/net/WebSocketClient.h"
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace zorb {
+
+struct WebSocketAddress {
+    bool secure = false;
+    std::string host;
+    std::string port;
+    std::string target;
+
+    /// Throws for an address that is no ws or wss URL.
+    static WebSocketAddress Parse(const std::string& url);
+};
+
+/// The work of one connection on the network's I/O thread. The plain and the TLS stream each have a unit of
+/// their own, which keeps the web-socket library's two sets of templates out of one compilation.
+class WebSocketSession {
+public:
+    /// Main thread only: events stop when the owner lets go.
+    struct Listener {
+        WebSocketClient::Events events;
+        bool subscribed = true;
+    };
+
+    /// Main thread. The secure one reads the certificate authorities and throws when they cannot be read.
+    static std::shared_ptr<WebSocketSession> Plain(boost::asio::io_context& io, WebSocketAddress address,
+                                                   std::shared_ptr<Listener> listener);
+    static std::shared_ptr<WebSocketSession> Secure(boost::asio::io_context& io, WebSocketAddress address,
+                                                    std::shared_ptr<Listener> listener);
+
+    virtual ~WebSocketSession() = default;
+
+    // I/O thread, each.
+    virtual void Start() = 0;
+    /// Queues one message.
+    virtual void Send(Bytes data, bool text) = 0;
+    virtual void Close() = 0;
+
+protected:
+    /// Hands an event to the main thread; any thread.
+    static void Raise(const std::shared_ptr<Listener>& listener,
+                      std::function<void(WebSocketClient::Events&)> raise);
+};
+
+}  // namespace zorb

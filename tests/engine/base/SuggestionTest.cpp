@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Strings.h"
+
+namespace zorb {
+namespace {
+
+// A misspelt name in a file is met with the nearest name that it may have meant, and only a near one.
+TEST(SuggestionTest, OffersOnlyANearNameAndListsTheRestNearestFirst) {
+    const std::vector<std::string> fields = {"backgroundColor", "clearMode", "depth", "fieldOfView", "rect"};
+    const struct {
+        std::string_view word;
+        std::optional<std::string> suggested;
+    } cases[] = {
+        {"clearFlags", "clearMode"},  // a script's name for the field
+        {"CLEARMODE", "clearMode"},   // letter case is no difference
+        {"fieldofveiw", "fieldOfView"},
+        {"dpth", "depth"},
+        {"speed", std::nullopt},  // as near to "depth" as to nothing: no guess
+        {"x", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Suggestion(c.word, fields), c.suggested) << c.word;
+
+    EXPECT_EQ(NearestFirst("rec", fields).front(), "rect");
+    EXPECT_EQ(
+        SuggestionText("clearFlags", fields, "fields"),
+        R"(; did you mean "clearMode"? (its fields, nearest first: clearMode, depth, fieldOfView, rect, )"
+        R"(backgroundColor))");
+    EXPECT_EQ(SuggestionText("clearFlags", {}, "fields"), "; there are no fields");
+}
+
+}  // namespace
+}  // namespace zorb

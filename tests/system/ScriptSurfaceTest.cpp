@@ -1,0 +1,236 @@
+// What a script author meets of the host, tried from Lua in the real program: the delegate types and the
+// engine members that take them, texts, modules, error positions, sockets and the settings log.
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Picture.h"
+#include "engine/base/File.h"
+#include "engine/base/Strings.h"
+#include "system/GameFolder.h"
+
+namespace zorb {
+namespace {
+
+constexpr std::string_view startAtOnce = R"(
+function StartUpdate() LuaClient_UpdateCodeUpdate(function() LuaClient_UpdateCallBack(0) end) end
+)";
+
+/// A loose game whose `Main` is the body given; `note(text)` collects lines that the last frame prints.
+class ScriptSurfaceTest : public testing::Test {
+public:
+    GameFolder folder;
+
+    Process::Result Run(std::string_view body, const std::vector<std::string>& options = {}) {
+        folder.game.Write("Lua/LuaCore/UpdateCode.lua", startAtOnce);
+        folder.game.Write("Lua/LuaLogic/Main.lua", fmt::format(R"(
+notes = {{}}
+everyFrame = {{}}
+function note(text) notes[#notes + 1] = tostring(text) end
+function Main()
+{}
+    local frames = 0
+    LuaClient_UpdateCodeUpdate(function()
+        frames = frames + 1
+        for _, fn in ipairs(everyFrame) do fn() end
+        if frames == 8 then print("NOTES\n" .. table.concat(notes, "\n") .. "\nEND") end
+    end)
+end
+)",
+                                                               body));
+        std::vector<std::string> all = {"--loose", "--headless"};
+        all.insert(all.end(), options.begin(), options.end());
+        return folder.Run(all);
+    }
+
+    /// The lines noted, in order.
+    static std::vector<std::string> Notes(const Process::Result& result) {
+        const size_t start = Find(result, "NOTES\n"), end = Find(result, "\nEND");
+        if (start == std::string::npos || end == std::string::npos) return {};
+        return Split(result.output.substr(start + 6, end - start - 6), "\n");
+    }
+
+    static bool Has(const std::vector<std::string>& notes, std::string_view line) {
+        return std::ranges::find(notes, line) != notes.end();
+    }
+};
+
+TEST_F(ScriptSurfaceTest, EachDelegateTypeReachesTheMemberThatTakesItAndFires) {
+    const std::string input = folder.game.Write("input.txt", "3 lowmemory\n4 text \"ab\"\n");
+    const auto result = Run(R"(
+    local E = Engine
+    -- Typed rows: a delegate made by its row's name is taken by the member that raises it.
+    E.Font.textureRebuilt = E.Font.textureRebuilt + System.Action_Engine_Font(function(font)
+        note("font rebuilt " .. font.name) end)
+    Veltra.addListener(3, System.Action_TweenEvent(function(event) note("tween event " .. tostring(event ~= nil)) end))
+    Veltra.dispatchEvent(3)
+
+    local camera = E.SceneObject.New("Eye"):AddComponent(E.Camera)
+    local once = {}
+    local function seen(what) return E.Camera.CameraCallback(function(c)
+        if c == camera and not once[what] then once[what] = true note(what) end end) end
+    E.Camera.onPreCull = E.Camera.onPreCull + seen("pre-cull")
+    E.Camera.onPreRender = E.Camera.onPreRender + seen("pre-render")
+    E.Camera.onPostRender = E.Camera.onPostRender + seen("post-render")
+
+    local willRender = 0
+    E.Canvas.willRenderCanvases = E.Canvas.willRenderCanvases + E.Canvas.WillRenderCanvases(function()
+        willRender = willRender + 1
+        if willRender == 2 then note("canvases twice") end
+    end)
+    E.RectTransform.reapplyDrivenProperties = E.RectTransform.reapplyDrivenProperties +
+        E.RectTransform.ReapplyDrivenProperties(function(rect) note("reapply " .. rect.name) end)
+    E.Application.lowMemory = E.Application.lowMemory +
+        E.Application.LowMemoryCallback(function() note("low memory") end)
+    note("asked " .. tostring(E.Application.RequestAdvertisingIdentifierAsync(
+        E.Application.AdvertisingIdentifierCallback(function(id, tracking, failure)
+            note("advertising [" .. id .. "] " .. tostring(tracking) .. " " .. failure) end))))
+
+    -- A clip whose samples come from the script, 4096 frames a call.
+    local reads = {}
+    local clip = E.AudioClip.Create("tone", 5000, 1, 8000, false,
+        E.AudioClip.PcmReaderCallback(function(data)
+            reads[#reads + 1] = data.Length
+            for i = 0, data.Length - 1 do data[i] = 0.25 end
+        end),
+        E.AudioClip.PcmSetPositionCallback(function(at) note("position " .. at) end))
+    note("reads " .. table.concat(reads, ","))
+    local streamed = E.AudioClip.Create("later", 100, 2, 8000, true,
+        E.AudioClip.PcmReaderCallback(function(data) note("streamed " .. data.Length) end))
+    note("before play")
+    E.SceneObject.New("Speaker"):AddComponent(E.AudioSource):PlayOneShot(streamed)
+
+    -- A canvas with a laid-out column, and a focused field that validates what is typed.
+    local canvas = E.SceneObject.New("Canvas"):AddComponent(E.Canvas)
+    local column = E.SceneObject.New("Column")
+    column:AddComponent(E.RectTransform)
+    column.transform:SetParent(canvas.transform)
+    column:AddComponent(E.UI.GridLayoutGroup)
+    local field = E.SceneObject.New("Field"):AddComponent(E.UI.InputField)
+    field.transform:SetParent(canvas.transform)
+    field.onValidateInput = E.UI.InputField.ValidateInput(function(text, at, typed)
+        note("validate " .. at .. " " .. typed)
+        return typed - 32
+    end)
+    field:ActivateInputField()
+    everyFrame[#everyFrame + 1] = function()
+        if field.text ~= "" and not shown then shown = true note("field " .. field.text) end
+    end
+
+    local font = E.Font.GetDefault()
+    font.textureRebuildCallback = E.Font.TextureRebuildCallback(function() note("own texture rebuilt") end)
+    -- Rows of the language library's kind, through the members that take them.
+    local socket = TcpSocket.New()
+    socket.onConnected = System.Action_int(function(code) note("socket " .. code) end)
+    socket:ConnectServer("127.0.0.1", 0)
+    E.Application.logMessageReceived = E.Application.logMessageReceived +
+        E.Application.LogCallback(function(message, trace, kind)
+            if message == "a line for the relay" then note("relayed " .. tostring(kind)) end
+        end)
+    print("a line for the relay")
+
+    -- Enough large glyphs that the font's texture must grow, which moves those already placed.
+    local many = {}
+    for code = 0x4E00, 0x4E00 + 3000 do
+        many[#many + 1] = string.char(0xE0 + math.floor(code / 4096), 0x80 + math.floor(code / 64) % 64,
+                                      0x80 + code % 64)
+    end
+    font:RequestCharacters(table.concat(many), 64)
+)",
+                            {"--input", input});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::vector<std::string> notes = Notes(result);
+    for (const char* line :
+         {"tween event true", "pre-cull", "pre-render", "post-render", "canvases twice", "reapply Column",
+          "low memory", "asked true", "advertising [] false this device has no advertising identifier",
+          "position 0", "reads 4096,904", "before play", "streamed 200", "font rebuilt Default",
+          "own texture rebuilt", "validate 0 97", "field AB"}) {
+        EXPECT_TRUE(Has(notes, line)) << line << "\n" << result.output;
+    }
+}
+
+TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {
+    folder.game.Write("gamesetting.json",
+                      R"({"lua_core": "config/lua_core.asset", "ResVersion": "version.txt",
+        "web\u005fkey": "k-271828", "Name": "Hero"})");
+    const TemporaryFolder shaders;
+    shaders.Write("Glow.shader", "shader \"Game/Glow\"\n@fragment\nvoid main() { fragColor = vec4(1.0); }\n");
+    RunZorb({"pack", shaders.Root(), folder.game / "shaders.bundle"});
+    const auto result = Run(R"(
+    local E = Engine
+    local utf8 = System.Text.Encoding.UTF8
+    note("encoding " .. utf8:GetString(utf8:GetBytes("玩家")) .. " " .. utf8.WebName)
+
+    PlayerPrefs.SetString("k", nil)
+    note("nil text [" .. PlayerPrefs.GetString("k", "unset") .. "] " .. tostring(JsonAgent.Parse(nil)))
+
+    -- A dot where the colon belongs: the message and the trace name the line of the call.
+    local player = E.SceneObject.New("Player")
+    local line
+    local ok, message = xpcall(function()
+        line = debug.getinfo(1, "l").currentline + 1
+        local source = player.GetComponent(E.AudioSource)
+        return source
+    end, debug.traceback)
+    local head = "Main.lua:" .. line .. ": no overload for method takes '1' arguments"
+    note("position " .. tostring(message:sub(1, #head) == head))
+    note("traceback " .. tostring(message:find("\n%s*Main.lua:" .. line .. ":") ~= nil))
+
+    -- A port outside 1 to 65535 is a failed connect at once.
+    local socket = TcpSocket.New()
+    local events = {}
+    socket.onConnected = function(code) events[#events + 1] = code end
+    socket:ConnectServer("127.0.0.1", 70000)
+    socket:ConnectServer("127.0.0.1", -1)
+    note("ports " .. table.concat(events, ","))
+
+    -- A snap list that was never filled still reports its best index at the end of a drag.
+    local snap = E.SceneObject.New("Snap"):AddComponent(UICenterOnChild)
+    local list = E.SceneObject.New("List")
+    list:AddComponent(E.RectTransform)
+    list:AddComponent(UIWrapContent)
+    snap._container = list.transform
+    snap:SetOnCenter(function(index) note("centred " .. index) end)
+    note("snap positions " .. #snap:GetChildrenPosList():ToTable())
+    snap:OnEndDrag(E.EventSystems.PointerEvent.New())
+
+    -- A bundle's shader is found by its exact name, and only while the table holds it.
+    local bundle = E.AssetBundle.LoadFromFile(E.Application.streamingAssetsPath .. "/shaders.bundle")
+    ShaderFind.assets = bundle
+    local function has(name) return tostring(ShaderFind.Find(name) ~= nil) end
+    note("shaders " .. has("Game/Glow") .. " " .. has("game/glow"))
+    ShaderFind.RestartGame()
+    note("after restart " .. has("Game/Glow") .. " " .. tostring(ShaderFind.assets == bundle))
+    ShaderFind.assets = bundle
+    note("written again " .. has("Game/Glow"))
+)");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::vector<std::string> notes = Notes(result);
+    for (const char* line : {"encoding 玩家 utf-8", "nil text [] nil", "position true", "traceback true",
+                             "ports 1,1", "snap positions 0", "centred 0", "shaders true false",
+                             "after restart false true", "written again true"}) {
+        EXPECT_TRUE(Has(notes, line)) << line << "\n" << result.output;
+    }
+    EXPECT_NE(Find(result, "TcpSocket ConnectServer：Exception=the port 70000 is outside 1 to 65535"),
+              std::string::npos);
+    EXPECT_NE(Find(result, "\"Name\" : \"Hero\""), std::string::npos) << "the settings are logged";
+    EXPECT_EQ(Find(result, "k-271828"), std::string::npos) << "but not their secret";
+}
+
+TEST_F(ScriptSurfaceTest, TheChannelPickerLeavesTheDeveloperButtonsInSight) {
+    folder.game.Write("logenable.txt", "isShowClientSelect");
+    const std::string shot = folder.data / "picker.png";
+    const auto result = Run("", {"--frames", "5", "--screenshot", shot});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const Picture picture = Picture::Decode(File::ReadAllBytes(shot));
+    // Rows count from the bottom. The repair button is red at the top right, the log viewer's blue near
+    // the top left; the page's own panel is a dark grey between them.
+    const Color repair = picture.At(1170, 720 - 50), viewer = picture.At(140, 720 - 140);
+    EXPECT_GT(repair.r, 0.6f) << "the repair button shows";
+    EXPECT_LT(repair.g, 0.45f);
+    EXPECT_GT(viewer.b, 0.7f) << "the log viewer's button shows";
+    const Color page = picture.At(1000, 720 - 300);
+    EXPECT_LT(page.r + page.g + page.b, 0.6f) << "the page keeps its panel";
+}
+
+}  // namespace
+}  // namespace zorb
