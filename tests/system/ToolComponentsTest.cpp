@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/Picture.h"
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
+#include "engine/math/Vector.h"
 #include "system/GameFolder.h"
 
 namespace zorb {
@@ -206,6 +209,197 @@ end
     const Picture shown = Picture::Decode(File::ReadAllBytes(picture));
     const Color32 title = shown.At(300, 360 - 115);
     EXPECT_GT(title.b, title.r + 30) << "the close button took its tap";
+}
+
+/// A tester's walk through the log viewer by finger or by mouse, written as an input file: drags that bring
+/// the oldest line into the list and the end of the tool bar in, the information page dragged to its end,
+/// its back button, and the close button. Remembers the frame at which each stage begins, two frames after
+/// the last one let go.
+class ViewerWalk {
+public:
+    std::string lines;
+    int frame = 10, oldest = 0, toolBarEnd = 0, pageEnd = 0, closed = 0;
+
+    ViewerWalk(bool touch, float unit, Vector2 screen) : touch_(touch) {
+        const float s = unit, W = screen.x, H = screen.y;
+        const float bar = H - s;  // the middle of the tool bar, counted from the bottom as input counts
+        for (int i = 0; i < 14; ++i) Drag({W / 2, H - 3 * s}, {W / 2, 0});
+        oldest = frame;
+        for (int i = 0; i < 2; ++i) Drag({W - s, bar}, {0, bar});
+        toolBarEnd = frame;
+        // The information button, wherever the end of the tool bar leaves it.
+        Tap({unit < 32 ? 22 * s : 1.72f * s, bar});
+        for (int i = 0; i < 4; ++i) Drag({W / 2, s}, {W / 2, H - s});
+        pageEnd = frame;
+        // The back button under the size slider, as high as the page's end lets it be.
+        const float page = 23.5f * s, backFromTop = 22 * s - std::max(0.0f, page - H);
+        Tap({1.5f * s, H - backFromTop});
+        Tap({W - s, bar});
+        closed = frame;
+    }
+
+private:
+    bool touch_;
+
+    void Event(std::string_view text) { lines += fmt::format("{} {}\n", frame, text); }
+    void Drag(Vector2 from, Vector2 to) {
+        constexpr int steps = 5;
+        if (!touch_) Event(fmt::format("move {:.0f} {:.0f}\n{} down left", from.x, from.y, frame));
+        for (int i = touch_ ? 0 : 1; i <= steps; ++i, ++frame) {
+            const Vector2 at = from + (to - from) * (static_cast<float>(i) / steps);
+            Event(touch_ ? fmt::format("touch 0 {:.0f} {:.0f}", at.x, at.y)
+                         : fmt::format("move {:.0f} {:.0f}", at.x, at.y));
+        }
+        Event(touch_ ? "lift 0" : "up left");
+        frame += 3;
+    }
+    void Tap(Vector2 at) {
+        Event(touch_ ? fmt::format("touch 0 {:.0f} {:.0f}", at.x, at.y)
+                     : fmt::format("click {:.0f} {:.0f}", at.x, at.y));
+        if (touch_) Event("lift 0");
+        frame += 5;
+    }
+};
+
+/// The rows counted from the top through which pixels brighter than grey run, within the columns given.
+std::pair<int, int> BrightRows(const Picture& shown, int left, int right, int top, int bottom) {
+    int first = -1, last = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const Color32 pixel = shown.At(x, shown.height - 1 - y);
+            if (pixel.r > 190 && pixel.g > 190 && pixel.b > 190) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+/// The first row counted from the top with a yellow pixel within the columns given, or -1.
+int YellowRow(const Picture& shown, int left, int right, int top, int bottom) {
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const Color32 pixel = shown.At(x, shown.height - 1 - y);
+            if (pixel.r > 200 && pixel.g > 160 && pixel.b < 90) return y;
+        }
+    return -1;
+}
+
+// The frame-rate window and the log viewer's floating window open together, as testers keep them: each
+// tool's window is its own, and neither takes the other's presses.
+TEST(ToolComponentsTest, TheFrameRateWindowAndTheViewerWindowOpenTogether) {
+    GameFolder folder;
+    folder.PackCore(std::string(startAtOnce), R"lua(
+function Main()
+    ZorbUtils.ShowFps(true)
+    ZorbUtils.OpenReporter(true)
+    local frames = 0
+    Frame.onUpdate:Add(function()
+        frames = frames + 1
+        if frames == 20 then
+            print("window open", Engine.SceneObject.Find("Reporter"):GetComponent("ReporterGUI").isopen)
+        end
+    end)
+end
+)lua");
+    // On a 640 by 360 screen the floating button lies at 100 to 180 pixels from the top left corner.
+    const std::string input = folder.data.Write("taps.txt", "10 click 140 220\n");
+    const std::string picture = folder.data / "both.png";
+    const auto result = folder.Run(
+        {"--headless", "--size", "640x360", "--frames", "25", "--input", input, "--screenshot", picture});
+    ASSERT_EQ(result.status, 0) << result.output;
+    Keep(picture, "tools_fps_and_viewer_window");
+    EXPECT_NE(Find(result, "window open\ttrue"), std::string::npos) << result.output;
+    // The frame rate is written in its own window in the upper left corner.
+    const Picture shown = Picture::Decode(File::ReadAllBytes(picture));
+    const auto [top, bottom] = BrightRows(shown, 5, 105, 5, 50);
+    EXPECT_GE(top, 0) << "the frame-rate window has its text";
+}
+
+// A tester opens the viewer at the smallest and the largest size setting, by finger on a phone and by mouse
+// on a desktop, reads it, drags back to the oldest record, pages through the information page to its back
+// button and closes the viewer, which then stays closed at the next start.
+TEST(ToolComponentsTest, TheLogViewerIsReadScrolledAndLeftAtEitherEndOfItsSizes) {
+    const struct {
+        const char* platform;
+        float unit;
+    } cases[] = {{"android", 64}, {"windows", 64}, {"android", 16}, {"windows", 16}};
+    const float W = 960, H = 540;
+    for (const auto& [platform, unit] : cases) {
+        SCOPED_TRACE(fmt::format("{} at size {}", platform, unit));
+        const int s = static_cast<int>(unit);
+        GameFolder folder;
+        // A desktop reads its own bundle folder.
+        folder.game.Write("AssetBundles/Windows/version.txt", "1");
+        const std::string core = fmt::format("{}/AssetBundles/{}/config/lua_core.asset", folder.game.Root(),
+                                             std::string_view(platform) == "android" ? "Android" : "Windows");
+        folder.PackCore(core, std::string(startAtOnce),
+                        fmt::format(R"lua(
+function Main()
+    if PlayerPrefs.GetInt("walked") == 1 then
+        print("shown at the next start", PlayerPrefs.GetInt("Reporter_show"))
+        return
+    end
+    PlayerPrefs.SetInt("walked", 1)
+    PlayerPrefs.SetFloat("Reporter_size", {})
+    PlayerPrefs.SetInt("Reporter_show", 1)
+    ZorbUtils.OpenReporter(true)
+    local frames, repairing = 0, false
+    Frame.onUpdate:Add(function()
+        frames = frames + 1
+        if not repairing and Engine.SceneObject.Find("repair") then
+            repairing = true
+            print("the repair dialog opened")
+        end
+        if frames == 3 then
+            Engine.Debug.LogWarning("the oldest warning")
+            for i = 1, 59 do print("line " .. i) end
+        end
+    end)
+end
+)lua",
+                                    unit));
+        const ViewerWalk walk(std::string_view(platform) == "android", unit, {W, H});
+        const std::string input = folder.game.Write("walk.txt", walk.lines);
+        // Each run starts as a first one, with no preferences.
+        const auto run = [&](int frames, const std::string& name) {
+            std::filesystem::remove_all(folder.data.Root());
+            std::filesystem::create_directories(folder.data.Root());
+            const std::string picture = folder.data / (name + ".png");
+            const auto result =
+                folder.Run({"--headless", "--size", "960x540", "--platform", platform, "--frames",
+                            std::to_string(frames), "--input", input, "--screenshot", picture});
+            EXPECT_EQ(result.status, 0) << result.output;
+            EXPECT_EQ(Find(result, "the repair dialog opened"), std::string::npos)
+                << "a tap on the viewer reached the game's screen under it";
+            Keep(picture, fmt::format("tools_viewer_{}_{}_{}", name, platform, s));
+            return Picture::Decode(File::ReadAllBytes(picture));
+        };
+
+        // The oldest record, a warning, is back in the list after the drags, its icon under the tool bar.
+        const Picture oldest = run(walk.oldest - 1, "oldest");
+        const int warning = YellowRow(oldest, 0, s, 2 * s, 5 * s);
+        ASSERT_GE(warning, 0) << "the warning's icon is in the list's first rows";
+        // Its text is drawn no smaller than the GUI's own at any size: "the oldest warning" rises and
+        // falls by ten pixels and more, where half of the smallest size would give some six.
+        const int row = 2 * s + (warning - 2 * s) / s * s;
+        const auto [textTop, textBottom] = BrightRows(oldest, s + 2, s + 200, row, row + s);
+        EXPECT_GE(textBottom - textTop, 10) << textTop << " to " << textBottom;
+
+        // The information page, dragged to its end, ends with its back button: no empty stretch below it.
+        const Picture pageEnd = run(walk.pageEnd - 1, "info_end");
+        const auto [backTop, backBottom] = BrightRows(pageEnd, s / 2, 2 * s, 0, static_cast<int>(H));
+        if (23.5f * unit > H) {
+            EXPECT_GT(backBottom, H - 1.5f * unit) << "the back arrow is at the foot of the screen";
+        }
+
+        // Back to the list and closed from the end of the tool bar; the next start keeps it closed.
+        // The start screen's repair button lies under the tool bar's end, where the close button is.
+        run(walk.closed + 5, "closed");
+        const auto next = folder.Run({"--headless", "--platform", platform, "--frames", "3"});
+        EXPECT_NE(Find(next, "shown at the next start\t0"), std::string::npos) << next.output;
+    }
 }
 
 }  // namespace

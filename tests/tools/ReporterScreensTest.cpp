@@ -13,6 +13,7 @@
 #include "engine/widgets/visuals/Image.h"
 #include "support/EngineTest.h"
 #include "tools/ToolTypes.h"
+#include "tools/overlays/Fps.h"
 #include "tools/reporter/Reporter.h"
 #include "tools/reporter/ReporterGUI.h"
 
@@ -226,10 +227,41 @@ TEST_F(ReporterScreens, ASizeOutOfRangeIsBroughtIn) {
         reporter->size = {placed, placed};
         Step(2);
         EXPECT_EQ(reporter->size, Vector2(used)) << placed;
-        EXPECT_EQ(reporter->styles.nonStyle.fontSize, static_cast<int>(used / 2));
+        EXPECT_EQ(reporter->styles.nonStyle.fontSize,
+                  std::max(Reporter::smallestFontSize, static_cast<int>(used / 2)))
+            << "half the size, and never too small to read";
     }
     EXPECT_EQ(log.TakeErrors(), 0);
     EXPECT_TRUE(reporter->show);
+}
+
+// Both tools number their window 0; each keeps its own place, its own contents and its own presses.
+TEST_F(ReporterScreens, TheFloatingWindowAndTheFrameRateWindowStayApart) {
+    ShowFps::isshow() = true;
+    const Ref<ShowFps> fps = Spawn<ShowFps>();
+    const Ref<ReporterGUI> window = reporter->GetSceneObject().GetComponent<ReporterGUI>();
+    Step(3);
+    Click(140, 140);  // the floating button
+    ASSERT_TRUE(window->isopen);
+    Step(2);
+    Screenshot("reporter_window_and_fps");
+    EXPECT_EQ(window->showBtnRect.x, 100);
+    EXPECT_EQ(fps->startRect.x, 5);
+    // The frame-rate text is white on the window's dark body: none of it inside the floating window.
+    const Picture shown = Graphics::ReadScreen();
+    const auto whiteIn = [&](int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                count += shown.At(x, Screen::Height() - 1 - y).r > 200 &&
+                         shown.At(x, Screen::Height() - 1 - y).b > 200;
+        return count;
+    };
+    EXPECT_GT(whiteIn(5, 5, 105, 35), 0) << "the frame rate shows in its own window";
+    EXPECT_EQ(whiteIn(104, 135, 496, 240), 0) << "and nothing of it in the viewer's, above the buttons' words";
+
+    Click(175, 425);  // "收起"
+    EXPECT_FALSE(window->isopen);
 }
 
 /// The viewer driven by the mouse of a desktop, or by a finger of a phone.

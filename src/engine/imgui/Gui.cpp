@@ -309,13 +309,14 @@ Rect Gui::Window(int id, const Rect& position, const std::function<void(int id)>
     GuiSystem& system = Drawing();
     Checked(position);
     // The caller keeps the rectangle that it was given last; any other is a move of its own.
-    const auto known = system.windows.find(id);
+    const std::pair<int, int> key(id, system.NextWindow(id));
+    const auto known = system.windows.find(key);
     if (known == system.windows.end() || known->second != position) {
         ImGui::SetNextWindowPos(ImVec2(position.x, position.y));
         ImGui::SetNextWindowSize(AtLeastOnePixel(ImVec2(position.width, position.height)));
     }
     system.FontFor(title);
-    const std::string name = fmt::format("{}###window{}", title, id);
+    const std::string name = fmt::format("{}###window{}.{}", title, id, key.second);
     ImGui::Begin(name.c_str(), nullptr,
                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
                      ImGuiWindowFlags_NoSavedSettings);
@@ -323,7 +324,7 @@ Rect Gui::Window(int id, const Rect& position, const std::function<void(int id)>
     const ImVec2 corner = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
     const Rect placed{corner.x, corner.y, size.x, size.y};
-    system.windows[id] = placed;
+    system.windows[key] = placed;
     system.TakePointers(corner, ImVec2(corner.x + size.x, corner.y + size.y), false);
 
     system.EnterWindow();

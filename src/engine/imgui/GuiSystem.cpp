@@ -107,6 +107,7 @@ void GuiSystem::Frame() {
     origins_ = {Vector2()};
     areaFloors_.clear();
     nextControl_ = 0;
+    windowCalls_.clear();
     lastControl = {};
     drawing_ = true;
     Component::Dispatch(Callback::GUI);

@@ -73,8 +73,13 @@ public:
     /// within the innermost window or scroll area (or anywhere on the screen, for a window of its own).
     void TakePointers(ImVec2 min, ImVec2 max, bool clipped = true);
 
-    /// Where each window is as the caller last learned it, so that a drag is not undone.
-    std::map<int, Rect> windows;
+    /// Where each window is as the caller last learned it, so that a drag is not undone. A window is known
+    /// by its id and by how many windows of the same id this pass drew before it, so that two tools that
+    /// both number their window 0 keep a window each.
+    std::map<std::pair<int, int>, Rect> windows;
+
+    /// The window of this id that a call to `Gui::Window` is about to draw: 0 for the first in this pass.
+    int NextWindow(int id) { return windowCalls_[id]++; }
 
     /// The same for the scroll of each scroll area.
     std::map<std::string, Vector2, std::less<>> scrolls;
@@ -98,6 +103,7 @@ private:
     std::vector<Vector2> origins_;
     std::vector<Rect> takingAreas_;
     int nextControl_ = 0;
+    std::map<int, int> windowCalls_;
     size_t openAreas_ = 0;
     std::vector<size_t> areaFloors_;
     bool drawing_ = false;

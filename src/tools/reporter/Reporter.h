@@ -178,6 +178,9 @@ public:
     /// so that every control stays on a screen that can be read and left.
     static constexpr float smallestSize = 16, largestSize = 64;
     static float UsableSize(float unit);
+    /// The smallest text the viewer draws: that of the GUI's own skin, which the other tools draw at, so that
+    /// every control can be read at the smallest size.
+    static constexpr int smallestFontSize = 14;
 
     /// What the buttons and icons show: no text, the picture of the same name, and a tooltip.
     struct Contents {

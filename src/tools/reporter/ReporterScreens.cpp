@@ -75,7 +75,7 @@ bool IsPhone() {
 }  // namespace
 
 void Reporter::initializeStyle() {
-    const int fontSize = static_cast<int>(size.x / 2);
+    const int fontSize = std::max(smallestFontSize, static_cast<int>(size.x / 2));
     using A = Alignment;
     styles.barStyle = Styled(images.barImage, fontSize, A::MiddleCenter, Color(0.2f, 0.2f, 0.2f, 0.9f));
     styles.buttonActiveStyle =
@@ -492,43 +492,58 @@ void Reporter::DrawInfo() {
                    {showMemButton, contents.showMemory, fmt::format("{:.1f}", gcTotalMemory)},
                    {showFpsButton, contents.showFps, fpsText},
                    {showSearchText, contents.search, "search"}};
-    const float viewHeight = (static_cast<float>(rows.size()) + 6) * s * 1.25f + 4 * s;
-    infoScrollPosition.x = std::clamp(infoScrollPosition.x, 0.0f, W);
-    infoScrollPosition.y = std::clamp(infoScrollPosition.y, 0.0f, std::max(0.0f, viewHeight - H));
-    Gui::BeginScrollView(area, infoScrollPosition, {0, 0, 2 * W, std::max(viewHeight, H)});
-
-    float y = s / 2;
+    // The page is laid out before it is drawn, so that its scroll range ends with its back button.
+    const float rowStep = 1.25f * s, margin = s / 2;
+    const float togglesY = margin + static_cast<float>(rows.size()) * rowStep + rowStep;
+    const float sizeY = togglesY + 1.5f * s, backY = sizeY + 1.5f * s;
+    const float viewHeight = backY + 2 * s + margin;
+    const std::string sizeText = fmt::format("Size = {:.1f}", size.x);
+    const float sizeLabelWidth = std::max(4 * s, TextWidth(sizeText, fontSize) + s / 2);
+    float viewWidth = margin + sizeLabelWidth + W / 2;
+    std::vector<std::vector<float>> widths;
     for (const Row& row : rows) {
-        Icon({s / 2, y, s, s}, row.icon, styles.nonStyle);
+        std::vector<float>& each = widths.emplace_back();
         float x = 2 * s;
-        for (const std::string& text : row.texts) {
-            const float width = TextWidth(text, fontSize) + s;
-            Gui::Label({x, y, width, s}, text, styles.lowerLeftFontStyle);
-            x += width;
-        }
-        y += 1.25f * s;
+        for (const std::string& text : row.texts) x += each.emplace_back(TextWidth(text, fontSize) + s);
+        viewWidth = std::max(viewWidth, x);
     }
-    Gui::Label({s / 2, y, W, s}, "Hide or Show tool bar buttons", styles.lowerLeftFontStyle);
-    y += 1.25f * s;
+    float togglesWidth = margin;
+    for (const auto& toggle : toggles) togglesWidth += s + TextWidth(toggle.text, fontSize) + 2 * s;
+    viewWidth = std::max({W, viewWidth + margin, togglesWidth + margin});
+    infoScrollPosition.x = std::clamp(infoScrollPosition.x, 0.0f, viewWidth - W);
+    infoScrollPosition.y = std::clamp(infoScrollPosition.y, 0.0f, std::max(0.0f, viewHeight - H));
+    // No bars: the page scrolls by drags, and a bar would cover its lowest row.
+    Gui::BeginScrollView(area, infoScrollPosition, {0, 0, viewWidth, std::max(viewHeight, H)}, false);
+
+    float y = margin;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        Icon({margin, y, s, s}, rows[r].icon, styles.nonStyle);
+        float x = 2 * s;
+        for (size_t t = 0; t < rows[r].texts.size(); ++t) {
+            Gui::Label({x, y, widths[r][t], s}, rows[r].texts[t], styles.lowerLeftFontStyle);
+            x += widths[r][t];
+        }
+        y += rowStep;
+    }
+    Gui::Label({margin, y, W, s}, "Hide or Show tool bar buttons", styles.lowerLeftFontStyle);
     GuiStyle toggleStyle = Gui::Skin().toggle;
     toggleStyle.fontSize = fontSize;
-    float x = s / 2;
+    float x = margin;
     for (const auto& toggle : toggles) {
-        Icon({x, y, s, s}, toggle.icon, styles.nonStyle);
+        Icon({x, togglesY, s, s}, toggle.icon, styles.nonStyle);
         const float width = TextWidth(toggle.text, fontSize) + 2 * s;
-        const bool value = Gui::Toggle({x + s, y, width, s}, toggle.flag, toggle.text, toggleStyle);
+        const bool value = Gui::Toggle({x + s, togglesY, width, s}, toggle.flag, toggle.text, toggleStyle);
         if (!pressIsDrag) toggle.flag = value;
         x += s + width;
     }
-    y += 1.5f * s;
-    Gui::Label({s / 2, y, 4 * s, s}, fmt::format("Size = {:.1f}", size.x), styles.lowerLeftFontStyle);
-    const float unit = Gui::HorizontalSlider({4.5f * s, y, W / 2, s}, size.x, smallestSize, largestSize);
+    Gui::Label({margin, sizeY, sizeLabelWidth, s}, sizeText, styles.lowerLeftFontStyle);
+    const float unit =
+        Gui::HorizontalSlider({margin + sizeLabelWidth, sizeY, W / 2, s}, size.x, smallestSize, largestSize);
     if (unit != size.x) {
         size = {unit, unit};
         initializeStyle();
     }
-    y += 1.5f * s;
-    if (IconButton({s / 2, y, 2 * s, 2 * s}, contents.back, "back", styles.nonStyle))
+    if (IconButton({margin, backY, 2 * s, 2 * s}, contents.back, "back", styles.nonStyle))
         currentView = ReportView::Logs;
     Gui::EndScrollView();
 }
