@@ -6,6 +6,7 @@
 #include <tiny_gltf.h>
 
 #include <cctype>
+#include <cmath>
 #include <map>
 
 #include <draco/compression/decode.h>
@@ -210,6 +211,16 @@ private:
         // Each byte of the encoded stream can stand for at most a few dozen decoded ones.
         if (stride * count > 64 * length + 4096)
             Fail("{}: buffer view {} would decode {} bytes to {}", what, index, length, stride * count);
+        // A filter undoes an encoding of vertex numbers, each of a fixed width; the decoder stops the process
+        // on any other.
+        const bool filterFits =
+            filter == "NONE" ||
+            (mode == "ATTRIBUTES" && ((filter == "OCTAHEDRAL" && (stride == 4 || stride == 8)) ||
+                                      (filter == "QUATERNION" && stride == 8) ||
+                                      (filter == "EXPONENTIAL" && std::fmod(stride, 4) == 0)));
+        if (!filterFits)
+            Fail("{}: buffer view {} has the filter \"{}\" over {} bytes an element", what, index, filter,
+                 stride);
         const auto* from = buffer.data.data() + static_cast<size_t>(offset);
         const size_t size = static_cast<size_t>(length), elements = static_cast<size_t>(count),
                      width = static_cast<size_t>(stride);
@@ -231,15 +242,12 @@ private:
             Fail("{}: buffer view {} is compressed in the unknown mode \"{}\"", what, index, mode);
         }
         if (failed != 0) Fail("{}: the compressed data of buffer view {} is damaged", what, index);
-        if (filter == "OCTAHEDRAL" && (width == 4 || width == 8)) {
+        if (filter == "OCTAHEDRAL") {
             meshopt_decodeFilterOct(into.data(), elements, width);
-        } else if (filter == "QUATERNION" && width == 8) {
+        } else if (filter == "QUATERNION") {
             meshopt_decodeFilterQuat(into.data(), elements, width);
         } else if (filter == "EXPONENTIAL") {
             meshopt_decodeFilterExp(into.data(), elements, width);
-        } else if (filter != "NONE") {
-            Fail("{}: buffer view {} has the filter \"{}\" over {} bytes an element", what, index, filter,
-                 width);
         }
         return decoded_.emplace(index, std::move(into)).first->second;
     }
@@ -952,6 +960,7 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
     for (const auto& skin : model.skins) {
         ModelSkin item{skin.name, skin.joints, {}, skin.skeleton};
         for (const int joint : skin.joints) reader.Item(read.nodes, joint, "joint node");
+        if (skin.skeleton >= 0) reader.Item(read.nodes, skin.skeleton, "skeleton node");
         if (skin.inverseBindMatrices >= 0) {
             const auto numbers =
                 reader.Numbers(skin.inverseBindMatrices, 16, "skin " + skin.name + " bind matrices");

@@ -334,6 +334,23 @@ TEST_F(ModelFilesTest, BrokenHostileAndUnreadableFilesAreClearErrors) {
         {"shapes_sparse.glb",
          {{"shapes_sparse.glb", Respoiled(sparse, "\"sparse\":{\"count\":", "\"sparse\":{\"count\":9")}},
          "sparse"},
+        {"rig.glb",
+         {{"rig.glb", Respoiled(glb, "\"name\":\"Armature\"}", "\"name\":\"Armature\",\"skeleton\":9999}")}},
+         "skeleton node 9999 does not exist"},
+        {"rig_compressed.glb",
+         {{"rig_compressed.glb",
+           Respoiled(compressed, "\"count\":684,\"mode\":\"TRIANGLES\"",
+                     "\"count\":684,\"filter\":\"EXPONENTIAL\",\"mode\":\"TRIANGLES\"")}},
+         "the filter \"EXPONENTIAL\" over 2 bytes"},
+        {"rig_compressed.glb",
+         {{"rig_compressed.glb",
+           Respoiled(compressed, "\"count\":684,\"mode\":\"TRIANGLES\"",
+                     "\"count\":684,\"filter\":\"OCTAHEDRAL\",\"mode\":\"TRIANGLES\"")}},
+         "the filter \"OCTAHEDRAL\" over 2 bytes"},
+        {"rig_compressed.glb",
+         {{"rig_compressed.glb", Respoiled(compressed, "{\"buffer\":0,\"byteLength\":814,",
+                                           "{\"buffer\":1e300,\"byteLength\":814,")}},
+         "buffer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
