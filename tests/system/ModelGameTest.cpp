@@ -137,7 +137,8 @@ TEST_F(ModelGameTest, ModelsFromTemplatesScenesAndScriptsDrawAndPlayTheirClips) 
     EXPECT_TRUE(seeThrough.g > 0.35f && seeThrough.g < 0.65f && seeThrough.b > seeThrough.r)
         << "four tenths green over the background";
     EXPECT_TRUE(back.r > 0.7f && back.b > 0.45f && back.g < 0.3f) << "the double-sided panel's back";
-    // Above the row, a one-sided panel turned away is not drawn (Blender's path tracer draws it all the same).
+    // Above the row, a one-sided panel turned away is not drawn (Blender's path tracer draws it all the
+    // same).
     EXPECT_TRUE(IsNear(at(240, 22), background, 0.02f)) << "the one-sided panel's back";
     // The torsos of the two figures, at their places in Blender's picture.
     for (const int x : {126, 313}) {
@@ -145,6 +146,63 @@ TEST_F(ModelGameTest, ModelsFromTemplatesScenesAndScriptsDrawAndPlayTheirClips) 
         EXPECT_TRUE(torso.r > 0.7f && torso.g > 0.4f && torso.b < 0.4f) << x;
     }
     EXPECT_TRUE(IsNear(background, Color(0.25f, 0.25f, 0.3f), 0.02f));
+}
+
+/// A binary model with a piece of its JSON replaced and its binary chunk kept, its lengths set to match.
+std::string Rewritten(const Bytes& glb, std::string_view from, std::string_view to) {
+    uint32_t jsonLength;
+    std::memcpy(&jsonLength, glb.data() + 12, 4);
+    std::string json(AsText(ByteView(glb).subspan(20, jsonLength)));
+    const size_t at = json.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) json.replace(at, from.size(), to);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    std::string file = std::string(AsText(ByteView(glb).first(12))) + std::string(8, '\0') + json +
+                       std::string(AsText(ByteView(glb).subspan(20 + jsonLength)));
+    const auto put = [&](size_t offset, uint32_t value) { std::memcpy(file.data() + offset, &value, 4); };
+    put(8, static_cast<uint32_t>(file.size()));
+    put(12, static_cast<uint32_t>(json.size()));
+    std::memcpy(file.data() + 16, "JSON", 4);
+    return file;
+}
+
+TEST(ModelGameErrorsTest, HostileModelsFromScenesAndScriptsAreErrorsNamingTheirFilesAndTheGameRunsOn) {
+    // A skin whose skeleton names a node that is not there, and a compressed index list with a filter meant
+    // for vertex numbers of whole words: each once stopped the process as it was read.
+    const auto fixture = [](const char* name) {
+        return File::ReadAllBytes(SourcePath(std::string("tests/fixtures/models/") + name));
+    };
+    GameFolder folder;
+    folder.game.Write("Resources/Models/bad_skin.glb", Rewritten(fixture("rig.glb"), "\"name\":\"Armature\"}",
+                                                                 "\"name\":\"Armature\",\"skeleton\":9999}"));
+    folder.game.Write("Resources/Models/bad_filter.glb",
+                      Rewritten(fixture("rig_compressed.glb"), "\"count\":684,\"mode\":\"TRIANGLES\"",
+                                "\"count\":684,\"filter\":\"EXPONENTIAL\",\"mode\":\"TRIANGLES\""));
+    folder.game.Write("Resources/Broken.scene", R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+        {"name": "Skin", "template": "Models/bad_skin.glb"}]})");
+    folder.PackCore("function StartUpdate() LuaClient_UpdateCallBack(0) end", R"(
+function Main()
+    local scenes = Engine.SceneManagement.SceneManager
+    print("Scene", select(2, pcall(scenes.LoadScene, "Broken", Engine.SceneManagement.LoadSceneMode.Single)))
+    print("Filter", pcall(Engine.Resources.Load, "Models/bad_filter.glb"))
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount == 20 then print("Still running") end
+    end)
+end
+)");
+    const auto result = folder.Run({"--headless", "--frames", "30"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    // Each is the script's error where it asked, naming the scene, the file and the fault.
+    EXPECT_THAT(result.output,
+                testing::HasSubstr("Scene\tMain.lua:4: Broken.scene: Models/bad_skin.glb: model "
+                                   "Models/bad_skin.glb: skeleton node 9999 does not exist\n"));
+    EXPECT_THAT(
+        result.output,
+        testing::HasSubstr("Filter\tfalse\tMain.lua:5: Models/bad_filter.glb: model Models/bad_filter.glb: "
+                           "mesh Cube indices: buffer view 6 has the filter \"EXPONENTIAL\" over 2 bytes "
+                           "an element\n"));
+    EXPECT_THAT(result.output, testing::HasSubstr("Still running"));
 }
 
 }  // namespace

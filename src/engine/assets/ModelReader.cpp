@@ -6,6 +6,8 @@
 #include <tiny_gltf.h>
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include <draco/compression/decode.h>
@@ -30,6 +32,21 @@ double NumberOf(const tinygltf::Value& value, double fallback) {
 
 double NumberIn(const tinygltf::Value& record, const char* name, double fallback) {
     return record.IsObject() && record.Has(name) ? NumberOf(record.Get(name), fallback) : fallback;
+}
+
+/// A number of the file as a whole number of the given kind, held within its range: the file's numbers are
+/// doubles, and one past the range would not convert.
+template <class T>
+T Whole(double number) {
+    if (!(number > static_cast<double>(std::numeric_limits<T>::lowest())))
+        return std::numeric_limits<T>::lowest();
+    if (!(number < static_cast<double>(std::numeric_limits<T>::max()))) return std::numeric_limits<T>::max();
+    return static_cast<T>(number);
+}
+
+/// An index in an extension's record; where there is none, -1.
+int IndexIn(const tinygltf::Value& record, const char* name) {
+    return std::max(Whole<int>(NumberIn(record, name, -1)), -1);
 }
 
 /// Reads lists out of one parsed file, checking every index and length against what is really there.
@@ -103,7 +120,7 @@ public:
             Fail("{} must hold whole numbers", what);
         }
         std::vector<int> integers;
-        for (const float number : Numbers(index, width, what)) integers.push_back(static_cast<int>(number));
+        for (const float number : Numbers(index, width, what)) integers.push_back(Whole<int>(number));
         return integers;
     }
 
@@ -111,7 +128,7 @@ public:
     /// it, in place of views that they lack.
     void DecodeMesh(const tinygltf::Primitive& primitive, const tinygltf::Value& extension,
                     std::string_view what) const {
-        const int viewIndex = static_cast<int>(NumberIn(extension, "bufferView", -1));
+        const int viewIndex = IndexIn(extension, "bufferView");
         const ByteView data = ViewData(viewIndex, what);
         // Each attribute's accessor gives the count that the stream must hold; none may ask for more points
         // than its stream's bytes could describe.
@@ -139,8 +156,11 @@ public:
             if (accessorOf == primitive.attributes.end()) continue;
             const auto& accessor = Item(model_.accessors, accessorOf->second, "accessor");
             const int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
+            const double id = NumberOf(attributes.Get(name), -1);
             const draco::PointAttribute* attribute =
-                mesh.GetAttributeByUniqueId(static_cast<uint32_t>(NumberOf(attributes.Get(name), -1)));
+                id >= 0 && id <= std::numeric_limits<uint32_t>::max()
+                    ? mesh.GetAttributeByUniqueId(static_cast<uint32_t>(id))
+                    : nullptr;
             if (!attribute || attribute->num_components() != components || accessor.count != points)
                 Fail("{}: its compressed {} does not match its accessor", what, name);
             std::vector<float> numbers(points * components);
@@ -156,8 +176,7 @@ public:
             }
             decodedAccessors_[accessorOf->second] = std::move(numbers);
         }
-        if (const int indexAccessor = static_cast<int>(NumberIn(extension, "indices", -1));
-            indexAccessor >= 0) {
+        if (const int indexAccessor = IndexIn(extension, "indices"); indexAccessor >= 0) {
             std::vector<float> indices;
             indices.reserve(static_cast<size_t>(mesh.num_faces()) * 3);
             for (draco::FaceIndex face(0); face < mesh.num_faces(); ++face) {
@@ -199,7 +218,7 @@ private:
                      length = number("byteLength", -1), stride = number("byteStride", -1),
                      count = number("count", -1);
         const std::string mode = text("mode", ""), filter = text("filter", "NONE");
-        const auto& buffer = Item(model_.buffers, static_cast<int>(source), "buffer");
+        const auto& buffer = Item(model_.buffers, Whole<int>(source), "buffer");
         const auto& view = model_.bufferViews[index];
         if (!(offset >= 0 && length >= 0 && offset + length <= static_cast<double>(buffer.data.size())))
             Fail("{}: the compressed data of buffer view {} reaches past its buffer", what, index);
@@ -210,6 +229,16 @@ private:
         // Each byte of the encoded stream can stand for at most a few dozen decoded ones.
         if (stride * count > 64 * length + 4096)
             Fail("{}: buffer view {} would decode {} bytes to {}", what, index, length, stride * count);
+        // A filter undoes an encoding of vertex numbers, each of a fixed width; the decoder stops the process
+        // on any other.
+        const bool filterFits =
+            filter == "NONE" ||
+            (mode == "ATTRIBUTES" && ((filter == "OCTAHEDRAL" && (stride == 4 || stride == 8)) ||
+                                      (filter == "QUATERNION" && stride == 8) ||
+                                      (filter == "EXPONENTIAL" && std::fmod(stride, 4) == 0)));
+        if (!filterFits)
+            Fail("{}: buffer view {} has the filter \"{}\" over {} bytes an element", what, index, filter,
+                 stride);
         const auto* from = buffer.data.data() + static_cast<size_t>(offset);
         const size_t size = static_cast<size_t>(length), elements = static_cast<size_t>(count),
                      width = static_cast<size_t>(stride);
@@ -231,15 +260,12 @@ private:
             Fail("{}: buffer view {} is compressed in the unknown mode \"{}\"", what, index, mode);
         }
         if (failed != 0) Fail("{}: the compressed data of buffer view {} is damaged", what, index);
-        if (filter == "OCTAHEDRAL" && (width == 4 || width == 8)) {
+        if (filter == "OCTAHEDRAL") {
             meshopt_decodeFilterOct(into.data(), elements, width);
-        } else if (filter == "QUATERNION" && width == 8) {
+        } else if (filter == "QUATERNION") {
             meshopt_decodeFilterQuat(into.data(), elements, width);
         } else if (filter == "EXPONENTIAL") {
             meshopt_decodeFilterExp(into.data(), elements, width);
-        } else if (filter != "NONE") {
-            Fail("{}: buffer view {} has the filter \"{}\" over {} bytes an element", what, index, filter,
-                 width);
         }
         return decoded_.emplace(index, std::move(into)).first->second;
     }
@@ -393,7 +419,7 @@ ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& pr
     if (const auto found = primitive.extensions.find("KHR_draco_mesh_compression");
         found != primitive.extensions.end()) {
         reader.DecodeMesh(primitive, found->second, where);
-        indices = static_cast<int>(NumberIn(found->second, "indices", -1));
+        indices = IndexIn(found->second, "indices");
     }
     if (attribute("POSITION") < 0) reader.Fail("{} has a part without positions", where);
     read.positions = Points(reader, attribute("POSITION"), where + " positions");
@@ -564,7 +590,7 @@ ModelTexture ReadTexture(const tinygltf::Model& model, int index, int texCoord,
         offset = pair("offset", Vector2(0));
         if (NumberIn(transform, "rotation", 0) != 0)
             dropped.push_back(fmt::format("its {} is turned, which is not drawn", what));
-        texCoord = static_cast<int>(NumberIn(transform, "texCoord", texCoord));
+        texCoord = Whole<int>(NumberIn(transform, "texCoord", texCoord));
     }
     if (!IsFinite(scale.x) || !IsFinite(scale.y) || !IsFinite(offset.x) || !IsFinite(offset.y)) {
         scale = Vector2(1);
@@ -952,6 +978,7 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
     for (const auto& skin : model.skins) {
         ModelSkin item{skin.name, skin.joints, {}, skin.skeleton};
         for (const int joint : skin.joints) reader.Item(read.nodes, joint, "joint node");
+        if (skin.skeleton >= 0) reader.Item(read.nodes, skin.skeleton, "skeleton node");
         if (skin.inverseBindMatrices >= 0) {
             const auto numbers =
                 reader.Numbers(skin.inverseBindMatrices, 16, "skin " + skin.name + " bind matrices");
