@@ -1,4 +1,4 @@
-// The default surface: diffuse light, a highlight from the main light, reflections and fog.
+// The default surface: diffuse light, a highlight from the main light, reflections, a normal map and fog.
 shader "Lit"
 property _Color color 1 1 1 1
 property _MainTex texture white
@@ -6,6 +6,8 @@ property _EmissionColor color 0 0 0 1
 property _Smoothness float 0
 property _Reflectivity float 0
 property _Cutoff float 0.5  // With the keyword CUTOUT.
+property _BumpMap texture bump  // With the keyword NORMALMAP, over the mesh's tangents.
+property _BumpScale float 1
 property _SrcBlend float 1
 property _DstBlend float 0
 property _ZWrite float 1
@@ -22,6 +24,9 @@ varying vec4 v_color;
 varying vec3 v_position;
 varying vec3 v_normal;
 varying vec3 v_ambient;
+#ifdef NORMALMAP
+varying vec4 v_tangent;  // The fourth part is the handedness of the tangent frame.
+#endif
 
 @vertex
 void main() {
@@ -30,6 +35,9 @@ void main() {
     v_position = ObjectToWorld(a_position);
     v_normal = NormalToWorld(a_normal);
     v_ambient = AmbientLight(v_normal);
+#ifdef NORMALMAP
+    v_tangent = vec4(normalize(mat3(u_objectToWorld) * a_tangent.xyz), a_tangent.w);
+#endif
     gl_Position = ObjectToClip(a_position);
 }
 
@@ -40,6 +48,14 @@ void main() {
     if (surface.a < _Cutoff) discard;
 #endif
     vec3 normal = normalize(gl_FrontFacing ? v_normal : -v_normal);
+#ifdef NORMALMAP
+    // The map's red runs along the tangent, its green along the bitangent, up the picture.
+    vec3 tangent = normalize(v_tangent.xyz - normal * dot(normal, v_tangent.xyz));
+    vec3 bitangent = cross(normal, tangent) * v_tangent.w;
+    vec3 bump = texture(_BumpMap, v_uv.xy).xyz * 2.0 - 1.0;
+    bump.xy *= _BumpScale;
+    normal = normalize(tangent * bump.x + bitangent * bump.y + normal * max(bump.z, 0.0));
+#endif
 #ifdef LIGHTMAP
     vec3 light = texture(u_lightmap, v_uv.zw).rgb * 2.0;
 #else

@@ -174,7 +174,6 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
     StartGui();
     ConnectUpwardCalls();
     Screen::SetResolution(command.width, command.height);
-
     try {
         SceneLoader::LoadSceneNow(startScene);
     } catch (const Error& error) {
@@ -193,6 +192,7 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
         };
     }
 
+    // Before anything draws, so that the driver draws into the window itself.
     const std::unique_ptr<Window> window = OpenWindow(command, title);
     FrameLoop frames(engine, window.get(), std::move(loop));
     while (!stopSignal && frames.Step()) {

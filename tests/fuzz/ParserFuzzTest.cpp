@@ -6,6 +6,8 @@
 
 #include "app/Program.h"
 #include "core/json/JsonNode.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/ModelInstance.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/audio/Sound.h"
@@ -13,12 +15,14 @@
 #include "engine/base/Json.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Zip.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "sdk/QuomaAssistSdkCallback.h"
 #include "sdk/QuomaSdkCallback.h"
 #include "story/StoryTypes.h"
 #include "story/game/StoryActionClip.h"
 #include "support/EngineTest.h"
+#include "support/Paths.h"
 #include "support/TemporaryFolder.h"
 #include "ui/text/TextTags.h"
 
@@ -303,6 +307,27 @@ TEST_F(ParserFuzzTest, ParameterTexts) {
                  clip->setMsg(clip->Msg());
                  clip->info();
              }
+         });
+}
+
+TEST_F(ParserFuzzTest, Models) {
+    // Models as exporters and optimisers write them: binary and text, quantised, meshopt- and
+    // Draco-compressed, sparse; each read whole and made into objects, its .bin read from beside it.
+    RegisterGraphicsTypes();
+    RegisterAnimationTypes();
+    const auto fixture = [](const char* name) {
+        return File::ReadAllBytes(SourcePath(std::string("tests/fixtures/models/") + name));
+    };
+    const Bytes bin = fixture("materials.bin");
+    Fuzz("model",
+         {fixture("shapes_sparse_compressed.glb"), fixture("rig_draco.glb"),
+          fixture("materials_compressed.glb"), fixture("materials.gltf")},
+         [&](const Bytes& input) {
+             const ModelData model = ReadModel(input, "models/fuzzed.gltf", [&](const std::string& path) {
+                 return path == "models/materials.bin" ? std::optional(bin) : std::nullopt;
+             });
+             EngineObject::DestroyImmediate(InstantiateModel(model, "fuzzed"));
+             for (const auto& clip : MakeModelClips(model)) clip->Length();
          });
 }
 

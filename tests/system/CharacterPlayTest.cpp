@@ -15,9 +15,9 @@ namespace zorb {
 namespace {
 
 // A courtyard of test characters, each played by the scripts as a game plays its own: a walker that loops
-// through the legacy component, one that walks and then idles, two layered ones from a template (one of them
-// also smiling in the same layer), one looped by its animator, a skill's range sector on the ground and a
-// pooled trail effect that is switched off.
+// through the legacy component, one that walks and then idles, one that walks and is stopped, two layered
+// ones from a template (one of them also smiling in the same layer), one looped by its animator, a skill's
+// range sector on the ground and a pooled trail effect that is switched off.
 constexpr std::string_view scene = R"({"objects": [
   {"name": "Camera", "tag": "MainCamera", "position": [0, 2.2, -7], "rotation": [12, 0, 0],
    "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0.5, 0.62, 0.78]}]},
@@ -57,6 +57,19 @@ constexpr std::string_view effect = R"({
   ]
 })";
 
+// Each script's Build runs once the courtyard has loaded.
+constexpr std::string_view inCourtyard = R"lua(
+function Main()
+    local scenes = Engine.SceneManagement.SceneManager
+    local function Loaded(scene)
+        scenes.sceneLoaded = scenes.sceneLoaded - Loaded
+        Build()
+    end
+    scenes.sceneLoaded = scenes.sceneLoaded + Loaded
+    scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single)
+end
+)lua";
+
 constexpr std::string_view main = R"lua(
 -- Looked up before anything names the legacy component.
 print("wrap modes", Engine.WrapMode ~= nil, Engine.WrapMode and Engine.WrapMode.Loop)
@@ -67,7 +80,7 @@ made:AddTransformPath("Character/Hips/Spine/ArmL")
 print("made mask", made.transformCount, made:GetTransformPath(0), made:GetTransformActive(0))
 
 local frame = 0
-local walker, rester, a, b, looper, effect, sector
+local walker, rester, stopper, a, b, looper, effect, sector
 
 local function Open(name, x)
     local object = Engine.Resources.Load(name):Instantiate()
@@ -95,6 +108,7 @@ local function Step()
     if frame == 10 then
         -- Eleven frames of walking, then the idle, which moves only the spine.
         rester:GetComponent(Engine.Animation):Play("Idle")
+        stopper:GetComponent(Engine.Animation):Stop()
         a:GetComponent("OstrelAnimation"):Play("Lean", 1)
     elseif frame == 20 then
         a:GetComponent("OstrelAnimation"):Play("Wave", 1)
@@ -104,7 +118,7 @@ local function Step()
     elseif frame == 70 then
         a:GetComponent("OstrelAnimation"):Play("Default")
     end
-    for name, object in pairs({walker = walker, rester = rester, a = a, b = b, looper = looper}) do
+    for name, object in pairs({walker = walker, rester = rester, stopper = stopper, a = a, b = b, looper = looper}) do
         Report(name, object)
     end
     if frame == 45 then
@@ -123,6 +137,8 @@ local function Build()
 
     rester = Open("Walker.template", 1.5)
     rester:GetComponent(Engine.Animation):Play("Walk")
+    stopper = Open("Walker.template", 4.5)
+    stopper:GetComponent(Engine.Animation):Play("Walk")
 
     a = Open("Layered.template", 0)
     a:GetComponent("OstrelAnimation"):Play("Walk")
@@ -143,15 +159,6 @@ local function Build()
     Frame.onUpdate:Add(Step)
 end
 
-function Main()
-    local scenes = Engine.SceneManagement.SceneManager
-    local function Loaded(scene)
-        scenes.sceneLoaded = scenes.sceneLoaded - Loaded
-        Build()
-    end
-    scenes.sceneLoaded = scenes.sceneLoaded + Loaded
-    scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single)
-end
 )lua";
 
 /// The numbers that the script printed for one character, by frame: leg, spine and arm turns, the hips'
@@ -189,7 +196,7 @@ protected:
     CharacterPlayTest() {
         folder.game.Write("Lua/LuaCore/UpdateCode.lua",
                           "function StartUpdate() LuaClient_UpdateCallBack(0) end");
-        folder.game.Write("Lua/LuaLogic/Main.lua", main);
+        WriteMain(main);
         folder.game.Write("Resources/Hero.gltf", TestCharacterGltf());
         folder.game.Write("Resources/Walker.template", R"({"name": "Walker", "template": "Hero"})");
         folder.game.Write("Resources/Layered.template", layered);
@@ -199,6 +206,11 @@ protected:
         folder.game.Write("Resources/Ground.material",
                           R"({"shader": "Environment/Standard", "values": {"_Color": [0.3, 0.55, 0.3]}})");
         folder.game.Write("Resources/Courtyard.scene", scene);
+    }
+
+    /// The game's main script: the body, with its Build, in the courtyard.
+    void WriteMain(std::string_view body) const {
+        folder.game.Write("Lua/LuaLogic/Main.lua", std::string(body) + std::string(inCourtyard));
     }
 
     GameFolder folder;
@@ -213,7 +225,7 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
     EXPECT_NE(Find(result, "made mask\t1\tCharacter/Hips/Spine/ArmL\ttrue"), std::string::npos);
     EXPECT_NE(Find(result, "editor mask\ttrue"), std::string::npos);
     const Poses poses = ReadPoses(result.output);
-    ASSERT_EQ(poses.size(), 5u) << result.output;
+    ASSERT_EQ(poses.size(), 6u) << result.output;
 
     // The legacy walker, told to loop before it plays, and the animator's clip from the model that its
     // template makes loop, still stride in their third second.
@@ -230,6 +242,13 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
         EXPECT_NEAR(rester.at(frame)[Hips], 1, 1e-3f) << frame;
     }
     EXPECT_GT(std::abs(rester.at(30)[Spine]), 1);
+    // Stopped with nothing else to play, the walker stands at rest, and stays so.
+    const auto& stopper = poses.at("stopper");
+    EXPECT_GT(std::abs(stopper.at(9)[Leg]), 3) << "it walked first";
+    for (const int frame : {11, 30, 79}) {
+        EXPECT_NEAR(stopper.at(frame)[Leg], 0, 0.05f) << frame;
+        EXPECT_NEAR(stopper.at(frame)[Hips], 1, 1e-3f) << frame;
+    }
 
     // Layer 1 is masked to the arm: the idle there leans nothing, the wave there raises the arm, and with the
     // layer's weight at 0 the arm comes down again. The walk below strides on throughout.
@@ -254,6 +273,10 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
     // The trail's sizes from its template are held to what a ribbon can use, and its separate ribbon went
     // out with the effect.
     EXPECT_NE(Find(result, "trail sizes\t4096\t256"), std::string::npos) << result.output;
+    EXPECT_NE(Find(result,
+                   "the trail on Trail asks for 2000000000 snapshots and 100000000 columns; it keeps 256 "
+                   "and 4096"),
+              std::string::npos);
     EXPECT_NE(Find(result, "ribbon\tfalse"), std::string::npos) << result.output;
 
     // The range sector lets the ground show through: a red tint over the green, not opaque red.
@@ -261,6 +284,133 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
     const Color ground = shot.At(240, 20), sector = shot.At(240, 60);
     EXPECT_GT(sector.r, ground.r + 0.15f) << "no sector drawn";
     EXPECT_GT(sector.g, 0.15f) << "the sector hides the ground";
+}
+
+// A mask that a script makes, handed with the layer's clips to the template's component, goes with every
+// character the template makes from then on: it opens only the spine, so the idle on layer 1 turns the spine
+// that the template's own arm mask kept still.
+TEST_F(CharacterPlayTest, AMaskMadeByAScriptGoesWithTheCharactersOfItsTemplate) {
+    WriteMain(R"lua(
+local AvatarMask = require "Engine.AvatarMask"
+local frame = 0
+local before, after
+
+local function Turn(object, path)
+    local angle = object.transform:Find(path).localEulerAngles.z
+    return angle > 180 and angle - 360 or angle
+end
+
+local function Step()
+    frame = frame + 1
+    print(string.format("spine %d %.3f %.3f", frame, Turn(before, "Character/Hips/Spine"),
+        Turn(after, "Character/Hips/Spine")))
+end
+
+local function Build()
+    local template = Engine.Resources.Load("Layered.template")
+    before = template:Instantiate()
+    before:GetComponent("OstrelAnimation"):Play("Walk")
+    before:GetComponent("OstrelAnimation"):Play("Lean", 1)
+
+    local spine = AvatarMask.New()
+    spine:AddTransformPath("")
+    spine:SetTransformActive(0, false)
+    spine:AddTransformPath("Character/Hips/Spine")
+    local idle = Engine.Resources.Load("Hero.gltf#Idle", Engine.AnimationClip)
+    template:GetComponent("OstrelAnimation"):AddClipsInEditor({idle}, 1, spine)
+    after = template:Instantiate()
+    local layers = after:GetComponent("OstrelAnimation")
+    print("layer 1", layers:GetClipCount(1), layers:IsStateExist("Idle", 1), layers:IsStateExist("Wave", 1))
+    layers:Play("Walk")
+    layers:Play("Idle", 1)
+    Frame.onUpdate:Add(Step)
+end
+
+)lua");
+    const auto result = folder.Run({"--loose", "--headless", "--fixed-step", "--frames", "30"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    // The clips handed over are the layer's start-up states, in place of the template's own.
+    EXPECT_NE(Find(result, "layer 1\t1\ttrue\tfalse"), std::string::npos) << result.output;
+    std::map<int, std::pair<float, float>> spines;
+    for (const std::string& line : Split(result.output, "\n")) {
+        int frame;
+        float before, after;
+        if (std::sscanf(line.c_str(), "spine %d %f %f", &frame, &before, &after) == 3)
+            spines[frame] = {before, after};
+    }
+    ASSERT_GE(spines.size(), 25u) << result.output;
+    EXPECT_NEAR(spines.at(25).first, 0, 0.05f) << "the template's arm mask let the layer move the spine";
+    EXPECT_GT(std::abs(spines.at(25).second), 3) << "the script's mask did not reach the layer";
+}
+
+// A pooled effect, kept across scene loads, whose ribbon is drawn by an object of its own: switched off,
+// nothing of the ribbon stays on screen; switched on again, and after the next scene load, one ribbon draws
+// where the effect now is.
+TEST_F(CharacterPlayTest, APooledRibbonGoesOutWithItsEffectAndComesBackWithIt) {
+    folder.game.Write("Resources/Ribbon.material",
+                      R"({"shader": "Unlit/Color", "values": {"_Color": [1, 0.85, 0.1]}})");
+    folder.game.Write("Resources/Swing.template", R"({
+  "name": "Swing",
+  "children": [
+    {"name": "Base", "position": [0, 0.5, 0]}, {"name": "Tip", "position": [0, 1.5, 0]},
+    {"name": "Trail", "components": [
+      {"type": "EffectQuarnTrail", "UseWith2D": true, "PointStart": "#Swing/Base", "PointEnd": "#Swing/Tip",
+       "sharedMaterial": "Ribbon.material"}]}
+  ]
+})");
+    WriteMain(R"lua(
+local frame = 0
+local effect
+local scenes = Engine.SceneManagement.SceneManager
+
+local function Ribbons()
+    local shown = 0
+    local renderers = Engine.EngineObject.FindObjectsOfType(Engine.MeshRenderer)
+    for i = 0, renderers.Length - 1 do
+        local renderer = renderers[i]
+        if renderer.sceneObject.name:find("_QuarnTrailMesh", 1, true) and renderer.sceneObject.activeInHierarchy then
+            shown = shown + 1
+        end
+    end
+    return shown
+end
+
+local function Step()
+    frame = frame + 1
+    -- The blade sweeps to and fro in front of the camera.
+    effect.transform.position = Vector3.New(math.sin(frame * 0.15) * 1.5, 0, 0)
+    if frame == 20 then effect:SetActive(false) end
+    if frame == 40 then effect:SetActive(true) end
+    if frame == 45 then scenes.LoadScene("Courtyard", Engine.SceneManagement.LoadSceneMode.Single) end
+    print("ribbons", frame, Ribbons())
+end
+
+local function Build()
+    effect = Engine.Resources.Load("Swing.template"):Instantiate()
+    Engine.EngineObject.DontDestroyOnLoad(effect)
+    Frame.onUpdate:Add(Step)
+end
+)lua");
+    // Pixels of the ribbon's yellow in the last frame of a run of so many frames.
+    const auto ribbonPixels = [&](int frames) {
+        const std::string picture = folder.data / ("swing" + std::to_string(frames) + ".png");
+        const auto result =
+            folder.Run({"--loose", "--headless", "--fixed-step", "--frames", std::to_string(frames), "--size",
+                        "320x180", "--screenshot", picture});
+        EXPECT_EQ(result.status, 0) << result.output;
+        const Picture shot = Picture::Decode(File::ReadAllBytes(picture));
+        int count = 0;
+        for (const Color32& pixel : shot.pixels) count += pixel.r > 220 && pixel.g > 170 && pixel.b < 80;
+        return std::pair(count, result.output);
+    };
+    const auto [drawn, output] = ribbonPixels(19);
+    EXPECT_GT(drawn, 200) << "the ribbon was not drawn";
+    EXPECT_EQ(ribbonPixels(30).first, 0) << "the ribbon stayed on screen without its effect";
+    const auto [back, later] = ribbonPixels(60);
+    EXPECT_GT(back, 200) << "the ribbon did not come back with its effect, or was lost with the scene";
+    for (const auto& [frame, shown] :
+         {std::pair(19, 1), std::pair(30, 0), std::pair(44, 1), std::pair(50, 1), std::pair(59, 1)})
+        EXPECT_NE(later.find(fmt::format("ribbons\t{}\t{}\n", frame, shown)), std::string::npos) << frame;
 }
 
 // The sample's own courtyard and world script, which tells its hero to loop before it plays the walk.

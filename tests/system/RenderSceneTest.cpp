@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <regex>
 
 #include "engine/assets/Picture.h"
@@ -16,26 +19,83 @@ namespace {
 
 constexpr int width = 320, height = 180;
 
-/// Four bright lines across a dark picture, shifted by `shift` pixels: frames of a caustic animation.
-Bytes Lines(int shift) {
-    Picture picture(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const bool line = (x + shift) % 16 < 3;
-            picture.At(x, y) = line ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255};
+/// A hash of a lattice point, wrapped to `period` so that patterns built on it tile, as a value in [0, 1).
+float Lattice(int x, int y, int period, uint32_t seed) {
+    x = (x % period + period) % period;
+    y = (y % period + period) % period;
+    uint32_t h =
+        static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^ seed * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffffffu) / 16777216.0f;
+}
+
+/// Smooth value noise of `period` cells across a unit square, tiling at its edges.
+float ValueNoise(float u, float v, int period, uint32_t seed) {
+    const float x = u * period, y = v * period;
+    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    const auto ease = [](float t) { return t * t * (3 - 2 * t); };
+    const float fx = ease(x - ix), fy = ease(y - iy);
+    const float top = std::lerp(Lattice(ix, iy, period, seed), Lattice(ix + 1, iy, period, seed), fx);
+    const float bottom =
+        std::lerp(Lattice(ix, iy + 1, period, seed), Lattice(ix + 1, iy + 1, period, seed), fx);
+    return std::lerp(top, bottom, fy);
+}
+
+/// A cloud-shadow texture: tiling fractal noise, white where clouds are, black in the open sky between.
+Bytes Clouds() {
+    constexpr int size = 128;
+    Picture picture(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float u = static_cast<float>(x) / size, v = static_cast<float>(y) / size;
+            float sum = 0, weight = 0.5f;
+            for (int octave = 0; octave < 5; ++octave, weight *= 0.5f)
+                sum += weight * ValueNoise(u, v, 4 << octave, 7 + octave);
+            const float t = std::clamp((sum / 0.97f - 0.48f) / 0.2f, 0.0f, 1.0f);
+            const auto grey = static_cast<uint8_t>(t * t * (3 - 2 * t) * 255);
+            picture.At(x, y) = {grey, grey, grey, 255};
         }
     }
     return picture.EncodePng();
 }
 
-/// Soft round clouds, four to a side, white on black, as a cloud-shadow texture.
-Bytes Clouds() {
-    Picture picture(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const float dx = static_cast<float>(x % 16) - 7.5f, dy = static_cast<float>(y % 16) - 7.5f;
-            const float cloud = std::clamp(1.5f - std::sqrt(dx * dx + dy * dy) / 4, 0.0f, 1.0f);
-            const auto grey = static_cast<uint8_t>(cloud * 255);
+/// One frame of a caustic animation: a tiling net of bright, wavering lines on dark, where light gathers
+/// between the cells of a rippled surface. The cells' centres circle a little from frame to frame.
+Bytes Caustics(int frame, int frames) {
+    constexpr int size = 128, cells = 5;
+    const float phase =
+        2 * std::numbers::pi_v<float> * static_cast<float>(frame) / static_cast<float>(frames);
+    Picture picture(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            // A gentle warp bends the cell walls into curves.
+            float u = static_cast<float>(x) / size, v = static_cast<float>(y) / size;
+            const float tau = 2 * std::numbers::pi_v<float>;
+            u += 0.04f * std::sin(tau * (2 * v + u) + phase);
+            v += 0.04f * std::sin(tau * (2 * u - v) - phase);
+            const float cx = u * cells, cy = v * cells;
+            const int ix = static_cast<int>(std::floor(cx)), iy = static_cast<int>(std::floor(cy));
+            float nearest = 9, second = 9;
+            for (int j = -2; j <= 2; ++j) {
+                for (int i = -2; i <= 2; ++i) {
+                    const float angle = tau * Lattice(ix + i, iy + j, cells, 3) + phase;
+                    const float px =
+                        ix + i + 0.5f + (0.25f + 0.2f * Lattice(ix + i, iy + j, cells, 5)) * std::cos(angle);
+                    const float py =
+                        iy + j + 0.5f + (0.25f + 0.2f * Lattice(ix + i, iy + j, cells, 5)) * std::sin(angle);
+                    const float d = std::hypot(px - cx, py - cy);
+                    if (d < nearest) {
+                        second = nearest;
+                        nearest = d;
+                    } else if (d < second) {
+                        second = d;
+                    }
+                }
+            }
+            const float wall = std::clamp(1 - (second - nearest) / 0.16f, 0.0f, 1.0f);
+            const auto grey = static_cast<uint8_t>(wall * wall * 255);
             picture.At(x, y) = {grey, grey, grey, 255};
         }
     }
@@ -364,7 +424,7 @@ constexpr std::string_view groundScene = R"({"objects": [
    {"name": "Lamp", "position": [-2, 0.8, 0], "active": false,
     "components": [{"type": "SinglePointLight", "Color": [1, 0.6, 0.3, 1], "Range": 8, "Intensity": 1.5}]},
    {"name": "Caustics", "active": false,
-    "components": [{"type": "CausticModule", "causticIntensity": 0.1, "causticFrames": ["Lines0.png", "Lines1.png", "Lines2.png"]}]}]},
+    "components": [{"type": "CausticModule", "causticIntensity": 0.1, "causticFrames": ["Caustic0.png", "Caustic1.png", "Caustic2.png"]}]}]},
  {"name": "Foot", "position": [-2, 0, 0]},
  {"name": "Away", "position": [3, 0, 2]}
 ]})";
@@ -376,7 +436,7 @@ public:
                           R"({"shader": "Environment/Standard", "values": {"_Color": [0.6, 0.6, 0.6]}})");
         folder.game.Write("Resources/Ground.scene", groundScene);
         for (int i = 0; i < 3; ++i)
-            File::WriteAllBytes(folder.game / fmt::format("Resources/Lines{}.png", i), Lines(i * 5));
+            File::WriteAllBytes(folder.game / fmt::format("Resources/Caustic{}.png", i), Caustics(i, 3));
     }
 };
 
@@ -400,8 +460,9 @@ TEST(RenderSceneTest, TheSinglePointLightLightsTheStandardSurface) {
         << "beyond its reach";
 }
 
-// Caustics brighten the ground in lines a couple of metres apart, and the lines move from frame to frame.
-TEST(RenderSceneTest, CausticsDrawMovingBrightLines) {
+// Caustics brighten the ground in a net of lines some tens of centimetres apart, crossing the ground both
+// ways rather than in parallel stripes, and the net moves from frame to frame.
+TEST(RenderSceneTest, CausticsDrawAMovingNetOfBrightLines) {
     GroundGame game;
     const std::string on =
         R"(Engine.SceneObject.Find("Effects").transform:Find("Caustics").sceneObject:SetActive(true))";
@@ -413,21 +474,29 @@ TEST(RenderSceneTest, CausticsDrawMovingBrightLines) {
     SceneGame::Keep(later, "caustics-later");
     ASSERT_EQ(plain.at.size(), 1u) << plain.result.output;
 
-    // Along the row through the middle of the ground: separate bright lines, and nowhere darker.
-    const int y = plain.Pixel("Foot").second;
-    int lines = 0, darker = 0;
-    bool inLine = false;
-    for (int x = 20; x < width - 20; ++x) {
-        const float before = Color(plain.picture.At(x, y)).Grayscale(),
-                    after = Color(early.picture.At(x, y)).Grayscale();
-        const bool bright = after > before + 0.15f;
-        lines += bright && !inLine;
-        inLine = bright;
-        darker += after < before - 0.02f;
-    }
-    EXPECT_GE(lines, 3);
-    EXPECT_LE(lines, 40);
-    EXPECT_EQ(darker, 0);
+    // Along a row and along a column through the foot, both on the ground: separate bright lines, and
+    // nowhere darker than without caustics.
+    const auto [footX, footY] = plain.Pixel("Foot");
+    const auto cross = [&](int x0, int y0, int dx, int dy, int steps) {
+        int lines = 0, darker = 0;
+        bool inLine = false;
+        for (int i = 0; i < steps; ++i) {
+            const int x = x0 + i * dx, y = y0 + i * dy;
+            const float before = Color(plain.picture.At(x, y)).Grayscale(),
+                        after = Color(early.picture.At(x, y)).Grayscale();
+            const bool bright = after > before + 0.15f;
+            lines += bright && !inLine;
+            inLine = bright;
+            darker += after < before - 0.02f;
+        }
+        EXPECT_EQ(darker, 0) << "from " << x0 << ", " << y0;
+        return lines;
+    };
+    const int alongRow = cross(20, footY, 1, 0, width - 40);
+    const int alongColumn = cross(footX, 40, 0, 1, height - 80);
+    EXPECT_GE(alongRow, 6);
+    EXPECT_LE(alongRow, 40);
+    EXPECT_GE(alongColumn, 4) << "lines run across the ground both ways";
     EXPECT_GT(LargestDifference(early.picture, later.picture), 60) << "the lines move";
 }
 
@@ -558,6 +627,120 @@ TEST(RenderSceneTest, CloudShadowsDriftOverTheGroundAsShapes) {
     EXPECT_GT(lit, width / 10);
     EXPECT_LE(edges, 16) << "broad shapes, not a moire";
     EXPECT_GT(LargestDifference(early.picture, later.picture), 40) << "the clouds drift";
+}
+
+// Values a script gives the effects that no game means (zero, negative, huge, not a number) neither crash
+// nor hang the frame.
+TEST(RenderSceneTest, WildEffectValuesNeitherCrashNorHang) {
+    GroundGame game;
+    File::WriteAllBytes(game.folder.game / "Resources/Clouds.png", Clouds());
+    game.folder.game.Write("Resources/Wild.scene", R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6, -6], "rotation": [40, 0, 0],
+  "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0, 0, 0], "depthTextureMode": "Depth"},
+                 {"type": "PostProcessingBehaviour"},
+                 {"type": "SkyDemo", "sunLight": "#Sun", "CloudOn": true, "CloudTexture": "Clouds.png", "Timeline": 12},
+                 {"type": "HaloFlare", "onlyInLayer": -1, "layers": [{"scale": 1e30, "distance": -1e30, "color": [1, 1, 1]}]}]},
+ {"name": "Sun", "rotation": [60, 20, 0], "components": [{"type": "Light", "fields": {"type": "Directional"}}]},
+ {"name": "Ground", "scale": [20, 0.1, 20], "position": [0, -0.05, 0],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}, {"type": "MeshRenderer", "sharedMaterials": ["Ground.material"]}]},
+ {"name": "Lamp", "position": [0, 1, 2], "components": [{"type": "HaloFlareLight"},
+   {"type": "SinglePointLight", "Color": [1, 1, 1, 1], "Range": 1e30, "Intensity": -1e30}]},
+ {"name": "Caustics", "components": [{"type": "CausticModule", "causticIntensity": -1,
+   "ShadowParams": [1e30, 1e30, -1e30, 1e30], "causticFrames": ["Caustic0.png", "Caustic1.png"]}]},
+ {"name": "Beam", "position": [0, 4, 3], "components": [{"type": "Lightbeam"}]}
+]})");
+    for (const char* value : {"0", "-1", "1e30", "0/0"}) {
+        const auto run = game.Play("Wild",
+                                   fmt::format(R"(
+        local v = {}
+        local post = Engine.SceneObject.Find("Main Camera"):GetComponent("PostProcessingBehaviour")
+        local dof = post.depthOfFiledSettings
+        dof.depthOfFiledFocusDistance, dof.depthOfFiledFocusRange = v, v
+        dof.depthOfFiledSamplerScale, dof.depthOfFiledAperture = v, v
+        post.depthOfFiledSettings = dof
+        local fog = post.fogSettings
+        fog.FogDensity, fog.StartDistance, fog.FogHeightFalloff, fog.FogHeight = v, v, v, v
+        fog.ScatteringStartDistance = v
+        post.fogSettings = fog
+        local ao = post.basicAOSettings
+        ao.Intensity, ao.Blend, ao.FallOff = v, v, v
+        post.basicAOSettings = ao
+        ZorbUtils.ShowDepthOfFiledEffect(1)
+        ZorbUtils.ShowGlobalFogEffect(1)
+        ZorbUtils.ShowBasicAOEffect(1)
+        local sky = Engine.SceneObject.Find("Main Camera"):GetComponent("SkyDemo")
+        sky.CloudParams = Vector4.New(v, v, v, v)
+        sky:UpdateCloud(true)
+        sky:UpdateTimeLine(v)
+        sky:UpdateRainTime(v)
+        sky:UpdateSnowTime(v))",
+                                               value),
+                                   {}, 8);
+        const bool nan = value == std::string_view("0/0");
+        SceneGame::Keep(run, fmt::format("wild-{}", nan ? "nan" : value));
+        EXPECT_EQ(run.result.output.find("nan is not a number the sky can show") != std::string::npos, nan)
+            << run.result.output;
+    }
+}
+
+/// Rings spreading from a few points, as a rain-ripple texture.
+Bytes Ripples() {
+    constexpr int size = 64;
+    Picture picture(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float ring = 0;
+            for (int drop = 0; drop < 5; ++drop) {
+                const float cx = Lattice(drop, 0, 64, 11) * size, cy = Lattice(drop, 1, 64, 11) * size;
+                float dx = std::abs(x - cx), dy = std::abs(y - cy);
+                dx = std::min(dx, size - dx);
+                dy = std::min(dy, size - dy);
+                const float d = std::hypot(dx, dy);
+                if (d < 14) ring = std::max(ring, (0.5f + 0.5f * std::cos(d * 1.3f)) * (1 - d / 14));
+            }
+            const auto grey = static_cast<uint8_t>(ring * 255);
+            picture.At(x, y) = {grey, grey, grey, 255};
+        }
+    }
+    return picture.EncodePng();
+}
+
+// Rain on the standard surface: the ground darkens as it wets, and the ripple texture rings its puddles.
+TEST(RenderSceneTest, RainWetsTheGroundAndRipplesIt) {
+    GroundGame game;
+    File::WriteAllBytes(game.folder.game / "Resources/Ripples.png", Ripples());
+    game.folder.game.Write("Resources/Rain.scene", R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -6], "rotation": [25, 0, 0],
+  "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0.3, 0.35, 0.4]}]},
+ {"name": "Sun", "rotation": [20, 0, 0], "components": [{"type": "Light", "fields": {"type": "Directional"}}]},
+ {"name": "Ground", "scale": [20, 0.1, 20], "position": [0, -0.05, 0],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}, {"type": "MeshRenderer", "sharedMaterials": ["Ground.material"]}]},
+ {"name": "Weather", "children": [
+   {"name": "Rain", "active": false, "components": [{"type": "RainController", "RainOn": true, "rainTexture": "Ripples.png"}]}]}
+]})");
+    const auto dry = game.Play("Rain", "");
+    const auto wet = game.Play(
+        "Rain", R"(Engine.SceneObject.Find("Weather").transform:Find("Rain").sceneObject:SetActive(true))");
+    SceneGame::Keep(dry, "rain-off");
+    SceneGame::Keep(wet, "rain-on");
+    // The near ground, below the middle of the picture.
+    const Picture dryGround = Crop(dry.picture, width / 4, height / 10, width * 3 / 4, height / 3);
+    const Picture wetGround = Crop(wet.picture, width / 4, height / 10, width * 3 / 4, height / 3);
+    EXPECT_LT(Brightness(wetGround, 0, 0, wetGround.width, wetGround.height),
+              Brightness(dryGround, 0, 0, dryGround.width, dryGround.height) - 0.05f)
+        << "darker when wet";
+    const auto spread = [](const Picture& p) {
+        float darkest = 1, brightest = 0;
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                darkest = std::min(darkest, Color(p.At(x, y)).Grayscale());
+                brightest = std::max(brightest, Color(p.At(x, y)).Grayscale());
+            }
+        }
+        return brightest - darkest;
+    };
+    EXPECT_LT(spread(dryGround), 0.01f) << "dry ground is even";
+    EXPECT_GT(spread(wetGround), 0.02f) << "the ripples show";
 }
 
 }  // namespace

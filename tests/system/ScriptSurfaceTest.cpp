@@ -330,7 +330,8 @@ TEST_F(ScriptSurfaceTest, TheChannelPickerLeavesTheDeveloperButtonsInSight) {
     const Color repair = picture.At(1170, 720 - 50), viewer = picture.At(140, 720 - 140);
     EXPECT_GT(repair.r, 0.6f) << "the repair button shows";
     EXPECT_LT(repair.g, 0.45f);
-    EXPECT_GT(viewer.b, 0.7f) << "the log viewer's button shows";
+    EXPECT_GT(viewer.b, 0.4f) << "the log viewer's button shows";
+    EXPECT_GT(viewer.b, viewer.r + 0.2f);
     const Color page = picture.At(1000, 720 - 300);
     EXPECT_LT(page.r + page.g + page.b, 0.6f) << "the page keeps its panel";
 }

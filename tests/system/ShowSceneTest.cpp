@@ -17,6 +17,7 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/gpu/GpuContext.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -192,6 +193,8 @@ TEST_F(ShowSceneTest, DrawsInAWindowAndAnswersTheWindowsMouse) {
     }));
     File::WriteAllBytes(BuildPath("tests/show-scene-window.png"), shot->EncodePng());
     ExpectTheScene(*shot);
+    // Opened before anything drew, the window is drawn into by the driver itself.
+    EXPECT_TRUE(GpuContext::DrawsIntoWindow());
 
     if (display.Tool({"version"}).status != 0) GTEST_SKIP() << "xdotool is not installed";
     const std::string id(Trim(display.Tool({"search", "--sync", "--name", "Show scene"}).output));

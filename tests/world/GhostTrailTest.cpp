@@ -80,6 +80,19 @@ TEST_F(GhostTrailTest, DestroyingTheTrailFreesEveryAfterimage) {
     for (const Ref<Mesh>& mesh : meshes) EXPECT_FALSE(mesh);
 }
 
+// A new afterimage every frame that never fades, as a script may ask, still keeps a bounded number: the
+// oldest goes.
+TEST_F(GhostTrailTest, AfterimagesThatNeverFadeAreHeldToTheirLimit) {
+    ghost->SetMaterial(ghostMaterial);
+    ghost->SetTimeParams(0, 1e30f, 1);
+    ghost->SetIsShow(true);
+    Step(GhostTrail::mostGhosts);
+    const Ref<Mesh> oldest = ghost->ghostList.front().Mesh;
+    Step(10);
+    EXPECT_EQ(ghost->ghostList.size(), GhostTrail::mostGhosts);
+    EXPECT_FALSE(oldest);
+}
+
 TEST_F(GhostTrailTest, AWalkingCharacterLeavesAfterimages) {
     const Ref<Camera> camera = Spawn<Camera>();
     camera->GetTransform().SetPosition({0, 1.2f, -5});

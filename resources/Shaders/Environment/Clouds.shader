@@ -6,7 +6,9 @@ property _Coverage float 0.5
 property _Speed float 0.02
 property _FogHeightFalloff float 3
 property _FogSkyboxParams vector 1 1 0 0
-queue Background+10
+// Over the sky, which comes after the opaque objects.
+queue Transparent-498
+tag RenderType Background
 blend SrcAlpha OneMinusSrcAlpha
 zwrite Off
 cull Off

@@ -6,7 +6,9 @@ property _SkyboxIntensity float 1
 property _FogHeightFalloff float 3
 property _FogSkyboxParams vector 1 1 0 0
 property _moveSpeed float 0.5
-queue Background
+// After the opaque objects, tested against their depth: only the pixels that they leave are shaded for it.
+queue Transparent-499
+tag RenderType Background
 zwrite Off
 cull Off
 

@@ -37,7 +37,8 @@ uniform vec4 _SnowColor;
 uniform sampler2D _PlanarShadowTex;
 // Cloud shadows or caustics, through the same slot: x is the pattern's repeats per ten metres times the
 // shadow distance, which comes apart in _PlanarShadowDistance; y darkens where it is below 0 (clouds) and
-// brightens where it is above (caustics); z and w scroll the pattern, in repeats a second.
+// brightens where it is above (caustics); z and w scroll the pattern, in repeats a second. The texture is
+// white where clouds are, or a tiling net of bright lines for caustics.
 uniform vec4 _PlanarShadowParams;
 uniform float _PlanarShadowDistance;
 uniform mat4 _World2PlanarShadow;  // Planar shadows: from the world to the caster texture.
@@ -97,8 +98,23 @@ void main() {
     float shade = 1.0;
 #ifdef CLOUD_ON
     float perMetre = 0.1 * _PlanarShadowParams.x / (_PlanarShadowDistance > 0.0 ? _PlanarShadowDistance : 150.0);
-    vec2 patternUV = v_position.xz * perMetre + u_time * _PlanarShadowParams.zw;
-    shade = max(1.0 + texture(_PlanarShadowTex, patternUV).r * clamp(_PlanarShadowParams.y, -1.0, 4.0), 0.0);
+    vec2 at = v_position.xz * perMetre;
+    vec2 drift = u_time * _PlanarShadowParams.zw;
+    float strength = clamp(_PlanarShadowParams.y, -1.0, 4.0);
+    // The texture is laid twice: as given, and turned, a little larger and drifting the other way, so that
+    // neither its tiles nor its straight runs show across the ground.
+    const mat2 turn = mat2(0.8, 0.6, -0.6, 0.8);
+    float first = texture(_PlanarShadowTex, at + drift).r;
+    float second = texture(_PlanarShadowTex, turn * at * 0.73 - drift * 0.6 + vec2(0.37, 0.61)).r;
+    float pattern;
+    if (strength < 0.0) {
+        // Clouds: the shapes of the first layer, thicker where the second passes under them.
+        pattern = clamp(first * (0.55 + 0.9 * second), 0.0, 1.0);
+    } else {
+        // Caustics: two nets of light crossing, brightest where their lines meet.
+        pattern = clamp(0.65 * (first + second) + first * second, 0.0, 1.0);
+    }
+    shade = max(1.0 + pattern * strength, 0.0);
 #else
     if (_World2PlanarShadow[3][3] > 0.5) shade = PlanarShade(v_position, normal);
 #endif

@@ -405,7 +405,12 @@ void Animation::Evaluate() {
     for (const auto& state : states_) {
         if (state->Enabled() && state->Weight() > 0) layers.push_back(state->Layer());
     }
-    if (layers.empty()) return;
+    if (layers.empty()) {
+        // Once the last clip stops or ends, what it held goes back to rest, once.
+        if (std::exchange(posed_, false)) bindings_->Apply(*ScratchPose(*bindings_), false, this);
+        return;
+    }
+    posed_ = true;
     std::ranges::sort(layers);
     layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
 

@@ -158,6 +158,8 @@ private:
     std::vector<Ref<AnimationState>> ended_;
     std::vector<int> layers_;
     bool evaluating_ = false;
+    bool posed_ =
+        false;  ///< The last evaluation posed something, which goes back to rest when nothing plays.
 };
 
 }  // namespace zorb

@@ -4,16 +4,24 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AvatarMask.h"
 #include "engine/animation/ModelInstance.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetImporter.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 
 namespace zorb {
 namespace {
 
+/// The model in the file, with the files that it names read from beside it in its bundle.
+ModelData ReadModelFile(AssetFile& file) {
+    return ReadModel(file.bytes, file.path,
+                     [&](const std::string& path) { return file.bundle.ReadFile(path); });
+}
+
 /// "hero.glb#Run" is the clip Run; without a part, the file's first clip.
 Ref<EngineObject> ImportClip(AssetFile& file) {
-    const auto clips = MakeModelClips(ReadModel(file.bytes, file.path));
+    const auto clips = MakeModelClips(ReadModelFile(file));
     for (const auto& clip : clips) {
         if (file.part.empty() || clip->Name() == file.part) return clip;
     }
@@ -22,13 +30,18 @@ Ref<EngineObject> ImportClip(AssetFile& file) {
 
 std::vector<std::string> ClipNames(AssetFile& file) {
     std::vector<std::string> names;
-    for (const auto& animation : ReadModel(file.bytes, file.path).animations) names.push_back(animation.name);
+    for (const auto& animation : ReadModelFile(file).animations) names.push_back(animation.name);
     return names;
 }
 
 /// A model file as a template of its objects.
 Ref<EngineObject> ImportModel(AssetFile& file) {
-    const Ref<SceneObject> root = InstantiateModel(ReadModel(file.bytes, file.path), "");
+    const ModelData model = ReadModelFile(file);
+    for (const ModelMaterial& material : model.materials) {
+        for (const std::string& dropped : material.dropped)
+            Log::Warning("model {}: material {}: {}", file.path, material.name, dropped);
+    }
+    const Ref<SceneObject> root = InstantiateModel(model, "");
     root->MoveToScene(SceneManager::Workshop());
     return root;
 }

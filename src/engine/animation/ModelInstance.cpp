@@ -1,11 +1,15 @@
 #include "engine/animation/ModelInstance.h"
 
+#include <map>
+
 #include "engine/animation/Animation.h"
 #include "engine/base/Error.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderState.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/Texture2D.h"
 
 namespace zorb {
 namespace {
@@ -101,14 +105,74 @@ Ref<Mesh> JoinParts(const ModelMesh& mesh, const ModelSkin* skin) {
     return joined;
 }
 
-std::vector<Ref<Material>> MaterialsOf(const ModelData& model) {
-    std::vector<Ref<Material>> materials;
-    for (const ModelMaterial& material : model.materials) {
-        auto made = New<Material>(Shader::Get("Lit"));
-        made->SetName(material.name);
-        made->SetMainColor(material.baseColor);
-        materials.push_back(std::move(made));
+/// The textures of a model's pictures, one for each way that its materials sample a picture.
+class ModelTextures {
+public:
+    explicit ModelTextures(const ModelData& model) : model_(model) {}
+
+    Ref<Texture2D> For(const ModelTexture& texture) {
+        if (texture.image < 0 || model_.images[texture.image].width == 0) return nullptr;
+        const auto key = std::tuple(texture.image, texture.nearest, texture.mipmaps, texture.wrap);
+        auto& made = made_[key];
+        if (!made) {
+            made = New<Texture2D>(model_.images[texture.image], texture.mipmaps);
+            made->filterMode = texture.nearest ? FilterMode::Point : FilterMode::Bilinear;
+            made->wrapMode = texture.wrap == ModelTexture::Wrap::Clamp    ? TextureWrapMode::Clamp
+                             : texture.wrap == ModelTexture::Wrap::Mirror ? TextureWrapMode::Mirror
+                                                                          : TextureWrapMode::Repeat;
+        }
+        return made;
     }
+
+private:
+    const ModelData& model_;
+    std::map<std::tuple<int, bool, bool, ModelTexture::Wrap>, Ref<Texture2D>> made_;
+};
+
+/// The lit material that draws a material of the file: its colour and picture, its way with alpha, both
+/// sides or one, emission, smoothness and reflection from its metal and roughness, and its normal map.
+Ref<Material> MaterialOf(const ModelMaterial& material, ModelTextures& textures) {
+    auto made = New<Material>(Shader::Get("Lit"));
+    made->SetName(material.name);
+    made->SetMainColor(material.baseColor);
+    // Both pictures are sampled where the base colour's transform puts them, or the normal map's without one.
+    const auto texture = textures.For(material.baseTexture);
+    if (texture) made->SetMainTexture(texture);
+    const ModelTexture& placed = texture ? material.baseTexture : material.normalTexture;
+    made->SetTextureScale("_MainTex", placed.scale);
+    made->SetTextureOffset("_MainTex", placed.offset);
+    switch (material.alphaMode) {
+        case ModelMaterial::AlphaMode::Opaque: break;
+        case ModelMaterial::AlphaMode::Mask:
+            made->EnableKeyword("CUTOUT");
+            made->SetFloat("_Cutoff", material.alphaCutoff);
+            made->SetRenderQueue(RenderQueue::cutout);
+            break;
+        case ModelMaterial::AlphaMode::Blend:
+            made->SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
+            made->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+            made->SetInt("_ZWrite", 0);
+            made->SetRenderQueue(RenderQueue::transparent);
+            break;
+    }
+    if (material.doubleSided) made->SetInt("_Cull", static_cast<int>(CullMode::Off));
+    made->SetColor("_EmissionColor", material.emission);
+    made->SetFloat("_Smoothness", 1 - material.roughness);
+    // A rough metal scatters what it reflects into its own colour; only a smooth one mirrors its
+    // surroundings.
+    made->SetFloat("_Reflectivity", material.metallic * (1 - material.roughness));
+    if (const auto normals = textures.For(material.normalTexture)) {
+        made->SetTexture("_BumpMap", normals);
+        made->SetFloat("_BumpScale", material.normalScale);
+        made->EnableKeyword("NORMALMAP");
+    }
+    return made;
+}
+
+std::vector<Ref<Material>> MaterialsOf(const ModelData& model) {
+    ModelTextures textures(model);
+    std::vector<Ref<Material>> materials;
+    for (const ModelMaterial& material : model.materials) materials.push_back(MaterialOf(material, textures));
     return materials;
 }
 
@@ -123,6 +187,14 @@ Ref<SceneObject> InstantiateModel(const ModelData& model, std::string name, cons
         const ModelMesh& source = model.meshes[node.mesh];
         const ModelSkin* skin = node.skin >= 0 ? &model.skins[node.skin] : nullptr;
         const Ref<Mesh> mesh = JoinParts(source, skin);
+        // A normal map needs tangents throughout; a part without its own has them made from its coordinates.
+        const auto mapped = [&](const ModelPrimitive& part) {
+            return part.material >= 0 && model.materials[part.material].normalTexture.image >= 0;
+        };
+        const bool lacksTangents =
+            std::ranges::any_of(source.primitives, [](const auto& p) { return p.tangents.empty(); });
+        if (lacksTangents && std::ranges::any_of(source.primitives, mapped) && !mesh->UVs(0).empty())
+            mesh->RecalculateTangents();
 
         std::vector<Ref<Material>> partMaterials;
         for (const ModelPrimitive& part : source.primitives) {
@@ -138,12 +210,13 @@ Ref<SceneObject> InstantiateModel(const ModelData& model, std::string name, cons
         const auto renderer = object.AddComponent<SkinnedMeshRenderer>();
         renderer->SetSharedMaterials(partMaterials);
         if (skin) {
-            // A bind pose goes from the renderer's space to the bone's, as the model was made.
-            const Matrix4 meshToWorld = object.GetTransform().LocalToWorld();
+            // A skinned vertex goes through its bones alone: the file's inverse bind matrix takes it to the
+            // bone's space, and the bone to the world. The transform of the mesh's own object plays no part,
+            // so that the mesh holds together however that object or the bones' parents are placed.
             std::vector<Matrix4> bindPoses;
             for (size_t joint = 0; joint < skin->joints.size(); ++joint) {
                 renderer->bones.push_back(&made.nodes[skin->joints[joint]]->GetTransform());
-                bindPoses.push_back(skin->inverseBindMatrices[joint] * meshToWorld);
+                bindPoses.push_back(skin->inverseBindMatrices[joint]);
             }
             mesh->SetBindPoses(bindPoses);
             const int top =

@@ -3,10 +3,13 @@
 #define TINYGLTF_IMPLEMENTATION
 #define TINYGLTF_NO_STB_IMAGE
 #define TINYGLTF_NO_STB_IMAGE_WRITE
-#define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
 #include <cctype>
+#include <map>
+
+#include <draco/compression/decode.h>
+#include <meshoptimizer.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -19,6 +22,15 @@
 
 namespace zorb {
 namespace {
+
+/// A value of an extension's record as a number, or the fallback.
+double NumberOf(const tinygltf::Value& value, double fallback) {
+    return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
+}
+
+double NumberIn(const tinygltf::Value& record, const char* name, double fallback) {
+    return record.IsObject() && record.Has(name) ? NumberOf(record.Get(name), fallback) : fallback;
+}
 
 /// Reads lists out of one parsed file, checking every index and length against what is really there.
 class Reader {
@@ -39,38 +51,48 @@ public:
         return list[index];
     }
 
-    /// Every element of the accessor as `width` numbers, normalised where the file asks.
+    /// Every element of the accessor as `width` numbers, normalised where the file asks, with the values of a
+    /// sparse accessor put in place.
     std::vector<float> Numbers(int index, int width, std::string_view what) const {
         const auto& accessor = Item(model_.accessors, index, "accessor");
-        if (accessor.sparse.isSparse) Fail("{} uses a sparse accessor, which is not read", what);
         const int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
         if (components != width) Fail("{} has {} numbers an element, not {}", what, components, width);
-        const int size = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(accessor.componentType));
-        if (size <= 0) Fail("{} has an unknown kind of number", what);
-        const auto& view = Item(model_.bufferViews, accessor.bufferView, "buffer view");
-        const auto& buffer = Item(model_.buffers, view.buffer, "buffer");
-
-        const size_t element = static_cast<size_t>(size) * components;
-        const size_t stride = view.byteStride ? view.byteStride : element;
         const size_t count = accessor.count;
-        const size_t start = view.byteOffset + accessor.byteOffset;
-        // Each bound is tested by subtraction, so that no sum of the file's numbers can wrap around.
-        const bool fits =
-            view.byteLength <= buffer.data.size() &&
-            view.byteOffset <= buffer.data.size() - view.byteLength && stride >= element &&
-            accessor.byteOffset <= view.byteLength && element <= view.byteLength - accessor.byteOffset &&
-            (count == 0 || (count - 1) <= (view.byteLength - accessor.byteOffset - element) / stride);
-        if (!fits) Fail("{} reaches past the end of its buffer", what);
-
+        if (const auto found = decodedAccessors_.find(index); found != decodedAccessors_.end())
+            return found->second;
         std::vector<float> numbers;
-        numbers.reserve(count * components);
-        for (size_t i = 0; i < count; ++i) {
-            const uint8_t* at = buffer.data.data() + start + i * stride;
-            for (int c = 0; c < components; ++c) {
-                const float value = Decode(at + c * size, accessor.componentType, accessor.normalized);
-                if (!IsFinite(value)) Fail("{} holds a number that is not finite", what);
-                numbers.push_back(value);
-            }
+        if (accessor.bufferView >= 0) {
+            numbers = Elements(accessor.bufferView, accessor.byteOffset, accessor.componentType,
+                               accessor.normalized, components, count, what);
+        } else {
+            // Without a view, every element is zero but those that a sparse part names.
+            if (count > mostZeroElements / components) Fail("{} has {} elements and no data", what, count);
+            numbers.assign(count * components, 0.0f);
+        }
+        if (!accessor.sparse.isSparse) return numbers;
+
+        const auto& sparse = accessor.sparse;
+        const size_t changed = static_cast<size_t>(std::max(sparse.count, 0));
+        if (sparse.count < 1 || changed > count)
+            Fail("{} changes {} of its {} elements sparsely", what, sparse.count, count);
+        const int indexType = sparse.indices.componentType;
+        if (indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+            indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+            indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
+            Fail("{} has sparse indices that are not unsigned whole numbers", what);
+        const auto at = Elements(sparse.indices.bufferView, sparse.indices.byteOffset, indexType, false, 1,
+                                 changed, std::string(what) + " sparse indices");
+        const auto values =
+            Elements(sparse.values.bufferView, sparse.values.byteOffset, accessor.componentType,
+                     accessor.normalized, components, changed, std::string(what) + " sparse values");
+        for (size_t i = 0; i < changed; ++i) {
+            // Compared as floats, an index of 2^24 or more could pass for its neighbour; none gets that far.
+            const double element = at[i];
+            if (element >= static_cast<double>(count) || (i > 0 && element <= at[i - 1]))
+                Fail("{} has a sparse index {} that is past its {} elements or out of order", what, element,
+                     count);
+            std::copy_n(values.begin() + i * components, components,
+                        numbers.begin() + static_cast<size_t>(element) * components);
         }
         return numbers;
     }
@@ -85,7 +107,174 @@ public:
         return integers;
     }
 
+    /// Decodes a part's compressed mesh: the accessors of its attributes and indices get their numbers from
+    /// it, in place of views that they lack.
+    void DecodeMesh(const tinygltf::Primitive& primitive, const tinygltf::Value& extension,
+                    std::string_view what) const {
+        const int viewIndex = static_cast<int>(NumberIn(extension, "bufferView", -1));
+        const ByteView data = ViewData(viewIndex, what);
+        // Each attribute's accessor gives the count that the stream must hold; none may ask for more points
+        // than its stream's bytes could describe.
+        const auto& position = primitive.attributes.find("POSITION");
+        if (position == primitive.attributes.end()) Fail("{} has a compressed part without positions", what);
+        const size_t points = Item(model_.accessors, position->second, "accessor").count;
+        if (points > 1024 * data.size() + 4096)
+            Fail("{}: {} compressed bytes cannot hold {} points", what, data.size(), points);
+
+        draco::DecoderBuffer buffer;
+        buffer.Init(reinterpret_cast<const char*>(data.data()), data.size());
+        draco::Decoder decoder;
+        auto decoded = decoder.DecodeMeshFromBuffer(&buffer);
+        if (!decoded.ok())
+            Fail("{}: its compressed mesh is damaged ({})", what, decoded.status().error_msg_string());
+        const draco::Mesh& mesh = *decoded.value();
+        if (mesh.num_points() != points)
+            Fail("{}: its compressed mesh has {} points, and its positions {}", what, mesh.num_points(),
+                 points);
+
+        const tinygltf::Value& attributes = extension.Get("attributes");
+        if (!attributes.IsObject()) Fail("{}: its compressed mesh names no attributes", what);
+        for (const std::string& name : attributes.Keys()) {
+            const auto accessorOf = primitive.attributes.find(name);
+            if (accessorOf == primitive.attributes.end()) continue;
+            const auto& accessor = Item(model_.accessors, accessorOf->second, "accessor");
+            const int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
+            const draco::PointAttribute* attribute =
+                mesh.GetAttributeByUniqueId(static_cast<uint32_t>(NumberOf(attributes.Get(name), -1)));
+            if (!attribute || attribute->num_components() != components || accessor.count != points)
+                Fail("{}: its compressed {} does not match its accessor", what, name);
+            std::vector<float> numbers(points * components);
+            for (uint32_t point = 0; point < points; ++point) {
+                if (!attribute->ConvertValue(attribute->mapped_index(draco::PointIndex(point)),
+                                             static_cast<int8_t>(components),
+                                             numbers.data() + point * components))
+                    Fail("{}: its compressed {} cannot be read", what, name);
+            }
+            for (const float number : numbers) {
+                if (!IsFinite(number))
+                    Fail("{}: its compressed {} holds a number that is not finite", what, name);
+            }
+            decodedAccessors_[accessorOf->second] = std::move(numbers);
+        }
+        if (const int indexAccessor = static_cast<int>(NumberIn(extension, "indices", -1));
+            indexAccessor >= 0) {
+            std::vector<float> indices;
+            indices.reserve(static_cast<size_t>(mesh.num_faces()) * 3);
+            for (draco::FaceIndex face(0); face < mesh.num_faces(); ++face) {
+                for (int corner = 0; corner < 3; ++corner)
+                    indices.push_back(static_cast<float>(mesh.face(face)[corner].value()));
+            }
+            const size_t expected = Item(model_.accessors, indexAccessor, "accessor").count;
+            if (indices.size() != expected)
+                Fail("{}: its compressed mesh has {} indices, and its accessor {}", what, indices.size(),
+                     expected);
+            decodedAccessors_[indexAccessor] = std::move(indices);
+        }
+    }
+
 private:
+    /// The bytes of a view: the buffer's own, or those that its compressed data decodes to.
+    ByteView ViewData(int index, std::string_view what) const {
+        const auto& view = Item(model_.bufferViews, index, "buffer view");
+        if (const auto found = view.extensions.find("EXT_meshopt_compression");
+            found != view.extensions.end())
+            return Decompressed(index, found->second, what);
+        const auto& buffer = Item(model_.buffers, view.buffer, "buffer");
+        if (view.byteLength > buffer.data.size() || view.byteOffset > buffer.data.size() - view.byteLength)
+            Fail("{} reaches past the end of its buffer", what);
+        return ByteView(buffer.data).subspan(view.byteOffset, view.byteLength);
+    }
+
+    ByteView Decompressed(int index, const tinygltf::Value& extension, std::string_view what) const {
+        if (const auto known = decoded_.find(index); known != decoded_.end()) return known->second;
+        const auto number = [&](const char* name, double fallback) {
+            const auto& value = extension.Get(name);
+            return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
+        };
+        const auto text = [&](const char* name, const char* fallback) {
+            const auto& value = extension.Get(name);
+            return value.IsString() ? value.Get<std::string>() : std::string(fallback);
+        };
+        const double source = number("buffer", -1), offset = number("byteOffset", 0),
+                     length = number("byteLength", -1), stride = number("byteStride", -1),
+                     count = number("count", -1);
+        const std::string mode = text("mode", ""), filter = text("filter", "NONE");
+        const auto& buffer = Item(model_.buffers, static_cast<int>(source), "buffer");
+        const auto& view = model_.bufferViews[index];
+        if (!(offset >= 0 && length >= 0 && offset + length <= static_cast<double>(buffer.data.size())))
+            Fail("{}: the compressed data of buffer view {} reaches past its buffer", what, index);
+        if (!(stride >= 1 && stride <= 256 && count >= 0 &&
+              stride * count == static_cast<double>(view.byteLength)))
+            Fail("{}: buffer view {} holds {} bytes, not {} of {} bytes", what, index, view.byteLength, count,
+                 stride);
+        // Each byte of the encoded stream can stand for at most a few dozen decoded ones.
+        if (stride * count > 64 * length + 4096)
+            Fail("{}: buffer view {} would decode {} bytes to {}", what, index, length, stride * count);
+        const auto* from = buffer.data.data() + static_cast<size_t>(offset);
+        const size_t size = static_cast<size_t>(length), elements = static_cast<size_t>(count),
+                     width = static_cast<size_t>(stride);
+        Bytes into(elements * width);
+        int failed = -1;
+        if (mode == "ATTRIBUTES") {
+            if (width % 4 != 0) Fail("{}: buffer view {} has a stride of {} bytes", what, index, width);
+            failed = meshopt_decodeVertexBuffer(into.data(), elements, width, from, size);
+        } else if (mode == "TRIANGLES" || mode == "INDICES") {
+            if (width != 2 && width != 4)
+                Fail("{}: buffer view {} has indices of {} bytes", what, index, width);
+            if (mode == "TRIANGLES" && elements % 3 != 0)
+                Fail("{}: buffer view {} holds {} indices, no whole number of triangles", what, index,
+                     elements);
+            failed = mode == "TRIANGLES"
+                         ? meshopt_decodeIndexBuffer(into.data(), elements, width, from, size)
+                         : meshopt_decodeIndexSequence(into.data(), elements, width, from, size);
+        } else {
+            Fail("{}: buffer view {} is compressed in the unknown mode \"{}\"", what, index, mode);
+        }
+        if (failed != 0) Fail("{}: the compressed data of buffer view {} is damaged", what, index);
+        if (filter == "OCTAHEDRAL" && (width == 4 || width == 8)) {
+            meshopt_decodeFilterOct(into.data(), elements, width);
+        } else if (filter == "QUATERNION" && width == 8) {
+            meshopt_decodeFilterQuat(into.data(), elements, width);
+        } else if (filter == "EXPONENTIAL") {
+            meshopt_decodeFilterExp(into.data(), elements, width);
+        } else if (filter != "NONE") {
+            Fail("{}: buffer view {} has the filter \"{}\" over {} bytes an element", what, index, filter,
+                 width);
+        }
+        return decoded_.emplace(index, std::move(into)).first->second;
+    }
+
+    /// `count` elements of `components` numbers from a view, each bound checked.
+    std::vector<float> Elements(int viewIndex, size_t byteOffset, int type, bool normalized, int components,
+                                size_t count, std::string_view what) const {
+        const int size = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(type));
+        if (size <= 0) Fail("{} has an unknown kind of number", what);
+        const auto& view = Item(model_.bufferViews, viewIndex, "buffer view");
+        const ByteView data = ViewData(viewIndex, what);
+        const size_t element = static_cast<size_t>(size) * components;
+        const size_t stride = view.byteStride ? view.byteStride : element;
+        // Each bound is tested by subtraction, so that no sum of the file's numbers can wrap around.
+        const bool fits = stride >= element && byteOffset <= data.size() &&
+                          element <= data.size() - byteOffset &&
+                          (count == 0 || (count - 1) <= (data.size() - byteOffset - element) / stride);
+        if (!fits) Fail("{} reaches past the end of its buffer", what);
+
+        std::vector<float> numbers;
+        numbers.reserve(count * components);
+        for (size_t i = 0; i < count; ++i) {
+            const uint8_t* at = data.data() + byteOffset + i * stride;
+            for (int c = 0; c < components; ++c) {
+                const float value = Decode(at + c * size, type, normalized);
+                if (!IsFinite(value)) Fail("{} holds a number that is not finite", what);
+                numbers.push_back(value);
+            }
+        }
+        return numbers;
+    }
+
+    /// The most numbers that an accessor without data may stand for.
+    static constexpr size_t mostZeroElements = size_t{1} << 24;
+
     float Decode(const uint8_t* at, int type, bool normalized) const {
         const auto read = [&]<class T>(T) {
             T value;
@@ -95,19 +284,24 @@ private:
         switch (type) {
             case TINYGLTF_COMPONENT_TYPE_FLOAT: return read(float());
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Scale(read(uint8_t()), 255, normalized);
-            case TINYGLTF_COMPONENT_TYPE_BYTE: return std::max(Scale(read(int8_t()), 127, normalized), -1.0f);
+            case TINYGLTF_COMPONENT_TYPE_BYTE: return Scale(read(int8_t()), 127, normalized);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Scale(read(uint16_t()), 65535, normalized);
-            case TINYGLTF_COMPONENT_TYPE_SHORT:
-                return std::max(Scale(read(int16_t()), 32767, normalized), -1.0f);
+            case TINYGLTF_COMPONENT_TYPE_SHORT: return Scale(read(int16_t()), 32767, normalized);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return static_cast<float>(read(uint32_t()));
             default: Fail("an accessor has an unknown kind of number");
         }
     }
 
-    static float Scale(float value, float most, bool normalized) { return normalized ? value / most : value; }
+    /// A normalised whole number as a fraction; the most negative of a signed kind stands for -1, as the
+    /// one below it does.
+    static float Scale(float value, float most, bool normalized) {
+        return normalized ? std::max(value / most, -1.0f) : value;
+    }
 
     const tinygltf::Model& model_;
     std::string_view file_;
+    mutable std::map<int, Bytes> decoded_;
+    mutable std::map<int, std::vector<float>> decodedAccessors_;
 };
 
 // The file's space is right-handed; ours is its mirror image along x.
@@ -194,6 +388,13 @@ ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& pr
         return found == primitive.attributes.end() ? -1 : found->second;
     };
     const std::string where = "mesh " + meshName;
+    // A compressed part's indices are named in its extension's record.
+    int indices = primitive.indices;
+    if (const auto found = primitive.extensions.find("KHR_draco_mesh_compression");
+        found != primitive.extensions.end()) {
+        reader.DecodeMesh(primitive, found->second, where);
+        indices = static_cast<int>(NumberIn(found->second, "indices", -1));
+    }
     if (attribute("POSITION") < 0) reader.Fail("{} has a part without positions", where);
     read.positions = Points(reader, attribute("POSITION"), where + " positions");
     const size_t count = read.positions.size();
@@ -212,6 +413,8 @@ ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& pr
     for (auto [name, uvs] : {std::pair{"TEXCOORD_0", &read.uv0}, std::pair{"TEXCOORD_1", &read.uv1}}) {
         if (const int at = attribute(name); at >= 0) {
             *uvs = Group<Vector2, 2>(reader.Numbers(at, 2, where + " texture coordinates"));
+            // The file counts rows of a picture from the top down.
+            for (Vector2& uv : *uvs) uv.y = 1 - uv.y;
             requireLength(uvs->size(), "texture coordinates");
         }
     }
@@ -235,8 +438,8 @@ ModelPrimitive ReadPrimitive(const Reader& reader, const tinygltf::Primitive& pr
         read.weights = Group<Vector4, 4>(reader.Numbers(weights, 4, where + " weights"));
         requireLength(read.weights.size(), "weight sets");
     }
-    if (primitive.indices >= 0) {
-        read.indices = reader.Integers(primitive.indices, 1, where + " indices");
+    if (indices >= 0) {
+        read.indices = reader.Integers(indices, 1, where + " indices");
     } else {
         for (size_t i = 0; i < count; ++i) read.indices.push_back(static_cast<int>(i));
     }
@@ -319,10 +522,116 @@ ModelChannel ReadChannel(const Reader& reader, const tinygltf::Animation& animat
     return read;
 }
 
-/// Only the data of the file itself is read; a model that names other files is refused.
-bool RefuseFiles(std::vector<unsigned char>*, std::string* error, const std::string& path, void*) {
-    *error = "the buffer \"" + path + "\" is in another file, which is not read";
-    return false;
+/// The texture that a material names, with its sampler and its transform; what cannot be drawn so is noted.
+ModelTexture ReadTexture(const tinygltf::Model& model, int index, int texCoord,
+                         const tinygltf::ExtensionMap& extensions, std::string_view what,
+                         std::vector<std::string>& dropped) {
+    ModelTexture read;
+    if (index < 0) return read;
+    if (static_cast<size_t>(index) >= model.textures.size()) {
+        dropped.push_back(fmt::format("its {} names texture {}, which does not exist", what, index));
+        return read;
+    }
+    const auto& texture = model.textures[index];
+    if (texture.source < 0 || static_cast<size_t>(texture.source) >= model.images.size()) {
+        dropped.push_back(fmt::format("its {} has no picture that is read", what));
+        return read;
+    }
+    read.image = texture.source;
+    if (texture.sampler >= 0 && static_cast<size_t>(texture.sampler) < model.samplers.size()) {
+        const auto& sampler = model.samplers[texture.sampler];
+        read.nearest = sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST;
+        read.mipmaps = sampler.minFilter < 0 || (sampler.minFilter != TINYGLTF_TEXTURE_FILTER_NEAREST &&
+                                                 sampler.minFilter != TINYGLTF_TEXTURE_FILTER_LINEAR);
+        const int wrap = sampler.wrapS;
+        read.wrap = wrap == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? ModelTexture::Wrap::Clamp
+                    : wrap == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? ModelTexture::Wrap::Mirror
+                                                                    : ModelTexture::Wrap::Repeat;
+        if (sampler.wrapT != sampler.wrapS)
+            dropped.push_back(
+                fmt::format("its {} wraps across and up differently; it wraps both as across", what));
+    }
+    Vector2 scale{1}, offset{0};
+    if (const auto found = extensions.find("KHR_texture_transform"); found != extensions.end()) {
+        const auto& transform = found->second;
+        const auto pair = [&](const char* name, Vector2 fallback) {
+            if (!transform.Has(name) || !transform.Get(name).IsArray() || transform.Get(name).ArrayLen() != 2)
+                return fallback;
+            const auto& list = transform.Get(name);
+            return Vector2(NumberOf(list.Get(0), fallback.x), NumberOf(list.Get(1), fallback.y));
+        };
+        scale = pair("scale", Vector2(1));
+        offset = pair("offset", Vector2(0));
+        if (NumberIn(transform, "rotation", 0) != 0)
+            dropped.push_back(fmt::format("its {} is turned, which is not drawn", what));
+        texCoord = static_cast<int>(NumberIn(transform, "texCoord", texCoord));
+    }
+    if (!IsFinite(scale.x) || !IsFinite(scale.y) || !IsFinite(offset.x) || !IsFinite(offset.y)) {
+        scale = Vector2(1);
+        offset = Vector2(0);
+    }
+    // The file's v runs down a picture and ours up: v' = s v + o there is v' = s v + (1 - s - o) here.
+    read.scale = scale;
+    read.offset = {offset.x, 1 - scale.y - offset.y};
+    if (texCoord != 0)
+        dropped.push_back(
+            fmt::format("its {} samples texture coordinates {}; it samples the first", what, texCoord));
+    return read;
+}
+
+ModelMaterial ReadMaterial(const tinygltf::Model& model, const tinygltf::Material& material, size_t index) {
+    ModelMaterial read;
+    read.name = material.name.empty() ? fmt::format("Material {}", index) : material.name;
+    auto& dropped = read.dropped;
+    const auto color = [](const std::vector<double>& numbers, Color fallback) {
+        float parts[4] = {fallback.r, fallback.g, fallback.b, fallback.a};
+        for (size_t i = 0; i < numbers.size() && i < 4; ++i) {
+            if (std::isfinite(numbers[i])) parts[i] = static_cast<float>(numbers[i]);
+        }
+        return Color(parts[0], parts[1], parts[2], parts[3]);
+    };
+    const auto finite = [](double value, float fallback) {
+        return std::isfinite(value) ? static_cast<float>(value) : fallback;
+    };
+    const auto& pbr = material.pbrMetallicRoughness;
+    read.baseColor = color(pbr.baseColorFactor, read.baseColor);
+    read.baseTexture = ReadTexture(model, pbr.baseColorTexture.index, pbr.baseColorTexture.texCoord,
+                                   pbr.baseColorTexture.extensions, "base colour texture", dropped);
+    read.metallic = std::clamp(finite(pbr.metallicFactor, 1), 0.0f, 1.0f);
+    read.roughness = std::clamp(finite(pbr.roughnessFactor, 1), 0.0f, 1.0f);
+    if (pbr.metallicRoughnessTexture.index >= 0)
+        dropped.push_back("its metallic-roughness texture is left out");
+
+    if (material.alphaMode == "MASK") {
+        read.alphaMode = ModelMaterial::AlphaMode::Mask;
+    } else if (material.alphaMode == "BLEND") {
+        read.alphaMode = ModelMaterial::AlphaMode::Blend;
+    }
+    read.alphaCutoff = finite(material.alphaCutoff, 0.5f);
+    read.doubleSided = material.doubleSided;
+
+    float strength = 1;
+    if (const auto found = material.extensions.find("KHR_materials_emissive_strength");
+        found != material.extensions.end())
+        strength = std::max(finite(NumberIn(found->second, "emissiveStrength", 1), 1), 0.0f);
+    const Color emission = color(material.emissiveFactor, Color(0, 0, 0, 1));
+    read.emission = Color(emission.r * strength, emission.g * strength, emission.b * strength, 1);
+    if (material.emissiveTexture.index >= 0) dropped.push_back("its emission texture is left out");
+
+    read.normalTexture = ReadTexture(model, material.normalTexture.index, material.normalTexture.texCoord,
+                                     material.normalTexture.extensions, "normal map", dropped);
+    read.normalScale = finite(material.normalTexture.scale, 1);
+    // The shader samples both pictures at the base colour's coordinates.
+    const ModelTexture& base = read.baseTexture;
+    if (read.normalTexture.image >= 0 && base.image >= 0 &&
+        (read.normalTexture.scale != base.scale || read.normalTexture.offset != base.offset))
+        dropped.push_back("its normal map's own texture transform is left out; it follows the base colour's");
+    if (material.occlusionTexture.index >= 0) dropped.push_back("its occlusion texture is left out");
+    for (const auto& [extension, value] : material.extensions) {
+        if (extension != "KHR_materials_emissive_strength")
+            dropped.push_back("its extension " + extension + " is left out");
+    }
+    return read;
 }
 
 /// How deeply the lists and records of a JSON text nest, strings skipped.
@@ -368,23 +677,188 @@ std::string Shortened(std::string_view message) {
     return shortened;
 }
 
+/// Where a model's other files come from: only from its own folder of its bundle.
+struct BesideFiles {
+    const ModelFileReader& read;
+    std::string folder;  ///< The model's own, with a slash at its end, or empty.
+    std::string fileName;
+    std::string failure;  ///< Why the first file that could not be read was not.
+};
+
+/// The path within the bundle of a file that the model names, or empty if the name could leave the model's
+/// folder: an absolute path, a scheme such as "file:", a backslash, or a "..".
+std::string BesidePath(std::string_view folder, std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find(':') != std::string_view::npos ||
+        name.find('\\') != std::string_view::npos)
+        return {};
+    std::string path(folder);
+    for (const std::string& part : Split(name, "/")) {
+        if (part == "..") return {};
+        if (part.empty() || part == ".") continue;
+        path += part;
+        path += '/';
+    }
+    if (path.size() == folder.size()) return {};
+    path.pop_back();
+    return path;
+}
+
+bool ReadBeside(std::vector<unsigned char>* bytes, std::string* error, const std::string& name,
+                void* context) {
+    auto& files = *static_cast<BesideFiles*>(context);
+    const std::string path = BesidePath(files.folder, name);
+    std::string failure;
+    if (path.empty()) {
+        failure = fmt::format(
+            "\"{}\" lies outside the model's folder; keep its files beside it, or make it a .glb", name);
+    } else if (!files.read) {
+        failure = fmt::format(
+            "\"{}\" is another file, which is not read here; make the model a .glb or embed it", name);
+    } else if (auto found = files.read(path)) {
+        bytes->assign(found->begin(), found->end());
+        return true;
+    } else {
+        failure = fmt::format("\"{}\" is not beside it (looked for {})", name, path);
+    }
+    if (files.failure.empty()) files.failure = failure;
+    *error = failure;
+    return false;
+}
+
+/// The extensions that this reader honours when a file says it cannot be read without them.
+constexpr std::string_view readExtensions[] = {"KHR_mesh_quantization", "EXT_meshopt_compression",
+                                               "KHR_draco_mesh_compression", "KHR_texture_transform",
+                                               "KHR_materials_emissive_strength"};
+
+void CheckVersionAndExtensions(const tinygltf::Model& model, std::string_view fileName) {
+    const auto major = [](const std::string& version) {
+        return version.empty() ? -1 : std::atoi(version.c_str());
+    };
+    for (const auto& version : {model.asset.version, model.asset.minVersion}) {
+        if (!version.empty() && major(version) != 2)
+            throw Error(ErrorKind::Format, "model {} is glTF {}, and only glTF 2 is read", fileName, version);
+    }
+    for (const std::string& name : model.extensionsRequired) {
+        if (std::ranges::find(readExtensions, name) == std::end(readExtensions))
+            throw Error(ErrorKind::Format,
+                        "model {} requires the extension {}, which is not read; export it without {}",
+                        fileName, name, name);
+    }
+}
+
+/// The sizes of a binary file's header and chunks, checked before anything in it is read.
+void CheckBinarySizes(ByteView bytes, std::string_view fileName) {
+    const auto word = [&](size_t at) {
+        uint32_t value;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        return value;
+    };
+    const auto cut = [&](std::string_view what, uint64_t expected) {
+        throw Error(ErrorKind::Format, "model {} is cut short: {} needs {} bytes, and the file has {}",
+                    fileName, what, expected, bytes.size());
+    };
+    if (bytes.size() < 12) cut("the header", 12);
+    if (word(4) != 2) throw Error(ErrorKind::Format, "model {} is binary glTF {}, not 2", fileName, word(4));
+    if (word(8) > bytes.size()) cut("the length in its header", word(8));
+    if (bytes.size() < 20) cut("the header of its JSON chunk", 20);
+    const uint64_t jsonEnd = 20 + uint64_t{word(12)};
+    if (jsonEnd > bytes.size()) cut("its JSON chunk", jsonEnd);
+    if (jsonEnd < bytes.size()) {
+        if (jsonEnd + 8 > bytes.size()) cut("the header of its binary chunk", jsonEnd + 8);
+        const uint64_t binaryEnd = jsonEnd + 8 + word(jsonEnd);
+        if (binaryEnd > bytes.size()) cut("its binary chunk", binaryEnd);
+    }
+}
+
+/// The parser would look for the data of a fallback buffer, which compressed views stand in for, in the
+/// file's binary chunk or at an address that it lacks, and refuses the indices of a compressed mesh, which
+/// have no view. Such a file is given to it with each fallback buffer one byte long, and with each compressed
+/// part's indices named in its extension's record instead; none otherwise.
+std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
+    const std::string_view text = JsonOf(bytes, binary);
+    if (text.find("EXT_meshopt_compression") == std::string_view::npos &&
+        text.find("KHR_draco_mesh_compression") == std::string_view::npos)
+        return std::nullopt;
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    const auto extensionOf = [](nlohmann::json& item, const char* name) -> nlohmann::json* {
+        if (!item.is_object() || !item.contains("extensions") || !item["extensions"].is_object())
+            return nullptr;
+        auto& extensions = item["extensions"];
+        return extensions.contains(name) && extensions[name].is_object() ? &extensions[name] : nullptr;
+    };
+    bool changed = false;
+    if (json.contains("buffers") && json["buffers"].is_array()) {
+        for (auto& buffer : json["buffers"]) {
+            const auto* meshopt = extensionOf(buffer, "EXT_meshopt_compression");
+            if (!meshopt || meshopt->value("fallback", false) != true || buffer.contains("uri")) continue;
+            buffer["byteLength"] = 1;
+            buffer["uri"] = "data:application/octet-stream;base64,AA==";
+            changed = true;
+        }
+    }
+    if (json.contains("meshes") && json["meshes"].is_array()) {
+        for (auto& mesh : json["meshes"]) {
+            if (!mesh.is_object() || !mesh.contains("primitives") || !mesh["primitives"].is_array()) continue;
+            for (auto& primitive : mesh["primitives"]) {
+                auto* draco = extensionOf(primitive, "KHR_draco_mesh_compression");
+                if (!draco || !primitive.contains("indices")) continue;
+                (*draco)["indices"] = primitive["indices"];
+                primitive.erase("indices");
+                changed = true;
+            }
+        }
+    }
+    if (!changed) return std::nullopt;
+    std::string rewritten = json.dump();
+    if (!binary) return Bytes(rewritten.begin(), rewritten.end());
+    rewritten.resize((rewritten.size() + 3) / 4 * 4, ' ');
+    uint32_t jsonLength;
+    std::memcpy(&jsonLength, bytes.data() + 12, sizeof jsonLength);
+    const ByteView rest = bytes.subspan(20 + jsonLength);
+    Bytes file(20 + rewritten.size() + rest.size());
+    const auto put = [&](size_t at, uint32_t value) { std::memcpy(file.data() + at, &value, sizeof value); };
+    std::memcpy(file.data(), "glTF", 4);
+    put(4, 2);
+    put(8, static_cast<uint32_t>(file.size()));
+    put(12, static_cast<uint32_t>(rewritten.size()));
+    std::memcpy(file.data() + 16, "JSON", 4);
+    std::memcpy(file.data() + 20, rewritten.data(), rewritten.size());
+    std::ranges::copy(rest, file.begin() + 20 + static_cast<ptrdiff_t>(rewritten.size()));
+    return file;
+}
+
 }  // namespace
 
-ModelData ReadModel(ByteView bytes, std::string_view fileName) {
+ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileReader& readBeside) {
     const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
+    if (binary) CheckBinarySizes(bytes, fileName);
     // The parser below walks nested values by recursion, so a file may not nest deeper than our own JSON.
     if (Nesting(JsonOf(bytes, binary)) > Json::maxDepth) {
         throw Error(ErrorKind::Format, "model {} nests its values deeper than {}", fileName, Json::maxDepth);
     }
+    const std::optional<Bytes> rewritten = Prepared(bytes, binary);
+    if (rewritten) bytes = *rewritten;
+
+    const size_t slash = fileName.find_last_of('/');
+    BesideFiles beside{readBeside,
+                       std::string(slash == std::string_view::npos ? "" : fileName.substr(0, slash + 1)),
+                       std::string(fileName),
+                       {}};
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks(
-        {[](const std::string&, void*) { return false; }, [](const std::string& path, void*) { return path; },
-         RefuseFiles,
+        {[](const std::string&, void*) { return true; }, [](const std::string& path, void*) { return path; },
+         ReadBeside,
          [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; },
-         nullptr});
-    loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int,
-                             const unsigned char*, int, void*) { return true; },
-                          nullptr);
+         &beside});
+    // Pictures keep their encoded bytes; those that a material draws are decoded below.
+    loader.SetImageLoader(
+        [](tinygltf::Image* image, const int, std::string*, std::string*, int, int,
+           const unsigned char* bytes, int size, void*) {
+            image->image.assign(bytes, bytes + std::max(size, 0));
+            return true;
+        },
+        nullptr);
     tinygltf::Model model;
     std::string error, warning;
     const bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(),
@@ -392,10 +866,17 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName) {
                                : loader.LoadASCIIFromString(&model, &error, &warning,
                                                             reinterpret_cast<const char*>(bytes.data()),
                                                             static_cast<unsigned>(bytes.size()), "");
+    if (!loaded && !beside.failure.empty())
+        throw Error(ErrorKind::Format, "model {}: {}", fileName, beside.failure);
     if (!loaded)
         throw Error(ErrorKind::Format, "model {} cannot be read: {}", fileName,
                     Shortened(Trim(error.empty() ? warning : error)));
-    if (!warning.empty()) Log::Warning("model {}: {}", fileName, Shortened(Trim(warning)));
+    if (!beside.failure.empty()) {
+        Log::Warning("model {}: a picture is left out: {}", fileName, beside.failure);
+    } else if (!warning.empty()) {
+        Log::Warning("model {}: {}", fileName, Shortened(Trim(warning)));
+    }
+    CheckVersionAndExtensions(model, fileName);
 
     const Reader reader(model, fileName);
     ModelData read;
@@ -432,11 +913,26 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName) {
         }
     }
 
-    for (const auto& material : model.materials) {
-        ModelMaterial item{material.name};
-        const auto& factor = material.pbrMetallicRoughness.baseColorFactor;
-        if (factor.size() == 4) item.baseColor = Color(factor[0], factor[1], factor[2], factor[3]);
-        read.materials.push_back(item);
+    for (size_t i = 0; i < model.materials.size(); ++i)
+        read.materials.push_back(ReadMaterial(model, model.materials[i], i));
+    // Only the pictures that a material draws are decoded.
+    read.images.resize(model.images.size());
+    for (const ModelMaterial& material : read.materials) {
+        for (const ModelTexture* texture : {&material.baseTexture, &material.normalTexture}) {
+            if (texture->image < 0 || read.images[texture->image].width > 0) continue;
+            const auto& image = model.images[texture->image];
+            const std::string name = image.name.empty() ? image.uri : image.name;
+            if (image.image.empty()) {
+                Log::Warning("model {}: picture {} \"{}\" {}", fileName, texture->image, name,
+                             image.uri.empty() ? "holds nothing" : "could not be read");
+                continue;
+            }
+            try {
+                read.images[texture->image] = Picture::Decode(image.image);
+            } catch (const Error& error) {
+                Log::Warning("model {}: picture {} \"{}\": {}", fileName, texture->image, name, error.what());
+            }
+        }
     }
     for (const auto& mesh : model.meshes) {
         ModelMesh item{mesh.name};

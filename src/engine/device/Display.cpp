@@ -9,6 +9,7 @@ namespace {
 struct DisplayState {
     Display* current = nullptr;
     Action<> changed;
+    Action<> closing;
 };
 
 PerRun<DisplayState> state;
@@ -21,6 +22,7 @@ Display::Display() {
 }
 
 void Display::Close() {
+    if (DisplayState* live = state.IfMade(); live && live->current == this) Guarded([&] { live->closing(); });
     if (DisplayState* live = state.IfMade(); live && live->current == this) live->current = nullptr;
 }
 
@@ -31,6 +33,10 @@ Display* Display::Current() {
 
 Action<>& Display::Changed() {
     return state->changed;
+}
+
+Action<>& Display::Closing() {
+    return state->closing;
 }
 
 }  // namespace zorb

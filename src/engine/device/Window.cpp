@@ -66,6 +66,9 @@ int ButtonOf(Uint8 button) {
 
 }  // namespace
 
+/// In a file of its own: the window system's headers define names that clash with ours.
+uintptr_t NativeWindowOf(SDL_Window* window);
+
 struct Window::Parts {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -109,14 +112,10 @@ Window::Window(std::string title) : parts_(std::make_unique<Parts>()) {
                          (Screen::FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     parts_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       Screen::Width(), Screen::Height(), flags);
-    // The engine draws with a context of its own; a second driver context in the thread would unseat it, so
-    // the window's picture goes through plain memory.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (parts_->window) parts_->renderer = SDL_CreateRenderer(parts_->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!parts_->renderer) {
+    if (!parts_->window) {
         const std::string reason = SDL_GetError();
-        parts_.reset();
         Close();
+        parts_.reset();
         throw Error(ErrorKind::NotSupported, "no window can be opened: {}", reason);
     }
     // A phone's touches come as touches; the desktop's mouse stays the mouse.
@@ -126,9 +125,10 @@ Window::Window(std::string title) : parts_(std::make_unique<Parts>()) {
 }
 
 Window::~Window() {
+    // Whatever draws into the window lets go of it first.
+    Close();
     SDL_StopTextInput();
     parts_.reset();
-    Close();
 }
 
 void Window::PollEvents() {
@@ -190,8 +190,17 @@ void Window::PollEvents() {
 }
 
 void Window::Show(std::span<const Color32> pixels, int width, int height) {
-    FollowScreen();
     if (pixels.size() != static_cast<size_t>(width) * height || width <= 0 || height <= 0) return;
+    if (!parts_->renderer) {
+        // The engine draws with a context of its own; a second driver context in the thread would unseat
+        // it, so this picture goes through plain memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        parts_->renderer = SDL_CreateRenderer(parts_->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!parts_->renderer) {
+            Log::Error("the window cannot show a picture: {}", SDL_GetError());
+            return;
+        }
+    }
     if (!parts_->texture || parts_->textureWidth != width || parts_->textureHeight != height) {
         if (parts_->texture) SDL_DestroyTexture(parts_->texture);
         parts_->texture = SDL_CreateTexture(parts_->renderer, SDL_PIXELFORMAT_RGBA32,
@@ -204,14 +213,8 @@ void Window::Show(std::span<const Color32> pixels, int width, int height) {
             return;
         }
     }
+    Place(width, height);
     SDL_UpdateTexture(parts_->texture, nullptr, pixels.data(), width * 4);
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(parts_->renderer, &outputWidth, &outputHeight);
-    const float scale =
-        std::min(static_cast<float>(outputWidth) / width, static_cast<float>(outputHeight) / height);
-    const int shownWidth = RoundToInt(width * scale), shownHeight = RoundToInt(height * scale);
-    parts_->shown = {(outputWidth - shownWidth) / 2, (outputHeight - shownHeight) / 2, shownWidth,
-                     shownHeight};
     SDL_SetRenderDrawColor(parts_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(parts_->renderer);
     // The rows arrive from the bottom up.
@@ -220,11 +223,28 @@ void Window::Show(std::span<const Color32> pixels, int width, int height) {
     SDL_RenderPresent(parts_->renderer);
 }
 
+uintptr_t Window::NativeWindow() const {
+    return NativeWindowOf(parts_->window);
+}
+
+PixelArea Window::Place(int width, int height) {
+    FollowScreen();
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSizeInPixels(parts_->window, &outputWidth, &outputHeight);
+    if (width <= 0 || height <= 0) return {0, 0, outputWidth, outputHeight};
+    const float scale =
+        std::min(static_cast<float>(outputWidth) / width, static_cast<float>(outputHeight) / height);
+    const int shownWidth = RoundToInt(width * scale), shownHeight = RoundToInt(height * scale);
+    parts_->shown = {(outputWidth - shownWidth) / 2, (outputHeight - shownHeight) / 2, shownWidth,
+                     shownHeight};
+    return {parts_->shown.x, outputHeight - parts_->shown.y - shownHeight, shownWidth, shownHeight};
+}
+
 Vector2 Window::ToScreen(Vector2 windowPoint) const {
     // Window points are in the window's units, which may differ from its pixels.
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(parts_->window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(parts_->renderer, &outputWidth, &outputHeight);
+    SDL_GetWindowSizeInPixels(parts_->window, &outputWidth, &outputHeight);
     const Vector2 toPixels{windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1,
                            windowHeight > 0 ? static_cast<float>(outputHeight) / windowHeight : 1};
     const Vector2 pixel = windowPoint * toPixels;

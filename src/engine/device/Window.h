@@ -18,6 +18,8 @@ public:
     void PollEvents();
 
     void Show(std::span<const Color32> pixels, int width, int height) override;
+    uintptr_t NativeWindow() const override;
+    PixelArea Place(int width, int height) override;
     Resolution MonitorResolution() const override;
     std::vector<Resolution> MonitorResolutions() const override;
     float Dpi() const override;

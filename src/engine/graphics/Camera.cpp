@@ -39,10 +39,21 @@ struct CameraSystem {
                 std::swap(order[place], order[place - 1]);
             }
         }
+        bool screenDrawn = false;
         for (const Ref<Camera>& camera : order) {
-            if (camera && camera->IsActiveAndEnabled()) Guarded([&] { camera->Render(); });
+            if (!camera || !camera->IsActiveAndEnabled()) continue;
+            if (!camera->targetTexture) screenDrawn = true;
+            Guarded([&] { camera->Render(); });
         }
         order.clear();
+        // With no camera on the screen, the frame shows nothing rather than the last picture drawn.
+        if (!screenDrawn && Graphics::HasScreenBuffer()) {
+            Guarded([] {
+                const Graphics::StateScope scope;
+                Graphics::SetTarget({});
+                Graphics::Clear(true, true, Color::black);
+            });
+        }
         Renderer::UpdateVisibility();
     }
 };
@@ -233,9 +244,11 @@ private:
             Graphics::DrawNow(call);
             return;
         }
-        // What draws behind the scene (a sky dome) is no part of what a replacement pass renders: a shadow
-        // camera's depth, a mask.
-        if (call.material->GetRenderQueue() < RenderQueue::opaque) return;
+        // What draws behind the scene (a sky dome, which may come after the opaque objects to shade only what
+        // they leave) is no part of what a replacement pass renders: a shadow camera's depth, a mask.
+        if (call.material->GetRenderQueue() < RenderQueue::opaque ||
+            call.material->GetTag("RenderType") == "Background")
+            return;
         // The material's values, drawn with the other shader.
         Ref<Material>& material = cameras->replacement;
         if (!material) material = New<Material>();

@@ -47,7 +47,7 @@ struct GraphicsState {
         });
     }
 
-    /// Hands the screen's picture to the window, when there is one.
+    /// Shows the screen's picture in the window, when there is one.
     void Present() {
         Display* display = Display::Current();
         if (!display || !screen) {
@@ -58,9 +58,33 @@ struct GraphicsState {
         }
         const Graphics::StateScope scope;
         Graphics::SetTarget({});
+        if (GpuContext::DrawsIntoWindow()) {
+            DrawIntoWindow(*display);
+            return;
+        }
+        if (shown.empty())
+            Log::Info("the window shows a copy of each frame: the driver started before it opened");
         shown.resize(static_cast<size_t>(screen->Width()) * screen->Height());
         glReadPixels(0, 0, screen->Width(), screen->Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
         display->Show(shown, screen->Width(), screen->Height());
+    }
+
+    /// Copies the screen into the window's own surface, scaled to fit and centred, and swaps.
+    void DrawIntoWindow(Display& display) {
+        const int width = screen->Width(), height = screen->Height();
+        const PixelArea area = display.Place(width, height);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        if (area.x > 0 || area.y > 0) {
+            // Bars where the window is wider or taller than the screen.
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        const bool scaled = area.width != width || area.height != height;
+        glBlitFramebuffer(0, 0, width, height, area.x, area.y, area.x + area.width, area.y + area.height,
+                          GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
+        GpuContext::SwapWindow();
     }
 };
 
@@ -286,6 +310,10 @@ void DrawFullScreen(const Ref<Texture>& source, Material* material, int pass) {
     Graphics::SetMatrices(view, projection);
 }
 
+void PresentScreen() {
+    state->Present();
+}
+
 void SetDrawValuesProvider(DrawValuesProvider provider) {
     state->drawValues = std::move(provider);
 }
@@ -392,6 +420,11 @@ RenderTexture& Graphics::ScreenBuffer() {
     return *screen;
 }
 
+bool Graphics::HasScreenBuffer() {
+    const GraphicsState* live = state.IfMade();
+    return live && live->screen;
+}
+
 Picture Graphics::ReadScreen() {
     Picture picture = ScreenBuffer().ReadPixels();
     for (Color32& pixel : picture.pixels) pixel.a = 255;
@@ -479,6 +512,19 @@ void Graphics::SetTier(int tier) {
 
 const GraphicsCounters& Graphics::Counters() {
     return GpuContext::Counters();
+}
+
+void Graphics::AuditState(bool on) {
+    gl::SetAuditing(on);
+}
+
+const StateAudit& Graphics::StateAudited() {
+    return gl::Audited();
+}
+
+void Graphics::ShadowState(bool on) {
+    gl::SetShadowing(on);
+    gl::ForgetState();
 }
 
 }  // namespace zorb

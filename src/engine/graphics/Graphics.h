@@ -26,6 +26,12 @@ struct GraphicsCounters {
     int64_t liveGpuObjects = 0;
 };
 
+/// The calls that reached the driver to set its state while the audit was on, in every run since.
+struct StateAudit {
+    int64_t changes = 0;
+    int64_t redundant = 0;  ///< Of them, those that set what the driver reported as set already.
+};
+
 /// Drawing outside the renderers. The first call that needs the driver makes its context.
 class Graphics {
 public:
@@ -74,6 +80,9 @@ public:
     /// The texture that the screen shows. A new one takes its place when the resolution changes.
     static RenderTexture& ScreenBuffer();
 
+    /// Whether anything has drawn on the screen yet.
+    static bool HasScreenBuffer();
+
     /// What the player sees now, opaque, as a screenshot shows it.
     static Picture ReadScreen();
 
@@ -107,6 +116,15 @@ public:
     static void SetTier(int tier);
 
     static const GraphicsCounters& Counters();
+
+    /// While on, the calls that reach the driver to set its state are counted, and those that set what it
+    /// reports as set already counted apart. Each asks the driver, so this is for measuring only.
+    static void AuditState(bool on);
+    static const StateAudit& StateAudited();
+
+    /// Whether the engine drops calls that would set the driver's state to what it is: on, but to measure
+    /// what that saves.
+    static void ShadowState(bool on);
 };
 
 /// Registers the classes and importers of this folder.

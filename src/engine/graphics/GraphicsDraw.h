@@ -33,6 +33,9 @@ struct QueuedMesh {
     std::optional<MaterialPropertyBlock> properties;
 };
 
+/// Shows the screen in the window, when one is open, as the end of each frame does.
+void PresentScreen();
+
 /// Kept with its memory from frame to frame, so that queuing a draw allocates nothing once it has run.
 const std::vector<QueuedMesh>& QueuedMeshes();
 

@@ -326,17 +326,19 @@ void Mesh::Bind() {
 template <class T>
 void Mesh::Upload(int stream, const std::vector<T>& items) {
     GpuObject& buffer = buffers_[stream];
+    if (items.empty()) {
+        // An empty list has no buffer: one that held the list before goes, and the stream is switched off.
+        if (!buffer) return;
+        buffer = {};
+        if (stream != Index) glDisableVertexAttribArray(stream);
+        return;
+    }
     if (!buffer) buffer = GpuObject(GpuObject::Kind::Buffer);
     const GLenum target = stream == Index ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
     glBindBuffer(target, buffer.Name());
-    glBufferData(target, static_cast<GLsizeiptr>(BytesOf(items)), items.empty() ? nullptr : items.data(),
-                 GL_DYNAMIC_DRAW);
+    glBufferData(target, static_cast<GLsizeiptr>(BytesOf(items)), items.data(), GL_DYNAMIC_DRAW);
     GpuContext::Counters().uploadedBytes += static_cast<int64_t>(BytesOf(items));
     if (stream == Index) return;
-    if (items.empty()) {
-        glDisableVertexAttribArray(stream);
-        return;
-    }
     glVertexAttribPointer(stream, static_cast<GLint>(sizeof(T) / sizeof(float)), GL_FLOAT, GL_FALSE,
                           sizeof(T), nullptr);
     glEnableVertexAttribArray(stream);

@@ -161,6 +161,8 @@ Mesh& SkinnedMeshRenderer::Posed() {
     std::vector<Vector3>& normals = posedNormals_;
     vertices.resize(count);
     normals.resize(mesh.Normals().size());
+    std::vector<Vector4>& tangents = posedTangents_;
+    tangents.resize(mesh.Tangents().size());
     const auto& weights = mesh.BoneWeights();
     const size_t noBone = skin_.size() - 1;
     for (size_t vertex = 0; vertex < count; ++vertex) {
@@ -189,9 +191,17 @@ Mesh& SkinnedMeshRenderer::Posed() {
             const float length = glm::length(turned);
             normals[vertex] = length > 0 ? turned / length : normal;
         }
+        if (!tangents.empty()) {
+            // A normal map's tangent turns with the surface; its handedness stays.
+            const Vector4 tangent = mesh.Tangents()[vertex];
+            const Vector3 turned = glm::mat3(blended) * Vector3(tangent);
+            const float length = glm::length(turned);
+            tangents[vertex] = length > 0 ? Vector4(turned / length, tangent.w) : tangent;
+        }
     }
     posed_->SetVertices(vertices);
     if (!normals.empty()) posed_->SetNormals(normals);
+    if (!tangents.empty()) posed_->SetTangents(tangents);
     return *posed_;
 }
 

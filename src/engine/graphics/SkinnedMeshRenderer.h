@@ -45,6 +45,7 @@ private:
     Ref<Mesh> posed_;
     std::vector<Vector3> posedVertices_;  ///< Kept for their memory.
     std::vector<Vector3> posedNormals_;
+    std::vector<Vector4> posedTangents_;
     bool poseIsStale_ = true;
 };
 

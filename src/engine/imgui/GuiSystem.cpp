@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include "engine/base/File.h"
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Input.h"
@@ -10,6 +11,7 @@
 #include "engine/device/Screen.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Listeners.h"
 #include "engine/scene/Time.h"
 
 namespace zorb {
@@ -87,6 +89,9 @@ ImFont* GuiSystem::FontFor(std::string_view text) {
 }
 
 void GuiSystem::Frame() {
+    // Until something draws with it the GUI costs nothing, its font atlas included.
+    if (!drawn_ && !HasListeners(Callback::GUI)) return;
+    drawn_ = true;
     ImGui::SetCurrentContext(context_);
     if (fontsStale_) BuildFonts();
 
@@ -223,8 +228,12 @@ void GuiSystem::BuildFonts() {
     ImFontConfig config;
     config.OversampleH = 1;
     config.PixelSnapH = true;
-    if (!File::Exists(systemFont) ||
-        !fonts.AddFontFromFileTTF(systemFont, bakedFontSize, &config, ranges_.Data)) {
+    // The text of the widgets reads the same font: both read the one mapping of it.
+    config.FontDataOwnedByAtlas = false;
+    if (!fontFile_ && File::Exists(systemFont)) Guarded([&] { fontFile_ = MappedFile::Open(systemFont); });
+    if (!fontFile_ || !fonts.AddFontFromMemoryTTF(const_cast<uint8_t*>(fontFile_->Bytes().data()),
+                                                  static_cast<int>(fontFile_->Bytes().size()), bakedFontSize,
+                                                  &config, ranges_.Data)) {
         Log::Warning("the GUI has no font with Chinese: install fonts-wqy-microhei");
         fonts.AddFontDefault();
     }

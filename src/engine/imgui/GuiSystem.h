@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/MappedFile.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Texture2D.h"
@@ -88,6 +89,8 @@ private:
     ImGuiContext* context_;
     std::set<ImWchar> glyphs_;
     bool fontsStale_ = true;
+    bool drawn_ = false;  ///< Whether a frame has drawn; from then on each does.
+    std::shared_ptr<const MappedFile> fontFile_;
     ImVector<ImWchar> ranges_;
     Ref<Texture2D> atlas_;
     Ref<Material> material_;

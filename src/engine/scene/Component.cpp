@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include "engine/scene/Listeners.h"
+
 #include "engine/base/PerRun.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +30,8 @@ public:
             ++gaps_;
         }
     }
+
+    bool HasListeners() const { return listeners_.size() > gaps_; }
 
     /// Those that join during the pass wait for the next one, unless they are to start.
     void Pass() {
@@ -103,6 +107,10 @@ void Component::StopAllTasks() {
 
 void Component::Dispatch(Callback callback) {
     CallbackList::Of(callback).Pass();
+}
+
+bool HasListeners(Callback callback) {
+    return CallbackList::Of(callback).HasListeners();
 }
 
 void Component::StartPending() {

@@ -1,6 +1,7 @@
 #include "render/sky/SkyDemo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/graphics/QualitySettings.h"
@@ -174,8 +175,20 @@ void SkyDemo::SetBloomToneMapping(float value) {
     effects->SetBloomSettings(bloom);
 }
 
+namespace {
+
+/// The sky never throws to the scripts: a position that is not a number is logged and leaves it as it was,
+/// rather than turning the sun's rotation and every eased colour into nonsense.
+bool Finite(float value, const char* operation) {
+    if (std::isfinite(value)) return true;
+    Log::Error("SkyDemo.{}: {} is not a number the sky can show; it keeps its state", operation, value);
+    return false;
+}
+
+}  // namespace
+
 void SkyDemo::UpdateTimeLine(float time) {
-    if (!CanUpdate || time == t_time) return;
+    if (!CanUpdate || time == t_time || !Finite(time, "UpdateTimeLine")) return;
     Timeline = time >= 24 ? 0 : time;
     if (!Times.empty() && std::find(Times.begin(), Times.end(), Timeline) == Times.end())
         Log::Error("天气时间点配的不对:{}", Timeline);
@@ -216,7 +229,7 @@ void SkyDemo::UpdateTimeLine(float time) {
 }
 
 void SkyDemo::UpdateRainTime(float rain) {
-    if (!CanUpdate) return;
+    if (!CanUpdate || !Finite(rain, "UpdateRainTime")) return;
     rainIntensity = rain >= 1 ? 0 : rain;
     if (rainIntensity == t_rainIntensity) return;
     if (RainIntensity() >= 0.1f) {
@@ -246,7 +259,7 @@ void SkyDemo::StopRain() {
 }
 
 void SkyDemo::UpdateSnowTime(float snow) {
-    if (!CanUpdate) return;
+    if (!CanUpdate || !Finite(snow, "UpdateSnowTime")) return;
     snowIntensity = snow >= 1 ? 0 : snow;
     if (snowIntensity == t_snowIntensity) return;
     const bool snowing = SnowIntensity() >= 0.1f;

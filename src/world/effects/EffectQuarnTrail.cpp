@@ -125,8 +125,8 @@ void EffectQuarnTrail::Init() {
     // Every build needs a segment point; the sizes that scripts and scenes set are held to what a ribbon
     // can use, so that no number can ask for memory without bound.
     if (MaxFrame < 2 || MaxFrame > maxFrames || granularity > maxGranularity) {
-        Log::Warning("the trail on {} keeps {} to {} snapshots and {} to {} columns", GetSceneObject().Name(),
-                     MaxFrame, std::clamp(MaxFrame, 2, maxFrames), granularity,
+        Log::Warning("the trail on {} asks for {} snapshots and {} columns; it keeps {} and {}",
+                     GetSceneObject().Name(), MaxFrame, granularity, std::clamp(MaxFrame, 2, maxFrames),
                      std::min(granularity, maxGranularity));
     }
     MaxFrame = std::clamp(MaxFrame, 2, maxFrames);
@@ -197,6 +197,7 @@ void EffectQuarnTrail::OnFrame() {
     if (!mInited) return;
     // Checked first, so that a trail that has lost an end fails without changing anything.
     RequireEnds();
+    if (mVertexPool) mVertexPool->FollowOwner();
     const float deltaTime = Time::DeltaTime();
     mElapsedTime += deltaTime;
     if (mIsFading) {

@@ -45,6 +45,12 @@ void GhostTrail::OnLateFrame() {
 
 void GhostTrail::MakeGhost() {
     if (!skinnedMesh || !ghostMaterial) return;
+    // The oldest makes room, so that an interval of 0 with a long life cannot pile up copies without end.
+    if (ghostList.size() >= mostGhosts) {
+        EngineObject::DestroyImmediate(ghostList.front().Mesh);
+        EngineObject::DestroyImmediate(ghostList.front().Mat);
+        ghostList.erase(ghostList.begin());
+    }
     GhostItem item;
     item.Mesh = New<zorb::Mesh>();
     skinnedMesh->BakeMesh(*item.Mesh);

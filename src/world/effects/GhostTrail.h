@@ -25,6 +25,9 @@ public:
         float Alpha = 1;
     };
 
+    /// Afterimages alive at once, whatever the times say; each holds a copy of the baked mesh.
+    static constexpr size_t mostGhosts = 64;
+
     bool openGhostTrail = false;
     Ref<Material> ghostMaterial;              ///< Each afterimage gets its own copy.
     Color tintColor{0.5f, 0.5f, 0.5f, 0.5f};  ///< For the scripts; the trail does not apply it.
@@ -32,7 +35,7 @@ public:
     float lifeTime = 0.5f;                    ///< Seconds an afterimage stays fully visible.
     float fadeTime = 0.3f;                    ///< Seconds of the fade-out.
     float updateTime = 0;                     ///< Seconds since the last afterimage.
-    std::vector<GhostItem> ghostList;         ///< Oldest first.
+    std::vector<GhostItem> ghostList;         ///< Oldest first; at most `mostGhosts`.
     Ref<SkinnedMeshRenderer> skinnedMesh;
 
     static void Describe(Type<GhostTrail>& type);

@@ -94,15 +94,25 @@ void VertexPool::SetMeshObjectActive(bool active) {
     if (_meshFilter) _meshFilter->GetSceneObject().SetActive(active);
 }
 
-void VertexPool::Destroy() {
-    if (_owner.UseWith2D) {
-        if (_meshFilter) {
-            EngineObject::Destroy(_meshFilter->sharedMesh);
-            SceneObject::Destroy(&_meshFilter->GetSceneObject());
-        }
-    } else if (_mesh2d) {
-        EngineObject::DestroyImmediate(_mesh2d);
+void VertexPool::FollowOwner() {
+    if (!_owner.UseWith2D) return;
+    if (!_meshFilter) {
+        CreateMeshObject();
+        // The new mesh has nothing yet: everything goes up again.
+        IndiceChanged = ColorChanged = UVChanged = VertChanged = UV2Changed = VertCountChanged = true;
     }
+    SceneObject& object = _meshFilter->GetSceneObject();
+    Scene& scene = _owner.GetSceneObject().GetScene();
+    if (&object.GetScene() != &scene) object.MoveToScene(scene);
+}
+
+void VertexPool::Destroy() {
+    // Both kinds, since a script may have switched UseWith2D since the pool was made.
+    if (_meshFilter) {
+        EngineObject::Destroy(_meshFilter->sharedMesh);
+        SceneObject::Destroy(&_meshFilter->GetSceneObject());
+    }
+    if (_mesh2d) EngineObject::DestroyImmediate(_mesh2d);
     _meshFilter = nullptr;
     _mesh2d = nullptr;
 }

@@ -60,6 +60,9 @@ public:
     /// Uploads the changed arrays and, without a mesh object, draws the mesh for this frame.
     void LateUpdate();
     void SetMeshObjectActive(bool active);
+    /// Keeps the separate mesh object, which has no parent, in its owner's scene: a scene load that keeps the
+    /// owner keeps the ribbon too, and one that was lost all the same is made again.
+    void FollowOwner();
     /// Destroys the mesh object, or the bare mesh.
     void Destroy();
 

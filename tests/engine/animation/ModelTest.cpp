@@ -186,7 +186,7 @@ TEST_F(ModelTest, BrokenFilesAreClearErrors) {
     };
     const Case cases[] = {
         {"{\"asset\": ", "broken.gltf cannot be read"},
-        {"glTF\x02\0\0\0garbage", "broken.gltf cannot be read"},
+        {"glTF\x02\0\0\0garbage", "broken.gltf is cut short"},
         {spoil("\"indices\":4", "\"indices\":99"), "accessor"},
         {spoil("\"joints\":[2,3,6,4,5,7]", "\"joints\":[2,3,6,4,5,70]"), "joint node 70 does not exist"},
         {spoil("\"children\":[1,2]", "\"children\":[1,2,0]"), ""},

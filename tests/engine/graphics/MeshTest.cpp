@@ -141,3 +141,43 @@ TEST_F(MeshTest, StaticBatchesDrawSharedMaterialsTogetherAndStillCull) {
 
 }  // namespace
 }  // namespace zorb
+
+namespace zorb {
+namespace {
+
+TEST_F(MeshTest, OnlyListsThatChangedAreUploadedAndEmptyOnesNever) {
+    const Ref<Camera> camera = MakeCamera();
+    const Ref<Mesh> mesh = New<Mesh>();
+    const std::vector<Vector3> square = {{-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}};
+    mesh->SetVertices(square);
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    const Ref<SceneObject> object = Shape(Color::red);
+    object->GetComponent<MeshFilter>()->sharedMesh = mesh;
+    Step();
+    const GraphicsCounters& counters = Graphics::Counters();  // The live context's, once it is made.
+    const int64_t live = counters.liveGpuObjects;
+
+    // A list of positions each frame, as a mesh that the game rebuilds: that list alone goes to the driver.
+    for (const float shift : {0.25f, -0.25f}) {
+        std::vector<Vector3> moved = square;
+        for (Vector3& corner : moved) corner.x += shift;
+        const int64_t uploaded = counters.uploadedBytes;
+        mesh->SetVertices(moved);
+        Step();
+        EXPECT_EQ(counters.uploadedBytes - uploaded, static_cast<int64_t>(sizeof(Vector3) * 4));
+        EXPECT_EQ(counters.liveGpuObjects, live);
+        EXPECT_TRUE(IsNear(Middle(*camera->targetTexture), Color::red));
+    }
+
+    // A list that is emptied lets its buffer go, and the mesh draws on without it.
+    mesh->SetColors(std::vector<Color>(4, Color::white));
+    Step();
+    EXPECT_EQ(counters.liveGpuObjects, live + 1);
+    mesh->SetColors({});
+    Step();
+    EXPECT_EQ(counters.liveGpuObjects, live);
+    EXPECT_TRUE(IsNear(Middle(*camera->targetTexture), Color::red));
+}
+
+}  // namespace
+}  // namespace zorb

@@ -358,3 +358,27 @@ TEST_F(GuiTest, DrawsChineseTextAtTheGivenSizes) {
 
 }  // namespace
 }  // namespace zorb
+
+namespace zorb {
+namespace {
+
+TEST(GuiCostTest, NothingIsBuiltForTheGuiUntilSomethingDrawsWithIt) {
+    TestEngine engine;
+    StartGui();
+    const size_t objects = Object::LiveCount();
+    engine.Step(3);
+    EXPECT_EQ(Object::LiveCount(), objects) << "no font atlas without a GUI";
+
+    const Ref<Panel> panel = engine.Spawn<Panel>();
+    bool drawn = false;
+    panel->draw = [&] {
+        Gui::Label({10, 10, 200, 40}, "确定");
+        drawn = true;
+    };
+    engine.Step();
+    EXPECT_TRUE(drawn);
+    EXPECT_GT(Graphics::Counters().gpuObjectsMade, 0);
+}
+
+}  // namespace
+}  // namespace zorb

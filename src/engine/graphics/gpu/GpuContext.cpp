@@ -1,20 +1,35 @@
 #include "engine/graphics/gpu/GpuContext.h"
 
-#include <epoxy/egl.h>
+// The engine names no type of the window system: windows are handed over as numbers.
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/device/Display.h"
 #include "engine/graphics/gpu/Gl.h"
 
 namespace zorb {
 namespace {
 
-/// The display stays initialised for the whole process: only the contexts belong to runs.
-EGLDisplay OpenDisplay() {
+bool HasClientExtension(std::string_view name) {
+    const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (!extensions) return false;
+    for (std::string_view rest = extensions; !rest.empty();) {
+        const size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+/// Without a window the display stays initialised for the whole process: only the contexts belong to runs.
+EGLDisplay OpenSurfacelessDisplay() {
     static EGLDisplay display = [] {
         EGLDisplay opened = EGL_NO_DISPLAY;
-        if (epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
-            opened = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        }
+        if (HasClientExtension("EGL_MESA_platform_surfaceless"))
+            opened = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         if (opened == EGL_NO_DISPLAY) opened = eglGetDisplay(EGL_DEFAULT_DISPLAY);
         EGLint major = 0, minor = 0;
         if (opened == EGL_NO_DISPLAY || !eglInitialize(opened, &major, &minor)) return EGL_NO_DISPLAY;
@@ -24,34 +39,38 @@ EGLDisplay OpenDisplay() {
     return display;
 }
 
+/// The window system's own display, on a connection of the driver's own, so that it does not share the
+/// window's. It belongs to the run that opened it. None when the driver cannot draw into windows.
+EGLDisplay OpenWindowDisplay() {
+    if (!HasClientExtension("EGL_EXT_platform_x11") && !HasClientExtension("EGL_KHR_platform_x11"))
+        return EGL_NO_DISPLAY;
+    EGLDisplay opened = eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLint major = 0, minor = 0;
+    if (opened == EGL_NO_DISPLAY || !eglInitialize(opened, &major, &minor)) return EGL_NO_DISPLAY;
+    return opened;
+}
+
+void* ResolveEntry(const char* name) {
+    return reinterpret_cast<void*>(eglGetProcAddress(name));
+}
+
 struct Context {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
+    EGLSurface surface = EGL_NO_SURFACE;
+    bool ownsDisplay = false;
     int id = 0;
     int maxTextureSide = 0;
     GraphicsCounters counters;
 
     Context() {
         static int made = 0;
-        display = OpenDisplay();
-        if (!eglBindAPI(EGL_OPENGL_ES_API)) throw Error(ErrorKind::NotSupported, "EGL has no OpenGL ES");
-        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_NONE};
-        EGLConfig config = nullptr;
-        EGLint count = 0;
-        if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count == 0) config = nullptr;
-        const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
-                                            EGL_NONE};
-        context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
-        if (context == EGL_NO_CONTEXT) {
-            throw Error(ErrorKind::NotSupported,
-                        "the driver gives no OpenGL ES 3.0 context (EGL error {:#x})", eglGetError());
-        }
-        if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-            eglDestroyContext(display, context);
-            throw Error(ErrorKind::NotSupported,
-                        "the OpenGL ES context cannot be made current (EGL error {:#x})", eglGetError());
-        }
+        // With a window open, the context draws into it; otherwise into textures only.
+        const Display* shown = Display::Current();
+        if (const uintptr_t window = shown ? shown->NativeWindow() : 0) OpenOnWindow(window);
+        if (context == EGL_NO_CONTEXT) OpenSurfaceless();
         id = ++made;
+        gl::Load(&ResolveEntry);
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide);
         // Front faces wind clockwise, and rows of pixels are packed tightly.
         glFrontFace(GL_CW);
@@ -61,7 +80,90 @@ struct Context {
 
     ~Context() {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
         eglDestroyContext(display, context);
+        if (ownsDisplay) eglTerminate(display);
+    }
+
+    void OpenSurfaceless() {
+        display = OpenSurfacelessDisplay();
+        if (!eglBindAPI(EGL_OPENGL_ES_API)) throw Error(ErrorKind::NotSupported, "EGL has no OpenGL ES");
+        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint count = 0;
+        if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count == 0) config = nullptr;
+        context = CreateContext(config);
+        if (context == EGL_NO_CONTEXT) {
+            throw Error(ErrorKind::NotSupported,
+                        "the driver gives no OpenGL ES 3.0 context (EGL error {:#x})", eglGetError());
+        }
+        MakeCurrent();
+    }
+
+    /// Leaves no context when the driver cannot draw into that window, which then shows a copy.
+    void OpenOnWindow(uintptr_t window) {
+        display = OpenWindowDisplay();
+        if (display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) return;
+        const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
+                                           EGL_WINDOW_BIT,
+                                           EGL_RENDERABLE_TYPE,
+                                           EGL_OPENGL_ES3_BIT,
+                                           EGL_RED_SIZE,
+                                           8,
+                                           EGL_GREEN_SIZE,
+                                           8,
+                                           EGL_BLUE_SIZE,
+                                           8,
+                                           EGL_NONE};
+        std::array<EGLConfig, 64> configs{};
+        EGLint count = 0;
+        if (!eglChooseConfig(display, configAttributes, configs.data(), configs.size(), &count)) count = 0;
+        // The window's visual decides which configuration fits it.
+        for (EGLint index = 0; index < count && surface == EGL_NO_SURFACE; ++index) {
+            surface = eglCreateWindowSurface(display, configs[index], window, nullptr);
+            if (surface != EGL_NO_SURFACE) context = CreateContext(configs[index]);
+        }
+        EGLint error = context == EGL_NO_CONTEXT ? eglGetError() : EGL_SUCCESS;
+        if (context != EGL_NO_CONTEXT && !eglMakeCurrent(display, surface, surface, context)) {
+            error = eglGetError();
+            eglDestroyContext(display, context);
+            context = EGL_NO_CONTEXT;
+        }
+        if (context == EGL_NO_CONTEXT) {
+            Log::Warning(
+                "the driver cannot draw into the window (EGL error {:#x}), so it shows a copy of each frame",
+                error);
+            ReleaseWindow();
+            eglTerminate(display);
+            display = EGL_NO_DISPLAY;
+            return;
+        }
+        ownsDisplay = true;
+        // The frame loop paces the frames.
+        eglSwapInterval(display, 0);
+    }
+
+    EGLContext CreateContext(EGLConfig config) const {
+        const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+        return eglCreateContext(display, config, EGL_NO_CONTEXT, attributes);
+    }
+
+    void MakeCurrent() {
+        if (!eglMakeCurrent(display, surface, surface, context)) {
+            const EGLint error = eglGetError();
+            eglDestroyContext(display, context);
+            context = EGL_NO_CONTEXT;
+            throw Error(ErrorKind::NotSupported,
+                        "the OpenGL ES context cannot be made current (EGL error {:#x})", error);
+        }
+    }
+
+    /// The window goes before the context: drawing carries on into textures.
+    void ReleaseWindow() {
+        if (surface == EGL_NO_SURFACE) return;
+        if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+        eglDestroySurface(display, surface);
+        surface = EGL_NO_SURFACE;
     }
 };
 
@@ -74,7 +176,11 @@ void GpuContext::Require() {
     if (context.IfMade()) return;
     if (*failure) throw **failure;
     try {
-        *context;
+        Context& made = *context;
+        if (made.surface != EGL_NO_SURFACE)
+            Display::Closing() += [] {
+                if (Context* live = context.IfMade()) live->ReleaseWindow();
+            };
     } catch (const Error& error) {
         *failure = error;
         throw;
@@ -93,6 +199,21 @@ int GpuContext::LiveId() {
 
 int GpuContext::MaxTextureSide() {
     return context->maxTextureSide;
+}
+
+bool GpuContext::DrawsIntoWindow() {
+    const Context* live = context.IfMade();
+    return live && live->surface != EGL_NO_SURFACE;
+}
+
+void GpuContext::Finish() {
+    if (context.IfMade()) glFinish();
+}
+
+void GpuContext::SwapWindow() {
+    Context& live = *context;
+    if (live.surface != EGL_NO_SURFACE && !eglSwapBuffers(live.display, live.surface))
+        Log::Error("the window's frame cannot be shown (EGL error {:#x})", eglGetError());
 }
 
 GraphicsCounters& GpuContext::Counters() {

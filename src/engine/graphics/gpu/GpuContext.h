@@ -4,8 +4,9 @@
 
 namespace zorb {
 
-/// The driver's context of this run: OpenGL ES 3.0 through EGL, without a surface. The first call that needs
-/// the driver makes it current; it goes when the engine shuts down.
+/// The driver's context of this run: OpenGL ES 3.0 through EGL. The first call that needs the driver makes it
+/// current; it goes when the engine shuts down. When a window is open by then, the context draws into it;
+/// otherwise it has no surface.
 class GpuContext {
 public:
     /// Throws when no driver can give one.
@@ -19,6 +20,15 @@ public:
 
     /// The largest side of a texture.
     static int MaxTextureSide();
+
+    /// Whether frames are shown by drawing into the window and swapping, rather than through a copy.
+    static bool DrawsIntoWindow();
+
+    /// Waits until the driver has carried out every command given so far.
+    static void Finish();
+
+    /// Shows what was drawn into the window.
+    static void SwapWindow();
 
     static GraphicsCounters& Counters();
 };

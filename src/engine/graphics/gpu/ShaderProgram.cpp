@@ -1,11 +1,15 @@
 #include "engine/graphics/gpu/ShaderProgram.h"
 
+#include "engine/base/Digest.h"
+#include "engine/base/File.h"
 #include "engine/base/Log.h"
+#include "engine/base/Path.h"
 #include "engine/base/PerRun.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/gpu/Gl.h"
 #include "engine/graphics/gpu/GpuContext.h"
+#include "engine/scene/Application.h"
 
 namespace zorb {
 namespace {
@@ -66,6 +70,92 @@ private:
     GLuint name_;
 };
 
+PerRun<bool> abandonedCleared;
+
+/// Linked programs, kept as the driver's binaries in the data folder from one run to the next. A file names
+/// the driver that made it; another driver, or another version of this one, compiles afresh and replaces it.
+class ProgramCache {
+public:
+    ProgramCache(const std::string& vertex, const std::string& fragment) {
+        const std::string& data = Application::PersistentDataPath();
+        GLint formats = 0;
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+        if (data.empty() || formats == 0) return;
+        Md5 digest;
+        digest.Add(AsBytes(vertex));
+        digest.Add(AsBytes(std::string_view("\0", 1)));
+        digest.Add(AsBytes(fragment));
+        std::string name;
+        for (const uint8_t byte : digest.Finish()) name += fmt::format("{:02x}", byte);
+        const std::string folder = Path::Combine(data, "ShaderCache");
+        path_ = Path::Combine(folder, name + ".program");
+        // A run killed while it stored a program leaves a half-written copy, which the next one clears.
+        if (bool& cleared = *abandonedCleared; !cleared) {
+            cleared = true;
+            if (Directory::Exists(folder)) Guarded([&] { AtomicFile::DeleteAbandoned(folder); });
+        }
+    }
+
+    /// Whether the program was loaded, linked, from its binary. A stale or damaged one is refused.
+    bool Load(GLuint program) const {
+        if (path_.empty() || !File::Exists(path_)) return false;
+        std::string refusal;
+        Guarded([&] {
+            const Bytes file = File::ReadAllBytes(path_);
+            const std::string_view text = AsText(file);
+            const std::string header = Header();
+            // The header, then the binary's format and its bytes.
+            if (!text.starts_with(header) || file.size() < header.size() + sizeof(GLenum)) {
+                refusal = "it was made by another driver";
+                return;
+            }
+            GLenum format = 0;
+            std::memcpy(&format, file.data() + header.size(), sizeof(format));
+            const size_t start = header.size() + sizeof(format);
+            glProgramBinary(program, format, file.data() + start, static_cast<GLsizei>(file.size() - start));
+            GLint linked = 0;
+            glGetProgramiv(program, GL_LINK_STATUS, &linked);
+            if (!linked) refusal = "the driver refused it";
+        });
+        if (refusal.empty()) return true;
+        Log::Info("the compiled program {} is stale ({}), so it is compiled again", path_, refusal);
+        return false;
+    }
+
+    void Store(GLuint program) const {
+        if (path_.empty()) return;
+        GLint length = 0;
+        glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+        if (length <= 0) return;
+        const std::string header = Header();
+        Bytes file(header.size() + sizeof(GLenum) + static_cast<size_t>(length));
+        std::memcpy(file.data(), header.data(), header.size());
+        GLenum format = 0;
+        GLsizei written = 0;
+        glGetProgramBinary(program, length, &written, &format, file.data() + header.size() + sizeof(format));
+        if (written <= 0) return;
+        std::memcpy(file.data() + header.size(), &format, sizeof(format));
+        file.resize(header.size() + sizeof(format) + static_cast<size_t>(written));
+        Guarded([&] {
+            Directory::Create(std::string(Path::Parent(path_)));
+            File::WriteAllBytes(path_, file);
+        });
+    }
+
+private:
+    /// What the driver says it is, which a binary must match.
+    static std::string Header() {
+        const auto text = [](GLenum name) {
+            const auto* value = reinterpret_cast<const char*>(glGetString(name));
+            return value ? std::string(value) : std::string();
+        };
+        return fmt::format("zorb program 1\n{}\n{}\n{}\n", text(GL_VENDOR), text(GL_RENDERER),
+                           text(GL_VERSION));
+    }
+
+    std::string path_;
+};
+
 /// The scratch space for arrays of values, kept so that a steady frame allocates nothing.
 std::vector<float>& Scratch(size_t floats) {
     static std::vector<float> scratch;
@@ -118,9 +208,18 @@ const ShaderProgram* ShaderProgram::For(ShaderDefinition& shader, ShaderPass& pa
 
 ShaderProgram::ShaderProgram(const ShaderDefinition& shader, const ShaderPass& pass, uint64_t keywords)
     : program_(GpuObject::Kind::Program) {
-    const Stage vertex(GL_VERTEX_SHADER, AssembleStage(shader, pass, true, keywords), shader);
-    const Stage fragment(GL_FRAGMENT_SHADER, AssembleStage(shader, pass, false, keywords), shader);
+    const std::string vertexSource = AssembleStage(shader, pass, true, keywords);
+    const std::string fragmentSource = AssembleStage(shader, pass, false, keywords);
     const GLuint program = program_.Name();
+    const ProgramCache cache(vertexSource, fragmentSource);
+    if (cache.Load(program)) {
+        ++GpuContext::Counters().variantsCompiled;
+        FindUniforms();
+        return;
+    }
+    const Stage vertex(GL_VERTEX_SHADER, vertexSource, shader);
+    const Stage fragment(GL_FRAGMENT_SHADER, fragmentSource, shader);
+    glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glAttachShader(program, vertex.Name());
     glAttachShader(program, fragment.Name());
     glLinkProgram(program);
@@ -133,6 +232,7 @@ ShaderProgram::ShaderProgram(const ShaderDefinition& shader, const ShaderPass& p
                     ExplainCompileLog(shader, LogOf(program, true)));
     }
     ++GpuContext::Counters().variantsCompiled;
+    cache.Store(program);
     FindUniforms();
 }
 

@@ -32,8 +32,9 @@ FontFace::FontFace(Bytes bytes) : bytes_(std::move(bytes)) {
     RequireOutlines(FT_New_Memory_Face(OpenLibrary(), data, std::ssize(bytes_), 0, &face_));
 }
 
-FontFace::FontFace(const std::string& path) {
-    RequireOutlines(FT_New_Face(OpenLibrary(), path.c_str(), 0, &face_));
+FontFace::FontFace(const std::string& path) : mapping_(MappedFile::Open(path)) {
+    const ByteView bytes = mapping_->Bytes();
+    RequireOutlines(FT_New_Memory_Face(OpenLibrary(), bytes.data(), std::ssize(bytes), 0, &face_));
 }
 
 bool FontFace::HasCharacter(char32_t code) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Picture.h"
+#include "engine/base/MappedFile.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -23,6 +24,7 @@ public:
 
     // These throw for anything but a scalable font.
     explicit FontFace(Bytes bytes);
+    /// Reads the file through the process's one mapping of it.
     explicit FontFace(const std::string& path);
 
     bool HasCharacter(char32_t code) const;
@@ -41,6 +43,7 @@ private:
     bool Load(char32_t code, int size);
 
     Bytes bytes_;
+    std::shared_ptr<const MappedFile> mapping_;
     std::unique_ptr<FT_LibraryRec_, Closer> library_;
     FT_FaceRec_* face_ = nullptr;  ///< Owned by the library.
     int size_ = 0;
