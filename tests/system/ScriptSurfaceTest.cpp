@@ -7,6 +7,7 @@
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "system/GameFolder.h"
+#include "transfer/peers/Peers.h"
 
 namespace zorb {
 namespace {
@@ -249,6 +250,34 @@ TEST_F(ScriptSurfaceTest, EveryOtherConsumedRowReachesItsMemberAndFires) {
           "reporter Error", "extras asked"}) {
         EXPECT_TRUE(Has(notes, line)) << line << "\n" << result.output;
     }
+}
+
+// The web socket raises the rows of a byte array and of a text: what the peer echoes, and the failure of
+// a connect that nothing answers.
+TEST_F(ScriptSurfaceTest, TheWebSocketRaisesTheRowsOfBytesAndText) {
+    const WebSocketPeer peer;
+    const auto result = Run(fmt::format(R"(
+    local WS = WebSockets.LuaWebSocket
+    local heard = {{}}
+    local echoing = WS.New()
+    echoing.onConnected = function(code) if code == 0 then echoing:SendMessageByText("ping") end end
+    echoing.onMessage = System.Action_bytes(function(bytes) heard.bytes = tostring(bytes) end)
+    echoing:ConnectServer("{}")
+    local refused = WS.New()
+    refused.onError = System.Action_string(function(text) heard.text = #text > 0 end)
+    refused:ConnectServer("ws://127.0.0.1:{}/")
+    everyFrame[#everyFrame + 1] = function()
+        if heard.bytes and heard.text ~= nil and not heard.done then
+            heard.done = true
+            print("SOCKETS " .. heard.bytes .. " " .. tostring(heard.text))
+            Engine.Application.Quit()
+        end
+    end
+)",
+                                        peer.Url(), FreePort()),
+                            {"--frames", "100000"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(Find(result, "SOCKETS ping true"), std::string::npos) << result.output;
 }
 
 TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {
