@@ -27,16 +27,28 @@ std::vector<std::string> Command(std::string_view line, const TemporaryFolder& w
     return command;
 }
 
-/// A picture and a sound that the page asks to be put in place: the page cannot hold them.
-void PutFilesOfYourOwn(const TemporaryFolder& work) {
+/// A crate's checked picture, as PNG.
+Bytes CratePng() {
     Picture picture(16, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             picture.At(x, y) = (x / 4 + y / 4) % 2 ? Color32{200, 140, 60, 255} : Color32{90, 50, 20, 255};
         }
     }
-    const Bytes png = picture.EncodePng();
-    work.Write("mygame/Resources/crate.png", AsText(png));
+    return picture.EncodePng();
+}
+
+/// How many pixels of the row (counted from the bottom), from x to x + width, are brighter than the dark blue
+/// that the page's camera clears to.
+int LitPixels(const Picture& picture, int row, int x, int width) {
+    int lit = 0;
+    for (int end = x + width; x < end; ++x) lit += picture.At(x, row).r > 50;
+    return lit;
+}
+
+/// A picture and a sound that the page asks to be put in place: the page cannot hold them.
+void PutFilesOfYourOwn(const TemporaryFolder& work) {
+    work.Write("mygame/Resources/crate.png", AsText(CratePng()));
     const Bytes wav = AudioClip::Create("beep", 2000, 1, 8000)->EncodeWav();
     work.Write("mygame/Resources/beep.wav", AsText(wav));
 }
@@ -97,6 +109,10 @@ TEST(FirstGameTest, EverySnippetOfThePageRunsAsItStands) {
         const Color32 button = Picture::Decode(File::ReadAllBytes(work / name)).At(640, 560);
         EXPECT_GT(button.b, button.r + 60) << name << ": the blue button where the clicks went";
     }
+    // In the packed game the camera follows: the box moved as far as on the title, and stays in the middle.
+    const Picture packed = Picture::Decode(File::ReadAllBytes(work / "packed.png"));
+    EXPECT_GT(LitPixels(packed, 340, 580, 120), 90) << "the box, in the middle";
+    EXPECT_EQ(LitPixels(packed, 340, 760, 160), 0) << "nothing where the box would be without the camera";
 }
 
 constexpr std::string_view startAtOnce = "function StartUpdate() LuaClient_UpdateCallBack(0) end\n";
@@ -144,6 +160,17 @@ TEST(FirstGameTest, EachMistakeSaysWhichFileWhereAndWhatToDo) {
              return {"cannot read the core script bundle " + folder.PackagedCore(),
                      "a copy of its first 1024 bytes in front", "--offset 1024`", "[9005]"};
          }},
+        {"a packed game without its resource version",
+         [](const GameFolder& folder) {
+             folder.PackCore(std::string(startAtOnce), "function Main() end");
+             File::Delete(folder.BundleFolder() + "/version.txt");
+         },
+         {},
+         [](const GameFolder& folder) -> std::vector<std::string> {
+             return {"there is no resource version file \"" + folder.BundleFolder() + "/version.txt\"",
+                     "the setting ResVersion of gamesetting.json names", "put one there",
+                     "or run with --loose", "[9001]"};
+         }},
         {"a scene field under its script name",
          [](const GameFolder& folder) {
              WriteLooseGame(folder,
@@ -158,6 +185,25 @@ TEST(FirstGameTest, EachMistakeSaysWhichFileWhereAndWhatToDo) {
              return {"Title.scene", R"(Camera has no field "clearFlags"; did you mean "clearMode"?)",
                      "(its fields, nearest first: clearMode, "};
          }},
+        {"a misspelt class and enumeration value in a scene",
+         [](const GameFolder& folder) {
+             WriteLooseGame(folder,
+                            "for _, name in ipairs({'Lamp', 'Eye'}) do\n"
+                            "        print(pcall(Engine.SceneManagement.SceneManager.LoadScene, name, "
+                            "Engine.SceneManagement.LoadSceneMode.Single))\n"
+                            "    end");
+             folder.game.Write("Resources/Lamp.scene",
+                               R"({"objects": [{"name": "Sun", "components": [{"type": "Ligth"}]}]})");
+             folder.game.Write(
+                 "Resources/Eye.scene",
+                 R"({"objects": [{"name": "Eye", "components": [{"type": "Camera", "clearMode": "Sky"}]}]})");
+         },
+         {"--loose"},
+         [](const GameFolder&) -> std::vector<std::string> {
+             return {R"(Lamp.scene: Sun: components: there is no class named "Ligth"; did you mean "Light"?)",
+                     R"(Eye.scene: Eye: Camera.clearMode: CameraClearMode has no value "Sky")",
+                     "(its values, nearest first: Skybox, "};
+         }},
         {"a misspelt entry of a template's object",
          [](const GameFolder& folder) {
              WriteLooseGame(folder, "Engine.Resources.Load('Box.template')");
@@ -167,6 +213,35 @@ TEST(FirstGameTest, EachMistakeSaysWhichFileWhereAndWhatToDo) {
          [](const GameFolder&) -> std::vector<std::string> {
              return {
                  R"(Box.template: Box: postion: an object has no entry "postion"; did you mean "position"?)"};
+         }},
+        {"a misspelt field of a template's component",
+         [](const GameFolder& folder) {
+             WriteLooseGame(folder, "Engine.Resources.Load('Hud.template')");
+             folder.game.Write("Resources/Hud.template", R"({"name": "Hud", "components": [{"type": "Canvas"},
+                 {"type": "CanvasScaler", "referenceResolutoin": [1280, 720]}]})");
+         },
+         {"--loose"},
+         [](const GameFolder&) -> std::vector<std::string> {
+             return {
+                 "Hud.template: Hud: ",
+                 R"(CanvasScaler has no field "referenceResolutoin"; did you mean "referenceResolution"?)"};
+         }},
+        {"a name without its extension that several resources share",
+         [](const GameFolder& folder) {
+             WriteLooseGame(folder,
+                            "for _, name in ipairs({'Crate', 'crate', 'CRATE.png', 'b/crate'}) do\n"
+                            "        print('Load', name, Engine.Resources.Load(name))\n"
+                            "    end");
+             folder.game.Write("Resources/crate.png", AsText(CratePng()));
+             folder.game.Write("Resources/Crate.material", R"({"shader": "Lit"})");
+             folder.game.Write("Resources/b/crate.wav",
+                               AsText(AudioClip::Create("b", 800, 1, 8000)->EncodeWav()));
+         },
+         {"--loose"},
+         [](const GameFolder&) -> std::vector<std::string> {
+             // Of equal fits the first by path: the same one whatever order the files were written in.
+             return {"Load\tCrate\tCrate (Material)", "Load\tcrate\tCrate (Material)",
+                     "Load\tCRATE.png\tcrate (Texture2D)", "Load\tb/crate\tcrate (AudioClip)"};
          }},
         {"resources that are not there",
          [](const GameFolder& folder) {

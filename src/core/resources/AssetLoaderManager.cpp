@@ -111,10 +111,22 @@ std::string DescribeMainArchive(std::string_view separator) {
 }
 
 void CheckIsNewApp() {
-    const std::string digest = GameSetting::isNotResInPackage()
-                                   ? CommonTools::GetMd5(DescribeMainArchive(",,"))
-                                   : CommonTools::GetMd5(CommonTools::RequireAllBytes(
-                                         StreamingBundleFolder() + GameSetting::ResVersion()));
+    std::string digest;
+    if (GameSetting::isNotResInPackage()) {
+        digest = CommonTools::GetMd5(DescribeMainArchive(",,"));
+    } else {
+        const std::string versionFile = StreamingBundleFolder() + GameSetting::ResVersion();
+        const std::optional<Bytes> version = CommonTools::ReadAllBytes(versionFile);
+        if (!version) {
+            throw Error(
+                ErrorKind::FileNotFound,
+                "there is no resource version file \"{}\". It is the file that the setting ResVersion of "
+                "gamesetting.json names, beside the core script bundle; put one there (any text: a "
+                "release changes it with each version of its resources), or run with --loose",
+                versionFile);
+        }
+        digest = CommonTools::GetMd5(*version);
+    }
     SetResVersionMd5(digest + Application::Settings().version);
 
     const std::string stored = PlayerPrefs::GetString(PlayerPrefs_ResVersionMd5, "null");

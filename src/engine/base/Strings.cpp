@@ -109,13 +109,18 @@ std::optional<std::string> Suggestion(std::string_view word, const std::vector<s
 }
 
 std::string SuggestionText(std::string_view word, const std::vector<std::string>& candidates,
-                           std::string_view what) {
+                           std::string_view what, size_t most) {
     std::string text;
     if (const auto suggestion = Suggestion(word, candidates))
         text = fmt::format("; did you mean \"{}\"?", *suggestion);
     if (candidates.empty()) return text + fmt::format("; there are no {}", what);
-    return text +
-           fmt::format(" (its {}, nearest first: {})", what, fmt::join(NearestFirst(word, candidates), ", "));
+    std::vector<std::string> nearest = NearestFirst(word, candidates);
+    std::string more;
+    if (nearest.size() > most) {
+        more = fmt::format(" and {} more", nearest.size() - most);
+        nearest.resize(most);
+    }
+    return text + fmt::format(" (its {}, nearest first: {}{})", what, fmt::join(nearest, ", "), more);
 }
 
 std::optional<int64_t> ParseInteger(std::string_view text) {

@@ -47,8 +47,9 @@ std::vector<std::string> NearestFirst(std::string_view word, std::vector<std::st
 std::optional<std::string> Suggestion(std::string_view word, const std::vector<std::string>& candidates);
 
 /// What follows the failure to find a word: `; did you mean "near"? (its <what>, nearest first: near, ...)`.
+/// Past `most` candidates the list ends with how many more there are.
 std::string SuggestionText(std::string_view word, const std::vector<std::string>& candidates,
-                           std::string_view what);
+                           std::string_view what, size_t most = SIZE_MAX);
 
 // The whole text, but for white space at its ends, must be the number.
 std::optional<int64_t> ParseInteger(std::string_view text);

@@ -70,7 +70,13 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 
 const TypeInfo& TypeInfo::Get(std::string_view name) {
     const TypeInfo* type = Find(name);
-    if (!type) throw Error(ErrorKind::Argument, "there is no class named \"{}\"", name);
+    if (!type) {
+        std::vector<std::string> names;
+        for (const TypeInfo* known : All()) names.push_back(known->Name());
+        const auto suggestion = Suggestion(name, names);
+        throw Error(ErrorKind::Argument, "there is no class named \"{}\"{}", name,
+                    suggestion ? fmt::format("; did you mean \"{}\"?", *suggestion) : "");
+    }
     return *type;
 }
 

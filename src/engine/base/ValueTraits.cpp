@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/base/Strings.h"
+
 namespace zorb {
 namespace {
 
@@ -199,7 +201,10 @@ int detail::UnpackEnum(const Value& value, const EnumInfo& type) {
     if (const auto* held = value.If<EnumValue>(); held && held->type == &type) return held->number;
     if (const auto* name = value.If<std::string>()) {
         if (const auto number = type.Find(*name)) return *number;
-        throw Error(ErrorKind::Format, "{} has no value \"{}\"", type.Name(), *name);
+        std::vector<std::string> names;
+        for (const EnumInfo::Entry& entry : type.Entries()) names.push_back(entry.name);
+        throw Error(ErrorKind::Format, "{} has no value \"{}\"{}", type.Name(), *name,
+                    SuggestionText(*name, names, "values", 12));
     }
     if (!value.IsNumber()) value.ThrowNot(type.Name());
     const int number = Truncate(value.AsNumber());

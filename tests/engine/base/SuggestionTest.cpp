@@ -27,6 +27,9 @@ TEST(SuggestionTest, OffersOnlyANearNameAndListsTheRestNearestFirst) {
         R"(; did you mean "clearMode"? (its fields, nearest first: clearMode, depth, fieldOfView, rect, )"
         R"(backgroundColor))");
     EXPECT_EQ(SuggestionText("clearFlags", {}, "fields"), "; there are no fields");
+    // A long list, as of the key codes, is cut after the nearest ones.
+    EXPECT_EQ(SuggestionText("dept", fields, "values", 2),
+              R"(; did you mean "depth"? (its values, nearest first: depth, rect and 3 more))");
 }
 
 }  // namespace
