@@ -11,35 +11,35 @@ Engine = {}
 ---@field tag string
 Engine.Component = {}
 function Engine.Component:StopAllTasks() end
----@param a table|string
+---@param type table|string
 ---@return Engine.Component
-function Engine.Component:GetComponent(a) end
----@param a table|string
+function Engine.Component:GetComponent(type) end
+---@param type table|string
 ---@return Engine.Component[]
-function Engine.Component:GetComponents(a) end
----@param a table|string
----@param b? boolean
+function Engine.Component:GetComponents(type) end
+---@param type table|string
+---@param inactive? boolean
 ---@return Engine.Component
-function Engine.Component:GetComponentInChildren(a, b) end
----@param a table|string
----@param b? boolean
+function Engine.Component:GetComponentInChildren(type, inactive) end
+---@param type table|string
+---@param inactive? boolean
 ---@return Engine.Component[]
-function Engine.Component:GetComponentsInChildren(a, b) end
----@param a table|string
----@param b? boolean
+function Engine.Component:GetComponentsInChildren(type, inactive) end
+---@param type table|string
+---@param inactive? boolean
 ---@return Engine.Component
-function Engine.Component:GetComponentInParent(a, b) end
----@param a string
----@param b? any
+function Engine.Component:GetComponentInParent(type, inactive) end
+---@param method string
+---@param value? any
 ---@return boolean
-function Engine.Component:SendMessage(a, b) end
----@param a string
----@param b? any
+function Engine.Component:SendMessage(method, value) end
+---@param method string
+---@param value? any
 ---@return boolean
-function Engine.Component:BroadcastMessage(a, b) end
----@param a string
+function Engine.Component:BroadcastMessage(method, value) end
+---@param tag string
 ---@return boolean
-function Engine.Component:CompareTag(a) end
+function Engine.Component:CompareTag(tag) end
 
 ---@class Engine.Transform: Engine.Component
 ---@field position Vector3
@@ -59,60 +59,60 @@ function Engine.Component:CompareTag(a) end
 ---@field root Engine.Transform Read-only.
 ---@field childCount integer Read-only.
 Engine.Transform = {}
----@param a Engine.Transform
----@param b? boolean
-function Engine.Transform:SetParent(a, b) end
----@param a Vector3
----@param b Quaternion
-function Engine.Transform:SetPositionAndRotation(a, b) end
----@param a Vector3
----@param b? Engine.Space
----@overload fun(a: number, b: number, c: number, d?: Engine.Space)
-function Engine.Transform:Translate(a, b) end
----@param a Vector3
----@param b? Engine.Space
----@overload fun(a: number, b: number, c: number, d?: Engine.Space)
-function Engine.Transform:Rotate(a, b) end
----@param a Vector3
----@param b Vector3
----@param c number
-function Engine.Transform:RotateAround(a, b, c) end
----@param a Vector3
----@param b? Vector3
----@overload fun(a: Engine.Transform, b?: Vector3)
-function Engine.Transform:LookAt(a, b) end
----@param a Vector3
+---@param parent Engine.Transform
+---@param worldPositionStays? boolean
+function Engine.Transform:SetParent(parent, worldPositionStays) end
+---@param position Vector3
+---@param rotation Quaternion
+function Engine.Transform:SetPositionAndRotation(position, rotation) end
+---@param offset Vector3
+---@param space? Engine.Space
+---@overload fun(x: number, y: number, z: number, space?: Engine.Space)
+function Engine.Transform:Translate(offset, space) end
+---@param eulerDegrees Vector3
+---@param space? Engine.Space
+---@overload fun(x: number, y: number, z: number, space?: Engine.Space)
+function Engine.Transform:Rotate(eulerDegrees, space) end
+---@param point Vector3
+---@param axis Vector3
+---@param degrees number
+function Engine.Transform:RotateAround(point, axis, degrees) end
+---@param point Vector3
+---@param up? Vector3
+---@overload fun(target: Engine.Transform, up?: Vector3)
+function Engine.Transform:LookAt(point, up) end
+---@param point Vector3
 ---@return Vector3
-function Engine.Transform:TransformPoint(a) end
----@param a Vector3
+function Engine.Transform:TransformPoint(point) end
+---@param vector Vector3
 ---@return Vector3
-function Engine.Transform:TransformVector(a) end
----@param a Vector3
+function Engine.Transform:TransformVector(vector) end
+---@param direction Vector3
 ---@return Vector3
-function Engine.Transform:TransformDirection(a) end
----@param a Vector3
+function Engine.Transform:TransformDirection(direction) end
+---@param point Vector3
 ---@return Vector3
-function Engine.Transform:InverseTransformPoint(a) end
----@param a Vector3
+function Engine.Transform:InverseTransformPoint(point) end
+---@param vector Vector3
 ---@return Vector3
-function Engine.Transform:InverseTransformVector(a) end
----@param a Vector3
+function Engine.Transform:InverseTransformVector(vector) end
+---@param direction Vector3
 ---@return Vector3
-function Engine.Transform:InverseTransformDirection(a) end
----@param a integer
+function Engine.Transform:InverseTransformDirection(direction) end
+---@param index integer
 ---@return Engine.Transform
-function Engine.Transform:GetChild(a) end
----@param a string
+function Engine.Transform:GetChild(index) end
+---@param path string
 ---@return Engine.Transform
-function Engine.Transform:Find(a) end
----@param a Engine.Transform
+function Engine.Transform:Find(path) end
+---@param ancestor Engine.Transform
 ---@return boolean
-function Engine.Transform:IsChildOf(a) end
+function Engine.Transform:IsChildOf(ancestor) end
 function Engine.Transform:DetachChildren() end
 ---@return integer
 function Engine.Transform:GetSiblingIndex() end
----@param a integer
-function Engine.Transform:SetSiblingIndex(a) end
+---@param index integer
+function Engine.Transform:SetSiblingIndex(index) end
 function Engine.Transform:SetAsFirstSibling() end
 function Engine.Transform:SetAsLastSibling() end
 
@@ -120,9 +120,9 @@ function Engine.Transform:SetAsLastSibling() end
 ---@field World Engine.Space A constant.
 ---@field Self Engine.Space A constant.
 Engine.Space = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.Space.FromInt(a) end
+function Engine.Space.FromInt(number) end
 
 ---@class Engine.Material: Engine.EngineObject
 ---@field shader Engine.Shader
@@ -132,76 +132,76 @@ function Engine.Space.FromInt(a) end
 ---@field passCount integer Read-only.
 ---@field shaderKeywords string[] Read-only.
 Engine.Material = {}
----@param a Engine.Shader
+---@param shader Engine.Shader
 ---@return Engine.Material
 ---@overload fun(): Engine.Material
-function Engine.Material.New(a) end
----@param a string
+function Engine.Material.New(shader) end
+---@param name string
 ---@return boolean
-function Engine.Material:HasProperty(a) end
----@param a string
+function Engine.Material:HasProperty(name) end
+---@param name string
 ---@return number
-function Engine.Material:GetFloat(a) end
----@param a string
----@param b number
-function Engine.Material:SetFloat(a, b) end
----@param a string
+function Engine.Material:GetFloat(name) end
+---@param name string
+---@param value number
+function Engine.Material:SetFloat(name, value) end
+---@param name string
 ---@return integer
-function Engine.Material:GetInt(a) end
----@param a string
----@param b integer
-function Engine.Material:SetInt(a, b) end
----@param a string
+function Engine.Material:GetInt(name) end
+---@param name string
+---@param value integer
+function Engine.Material:SetInt(name, value) end
+---@param name string
 ---@return Color
-function Engine.Material:GetColor(a) end
----@param a string
----@param b Color
-function Engine.Material:SetColor(a, b) end
----@param a string
+function Engine.Material:GetColor(name) end
+---@param name string
+---@param value Color
+function Engine.Material:SetColor(name, value) end
+---@param name string
 ---@return Vector4
-function Engine.Material:GetVector(a) end
----@param a string
----@param b Vector4
-function Engine.Material:SetVector(a, b) end
----@param a string
+function Engine.Material:GetVector(name) end
+---@param name string
+---@param value Vector4
+function Engine.Material:SetVector(name, value) end
+---@param name string
 ---@return Engine.Texture
-function Engine.Material:GetTexture(a) end
----@param a string
----@param b Engine.Texture
-function Engine.Material:SetTexture(a, b) end
----@param a string
+function Engine.Material:GetTexture(name) end
+---@param name string
+---@param value Engine.Texture
+function Engine.Material:SetTexture(name, value) end
+---@param name string
 ---@return Vector2
-function Engine.Material:GetTextureScale(a) end
----@param a string
----@param b Vector2
-function Engine.Material:SetTextureScale(a, b) end
----@param a string
+function Engine.Material:GetTextureScale(name) end
+---@param name string
+---@param value Vector2
+function Engine.Material:SetTextureScale(name, value) end
+---@param name string
 ---@return Vector2
-function Engine.Material:GetTextureOffset(a) end
----@param a string
----@param b Vector2
-function Engine.Material:SetTextureOffset(a, b) end
----@param a string
+function Engine.Material:GetTextureOffset(name) end
+---@param name string
+---@param value Vector2
+function Engine.Material:SetTextureOffset(name, value) end
+---@param name string
 ---@return boolean
-function Engine.Material:IsKeywordEnabled(a) end
----@param a string
-function Engine.Material:EnableKeyword(a) end
----@param a string
-function Engine.Material:DisableKeyword(a) end
----@param a string
+function Engine.Material:IsKeywordEnabled(name) end
+---@param name string
+function Engine.Material:EnableKeyword(name) end
+---@param name string
+function Engine.Material:DisableKeyword(name) end
+---@param tag string
 ---@return string
-function Engine.Material:GetTag(a) end
----@param a string
+function Engine.Material:GetTag(tag) end
+---@param name string
 ---@return integer
-function Engine.Material:FindPass(a) end
----@param a string
+function Engine.Material:FindPass(name) end
+---@param pass string
 ---@return boolean
-function Engine.Material:GetShaderPassEnabled(a) end
----@param a string
----@param b boolean
-function Engine.Material:SetShaderPassEnabled(a, b) end
----@param a Engine.Material
-function Engine.Material:CopyPropertiesFromMaterial(a) end
+function Engine.Material:GetShaderPassEnabled(pass) end
+---@param pass string
+---@param on boolean
+function Engine.Material:SetShaderPassEnabled(pass, on) end
+---@param other Engine.Material
+function Engine.Material:CopyPropertiesFromMaterial(other) end
 
 ---@class Engine.Light: Engine.Component
 ---@field type Engine.LightType
@@ -217,9 +217,9 @@ Engine.Light = {}
 ---@field Point Engine.LightType A constant.
 ---@field Spot Engine.LightType A constant.
 Engine.LightType = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.LightType.FromInt(a) end
+function Engine.LightType.FromInt(number) end
 
 ---@class Engine.Camera: Engine.Component
 ---@field main Engine.Camera Read-only.
@@ -250,45 +250,45 @@ Engine.Camera = {}
 function Engine.Camera:ResetAspect() end
 function Engine.Camera:ResetProjectionMatrix() end
 function Engine.Camera:ResetWorldToCameraMatrix() end
----@param a Vector3
+---@param point Vector3
 ---@return Vector3
-function Engine.Camera:WorldToScreenPoint(a) end
----@param a Vector3
+function Engine.Camera:WorldToScreenPoint(point) end
+---@param point Vector3
 ---@return Vector3
-function Engine.Camera:ScreenToWorldPoint(a) end
----@param a Vector3
+function Engine.Camera:ScreenToWorldPoint(point) end
+---@param point Vector3
 ---@return Vector3
-function Engine.Camera:WorldToViewportPoint(a) end
----@param a Vector3
+function Engine.Camera:WorldToViewportPoint(point) end
+---@param point Vector3
 ---@return Vector3
-function Engine.Camera:ViewportToWorldPoint(a) end
----@param a Vector3
+function Engine.Camera:ViewportToWorldPoint(point) end
+---@param point Vector3
 ---@return Vector3
-function Engine.Camera:ScreenToViewportPoint(a) end
----@param a Vector3
+function Engine.Camera:ScreenToViewportPoint(point) end
+---@param point Vector3
 ---@return Vector3
-function Engine.Camera:ViewportToScreenPoint(a) end
----@param a Vector3
+function Engine.Camera:ViewportToScreenPoint(point) end
+---@param point Vector3
 ---@return Ray
-function Engine.Camera:ScreenPointToRay(a) end
----@param a Vector3
+function Engine.Camera:ScreenPointToRay(point) end
+---@param point Vector3
 ---@return Ray
-function Engine.Camera:ViewportPointToRay(a) end
+function Engine.Camera:ViewportPointToRay(point) end
 function Engine.Camera:Render() end
----@param a Engine.Shader
----@param b? string
-function Engine.Camera:RenderWithShader(a, b) end
----@param a Engine.Shader
----@param b? string
-function Engine.Camera:SetReplacementShader(a, b) end
+---@param shader Engine.Shader
+---@param tag? string
+function Engine.Camera:RenderWithShader(shader, tag) end
+---@param shader Engine.Shader
+---@param tag? string
+function Engine.Camera:SetReplacementShader(shader, tag) end
 function Engine.Camera:ResetReplacementShader() end
----@param a Engine.RenderTexture
----@param b? Engine.RenderTexture
-function Engine.Camera:SetTargetBuffers(a, b) end
----@param a Engine.RenderTexture
-function Engine.Camera:RenderToCubemap(a) end
----@param a Engine.Camera
-function Engine.Camera:CopyFrom(a) end
+---@param color Engine.RenderTexture
+---@param depthBuffer? Engine.RenderTexture
+function Engine.Camera:SetTargetBuffers(color, depthBuffer) end
+---@param cube Engine.RenderTexture
+function Engine.Camera:RenderToCubemap(cube) end
+---@param other Engine.Camera
+function Engine.Camera:CopyFrom(other) end
 ---@overload fun(callback: fun(a: Engine.Camera), self?: table): CameraCallback
 function Engine.Camera.CameraCallback(...) end
 
@@ -298,17 +298,17 @@ function Engine.Camera.CameraCallback(...) end
 ---@field Depth Engine.CameraClearFlags A constant.
 ---@field Nothing Engine.CameraClearFlags A constant.
 Engine.CameraClearFlags = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.CameraClearFlags.FromInt(a) end
+function Engine.CameraClearFlags.FromInt(number) end
 
 ---@class Engine.DepthTextureMode
 ---@field None Engine.DepthTextureMode A constant.
 ---@field Depth Engine.DepthTextureMode A constant.
 Engine.DepthTextureMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.DepthTextureMode.FromInt(a) end
+function Engine.DepthTextureMode.FromInt(number) end
 
 ---@class Engine.Behaviour: Engine.EngineObject
 Engine.Behaviour = {}
@@ -326,83 +326,83 @@ Engine.ScriptBehaviour = {}
 ---@field tag string
 Engine.SceneObject = {}
 ---@return Engine.SceneObject
----@overload fun(a: string, ...: table|string): Engine.SceneObject
+---@overload fun(name: string, ...: table|string): Engine.SceneObject
 function Engine.SceneObject.New() end
----@param a string
+---@param path string
 ---@return Engine.SceneObject
-function Engine.SceneObject.Find(a) end
----@param a string
+function Engine.SceneObject.Find(path) end
+---@param tag string
 ---@return Engine.SceneObject
-function Engine.SceneObject.FindWithTag(a) end
----@param a string
+function Engine.SceneObject.FindWithTag(tag) end
+---@param tag string
 ---@return Engine.SceneObject[]
-function Engine.SceneObject.FindAllWithTag(a) end
----@param a table|string
+function Engine.SceneObject.FindAllWithTag(tag) end
+---@param type table|string
 ---@return Engine.Component
-function Engine.SceneObject:AddComponent(a) end
----@param a boolean
-function Engine.SceneObject:SetActive(a) end
----@param a table|string
+function Engine.SceneObject:AddComponent(type) end
+---@param active boolean
+function Engine.SceneObject:SetActive(active) end
+---@param type table|string
 ---@return Engine.Component
-function Engine.SceneObject:GetComponent(a) end
----@param a table|string
+function Engine.SceneObject:GetComponent(type) end
+---@param type table|string
 ---@return Engine.Component[]
-function Engine.SceneObject:GetComponents(a) end
----@param a table|string
----@param b? boolean
+function Engine.SceneObject:GetComponents(type) end
+---@param type table|string
+---@param inactive? boolean
 ---@return Engine.Component
-function Engine.SceneObject:GetComponentInChildren(a, b) end
----@param a table|string
----@param b? boolean
+function Engine.SceneObject:GetComponentInChildren(type, inactive) end
+---@param type table|string
+---@param inactive? boolean
 ---@return Engine.Component[]
-function Engine.SceneObject:GetComponentsInChildren(a, b) end
----@param a table|string
----@param b? boolean
+function Engine.SceneObject:GetComponentsInChildren(type, inactive) end
+---@param type table|string
+---@param inactive? boolean
 ---@return Engine.Component
-function Engine.SceneObject:GetComponentInParent(a, b) end
----@param a string
----@param b? any
+function Engine.SceneObject:GetComponentInParent(type, inactive) end
+---@param method string
+---@param value? any
 ---@return boolean
-function Engine.SceneObject:SendMessage(a, b) end
----@param a string
----@param b? any
+function Engine.SceneObject:SendMessage(method, value) end
+---@param method string
+---@param value? any
 ---@return boolean
-function Engine.SceneObject:BroadcastMessage(a, b) end
----@param a string
+function Engine.SceneObject:BroadcastMessage(method, value) end
+---@param tag string
 ---@return boolean
-function Engine.SceneObject:CompareTag(a) end
+function Engine.SceneObject:CompareTag(tag) end
 
 ---@class Engine.EngineObject
 ---@field name string
 Engine.EngineObject = {}
----@param a? number
-function Engine.EngineObject:Destroy(a) end
+---@param delay? number
+function Engine.EngineObject:Destroy(delay) end
 function Engine.EngineObject:DestroyImmediate() end
----@param a? Engine.Transform
----@param b? boolean
+---@param parent? Engine.Transform
+---@param worldPositionStays? boolean
 ---@return Engine.EngineObject
----@overload fun(a: Vector3, b: Quaternion, c?: Engine.Transform): Engine.EngineObject
-function Engine.EngineObject:Instantiate(a, b) end
+---@overload fun(position: Vector3, rotation: Quaternion, parent?: Engine.Transform): Engine.EngineObject
+function Engine.EngineObject:Instantiate(parent, worldPositionStays) end
 function Engine.EngineObject:DontDestroyOnLoad() end
----@param a table|string
+---@param type table|string
 ---@return Engine.EngineObject
-function Engine.EngineObject.FindObjectOfType(a) end
----@param a table|string
+function Engine.EngineObject.FindObjectOfType(type) end
+---@param type table|string
 ---@return Engine.EngineObject[]
-function Engine.EngineObject.FindObjectsOfType(a) end
+function Engine.EngineObject.FindObjectsOfType(type) end
 ---@return integer
 function Engine.EngineObject:GetInstanceID() end
 ---@return table|string
 function Engine.EngineObject:GetType() end
----@param a Object
+---@param other Object
 ---@return boolean
-function Engine.EngineObject:Equals(a) end
+function Engine.EngineObject:Equals(other) end
 
 ---@class Engine.TrackedReference
 Engine.TrackedReference = {}
----@param a Object
+---@param other Object
 ---@return boolean
-function Engine.TrackedReference:Equals(a) end
+function Engine.TrackedReference:Equals(other) end
 ---@return integer
 function Engine.TrackedReference:GetHashCode() end
 
@@ -423,8 +423,8 @@ function Engine.TrackedReference:GetHashCode() end
 ---@field lowMemory fun() An event: add and remove handlers with + and -.
 ---@field logMessageReceived fun(a: string, b: string, c: Engine.LogType) An event: add and remove handlers with + and -.
 Engine.Application = {}
----@param a? integer
-function Engine.Application.Quit(a) end
+---@param exitCode? integer
+function Engine.Application.Quit(exitCode) end
 --- Calls back early in the next frame. This device has no advertising identifier: the answer is "", false and a text that says so.
 ---@param callback fun(a: string, b: boolean, c: string)
 ---@return boolean
@@ -442,103 +442,103 @@ function Engine.Application.LogCallback(...) end
 ---@field Windows Engine.Platform A constant.
 ---@field MacOS Engine.Platform A constant.
 Engine.Platform = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.Platform.FromInt(a) end
+function Engine.Platform.FromInt(number) end
 
 ---@class Engine.Physics
 ---@field gravity Vector3
 ---@field queriesHitTriggers boolean
 Engine.Physics = {}
----@param a Ray
----@param b? number
----@param c? LayerMask
----@param d? Engine.QueryTriggerInteraction
+---@param ray Ray
+---@param maxDistance? number
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return boolean
 ---@return RaycastHit
----@overload fun(a: Vector3, b: Vector3, c?: number, d?: LayerMask, e?: Engine.QueryTriggerInteraction): boolean, RaycastHit
-function Engine.Physics.Raycast(a, b, c, d) end
----@param a Ray
----@param b? number
----@param c? LayerMask
----@param d? Engine.QueryTriggerInteraction
+---@overload fun(origin: Vector3, direction: Vector3, maxDistance?: number, mask?: LayerMask, triggers?: Engine.QueryTriggerInteraction): boolean, RaycastHit
+function Engine.Physics.Raycast(ray, maxDistance, mask, triggers) end
+---@param ray Ray
+---@param maxDistance? number
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return RaycastHit[]
-function Engine.Physics.RaycastAll(a, b, c, d) end
----@param a Vector3
----@param b Vector3
----@param c? LayerMask
----@param d? Engine.QueryTriggerInteraction
+function Engine.Physics.RaycastAll(ray, maxDistance, mask, triggers) end
+---@param start Vector3
+---@param finish Vector3
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return boolean
 ---@return RaycastHit
-function Engine.Physics.Linecast(a, b, c, d) end
----@param a Ray
----@param b number
----@param c? number
----@param d? LayerMask
----@param e? Engine.QueryTriggerInteraction
+function Engine.Physics.Linecast(start, finish, mask, triggers) end
+---@param ray Ray
+---@param radius number
+---@param maxDistance? number
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return boolean
 ---@return RaycastHit
-function Engine.Physics.SphereCast(a, b, c, d, e) end
----@param a Ray
----@param b number
----@param c? number
----@param d? LayerMask
----@param e? Engine.QueryTriggerInteraction
+function Engine.Physics.SphereCast(ray, radius, maxDistance, mask, triggers) end
+---@param ray Ray
+---@param radius number
+---@param maxDistance? number
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return RaycastHit[]
-function Engine.Physics.SphereCastAll(a, b, c, d, e) end
----@param a Vector3
----@param b Vector3
----@param c number
----@param d Vector3
----@param e? number
----@param f? LayerMask
----@param g? Engine.QueryTriggerInteraction
+function Engine.Physics.SphereCastAll(ray, radius, maxDistance, mask, triggers) end
+---@param point1 Vector3
+---@param point2 Vector3
+---@param radius number
+---@param direction Vector3
+---@param maxDistance? number
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return boolean
 ---@return RaycastHit
-function Engine.Physics.CapsuleCast(a, b, c, d, e, f, g) end
----@param a Vector3
----@param b Vector3
----@param c number
----@param d Vector3
----@param e? number
----@param f? LayerMask
----@param g? Engine.QueryTriggerInteraction
+function Engine.Physics.CapsuleCast(point1, point2, radius, direction, maxDistance, mask, triggers) end
+---@param point1 Vector3
+---@param point2 Vector3
+---@param radius number
+---@param direction Vector3
+---@param maxDistance? number
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return RaycastHit[]
-function Engine.Physics.CapsuleCastAll(a, b, c, d, e, f, g) end
----@param a Vector3
----@param b number
----@param c? LayerMask
----@param d? Engine.QueryTriggerInteraction
+function Engine.Physics.CapsuleCastAll(point1, point2, radius, direction, maxDistance, mask, triggers) end
+---@param center Vector3
+---@param radius number
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return Engine.Collider[]
-function Engine.Physics.OverlapSphere(a, b, c, d) end
----@param a Vector3
----@param b Vector3
----@param c number
----@param d? LayerMask
----@param e? Engine.QueryTriggerInteraction
+function Engine.Physics.OverlapSphere(center, radius, mask, triggers) end
+---@param point1 Vector3
+---@param point2 Vector3
+---@param radius number
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return Engine.Collider[]
-function Engine.Physics.OverlapCapsule(a, b, c, d, e) end
----@param a Vector3
----@param b Vector3
----@param c? Quaternion
----@param d? LayerMask
----@param e? Engine.QueryTriggerInteraction
+function Engine.Physics.OverlapCapsule(point1, point2, radius, mask, triggers) end
+---@param center Vector3
+---@param halfExtents Vector3
+---@param orientation? Quaternion
+---@param mask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return Engine.Collider[]
-function Engine.Physics.OverlapBox(a, b, c, d, e) end
----@param a Vector3
----@param b number
----@param c? LayerMask
----@param d? Engine.QueryTriggerInteraction
+function Engine.Physics.OverlapBox(center, halfExtents, orientation, mask, triggers) end
+---@param center Vector3
+---@param radius number
+---@param layerMask? LayerMask
+---@param triggers? Engine.QueryTriggerInteraction
 ---@return boolean
-function Engine.Physics.CheckSphere(a, b, c, d) end
----@param a integer
----@param b integer
----@param c? boolean
-function Engine.Physics.IgnoreLayerCollision(a, b, c) end
----@param a integer
----@param b integer
+function Engine.Physics.CheckSphere(center, radius, layerMask, triggers) end
+---@param layer1 integer
+---@param layer2 integer
+---@param ignore? boolean
+function Engine.Physics.IgnoreLayerCollision(layer1, layer2, ignore) end
+---@param layer1 integer
+---@param layer2 integer
 ---@return boolean
-function Engine.Physics.GetIgnoreLayerCollision(a, b) end
+function Engine.Physics.GetIgnoreLayerCollision(layer1, layer2) end
 function Engine.Physics.SyncTransforms() end
 
 ---@class Engine.QueryTriggerInteraction
@@ -546,9 +546,9 @@ function Engine.Physics.SyncTransforms() end
 ---@field Ignore Engine.QueryTriggerInteraction A constant.
 ---@field Collide Engine.QueryTriggerInteraction A constant.
 Engine.QueryTriggerInteraction = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.QueryTriggerInteraction.FromInt(a) end
+function Engine.QueryTriggerInteraction.FromInt(number) end
 
 ---@class Engine.ForceMode
 ---@field Force Engine.ForceMode A constant.
@@ -556,9 +556,9 @@ function Engine.QueryTriggerInteraction.FromInt(a) end
 ---@field VelocityChange Engine.ForceMode A constant.
 ---@field Acceleration Engine.ForceMode A constant.
 Engine.ForceMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.ForceMode.FromInt(a) end
+function Engine.ForceMode.FromInt(number) end
 
 ---@class Engine.CollisionFlags
 ---@field None Engine.CollisionFlags A constant.
@@ -566,9 +566,9 @@ function Engine.ForceMode.FromInt(a) end
 ---@field Above Engine.CollisionFlags A constant.
 ---@field Below Engine.CollisionFlags A constant.
 Engine.CollisionFlags = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.CollisionFlags.FromInt(a) end
+function Engine.CollisionFlags.FromInt(number) end
 
 ---@class Engine.Collider: Engine.Component
 ---@field isTrigger boolean
@@ -576,11 +576,11 @@ function Engine.CollisionFlags.FromInt(a) end
 ---@field attachedRigidbody Engine.RigidBody Read-only.
 ---@field bounds Bounds Read-only.
 Engine.Collider = {}
----@param a Ray
----@param b number
+---@param ray Ray
+---@param maxDistance number
 ---@return boolean
 ---@return RaycastHit
-function Engine.Collider:Raycast(a, b) end
+function Engine.Collider:Raycast(ray, maxDistance) end
 
 ---@class Engine.Time
 ---@field time number Read-only.
@@ -608,18 +608,18 @@ Engine.Texture = {}
 ---@field Bilinear Engine.FilterMode A constant.
 ---@field Trilinear Engine.FilterMode A constant.
 Engine.FilterMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.FilterMode.FromInt(a) end
+function Engine.FilterMode.FromInt(number) end
 
 ---@class Engine.TextureWrapMode
 ---@field Repeat Engine.TextureWrapMode A constant.
 ---@field Clamp Engine.TextureWrapMode A constant.
 ---@field Mirror Engine.TextureWrapMode A constant.
 Engine.TextureWrapMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.TextureWrapMode.FromInt(a) end
+function Engine.TextureWrapMode.FromInt(number) end
 
 ---@class Engine.Texture2D: Engine.Texture
 ---@field whiteTexture Engine.Texture2D Read-only.
@@ -628,98 +628,98 @@ function Engine.TextureWrapMode.FromInt(a) end
 ---@field mipmapCount integer Read-only.
 ---@field isReadable boolean Read-only.
 Engine.Texture2D = {}
----@param a integer
----@param b integer
+---@param width integer
+---@param height integer
 ---@return Engine.Texture2D
----@overload fun(a: integer, b: integer, c: Engine.TextureFormat, d: boolean): Engine.Texture2D
-function Engine.Texture2D.New(a, b) end
----@param a integer
----@param b integer
+---@overload fun(width: integer, height: integer, format: Engine.TextureFormat, mipmaps: boolean): Engine.Texture2D
+function Engine.Texture2D.New(width, height) end
+---@param x integer
+---@param y integer
 ---@return Color
-function Engine.Texture2D:GetPixel(a, b) end
----@param a number
----@param b number
+function Engine.Texture2D:GetPixel(x, y) end
+---@param u number
+---@param v number
 ---@return Color
-function Engine.Texture2D:GetPixelBilinear(a, b) end
----@param a integer
----@param b integer
----@param c Color
-function Engine.Texture2D:SetPixel(a, b, c) end
+function Engine.Texture2D:GetPixelBilinear(u, v) end
+---@param x integer
+---@param y integer
+---@param color Color
+function Engine.Texture2D:SetPixel(x, y, color) end
 ---@return Color[]
 function Engine.Texture2D:GetPixels() end
----@param a Color[]
-function Engine.Texture2D:SetPixels(a) end
----@param a Engine.Rect
----@param b? integer
----@param c? integer
----@overload fun(a: Engine.Rect, b: integer, c: integer, d: boolean)
-function Engine.Texture2D:ReadPixels(a, b, c) end
----@param a? boolean
----@overload fun(a: boolean, b: boolean)
-function Engine.Texture2D:Apply(a) end
----@param a string
+---@param colors Color[]
+function Engine.Texture2D:SetPixels(colors) end
+---@param source Engine.Rect
+---@param x? integer
+---@param y? integer
+---@overload fun(source: Engine.Rect, x: integer, y: integer, mipmaps: boolean)
+function Engine.Texture2D:ReadPixels(source, x, y) end
+---@param keepReadable? boolean
+---@overload fun(mipmaps: boolean, makeUnreadable: boolean)
+function Engine.Texture2D:Apply(keepReadable) end
+---@param bytes string
 ---@return boolean
-function Engine.Texture2D:LoadImage(a) end
+function Engine.Texture2D:LoadImage(bytes) end
 ---@return string
 function Engine.Texture2D:EncodeToPNG() end
----@param a? integer
+---@param quality? integer
 ---@return string
-function Engine.Texture2D:EncodeToJPG(a) end
+function Engine.Texture2D:EncodeToJPG(quality) end
 
 ---@class Engine.TextureFormat
 ---@field RGBA32 Engine.TextureFormat A constant.
 ---@field RGB24 Engine.TextureFormat A constant.
 ---@field Alpha8 Engine.TextureFormat A constant.
 Engine.TextureFormat = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.TextureFormat.FromInt(a) end
+function Engine.TextureFormat.FromInt(number) end
 
 ---@class Engine.Shader: Engine.EngineObject
 ---@field isSupported boolean Read-only.
 ---@field globalMaximumLOD integer
 ---@field renderQueue integer Read-only.
 Engine.Shader = {}
----@param a string
+---@param name string
 ---@return Engine.Shader
-function Engine.Shader.Find(a) end
----@param a string
+function Engine.Shader.Find(name) end
+---@param name string
 ---@return integer
-function Engine.Shader.PropertyToID(a) end
----@param a string
-function Engine.Shader.EnableKeyword(a) end
----@param a string
-function Engine.Shader.DisableKeyword(a) end
----@param a string
+function Engine.Shader.PropertyToID(name) end
+---@param name string
+function Engine.Shader.EnableKeyword(name) end
+---@param name string
+function Engine.Shader.DisableKeyword(name) end
+---@param name string
 ---@return boolean
-function Engine.Shader.IsKeywordEnabled(a) end
----@param a string
----@param b number
-function Engine.Shader.SetGlobalFloat(a, b) end
----@param a string
----@param b integer
-function Engine.Shader.SetGlobalInt(a, b) end
----@param a string
----@param b Color
-function Engine.Shader.SetGlobalColor(a, b) end
----@param a string
----@param b Vector4
-function Engine.Shader.SetGlobalVector(a, b) end
----@param a string
----@param b Engine.Texture
-function Engine.Shader.SetGlobalTexture(a, b) end
----@param a string
+function Engine.Shader.IsKeywordEnabled(name) end
+---@param name string
+---@param value number
+function Engine.Shader.SetGlobalFloat(name, value) end
+---@param name string
+---@param value integer
+function Engine.Shader.SetGlobalInt(name, value) end
+---@param name string
+---@param value Color
+function Engine.Shader.SetGlobalColor(name, value) end
+---@param name string
+---@param value Vector4
+function Engine.Shader.SetGlobalVector(name, value) end
+---@param name string
+---@param value Engine.Texture
+function Engine.Shader.SetGlobalTexture(name, value) end
+---@param name string
 ---@return number
-function Engine.Shader.GetGlobalFloat(a) end
----@param a string
+function Engine.Shader.GetGlobalFloat(name) end
+---@param name string
 ---@return Color
-function Engine.Shader.GetGlobalColor(a) end
----@param a string
+function Engine.Shader.GetGlobalColor(name) end
+---@param name string
 ---@return Vector4
-function Engine.Shader.GetGlobalVector(a) end
----@param a string
+function Engine.Shader.GetGlobalVector(name) end
+---@param name string
 ---@return Engine.Texture
-function Engine.Shader.GetGlobalTexture(a) end
+function Engine.Shader.GetGlobalTexture(name) end
 function Engine.Shader.WarmupAllShaders() end
 
 ---@class Engine.ShaderVariantCollection: Engine.EngineObject
@@ -729,15 +729,15 @@ function Engine.Shader.WarmupAllShaders() end
 Engine.ShaderVariantCollection = {}
 ---@return Engine.ShaderVariantCollection
 function Engine.ShaderVariantCollection.New() end
----@param a Engine.ShaderVariantCollection.ShaderVariant
+---@param variant Engine.ShaderVariantCollection.ShaderVariant
 ---@return boolean
-function Engine.ShaderVariantCollection:Add(a) end
----@param a Engine.ShaderVariantCollection.ShaderVariant
+function Engine.ShaderVariantCollection:Add(variant) end
+---@param variant Engine.ShaderVariantCollection.ShaderVariant
 ---@return boolean
-function Engine.ShaderVariantCollection:Remove(a) end
----@param a Engine.ShaderVariantCollection.ShaderVariant
+function Engine.ShaderVariantCollection:Remove(variant) end
+---@param variant Engine.ShaderVariantCollection.ShaderVariant
 ---@return boolean
-function Engine.ShaderVariantCollection:Contains(a) end
+function Engine.ShaderVariantCollection:Contains(variant) end
 function Engine.ShaderVariantCollection:Clear() end
 function Engine.ShaderVariantCollection:WarmUp() end
 
@@ -756,8 +756,8 @@ function Engine.ShaderVariantCollection:WarmUp() end
 ---@field isVisible boolean Read-only.
 ---@field bounds Bounds Read-only.
 Engine.Renderer = {}
----@param a Engine.Material
-function Engine.Renderer:SetPropertyBlock(a) end
+---@param values Engine.Material
+function Engine.Renderer:SetPropertyBlock(values) end
 
 ---@class Engine.Font: Engine.EngineObject
 ---@field texture Engine.Texture Read-only.
@@ -767,22 +767,22 @@ function Engine.Renderer:SetPropertyBlock(a) end
 Engine.Font = {}
 ---@return Engine.Font
 function Engine.Font.GetDefault() end
----@param a string
+---@param path string
 ---@return Engine.Font
-function Engine.Font.CreateFromFile(a) end
----@param a string
+function Engine.Font.CreateFromFile(path) end
+---@param text string
 ---@return boolean
-function Engine.Font:HasCharacter(a) end
----@param a string
----@param b? integer
----@param c? Engine.UI.FontStyle
-function Engine.Font:RequestCharacters(a, b, c) end
----@param a integer
+function Engine.Font:HasCharacter(text) end
+---@param text string
+---@param size? integer
+---@param style? Engine.UI.FontStyle
+function Engine.Font:RequestCharacters(text, size, style) end
+---@param size integer
 ---@return number
-function Engine.Font:GetLineHeight(a) end
----@param a integer
+function Engine.Font:GetLineHeight(size) end
+---@param size integer
 ---@return number
-function Engine.Font:GetAscent(a) end
+function Engine.Font:GetAscent(size) end
 ---@overload fun(callback: fun(), self?: table): TextureRebuildCallback
 function Engine.Font.TextureRebuildCallback(...) end
 
@@ -790,14 +790,14 @@ function Engine.Font.TextureRebuildCallback(...) end
 ---@field data string Read-only.
 ---@field contentType string Read-only.
 Engine.WebForm = {}
----@param a string
----@param b string
-function Engine.WebForm:AddField(a, b) end
----@param a string
----@param b string
----@param c? string
----@param d? string
-function Engine.WebForm:AddBinaryData(a, b, c, d) end
+---@param name string
+---@param value string
+function Engine.WebForm:AddField(name, value) end
+---@param fieldName string
+---@param contents string
+---@param fileName? string
+---@param mimeType? string
+function Engine.WebForm:AddBinaryData(fieldName, contents, fileName, mimeType) end
 ---@return Engine.WebForm
 function Engine.WebForm.New() end
 
@@ -811,10 +811,10 @@ function Engine.WebForm.New() end
 ---@field resolutions Engine.Resolution[] Read-only.
 ---@field sleepTimeout integer
 Engine.Screen = {}
----@param a integer
----@param b integer
----@overload fun(a: integer, b: integer, c: boolean)
-function Engine.Screen.SetResolution(a, b) end
+---@param width integer
+---@param height integer
+---@overload fun(width: integer, height: integer, fullScreen: boolean)
+function Engine.Screen.SetResolution(width, height) end
 
 ---@class Engine.SleepTimeout
 ---@field NeverSleep any A constant.
@@ -823,50 +823,50 @@ Engine.SleepTimeout = {}
 
 ---@class Engine.AssetBundle: Engine.EngineObject
 Engine.AssetBundle = {}
----@param a string
----@param b? integer
+---@param path string
+---@param offset? integer
 ---@return Engine.AssetBundle
-function Engine.AssetBundle.LoadFromFile(a, b) end
----@param a string
+function Engine.AssetBundle.LoadFromFile(path, offset) end
+---@param bytes string
 ---@return Engine.AssetBundle
-function Engine.AssetBundle.LoadFromMemory(a) end
+function Engine.AssetBundle.LoadFromMemory(bytes) end
 ---@return Engine.AssetBundle[]
 function Engine.AssetBundle.GetAllLoadedAssetBundles() end
----@param a boolean
-function Engine.AssetBundle.UnloadAllAssetBundles(a) end
----@param a string
+---@param destroyAssets boolean
+function Engine.AssetBundle.UnloadAllAssetBundles(destroyAssets) end
+---@param name string
 ---@return boolean
-function Engine.AssetBundle:Contains(a) end
----@param a string
----@param b table|string
+function Engine.AssetBundle:Contains(name) end
+---@param name string
+---@param type table|string
 ---@return Engine.EngineObject
----@overload fun(a: string): Engine.EngineObject
-function Engine.AssetBundle:LoadAsset(a, b) end
+---@overload fun(name: string): Engine.EngineObject
+function Engine.AssetBundle:LoadAsset(name, type) end
 ---@return Engine.EngineObject[]
 function Engine.AssetBundle:LoadAllAssets() end
 ---@return string[]
 function Engine.AssetBundle:GetAllAssetNames() end
----@param a boolean
-function Engine.AssetBundle:Unload(a) end
----@param a string
----@param b? integer
+---@param destroyAssets boolean
+function Engine.AssetBundle:Unload(destroyAssets) end
+---@param path string
+---@param offset? integer
 ---@return Engine.BundleCreateRequest
-function Engine.AssetBundle.LoadFromFileAsync(a, b) end
----@param a string
+function Engine.AssetBundle.LoadFromFileAsync(path, offset) end
+---@param bytes string
 ---@return Engine.BundleCreateRequest
-function Engine.AssetBundle.LoadFromMemoryAsync(a) end
----@param a string
----@param b table|string
+function Engine.AssetBundle.LoadFromMemoryAsync(bytes) end
+---@param name string
+---@param type table|string
 ---@return Engine.BundleLoadRequest
----@overload fun(a: string): Engine.BundleLoadRequest
-function Engine.AssetBundle:LoadAssetAsync(a, b) end
+---@overload fun(name: string): Engine.BundleLoadRequest
+function Engine.AssetBundle:LoadAssetAsync(name, type) end
 ---@return Engine.BundleLoadRequest
 function Engine.AssetBundle:LoadAllAssetsAsync() end
----@param a string
----@param b string
----@param c Engine.BundleCompression
+---@param inputPath string
+---@param outputPath string
+---@param compression Engine.BundleCompression
 ---@return Engine.BundleRecompressOperation
-function Engine.AssetBundle.RecompressAssetBundleAsync(a, b, c) end
+function Engine.AssetBundle.RecompressAssetBundleAsync(inputPath, outputPath, compression) end
 
 ---@class Engine.BundleRecompressOperation: Engine.AsyncOperation
 ---@field inputPath string Read-only.
@@ -881,23 +881,23 @@ Engine.BundleRecompressOperation = {}
 ---@field Smallest Engine.BundleCompression Read-only.
 ---@field level integer Read-only.
 Engine.BundleCompression = {}
----@param a integer
+---@param level integer
 ---@return Engine.BundleCompression
-function Engine.BundleCompression.WithLevel(a) end
+function Engine.BundleCompression.WithLevel(level) end
 
 ---@class Engine.BundleManifest: Engine.EngineObject
 Engine.BundleManifest = {}
 ---@return string[]
 function Engine.BundleManifest:GetAllAssetBundles() end
----@param a string
+---@param bundle string
 ---@return string
-function Engine.BundleManifest:GetAssetBundleHash(a) end
----@param a string
+function Engine.BundleManifest:GetAssetBundleHash(bundle) end
+---@param bundle string
 ---@return string[]
-function Engine.BundleManifest:GetDirectDependencies(a) end
----@param a string
+function Engine.BundleManifest:GetDirectDependencies(bundle) end
+---@param bundle string
 ---@return string[]
-function Engine.BundleManifest:GetAllDependencies(a) end
+function Engine.BundleManifest:GetAllDependencies(bundle) end
 
 ---@class Engine.TextAsset: Engine.EngineObject
 ---@field text string Read-only.
@@ -925,17 +925,17 @@ Engine.TextAsset = {}
 ---@field playbackSpeed number
 ---@field simulationSpace Engine.ParticleSystemSimulationSpace
 Engine.ParticleSystem = {}
----@overload fun(a: boolean)
+---@overload fun(children: boolean)
 function Engine.ParticleSystem:Play() end
----@param a? boolean
----@overload fun(a: boolean, b: boolean)
-function Engine.ParticleSystem:Stop(a) end
+---@param clear? boolean
+---@overload fun(children: boolean, clear: boolean)
+function Engine.ParticleSystem:Stop(clear) end
 function Engine.ParticleSystem:Pause() end
 function Engine.ParticleSystem:Clear() end
----@param a integer
-function Engine.ParticleSystem:Emit(a) end
----@param a number
-function Engine.ParticleSystem:Simulate(a) end
+---@param count integer
+function Engine.ParticleSystem:Emit(count) end
+---@param seconds number
+function Engine.ParticleSystem:Simulate(seconds) end
 ---@return boolean
 function Engine.ParticleSystem:IsAlive() end
 
@@ -944,17 +944,17 @@ function Engine.ParticleSystem:IsAlive() end
 ---@field Sphere Engine.ParticleSystemShapeType A constant.
 ---@field Box Engine.ParticleSystemShapeType A constant.
 Engine.ParticleSystemShapeType = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.ParticleSystemShapeType.FromInt(a) end
+function Engine.ParticleSystemShapeType.FromInt(number) end
 
 ---@class Engine.ParticleSystemSimulationSpace
 ---@field Local Engine.ParticleSystemSimulationSpace A constant.
 ---@field World Engine.ParticleSystemSimulationSpace A constant.
 Engine.ParticleSystemSimulationSpace = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.ParticleSystemSimulationSpace.FromInt(a) end
+function Engine.ParticleSystemSimulationSpace.FromInt(number) end
 
 ---@class Engine.AsyncOperation
 ---@field isDone boolean Read-only.
@@ -972,64 +972,64 @@ Engine.AsyncOperation = {}
 ---@field velocity Vector3 Read-only.
 Engine.Animator = {}
 function Engine.Animator:Rebind() end
----@param a string
----@param b? number
+---@param name string
+---@param normalizedTime? number
 ---@return boolean
----@overload fun(a: string, b: integer, c: number): boolean
-function Engine.Animator:Play(a, b) end
----@param a string
----@param b number
----@param c? number
+---@overload fun(name: string, layer: integer, normalizedTime: number): boolean
+function Engine.Animator:Play(name, normalizedTime) end
+---@param name string
+---@param seconds number
+---@param normalizedTime? number
 ---@return boolean
----@overload fun(a: string, b: number, c: integer, d: number): boolean
-function Engine.Animator:CrossFade(a, b, c) end
----@param a string
+---@overload fun(name: string, seconds: number, layer: integer, normalizedTime: number): boolean
+function Engine.Animator:CrossFade(name, seconds, normalizedTime) end
+---@param name string
 ---@return boolean
-function Engine.Animator:HasState(a) end
----@param a integer
+function Engine.Animator:HasState(name) end
+---@param layer integer
 ---@return Engine.AnimatorStateInfo
-function Engine.Animator:GetCurrentAnimatorStateInfo(a) end
+function Engine.Animator:GetCurrentAnimatorStateInfo(layer) end
 function Engine.Animator:ApplyBuiltinRootMotion() end
----@param a string
----@param b number
-function Engine.Animator:SetFloat(a, b) end
----@param a string
+---@param name string
+---@param value number
+function Engine.Animator:SetFloat(name, value) end
+---@param name string
 ---@return number
-function Engine.Animator:GetFloat(a) end
----@param a string
----@param b boolean
-function Engine.Animator:SetBool(a, b) end
----@param a string
+function Engine.Animator:GetFloat(name) end
+---@param name string
+---@param value boolean
+function Engine.Animator:SetBool(name, value) end
+---@param name string
 ---@return boolean
-function Engine.Animator:GetBool(a) end
----@param a string
----@param b integer
-function Engine.Animator:SetInteger(a, b) end
----@param a string
+function Engine.Animator:GetBool(name) end
+---@param name string
+---@param value integer
+function Engine.Animator:SetInteger(name, value) end
+---@param name string
 ---@return integer
-function Engine.Animator:GetInteger(a) end
----@param a string
-function Engine.Animator:SetTrigger(a) end
----@param a string
-function Engine.Animator:ResetTrigger(a) end
+function Engine.Animator:GetInteger(name) end
+---@param name string
+function Engine.Animator:SetTrigger(name) end
+---@param name string
+function Engine.Animator:ResetTrigger(name) end
 
 ---@class Engine.AnimatorCullingMode
 ---@field AlwaysAnimate Engine.AnimatorCullingMode A constant.
 ---@field CullUpdateTransforms Engine.AnimatorCullingMode A constant.
 ---@field CullCompletely Engine.AnimatorCullingMode A constant.
 Engine.AnimatorCullingMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.AnimatorCullingMode.FromInt(a) end
+function Engine.AnimatorCullingMode.FromInt(number) end
 
 ---@class Engine.AnimatorUpdateMode
 ---@field Normal Engine.AnimatorUpdateMode A constant.
 ---@field AnimatePhysics Engine.AnimatorUpdateMode A constant.
 ---@field UnscaledTime Engine.AnimatorUpdateMode A constant.
 Engine.AnimatorUpdateMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.AnimatorUpdateMode.FromInt(a) end
+function Engine.AnimatorUpdateMode.FromInt(number) end
 
 ---@class Engine.WrapMode
 ---@field Default Engine.WrapMode A constant.
@@ -1038,23 +1038,23 @@ function Engine.AnimatorUpdateMode.FromInt(a) end
 ---@field PingPong Engine.WrapMode A constant.
 ---@field ClampForever Engine.WrapMode A constant.
 Engine.WrapMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.WrapMode.FromInt(a) end
+function Engine.WrapMode.FromInt(number) end
 
 ---@class Engine.SkinnedMeshRenderer: Engine.Renderer
 ---@field sharedMesh Mesh
 ---@field bones Engine.Transform[]
 ---@field rootBone Engine.Transform
 Engine.SkinnedMeshRenderer = {}
----@param a integer
+---@param index integer
 ---@return number
-function Engine.SkinnedMeshRenderer:GetBlendShapeWeight(a) end
----@param a integer
----@param b number
-function Engine.SkinnedMeshRenderer:SetBlendShapeWeight(a, b) end
----@param a Mesh
-function Engine.SkinnedMeshRenderer:BakeMesh(a) end
+function Engine.SkinnedMeshRenderer:GetBlendShapeWeight(index) end
+---@param index integer
+---@param weight number
+function Engine.SkinnedMeshRenderer:SetBlendShapeWeight(index, weight) end
+---@param mesh Mesh
+function Engine.SkinnedMeshRenderer:BakeMesh(mesh) end
 
 ---@class Engine.AudioSource: Engine.AudioBehaviour
 ---@field clip Engine.AudioClip
@@ -1073,18 +1073,18 @@ function Engine.SkinnedMeshRenderer:BakeMesh(a) end
 ---@field outputAudioMixerGroup Engine.Audio.AudioMixerGroup
 Engine.AudioSource = {}
 function Engine.AudioSource:Play() end
----@param a number
-function Engine.AudioSource:PlayDelayed(a) end
----@param a Engine.AudioClip
----@param b? number
-function Engine.AudioSource:PlayOneShot(a, b) end
+---@param seconds number
+function Engine.AudioSource:PlayDelayed(seconds) end
+---@param clip Engine.AudioClip
+---@param volumeScale? number
+function Engine.AudioSource:PlayOneShot(clip, volumeScale) end
 function Engine.AudioSource:Pause() end
 function Engine.AudioSource:UnPause() end
 function Engine.AudioSource:Stop() end
----@param a Engine.AudioClip
----@param b Vector3
----@param c? number
-function Engine.AudioSource.PlayClipAtPoint(a, b, c) end
+---@param clip Engine.AudioClip
+---@param position Vector3
+---@param volume? number
+function Engine.AudioSource.PlayClipAtPoint(clip, position, volume) end
 
 ---@class Engine.AudioListener: Engine.AudioBehaviour
 ---@field volume number
@@ -1127,42 +1127,42 @@ function Engine.AudioClip.PcmSetPositionCallback(...) end
 ---@field multiTouchEnabled boolean
 ---@field inputString string Read-only.
 Engine.Input = {}
----@param a integer
+---@param button integer
 ---@return boolean
-function Engine.Input.GetMouseButton(a) end
----@param a integer
+function Engine.Input.GetMouseButton(button) end
+---@param button integer
 ---@return boolean
-function Engine.Input.GetMouseButtonDown(a) end
----@param a integer
+function Engine.Input.GetMouseButtonDown(button) end
+---@param button integer
 ---@return boolean
-function Engine.Input.GetMouseButtonUp(a) end
----@param a Engine.KeyCode
+function Engine.Input.GetMouseButtonUp(button) end
+---@param key Engine.KeyCode
 ---@return boolean
-function Engine.Input.GetKey(a) end
----@param a Engine.KeyCode
+function Engine.Input.GetKey(key) end
+---@param key Engine.KeyCode
 ---@return boolean
-function Engine.Input.GetKeyDown(a) end
----@param a Engine.KeyCode
+function Engine.Input.GetKeyDown(key) end
+---@param key Engine.KeyCode
 ---@return boolean
-function Engine.Input.GetKeyUp(a) end
----@param a string
+function Engine.Input.GetKeyUp(key) end
+---@param name string
 ---@return number
-function Engine.Input.GetAxis(a) end
----@param a string
+function Engine.Input.GetAxis(name) end
+---@param name string
 ---@return number
-function Engine.Input.GetAxisRaw(a) end
----@param a string
+function Engine.Input.GetAxisRaw(name) end
+---@param name string
 ---@return boolean
-function Engine.Input.GetButton(a) end
----@param a string
+function Engine.Input.GetButton(name) end
+---@param name string
 ---@return boolean
-function Engine.Input.GetButtonDown(a) end
----@param a string
+function Engine.Input.GetButtonDown(name) end
+---@param name string
 ---@return boolean
-function Engine.Input.GetButtonUp(a) end
----@param a integer
+function Engine.Input.GetButtonUp(name) end
+---@param index integer
 ---@return Engine.Touch
-function Engine.Input.GetTouch(a) end
+function Engine.Input.GetTouch(index) end
 
 ---@class Engine.Touch
 ---@field fingerId integer
@@ -1178,9 +1178,9 @@ Engine.Touch = {}
 ---@field Ended Engine.TouchPhase A constant.
 ---@field Canceled Engine.TouchPhase A constant.
 Engine.TouchPhase = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.TouchPhase.FromInt(a) end
+function Engine.TouchPhase.FromInt(number) end
 
 ---@class Engine.KeyCode
 ---@field None Engine.KeyCode A constant.
@@ -1260,9 +1260,9 @@ function Engine.TouchPhase.FromInt(a) end
 ---@field LeftAlt Engine.KeyCode A constant.
 ---@field RightAlt Engine.KeyCode A constant.
 Engine.KeyCode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.KeyCode.FromInt(a) end
+function Engine.KeyCode.FromInt(number) end
 
 ---@class Engine.AnimatorStateInfo
 ---@field normalizedTime number
@@ -1270,9 +1270,9 @@ function Engine.KeyCode.FromInt(a) end
 ---@field speed number
 ---@field loop boolean
 Engine.AnimatorStateInfo = {}
----@param a string
+---@param stateName string
 ---@return boolean
-function Engine.AnimatorStateInfo:IsName(a) end
+function Engine.AnimatorStateInfo:IsName(stateName) end
 
 ---@class Engine.QualitySettings
 ---@field names string[] Read-only.
@@ -1285,17 +1285,17 @@ function Engine.AnimatorStateInfo:IsName(a) end
 Engine.QualitySettings = {}
 ---@return integer
 function Engine.QualitySettings.GetQualityLevel() end
----@param a integer
----@overload fun(a: integer, b: boolean)
-function Engine.QualitySettings.SetQualityLevel(a) end
+---@param level integer
+---@overload fun(level: integer, expensiveChanges: boolean)
+function Engine.QualitySettings.SetQualityLevel(level) end
 
 ---@class Engine.ShadowmaskMode
 ---@field Shadowmask Engine.ShadowmaskMode A constant.
 ---@field DistanceShadowmask Engine.ShadowmaskMode A constant.
 Engine.ShadowmaskMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.ShadowmaskMode.FromInt(a) end
+function Engine.ShadowmaskMode.FromInt(number) end
 
 ---@class Engine.RenderSettings
 ---@field ambientMode Engine.AmbientMode
@@ -1320,25 +1320,25 @@ Engine.RenderSettings = {}
 ---@field Exponential Engine.FogMode A constant.
 ---@field ExponentialSquared Engine.FogMode A constant.
 Engine.FogMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.FogMode.FromInt(a) end
+function Engine.FogMode.FromInt(number) end
 
 ---@class Engine.AmbientMode
 ---@field Flat Engine.AmbientMode A constant.
 ---@field Trilight Engine.AmbientMode A constant.
 Engine.AmbientMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.AmbientMode.FromInt(a) end
+function Engine.AmbientMode.FromInt(number) end
 
 ---@class Engine.Resources
 Engine.Resources = {}
----@param a string
----@param b table|string
+---@param name string
+---@param type table|string
 ---@return Engine.EngineObject
----@overload fun(a: string): Engine.EngineObject
-function Engine.Resources.Load(a, b) end
+---@overload fun(name: string): Engine.EngineObject
+function Engine.Resources.Load(name, type) end
 function Engine.Resources.UnloadUnusedAssets() end
 
 ---@class Engine.RectTransform: Engine.Transform
@@ -1352,8 +1352,8 @@ function Engine.Resources.UnloadUnusedAssets() end
 ---@field rect Engine.Rect Read-only.
 ---@field reapplyDrivenProperties fun(a: Engine.RectTransform) An event: add and remove handlers with + and -.
 Engine.RectTransform = {}
----@param a Vector3
-function Engine.RectTransform:SetAnchoredPosition3D(a) end
+---@param position Vector3
+function Engine.RectTransform:SetAnchoredPosition3D(position) end
 ---@return Vector3[]
 function Engine.RectTransform:GetWorldCorners() end
 ---@overload fun(callback: fun(a: Engine.RectTransform), self?: table): ReapplyDrivenProperties
@@ -1386,9 +1386,9 @@ function Engine.Canvas.WillRenderCanvases(...) end
 ---@field Camera Engine.RenderMode A constant.
 ---@field World Engine.RenderMode A constant.
 Engine.RenderMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.RenderMode.FromInt(a) end
+function Engine.RenderMode.FromInt(number) end
 
 ---@class Engine.Debug
 Engine.Debug = {}
@@ -1410,37 +1410,37 @@ function Engine.Debug.LogException(message) end
 ---@field Log Engine.LogType A constant.
 ---@field Exception Engine.LogType A constant.
 Engine.LogType = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.LogType.FromInt(a) end
+function Engine.LogType.FromInt(number) end
 
 ---@class Engine.RectTransformUtility
 Engine.RectTransformUtility = {}
----@param a Engine.Camera
----@param b Vector2
+---@param camera Engine.Camera
+---@param screenPoint Vector2
 ---@return Ray
-function Engine.RectTransformUtility.ScreenPointToRay(a, b) end
----@param a Engine.Camera
----@param b Vector3
+function Engine.RectTransformUtility.ScreenPointToRay(camera, screenPoint) end
+---@param camera Engine.Camera
+---@param worldPoint Vector3
 ---@return Vector2
-function Engine.RectTransformUtility.WorldToScreenPoint(a, b) end
----@param a Engine.RectTransform
----@param b Vector2
----@param c Engine.Camera
+function Engine.RectTransformUtility.WorldToScreenPoint(camera, worldPoint) end
+---@param rect Engine.RectTransform
+---@param screenPoint Vector2
+---@param camera Engine.Camera
 ---@return boolean
 ---@return Vector2
-function Engine.RectTransformUtility.ScreenPointToLocalPointInRectangle(a, b, c) end
----@param a Engine.RectTransform
----@param b Vector2
----@param c Engine.Camera
+function Engine.RectTransformUtility.ScreenPointToLocalPointInRectangle(rect, screenPoint, camera) end
+---@param rect Engine.RectTransform
+---@param screenPoint Vector2
+---@param camera Engine.Camera
 ---@return boolean
 ---@return Vector3
-function Engine.RectTransformUtility.ScreenPointToWorldPointInRectangle(a, b, c) end
----@param a Engine.RectTransform
----@param b Vector2
----@param c Engine.Camera
+function Engine.RectTransformUtility.ScreenPointToWorldPointInRectangle(rect, screenPoint, camera) end
+---@param rect Engine.RectTransform
+---@param screenPoint Vector2
+---@param camera Engine.Camera
 ---@return boolean
-function Engine.RectTransformUtility.RectangleContainsScreenPoint(a, b, c) end
+function Engine.RectTransformUtility.RectangleContainsScreenPoint(rect, screenPoint, camera) end
 
 ---@class Engine.SystemInfo
 ---@field deviceModel string Read-only.
@@ -1471,26 +1471,26 @@ Engine.SystemInfo = {}
 ---@field xMax number Read-only.
 ---@field yMax number Read-only.
 Engine.Rect = {}
----@param a number
----@param b number
----@param c number
----@param d number
+---@param x number
+---@param y number
+---@param width number
+---@param height number
 ---@return Engine.Rect
----@overload fun(a: Vector2, b: Vector2): Engine.Rect
-function Engine.Rect.New(a, b, c, d) end
----@param a Vector2
----@param b Vector2
+---@overload fun(position: Vector2, size: Vector2): Engine.Rect
+function Engine.Rect.New(x, y, width, height) end
+---@param min Vector2
+---@param max Vector2
 ---@return Engine.Rect
-function Engine.Rect.FromCorners(a, b) end
----@param a Vector2
+function Engine.Rect.FromCorners(min, max) end
+---@param point Vector2
 ---@return boolean
-function Engine.Rect:Contains(a) end
----@param a Engine.Rect
+function Engine.Rect:Contains(point) end
+---@param other Engine.Rect
 ---@return boolean
-function Engine.Rect:Overlaps(a) end
----@param a Engine.Rect
+function Engine.Rect:Overlaps(other) end
+---@param other Engine.Rect
 ---@return Engine.Rect
-function Engine.Rect:Intersection(a) end
+function Engine.Rect:Intersection(other) end
 ---@return string
 function Engine.Rect:__tostring() end
 
@@ -1502,8 +1502,8 @@ Engine.Resolution = {}
 
 ---@class Engine.ScreenCapture
 Engine.ScreenCapture = {}
----@param a string
-function Engine.ScreenCapture.CaptureScreenshot(a) end
+---@param path string
+function Engine.ScreenCapture.CaptureScreenshot(path) end
 
 ---@class Engine.LineRenderer: Engine.Renderer
 ---@field positionCount integer
@@ -1513,20 +1513,20 @@ function Engine.ScreenCapture.CaptureScreenshot(a) end
 ---@field loop boolean
 ---@field colorGradient Gradient
 Engine.LineRenderer = {}
----@param a integer
+---@param index integer
 ---@return Vector3
-function Engine.LineRenderer:GetPosition(a) end
----@param a integer
----@param b Vector3
-function Engine.LineRenderer:SetPosition(a, b) end
----@param a Vector3[]
-function Engine.LineRenderer:SetPositions(a) end
----@param a Color
----@param b Color
-function Engine.LineRenderer:SetColors(a, b) end
----@param a number
----@param b number
-function Engine.LineRenderer:SetWidth(a, b) end
+function Engine.LineRenderer:GetPosition(index) end
+---@param index integer
+---@param position Vector3
+function Engine.LineRenderer:SetPosition(index, position) end
+---@param positions Vector3[]
+function Engine.LineRenderer:SetPositions(positions) end
+---@param start Color
+---@param finish Color
+function Engine.LineRenderer:SetColors(start, finish) end
+---@param start number
+---@param finish number
+function Engine.LineRenderer:SetWidth(start, finish) end
 
 ---@class Engine.TrailRenderer: Engine.Renderer
 ---@field time number
@@ -1542,16 +1542,16 @@ function Engine.TrailRenderer:Clear() end
 ---@field activeTier integer
 ---@field activeColorBuffer Engine.RenderTexture Read-only.
 Engine.Graphics = {}
----@param a Engine.Texture
----@param b Engine.RenderTexture
----@overload fun(a: Engine.Texture, b: Engine.RenderTexture, c: Engine.Material, d?: integer)
-function Engine.Graphics.Blit(a, b) end
----@param a Mesh
----@param b Vector3
----@param c Quaternion
----@param d Engine.Material
----@param e? integer
-function Engine.Graphics.DrawMesh(a, b, c, d, e) end
+---@param source Engine.Texture
+---@param destination Engine.RenderTexture
+---@overload fun(source: Engine.Texture, destination: Engine.RenderTexture, material: Engine.Material, pass?: integer)
+function Engine.Graphics.Blit(source, destination) end
+---@param mesh Mesh
+---@param position Vector3
+---@param rotation Quaternion
+---@param material Engine.Material
+---@param layer? integer
+function Engine.Graphics.DrawMesh(mesh, position, rotation, material, layer) end
 
 ---@class Engine.BundleCreateRequest: Engine.AsyncOperation
 ---@field assetBundle Engine.AssetBundle Read-only.
@@ -1564,25 +1564,25 @@ Engine.BundleLoadRequest = {}
 
 ---@class Engine.ImageConversion
 Engine.ImageConversion = {}
----@param a Engine.Texture2D
----@param b string
+---@param texture Engine.Texture2D
+---@param bytes string
 ---@return boolean
-function Engine.ImageConversion.LoadImage(a, b) end
----@param a Engine.Texture2D
+function Engine.ImageConversion.LoadImage(texture, bytes) end
+---@param texture Engine.Texture2D
 ---@return string
-function Engine.ImageConversion.EncodeToPNG(a) end
----@param a Engine.Texture2D
----@param b? integer
+function Engine.ImageConversion.EncodeToPNG(texture) end
+---@param texture Engine.Texture2D
+---@param quality? integer
 ---@return string
-function Engine.ImageConversion.EncodeToJPG(a, b) end
+function Engine.ImageConversion.EncodeToJPG(texture, quality) end
 
 ---@class Engine.StreamingController: Engine.Component
 ---@field streamingMipmapBias number
 Engine.StreamingController = {}
----@param a? number
----@param b? boolean
----@param c? Engine.Camera
-function Engine.StreamingController:SetPreloading(a, b, c) end
+---@param timeoutSeconds? number
+---@param activateCameraOnTimeout? boolean
+---@param cutFrom? Engine.Camera
+function Engine.StreamingController:SetPreloading(timeoutSeconds, activateCameraOnTimeout, cutFrom) end
 function Engine.StreamingController:CancelPreloading() end
 ---@return boolean
 function Engine.StreamingController:IsPreloading() end
@@ -1592,16 +1592,16 @@ Engine.AudioBehaviour = {}
 
 ---@class Engine.DataAsset: Engine.EngineObject
 Engine.DataAsset = {}
----@param a table|string
+---@param type table|string
 ---@return Object
-function Engine.DataAsset.CreateInstance(a) end
+function Engine.DataAsset.CreateInstance(type) end
 
 ---@class Engine.ShaderVariantCollection.ShaderVariant
 ---@field shader Engine.Shader
 ---@field keywords string[]
 Engine.ShaderVariantCollection.ShaderVariant = {}
 ---@return Engine.ShaderVariantCollection.ShaderVariant
----@overload fun(a: Engine.Shader, b: string[]): Engine.ShaderVariantCollection.ShaderVariant
+---@overload fun(shader: Engine.Shader, keywords: string[]): Engine.ShaderVariantCollection.ShaderVariant
 function Engine.ShaderVariantCollection.ShaderVariant.New() end
 
 ---@class Engine.Networking
@@ -1609,12 +1609,12 @@ Engine.Networking = {}
 
 ---@class Engine.Networking.BundleWebRequest
 Engine.Networking.BundleWebRequest = {}
----@param a string
+---@param url string
 ---@return Engine.Networking.WebRequest
-function Engine.Networking.BundleWebRequest.GetAssetBundle(a) end
----@param a Engine.Networking.WebRequest
+function Engine.Networking.BundleWebRequest.GetAssetBundle(url) end
+---@param request Engine.Networking.WebRequest
 ---@return Engine.AssetBundle
-function Engine.Networking.BundleWebRequest.GetContent(a) end
+function Engine.Networking.BundleWebRequest.GetContent(request) end
 
 ---@class Engine.Networking.WebRequest
 ---@field url string
@@ -1632,34 +1632,34 @@ function Engine.Networking.BundleWebRequest.GetContent(a) end
 ---@field downloadedBytes integer Read-only.
 ---@field downloadProgress number Read-only.
 Engine.Networking.WebRequest = {}
----@param a string
+---@param url string
 ---@return Engine.Networking.WebRequest
-function Engine.Networking.WebRequest.Get(a) end
----@param a string
+function Engine.Networking.WebRequest.Get(url) end
+---@param url string
 ---@return Engine.Networking.WebRequest
-function Engine.Networking.WebRequest.Head(a) end
----@param a string
----@param b Engine.WebForm
+function Engine.Networking.WebRequest.Head(url) end
+---@param url string
+---@param form Engine.WebForm
 ---@return Engine.Networking.WebRequest
-function Engine.Networking.WebRequest.Post(a, b) end
----@param a string
----@param b string
+function Engine.Networking.WebRequest.Post(url, form) end
+---@param url string
+---@param body string
 ---@return Engine.Networking.WebRequest
-function Engine.Networking.WebRequest.Put(a, b) end
----@param a string
----@param b string
-function Engine.Networking.WebRequest:SetRequestHeader(a, b) end
----@param a string
+function Engine.Networking.WebRequest.Put(url, body) end
+---@param name string
+---@param value string
+function Engine.Networking.WebRequest:SetRequestHeader(name, value) end
+---@param name string
 ---@return string
-function Engine.Networking.WebRequest:GetResponseHeader(a) end
+function Engine.Networking.WebRequest:GetResponseHeader(name) end
 ---@return Engine.AsyncOperation
 function Engine.Networking.WebRequest:SendWebRequest() end
 function Engine.Networking.WebRequest:Abort() end
 function Engine.Networking.WebRequest:Dispose() end
----@param a string
----@param b? string
+---@param url string
+---@param method? string
 ---@return Engine.Networking.WebRequest
-function Engine.Networking.WebRequest.New(a, b) end
+function Engine.Networking.WebRequest.New(url, method) end
 
 ---@class Engine.Networking.WebRequestResult
 ---@field InProgress Engine.Networking.WebRequestResult A constant.
@@ -1668,9 +1668,9 @@ function Engine.Networking.WebRequest.New(a, b) end
 ---@field ProtocolError Engine.Networking.WebRequestResult A constant.
 ---@field DataProcessingError Engine.Networking.WebRequestResult A constant.
 Engine.Networking.WebRequestResult = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.Networking.WebRequestResult.FromInt(a) end
+function Engine.Networking.WebRequestResult.FromInt(number) end
 
 ---@class Engine.Networking.DownloadHandler
 ---@field progress number Read-only.
@@ -1688,25 +1688,25 @@ function Engine.Networking.BufferDownloadHandler.New() end
 ---@field texture Engine.Texture2D Read-only.
 ---@field error string Read-only.
 Engine.Networking.TextureDownloadHandler = {}
----@param a? boolean
+---@param readable? boolean
 ---@return Engine.Networking.TextureDownloadHandler
-function Engine.Networking.TextureDownloadHandler.New(a) end
+function Engine.Networking.TextureDownloadHandler.New(readable) end
 
 ---@class Engine.Networking.AudioClipDownloadHandler: Engine.Networking.BufferDownloadHandler
 ---@field audioClip Engine.AudioClip Read-only.
 ---@field error string Read-only.
 Engine.Networking.AudioClipDownloadHandler = {}
----@param a? string
+---@param name? string
 ---@return Engine.Networking.AudioClipDownloadHandler
-function Engine.Networking.AudioClipDownloadHandler.New(a) end
+function Engine.Networking.AudioClipDownloadHandler.New(name) end
 
 ---@class Engine.Networking.FileDownloadHandler: Engine.Networking.DownloadHandler
 ---@field path string Read-only.
 ---@field error string Read-only.
 Engine.Networking.FileDownloadHandler = {}
----@param a string
+---@param path string
 ---@return Engine.Networking.FileDownloadHandler
-function Engine.Networking.FileDownloadHandler.New(a) end
+function Engine.Networking.FileDownloadHandler.New(path) end
 
 ---@class Engine.Networking.ScriptedDownloadHandler: Engine.Networking.DownloadHandler
 Engine.Networking.ScriptedDownloadHandler = {}
@@ -1718,9 +1718,9 @@ Engine.Networking.UploadHandler = {}
 
 ---@class Engine.Networking.RawUploadHandler: Engine.Networking.UploadHandler
 Engine.Networking.RawUploadHandler = {}
----@param a string
+---@param data string
 ---@return Engine.Networking.RawUploadHandler
-function Engine.Networking.RawUploadHandler.New(a) end
+function Engine.Networking.RawUploadHandler.New(data) end
 
 ---@class Engine.Video
 Engine.Video = {}
@@ -1746,44 +1746,44 @@ Engine.SceneManagement = {}
 ---@field sceneUnloaded fun(a: Engine.SceneManagement.Scene) An event: add and remove handlers with + and -.
 ---@field activeSceneChanged fun(a: Engine.SceneManagement.Scene, b: Engine.SceneManagement.Scene) An event: add and remove handlers with + and -.
 Engine.SceneManagement.SceneManager = {}
----@param a string
----@param b? Engine.SceneManagement.LoadSceneMode
+---@param name string
+---@param mode? Engine.SceneManagement.LoadSceneMode
 ---@return Engine.AsyncOperation
----@overload fun(a: integer, b?: Engine.SceneManagement.LoadSceneMode): Engine.AsyncOperation
-function Engine.SceneManagement.SceneManager.LoadScene(a, b) end
----@param a string
----@param b? Engine.SceneManagement.LoadSceneMode
+---@overload fun(buildIndex: integer, mode?: Engine.SceneManagement.LoadSceneMode): Engine.AsyncOperation
+function Engine.SceneManagement.SceneManager.LoadScene(name, mode) end
+---@param name string
+---@param mode? Engine.SceneManagement.LoadSceneMode
 ---@return Engine.AsyncOperation
----@overload fun(a: integer, b?: Engine.SceneManagement.LoadSceneMode): Engine.AsyncOperation
-function Engine.SceneManagement.SceneManager.LoadSceneAsync(a, b) end
----@param a Engine.SceneManagement.Scene
+---@overload fun(buildIndex: integer, mode?: Engine.SceneManagement.LoadSceneMode): Engine.AsyncOperation
+function Engine.SceneManagement.SceneManager.LoadSceneAsync(name, mode) end
+---@param scene Engine.SceneManagement.Scene
 ---@return Engine.AsyncOperation
----@overload fun(a: string): Engine.AsyncOperation
-function Engine.SceneManagement.SceneManager.UnloadSceneAsync(a) end
----@param a string
+---@overload fun(name: string): Engine.AsyncOperation
+function Engine.SceneManagement.SceneManager.UnloadSceneAsync(scene) end
+---@param name string
 ---@return Engine.SceneManagement.Scene
-function Engine.SceneManagement.SceneManager.CreateScene(a) end
+function Engine.SceneManagement.SceneManager.CreateScene(name) end
 ---@return Engine.SceneManagement.Scene
 function Engine.SceneManagement.SceneManager.GetActiveScene() end
----@param a Engine.SceneManagement.Scene
-function Engine.SceneManagement.SceneManager.SetActiveScene(a) end
----@param a string
+---@param scene Engine.SceneManagement.Scene
+function Engine.SceneManagement.SceneManager.SetActiveScene(scene) end
+---@param name string
 ---@return Engine.SceneManagement.Scene
-function Engine.SceneManagement.SceneManager.GetSceneByName(a) end
----@param a integer
+function Engine.SceneManagement.SceneManager.GetSceneByName(name) end
+---@param index integer
 ---@return Engine.SceneManagement.Scene
-function Engine.SceneManagement.SceneManager.GetSceneAt(a) end
----@param a Engine.SceneObject
----@param b Engine.SceneManagement.Scene
-function Engine.SceneManagement.SceneManager.MoveSceneObjectToScene(a, b) end
+function Engine.SceneManagement.SceneManager.GetSceneAt(index) end
+---@param object Engine.SceneObject
+---@param scene Engine.SceneManagement.Scene
+function Engine.SceneManagement.SceneManager.MoveSceneObjectToScene(object, scene) end
 
 ---@class Engine.SceneManagement.LoadSceneMode
 ---@field Single Engine.SceneManagement.LoadSceneMode A constant.
 ---@field Additive Engine.SceneManagement.LoadSceneMode A constant.
 Engine.SceneManagement.LoadSceneMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.SceneManagement.LoadSceneMode.FromInt(a) end
+function Engine.SceneManagement.LoadSceneMode.FromInt(number) end
 
 ---@class Engine.SceneManagement.Scene
 ---@field name string Read-only.
@@ -1799,22 +1799,22 @@ Engine.Audio = {}
 
 ---@class Engine.Audio.AudioMixer: Engine.EngineObject
 Engine.Audio.AudioMixer = {}
----@param a string
+---@param name string
 ---@return Engine.Audio.AudioMixerGroup
-function Engine.Audio.AudioMixer:FindGroup(a) end
----@param a string
+function Engine.Audio.AudioMixer:FindGroup(name) end
+---@param name string
 ---@return Engine.Audio.AudioMixerSnapshot
-function Engine.Audio.AudioMixer:FindSnapshot(a) end
+function Engine.Audio.AudioMixer:FindSnapshot(name) end
 ---@return string[]
 function Engine.Audio.AudioMixer:GroupNames() end
----@param a string
+---@param group string
 ---@return number
-function Engine.Audio.AudioMixer:GetLevel(a) end
----@param a string
----@param b number
-function Engine.Audio.AudioMixer:SetLevel(a, b) end
----@param a string
-function Engine.Audio.AudioMixer:ResetLevel(a) end
+function Engine.Audio.AudioMixer:GetLevel(group) end
+---@param group string
+---@param decibels number
+function Engine.Audio.AudioMixer:SetLevel(group, decibels) end
+---@param group string
+function Engine.Audio.AudioMixer:ResetLevel(group) end
 
 ---@class Engine.Audio.AudioMixerGroup: Engine.EngineObject
 ---@field audioMixer Engine.Audio.AudioMixer Read-only.
@@ -1824,8 +1824,8 @@ Engine.Audio.AudioMixerGroup = {}
 ---@class Engine.Audio.AudioMixerSnapshot: Engine.EngineObject
 ---@field audioMixer Engine.Audio.AudioMixer Read-only.
 Engine.Audio.AudioMixerSnapshot = {}
----@param a number
-function Engine.Audio.AudioMixerSnapshot:TransitionTo(a) end
+---@param seconds number
+function Engine.Audio.AudioMixerSnapshot:TransitionTo(seconds) end
 
 ---@class Engine.UI
 Engine.UI = {}
@@ -1848,9 +1848,9 @@ Engine.UI.Text = {}
 ---@field Italic Engine.UI.FontStyle A constant.
 ---@field BoldAndItalic Engine.UI.FontStyle A constant.
 Engine.UI.FontStyle = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.FontStyle.FromInt(a) end
+function Engine.UI.FontStyle.FromInt(number) end
 
 ---@class Engine.UI.TextAnchor
 ---@field UpperLeft Engine.UI.TextAnchor A constant.
@@ -1863,9 +1863,9 @@ function Engine.UI.FontStyle.FromInt(a) end
 ---@field LowerCenter Engine.UI.TextAnchor A constant.
 ---@field LowerRight Engine.UI.TextAnchor A constant.
 Engine.UI.TextAnchor = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.TextAnchor.FromInt(a) end
+function Engine.UI.TextAnchor.FromInt(number) end
 
 ---@class Engine.UI.Scrollbar: Engine.UI.Selectable
 ---@field value number
@@ -1900,18 +1900,18 @@ function Engine.UI.Image:SetNativeSize() end
 ---@field Tiled Engine.UI.ImageType A constant.
 ---@field Filled Engine.UI.ImageType A constant.
 Engine.UI.ImageType = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.ImageType.FromInt(a) end
+function Engine.UI.ImageType.FromInt(number) end
 
 ---@class Engine.UI.FillMethod
 ---@field Horizontal Engine.UI.FillMethod A constant.
 ---@field Vertical Engine.UI.FillMethod A constant.
 ---@field Radial Engine.UI.FillMethod A constant.
 Engine.UI.FillMethod = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.FillMethod.FromInt(a) end
+function Engine.UI.FillMethod.FromInt(number) end
 
 ---@class Engine.UI.PolyImage: Engine.UI.Image
 ---@field spriteRotation Engine.UI.SpriteRotation
@@ -1925,9 +1925,9 @@ function Engine.UI.PolyImage.Cross(a, b) end
 ---@field NONE Engine.UI.SpriteRotation A constant.
 ---@field CCW90 Engine.UI.SpriteRotation A constant.
 Engine.UI.SpriteRotation = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.SpriteRotation.FromInt(a) end
+function Engine.UI.SpriteRotation.FromInt(number) end
 
 ---@class Engine.UI.RawImage: Engine.UI.MaskableGraphic
 ---@field texture Engine.Texture
@@ -1938,10 +1938,10 @@ function Engine.UI.RawImage:SetNativeSize() end
 ---@class Engine.UI.Toggle: Engine.UI.Selectable
 ---@field isOn boolean
 Engine.UI.Toggle = {}
----@param a boolean
-function Engine.UI.Toggle:SetIsOnWithoutNotify(a) end
----@param a Engine.UI.ToggleGroup
-function Engine.UI.Toggle:SetGroup(a) end
+---@param on boolean
+function Engine.UI.Toggle:SetIsOnWithoutNotify(on) end
+---@param group Engine.UI.ToggleGroup
+function Engine.UI.Toggle:SetGroup(group) end
 
 ---@class Engine.UI.LayoutElement: Engine.EventSystems.Widget
 ---@field ignoreLayout boolean
@@ -1956,10 +1956,10 @@ Engine.UI.LayoutElement = {}
 ---@class Engine.UI.Dropdown: Engine.UI.Selectable
 ---@field value integer
 Engine.UI.Dropdown = {}
----@param a string[]
-function Engine.UI.Dropdown:SetOptions(a) end
----@param a string[]
-function Engine.UI.Dropdown:AddOptions(a) end
+---@param options string[]
+function Engine.UI.Dropdown:SetOptions(options) end
+---@param options string[]
+function Engine.UI.Dropdown:AddOptions(options) end
 function Engine.UI.Dropdown:ClearOptions() end
 function Engine.UI.Dropdown:Show() end
 function Engine.UI.Dropdown:Hide() end
@@ -1998,9 +1998,9 @@ Engine.UI.AspectRatioFitter = {}
 ---@field FitInParent Engine.UI.AspectMode A constant.
 ---@field CoverParent Engine.UI.AspectMode A constant.
 Engine.UI.AspectMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.AspectMode.FromInt(a) end
+function Engine.UI.AspectMode.FromInt(number) end
 
 ---@class Engine.UI.GridLayoutGroup: Engine.UI.LayoutGroup
 ---@field cellSize Vector2
@@ -2014,18 +2014,18 @@ Engine.UI.GridLayoutGroup = {}
 ---@field Horizontal Engine.UI.GridAxis A constant.
 ---@field Vertical Engine.UI.GridAxis A constant.
 Engine.UI.GridAxis = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.GridAxis.FromInt(a) end
+function Engine.UI.GridAxis.FromInt(number) end
 
 ---@class Engine.UI.GridConstraint
 ---@field Flexible Engine.UI.GridConstraint A constant.
 ---@field FixedColumnCount Engine.UI.GridConstraint A constant.
 ---@field FixedRowCount Engine.UI.GridConstraint A constant.
 Engine.UI.GridConstraint = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.GridConstraint.FromInt(a) end
+function Engine.UI.GridConstraint.FromInt(number) end
 
 ---@class Engine.UI.CanvasScaler: Engine.EventSystems.Widget
 ---@field uiScaleMode Engine.UI.ScaleMode
@@ -2039,18 +2039,18 @@ Engine.UI.CanvasScaler = {}
 ---@field ConstantPixelSize Engine.UI.ScaleMode A constant.
 ---@field ScaleWithScreenSize Engine.UI.ScaleMode A constant.
 Engine.UI.ScaleMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.ScaleMode.FromInt(a) end
+function Engine.UI.ScaleMode.FromInt(number) end
 
 ---@class Engine.UI.ScreenMatchMode
 ---@field MatchWidthOrHeight Engine.UI.ScreenMatchMode A constant.
 ---@field Expand Engine.UI.ScreenMatchMode A constant.
 ---@field Shrink Engine.UI.ScreenMatchMode A constant.
 Engine.UI.ScreenMatchMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.UI.ScreenMatchMode.FromInt(a) end
+function Engine.UI.ScreenMatchMode.FromInt(number) end
 
 ---@class Engine.UI.MaskableGraphic: Engine.UI.Graphic
 ---@field maskable boolean
@@ -2092,40 +2092,40 @@ Engine.Navigation = {}
 ---@field AllAreas any A constant.
 ---@field onPreUpdate fun() An event: add and remove handlers with + and -.
 Engine.Navigation.NavMesh = {}
----@param a Vector3
----@param b number
----@param c integer
+---@param source Vector3
+---@param maxDistance number
+---@param areaMask integer
 ---@return boolean
 ---@return Engine.Navigation.NavMeshHit
----@overload fun(a: Vector3, b: number, c: Engine.Navigation.NavMeshQueryFilter): boolean, Engine.Navigation.NavMeshHit
-function Engine.Navigation.NavMesh.SamplePosition(a, b, c) end
----@param a Vector3
----@param b Vector3
----@param c integer
----@param d Engine.Navigation.NavMeshPath
+---@overload fun(source: Vector3, maxDistance: number, filter: Engine.Navigation.NavMeshQueryFilter): boolean, Engine.Navigation.NavMeshHit
+function Engine.Navigation.NavMesh.SamplePosition(source, maxDistance, areaMask) end
+---@param source Vector3
+---@param target Vector3
+---@param areaMask integer
+---@param path Engine.Navigation.NavMeshPath
 ---@return boolean
----@overload fun(a: Vector3, b: Vector3, c: Engine.Navigation.NavMeshQueryFilter, d: Engine.Navigation.NavMeshPath): boolean
-function Engine.Navigation.NavMesh.CalculatePath(a, b, c, d) end
----@param a Vector3
----@param b Vector3
----@param c integer
----@return boolean
----@return Engine.Navigation.NavMeshHit
-function Engine.Navigation.NavMesh.Raycast(a, b, c) end
----@param a Vector3
----@param b integer
+---@overload fun(source: Vector3, target: Vector3, filter: Engine.Navigation.NavMeshQueryFilter, path: Engine.Navigation.NavMeshPath): boolean
+function Engine.Navigation.NavMesh.CalculatePath(source, target, areaMask, path) end
+---@param source Vector3
+---@param target Vector3
+---@param areaMask integer
 ---@return boolean
 ---@return Engine.Navigation.NavMeshHit
-function Engine.Navigation.NavMesh.FindClosestEdge(a, b) end
----@param a integer
+function Engine.Navigation.NavMesh.Raycast(source, target, areaMask) end
+---@param source Vector3
+---@param areaMask integer
+---@return boolean
+---@return Engine.Navigation.NavMeshHit
+function Engine.Navigation.NavMesh.FindClosestEdge(source, areaMask) end
+---@param area integer
 ---@return number
-function Engine.Navigation.NavMesh.GetAreaCost(a) end
----@param a integer
----@param b number
-function Engine.Navigation.NavMesh.SetAreaCost(a, b) end
----@param a string
+function Engine.Navigation.NavMesh.GetAreaCost(area) end
+---@param area integer
+---@param cost number
+function Engine.Navigation.NavMesh.SetAreaCost(area, cost) end
+---@param name string
 ---@return integer
-function Engine.Navigation.NavMesh.GetAreaFromName(a) end
+function Engine.Navigation.NavMesh.GetAreaFromName(name) end
 function Engine.Navigation.NavMesh.RemoveAllNavMeshData() end
 ---@overload fun(callback: fun(), self?: table): PreUpdateCallback
 function Engine.Navigation.NavMesh.PreUpdateCallback(...) end
@@ -2135,9 +2135,9 @@ function Engine.Navigation.NavMesh.PreUpdateCallback(...) end
 ---@field PathPartial Engine.Navigation.NavMeshPathStatus A constant.
 ---@field PathInvalid Engine.Navigation.NavMeshPathStatus A constant.
 Engine.Navigation.NavMeshPathStatus = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.Navigation.NavMeshPathStatus.FromInt(a) end
+function Engine.Navigation.NavMeshPathStatus.FromInt(number) end
 
 ---@class Engine.Navigation.NavMeshAgent: Engine.Component
 ---@field destination Vector3
@@ -2168,31 +2168,31 @@ function Engine.Navigation.NavMeshPathStatus.FromInt(a) end
 ---@field avoidancePriority integer
 ---@field obstacleAvoidanceType Engine.Navigation.ObstacleAvoidanceType
 Engine.Navigation.NavMeshAgent = {}
----@param a Vector3
+---@param target Vector3
 ---@return boolean
-function Engine.Navigation.NavMeshAgent:SetDestination(a) end
----@param a Engine.Navigation.NavMeshPath
+function Engine.Navigation.NavMeshAgent:SetDestination(target) end
+---@param path Engine.Navigation.NavMeshPath
 ---@return boolean
-function Engine.Navigation.NavMeshAgent:SetPath(a) end
+function Engine.Navigation.NavMeshAgent:SetPath(path) end
 function Engine.Navigation.NavMeshAgent:ResetPath() end
----@param a Vector3
----@param b Engine.Navigation.NavMeshPath
+---@param target Vector3
+---@param path Engine.Navigation.NavMeshPath
 ---@return boolean
-function Engine.Navigation.NavMeshAgent:CalculatePath(a, b) end
----@param a Vector3
+function Engine.Navigation.NavMeshAgent:CalculatePath(target, path) end
+---@param position Vector3
 ---@return boolean
-function Engine.Navigation.NavMeshAgent:Warp(a) end
----@param a Vector3
-function Engine.Navigation.NavMeshAgent:Move(a) end
+function Engine.Navigation.NavMeshAgent:Warp(position) end
+---@param offset Vector3
+function Engine.Navigation.NavMeshAgent:Move(offset) end
 function Engine.Navigation.NavMeshAgent:Stop() end
 function Engine.Navigation.NavMeshAgent:Resume() end
 function Engine.Navigation.NavMeshAgent:CompleteOffMeshLink() end
----@param a integer
+---@param area integer
 ---@return number
-function Engine.Navigation.NavMeshAgent:GetAreaCost(a) end
----@param a integer
----@param b number
-function Engine.Navigation.NavMeshAgent:SetAreaCost(a, b) end
+function Engine.Navigation.NavMeshAgent:GetAreaCost(area) end
+---@param area integer
+---@param cost number
+function Engine.Navigation.NavMeshAgent:SetAreaCost(area, cost) end
 
 ---@class Engine.Navigation.ObstacleAvoidanceType
 ---@field NoObstacleAvoidance Engine.Navigation.ObstacleAvoidanceType A constant.
@@ -2201,9 +2201,9 @@ function Engine.Navigation.NavMeshAgent:SetAreaCost(a, b) end
 ---@field GoodQualityObstacleAvoidance Engine.Navigation.ObstacleAvoidanceType A constant.
 ---@field HighQualityObstacleAvoidance Engine.Navigation.ObstacleAvoidanceType A constant.
 Engine.Navigation.ObstacleAvoidanceType = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.Navigation.ObstacleAvoidanceType.FromInt(a) end
+function Engine.Navigation.ObstacleAvoidanceType.FromInt(number) end
 
 ---@class Engine.Navigation.NavMeshHit
 ---@field position Vector3
@@ -2229,12 +2229,12 @@ function Engine.Navigation.NavMeshPath:ClearCorners() end
 Engine.Navigation.NavMeshQueryFilter = {}
 ---@return Engine.Navigation.NavMeshQueryFilter
 function Engine.Navigation.NavMeshQueryFilter.New() end
----@param a integer
+---@param area integer
 ---@return number
-function Engine.Navigation.NavMeshQueryFilter:GetAreaCost(a) end
----@param a integer
----@param b number
-function Engine.Navigation.NavMeshQueryFilter:SetAreaCost(a, b) end
+function Engine.Navigation.NavMeshQueryFilter:GetAreaCost(area) end
+---@param area integer
+---@param cost number
+function Engine.Navigation.NavMeshQueryFilter:SetAreaCost(area, cost) end
 
 ---@class Engine.Navigation.NavMeshObstacle: Engine.Component
 ---@field shape Engine.Navigation.NavMeshObstacleShape
@@ -2252,9 +2252,9 @@ Engine.Navigation.NavMeshObstacle = {}
 ---@field Capsule Engine.Navigation.NavMeshObstacleShape A constant.
 ---@field Box Engine.Navigation.NavMeshObstacleShape A constant.
 Engine.Navigation.NavMeshObstacleShape = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.Navigation.NavMeshObstacleShape.FromInt(a) end
+function Engine.Navigation.NavMeshObstacleShape.FromInt(number) end
 
 ---@class Engine.Navigation.OffMeshLink: Engine.Component
 ---@field startTransform Engine.Transform
@@ -2295,9 +2295,9 @@ function Engine.EventSystems.Widget:IsActive() end
 ---@class Engine.EventSystems.Raycaster: Engine.EventSystems.Widget
 ---@field eventCamera Engine.Camera Read-only.
 Engine.EventSystems.Raycaster = {}
----@param a Vector2
+---@param screenPoint Vector2
 ---@return Engine.SceneObject[]
-function Engine.EventSystems.Raycaster:Raycast(a) end
+function Engine.EventSystems.Raycaster:Raycast(screenPoint) end
 
 ---@class Engine.EventSystems.EventData: Engine.EventSystems.UsableEvent
 ---@field selectedObject Engine.SceneObject
@@ -2322,15 +2322,15 @@ function Engine.Events.EventAction_Engine_SceneManagement_Scene_Engine_SceneMana
 
 ---@class Engine.Profiler
 Engine.Profiler = {}
----@param a string
-function Engine.Profiler.BeginSample(a) end
+---@param name string
+function Engine.Profiler.BeginSample(name) end
 function Engine.Profiler.EndSample() end
----@param a string
+---@param name string
 ---@return number
-function Engine.Profiler.SampleSeconds(a) end
----@param a string
+function Engine.Profiler.SampleSeconds(name) end
+---@param name string
 ---@return integer
-function Engine.Profiler.SampleCount(a) end
+function Engine.Profiler.SampleCount(name) end
 ---@return integer
 function Engine.Profiler.GetTotalAllocatedMemoryLong() end
 ---@return integer
@@ -2348,75 +2348,75 @@ function Engine.Profiler.GetTotalUnusedReservedMemoryLong() end
 ---@field animatePhysics boolean
 ---@field cullingType Engine.AnimationCullingType
 Engine.Animation = {}
----@param a? Engine.PlayMode
+---@param mode? Engine.PlayMode
 ---@return boolean
----@overload fun(a: string, b?: Engine.PlayMode): boolean
-function Engine.Animation:Play(a) end
----@param a string
----@param b? number
----@param c? Engine.PlayMode
-function Engine.Animation:CrossFade(a, b, c) end
----@param a string
----@param b? number
----@param c? number
-function Engine.Animation:Blend(a, b, c) end
----@param a string
----@param b? Engine.QueueMode
----@param c? Engine.PlayMode
+---@overload fun(name: string, mode?: Engine.PlayMode): boolean
+function Engine.Animation:Play(mode) end
+---@param name string
+---@param fadeLength? number
+---@param mode? Engine.PlayMode
+function Engine.Animation:CrossFade(name, fadeLength, mode) end
+---@param name string
+---@param targetWeight? number
+---@param fadeLength? number
+function Engine.Animation:Blend(name, targetWeight, fadeLength) end
+---@param name string
+---@param queue? Engine.QueueMode
+---@param mode? Engine.PlayMode
 ---@return Engine.AnimationState
-function Engine.Animation:PlayQueued(a, b, c) end
----@param a string
----@param b? number
----@param c? Engine.QueueMode
----@param d? Engine.PlayMode
+function Engine.Animation:PlayQueued(name, queue, mode) end
+---@param name string
+---@param fadeLength? number
+---@param queue? Engine.QueueMode
+---@param mode? Engine.PlayMode
 ---@return Engine.AnimationState
-function Engine.Animation:CrossFadeQueued(a, b, c, d) end
----@overload fun(a: string)
+function Engine.Animation:CrossFadeQueued(name, fadeLength, queue, mode) end
+---@overload fun(name: string)
 function Engine.Animation:Stop() end
----@overload fun(a: string)
+---@overload fun(name: string)
 function Engine.Animation:Rewind() end
 function Engine.Animation:Sample() end
----@param a string
+---@param name string
 ---@return boolean
-function Engine.Animation:IsPlaying(a) end
----@param a Engine.AnimationClip
----@param b string
-function Engine.Animation:AddClip(a, b) end
----@param a string
----@overload fun(a: Engine.AnimationClip)
-function Engine.Animation:RemoveClip(a) end
+function Engine.Animation:IsPlaying(name) end
+---@param clip Engine.AnimationClip
+---@param name string
+function Engine.Animation:AddClip(clip, name) end
+---@param name string
+---@overload fun(clip: Engine.AnimationClip)
+function Engine.Animation:RemoveClip(name) end
 ---@return integer
 function Engine.Animation:GetClipCount() end
----@param a string
+---@param name string
 ---@return Engine.AnimationState
-function Engine.Animation:GetState(a) end
----@param a string
+function Engine.Animation:GetState(name) end
+---@param name string
 ---@return Engine.AnimationState
-function Engine.Animation:get_Item(a) end
+function Engine.Animation:get_Item(name) end
 
 ---@class Engine.PlayMode
 ---@field StopSameLayer Engine.PlayMode A constant.
 ---@field StopAll Engine.PlayMode A constant.
 Engine.PlayMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.PlayMode.FromInt(a) end
+function Engine.PlayMode.FromInt(number) end
 
 ---@class Engine.QueueMode
 ---@field CompleteOthers Engine.QueueMode A constant.
 ---@field PlayNow Engine.QueueMode A constant.
 Engine.QueueMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.QueueMode.FromInt(a) end
+function Engine.QueueMode.FromInt(number) end
 
 ---@class Engine.AnimationCullingType
 ---@field AlwaysAnimate Engine.AnimationCullingType A constant.
 ---@field BasedOnRenderers Engine.AnimationCullingType A constant.
 Engine.AnimationCullingType = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.AnimationCullingType.FromInt(a) end
+function Engine.AnimationCullingType.FromInt(number) end
 
 --- Registered when a script first requires "Engine.AnimationClip" or meets an object of it.
 ---@class Engine.AnimationClip: Engine.EngineObject
@@ -2429,15 +2429,15 @@ function Engine.AnimationCullingType.FromInt(a) end
 Engine.AnimationClip = {}
 ---@return Engine.AnimationClip
 function Engine.AnimationClip.New() end
----@param a string
----@param b string
----@param c string
----@param d AnimationCurve
-function Engine.AnimationClip:SetCurve(a, b, c, d) end
+---@param path string
+---@param type string
+---@param property string
+---@param curve AnimationCurve
+function Engine.AnimationClip:SetCurve(path, type, property, curve) end
 function Engine.AnimationClip:ClearCurves() end
----@param a Engine.SceneObject
----@param b number
-function Engine.AnimationClip:SampleAnimation(a, b) end
+---@param root Engine.SceneObject
+---@param time number
+function Engine.AnimationClip:SampleAnimation(root, time) end
 
 --- Registered when a script first requires "Engine.AnimationState" or meets an object of it.
 ---@class Engine.AnimationState: Engine.TrackedReference
@@ -2459,18 +2459,18 @@ Engine.AnimationState = {}
 Engine.AvatarMask = {}
 ---@return Engine.AvatarMask
 function Engine.AvatarMask.New() end
----@param a string
----@param b? boolean
-function Engine.AvatarMask:AddTransformPath(a, b) end
----@param a integer
+---@param path string
+---@param active? boolean
+function Engine.AvatarMask:AddTransformPath(path, active) end
+---@param index integer
 ---@return string
-function Engine.AvatarMask:GetTransformPath(a) end
----@param a integer
+function Engine.AvatarMask:GetTransformPath(index) end
+---@param index integer
 ---@return boolean
-function Engine.AvatarMask:GetTransformActive(a) end
----@param a integer
----@param b boolean
-function Engine.AvatarMask:SetTransformActive(a, b) end
+function Engine.AvatarMask:GetTransformActive(index) end
+---@param index integer
+---@param active boolean
+function Engine.AvatarMask:SetTransformActive(index, active) end
 
 --- Registered when a script first requires "Engine.BoxCollider" or meets an object of it.
 ---@class Engine.BoxCollider: Engine.Collider
@@ -2499,12 +2499,12 @@ Engine.CapsuleCollider = {}
 ---@field skinWidth number
 ---@field minMoveDistance number
 Engine.CharacterController = {}
----@param a Vector3
+---@param motion Vector3
 ---@return Engine.CollisionFlags
-function Engine.CharacterController:Move(a) end
----@param a Vector3
+function Engine.CharacterController:Move(motion) end
+---@param speed Vector3
 ---@return boolean
-function Engine.CharacterController:SimpleMove(a) end
+function Engine.CharacterController:SimpleMove(speed) end
 
 --- Registered when a script first requires "Engine.MeshCollider" or meets an object of it.
 ---@class Engine.MeshCollider: Engine.Collider
@@ -2529,16 +2529,16 @@ Engine.MeshFilter = {}
 ---@field isCreated boolean Read-only.
 ---@field active Engine.RenderTexture
 Engine.RenderTexture = {}
----@param a integer
----@param b integer
----@param c integer
+---@param width integer
+---@param height integer
+---@param depthBits integer
 ---@return Engine.RenderTexture
----@overload fun(a: integer, b: integer, c: integer, d: Engine.RenderTextureFormat): Engine.RenderTexture
-function Engine.RenderTexture.New(a, b, c) end
----@param a RenderTextureDescriptor
+---@overload fun(width: integer, height: integer, depthBits: integer, format: Engine.RenderTextureFormat): Engine.RenderTexture
+function Engine.RenderTexture.New(width, height, depthBits) end
+---@param descriptor RenderTextureDescriptor
 ---@return Engine.RenderTexture
----@overload fun(a: integer, b: integer, c?: integer, d?: Engine.RenderTextureFormat): Engine.RenderTexture
-function Engine.RenderTexture.GetTemporary(a) end
+---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture
+function Engine.RenderTexture.GetTemporary(descriptor) end
 function Engine.RenderTexture:ReleaseTemporary() end
 function Engine.RenderTexture:Create() end
 function Engine.RenderTexture:Release() end
@@ -2551,9 +2551,9 @@ function Engine.RenderTexture:Release() end
 ---@field Depth Engine.RenderTextureFormat A constant.
 ---@field ShadowMap Engine.RenderTextureFormat A constant.
 Engine.RenderTextureFormat = {}
----@param a integer
+---@param number integer
 ---@return any
-function Engine.RenderTextureFormat.FromInt(a) end
+function Engine.RenderTextureFormat.FromInt(number) end
 
 --- Registered when a script first requires "Engine.RigidBody" or meets an object of it.
 ---@class Engine.RigidBody: Engine.Component
@@ -2568,20 +2568,20 @@ function Engine.RenderTextureFormat.FromInt(a) end
 ---@field angularDrag number
 ---@field sleepThreshold number
 Engine.RigidBody = {}
----@param a Vector3
----@param b? Engine.ForceMode
-function Engine.RigidBody:AddForce(a, b) end
----@param a Vector3
----@param b? Engine.ForceMode
-function Engine.RigidBody:AddTorque(a, b) end
----@param a Vector3
----@param b Vector3
----@param c? Engine.ForceMode
-function Engine.RigidBody:AddForceAtPosition(a, b, c) end
----@param a Vector3
-function Engine.RigidBody:MovePosition(a) end
----@param a Quaternion
-function Engine.RigidBody:MoveRotation(a) end
+---@param force Vector3
+---@param mode? Engine.ForceMode
+function Engine.RigidBody:AddForce(force, mode) end
+---@param torque Vector3
+---@param mode? Engine.ForceMode
+function Engine.RigidBody:AddTorque(torque, mode) end
+---@param force Vector3
+---@param position Vector3
+---@param mode? Engine.ForceMode
+function Engine.RigidBody:AddForceAtPosition(force, position, mode) end
+---@param position Vector3
+function Engine.RigidBody:MovePosition(position) end
+---@param rotation Quaternion
+function Engine.RigidBody:MoveRotation(rotation) end
 ---@return boolean
 function Engine.RigidBody:IsSleeping() end
 function Engine.RigidBody:Sleep() end

@@ -7,43 +7,43 @@ Json = {}
 ---@field Count integer Read-only.
 ---@field Value string
 Json.JsonNode = {}
----@param a string
+---@param text string
 ---@return Json.JsonNode
-function Json.JsonNode.Parse(a) end
----@param a string
+function Json.JsonNode.Parse(text) end
+---@param key string
 ---@return Json.JsonNode
-function Json.JsonNode:Child(a) end
----@param a integer
+function Json.JsonNode:Child(key) end
+---@param index integer
 ---@return Json.JsonNode
-function Json.JsonNode:ChildAt(a) end
----@param a string
----@param b Json.JsonNode
-function Json.JsonNode:SetChild(a, b) end
----@param a string
----@param b string
-function Json.JsonNode:SetChildText(a, b) end
+function Json.JsonNode:ChildAt(index) end
+---@param key string
+---@param child Json.JsonNode
+function Json.JsonNode:SetChild(key, child) end
+---@param key string
+---@param text string
+function Json.JsonNode:SetChildText(key, text) end
 ---@return integer
 function Json.JsonNode:AsInt() end
 ---@return number
 function Json.JsonNode:AsNumber() end
----@param a? string
+---@param prefix? string
 ---@return string
-function Json.JsonNode:ToText(a) end
+function Json.JsonNode:ToText(prefix) end
 
 ---@class Json.JsonObject: Json.JsonNode
 ---@field Keys string[] Read-only.
 Json.JsonObject = {}
----@param a string
+---@param key string
 ---@return boolean
-function Json.JsonObject:Contains(a) end
+function Json.JsonObject:Contains(key) end
 ---@return Json.JsonObject
 function Json.JsonObject.New() end
 
 ---@class Json.JsonArray: Json.JsonNode
 Json.JsonArray = {}
----@param a Json.JsonNode
-function Json.JsonArray:Add(a) end
----@param a string
-function Json.JsonArray:AddText(a) end
+---@param element Json.JsonNode
+function Json.JsonArray:Add(element) end
+---@param text string
+function Json.JsonArray:AddText(text) end
 ---@return Json.JsonArray
 function Json.JsonArray.New() end

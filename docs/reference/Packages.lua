@@ -15,11 +15,11 @@ Packages.Archives.Zip = {}
 ---@field CreateEmptyDirectories boolean
 ---@field RestoreDateTimeOnExtract boolean
 Packages.Archives.Zip.FastZip = {}
----@param a string
----@param b string
----@param c? boolean
----@param d? string
-function Packages.Archives.Zip.FastZip:CreateZip(a, b, c, d) end
+---@param zipFile string
+---@param sourceDirectory string
+---@param recurse? boolean
+---@param fileFilter? string
+function Packages.Archives.Zip.FastZip:CreateZip(zipFile, sourceDirectory, recurse, fileFilter) end
 ---@param zipFile string
 ---@param targetDirectory string
 ---@param fileFilter? string
@@ -36,6 +36,6 @@ function Packages.Archives.Zip.FastZip.ConfirmOverwrite(...) end
 ---@field Never Packages.Archives.Zip.Overwrite A constant.
 ---@field Always Packages.Archives.Zip.Overwrite A constant.
 Packages.Archives.Zip.Overwrite = {}
----@param a integer
+---@param number integer
 ---@return any
-function Packages.Archives.Zip.Overwrite.FromInt(a) end
+function Packages.Archives.Zip.Overwrite.FromInt(number) end

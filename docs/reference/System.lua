@@ -52,83 +52,83 @@ System.IO = {}
 
 ---@class System.IO.File
 System.IO.File = {}
----@param a string
+---@param path string
 ---@return boolean
-function System.IO.File.Exists(a) end
----@param a string
+function System.IO.File.Exists(path) end
+---@param path string
 ---@return string
-function System.IO.File.ReadAllText(a) end
----@param a string
+function System.IO.File.ReadAllText(path) end
+---@param path string
 ---@return string
-function System.IO.File.ReadAllBytes(a) end
----@param a string
----@param b string
-function System.IO.File.WriteAllText(a, b) end
----@param a string
----@param b string
-function System.IO.File.WriteAllBytes(a, b) end
----@param a string
----@param b string
-function System.IO.File.AppendAllText(a, b) end
----@param a string
----@param b string
----@param c? boolean
-function System.IO.File.Copy(a, b, c) end
----@param a string
----@param b string
-function System.IO.File.Move(a, b) end
----@param a string
-function System.IO.File.Delete(a) end
----@param a string
+function System.IO.File.ReadAllBytes(path) end
+---@param path string
+---@param text string
+function System.IO.File.WriteAllText(path, text) end
+---@param path string
+---@param bytes string
+function System.IO.File.WriteAllBytes(path, bytes) end
+---@param path string
+---@param text string
+function System.IO.File.AppendAllText(path, text) end
+---@param from string
+---@param to string
+---@param overwrite? boolean
+function System.IO.File.Copy(from, to, overwrite) end
+---@param from string
+---@param to string
+function System.IO.File.Move(from, to) end
+---@param path string
+function System.IO.File.Delete(path) end
+---@param path string
 ---@return integer
-function System.IO.File.GetSize(a) end
+function System.IO.File.GetSize(path) end
 
 ---@class System.IO.Directory
 System.IO.Directory = {}
----@param a string
+---@param path string
 ---@return boolean
-function System.IO.Directory.Exists(a) end
----@param a string
-function System.IO.Directory.CreateDirectory(a) end
----@param a string
----@param b? boolean
-function System.IO.Directory.Delete(a, b) end
----@param a string
----@param b? string
----@param c? boolean
+function System.IO.Directory.Exists(path) end
+---@param path string
+function System.IO.Directory.CreateDirectory(path) end
+---@param path string
+---@param recursive? boolean
+function System.IO.Directory.Delete(path, recursive) end
+---@param folder string
+---@param pattern? string
+---@param recursive? boolean
 ---@return string[]
-function System.IO.Directory.GetFiles(a, b, c) end
----@param a string
----@param b? string
----@param c? boolean
+function System.IO.Directory.GetFiles(folder, pattern, recursive) end
+---@param folder string
+---@param pattern? string
+---@param recursive? boolean
 ---@return string[]
-function System.IO.Directory.GetDirectories(a, b, c) end
+function System.IO.Directory.GetDirectories(folder, pattern, recursive) end
 
 ---@class System.IO.Path
 System.IO.Path = {}
----@param a string
+---@param path string
 ---@return string
-function System.IO.Path.GetFileName(a) end
----@param a string
+function System.IO.Path.GetFileName(path) end
+---@param path string
 ---@return string
-function System.IO.Path.GetExtension(a) end
----@param a string
+function System.IO.Path.GetExtension(path) end
+---@param path string
 ---@return string
-function System.IO.Path.GetFileNameWithoutExtension(a) end
----@param a string
+function System.IO.Path.GetFileNameWithoutExtension(path) end
+---@param path string
 ---@return string
-function System.IO.Path.GetDirectoryName(a) end
----@param a string
+function System.IO.Path.GetDirectoryName(path) end
+---@param path string
 ---@return boolean
-function System.IO.Path.HasExtension(a) end
----@param a string
----@param b string
+function System.IO.Path.HasExtension(path) end
+---@param path string
+---@param extension string
 ---@return string
-function System.IO.Path.ChangeExtension(a, b) end
----@param a string
----@param b string
+function System.IO.Path.ChangeExtension(path, extension) end
+---@param head string
+---@param tail string
 ---@return string
-function System.IO.Path.Combine(a, b) end
+function System.IO.Path.Combine(head, tail) end
 
 ---@class System.Text
 System.Text = {}
@@ -140,12 +140,12 @@ System.Text = {}
 ---@field BigEndianUnicode System.Text.Encoding Read-only.
 ---@field WebName string Read-only.
 System.Text.Encoding = {}
----@param a string
+---@param text string
 ---@return string
-function System.Text.Encoding:GetBytes(a) end
----@param a string
+function System.Text.Encoding:GetBytes(text) end
+---@param bytes string
 ---@return string
-function System.Text.Encoding:GetString(a) end
----@param a string
+function System.Text.Encoding:GetString(bytes) end
+---@param text string
 ---@return integer
-function System.Text.Encoding:GetByteCount(a) end
+function System.Text.Encoding:GetByteCount(text) end

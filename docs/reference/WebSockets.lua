@@ -12,12 +12,12 @@ WebSockets = {}
 WebSockets.LuaWebSocket = {}
 ---@return string
 function WebSockets.LuaWebSocket:GetBuffer() end
----@param a string
-function WebSockets.LuaWebSocket:ConnectServer(a) end
----@param a string
-function WebSockets.LuaWebSocket:SendMessage(a) end
----@param a string
-function WebSockets.LuaWebSocket:SendMessageByText(a) end
+---@param address string
+function WebSockets.LuaWebSocket:ConnectServer(address) end
+---@param data string
+function WebSockets.LuaWebSocket:SendMessage(data) end
+---@param text string
+function WebSockets.LuaWebSocket:SendMessageByText(text) end
 function WebSockets.LuaWebSocket:Close() end
 ---@return WebSockets.LuaWebSocket
 function WebSockets.LuaWebSocket.New() end

@@ -4,42 +4,42 @@
 ---@class ScriptLog
 ---@field enabled boolean
 ScriptLog = {}
----@param a string
-function ScriptLog.Log(a) end
----@param a string
-function ScriptLog.LogWarning(a) end
----@param a string
-function ScriptLog.LogError(a) end
+---@param message string
+function ScriptLog.Log(message) end
+---@param message string
+function ScriptLog.LogWarning(message) end
+---@param message string
+function ScriptLog.LogError(message) end
 
 ---@class PlayerPrefs
 PlayerPrefs = {}
----@param a string
----@param b integer
-function PlayerPrefs.SetInt(a, b) end
----@param a string
----@param b? integer
+---@param key string
+---@param value integer
+function PlayerPrefs.SetInt(key, value) end
+---@param key string
+---@param fallback? integer
 ---@return integer
-function PlayerPrefs.GetInt(a, b) end
----@param a string
----@param b string
-function PlayerPrefs.SetString(a, b) end
----@param a string
----@param b? string
+function PlayerPrefs.GetInt(key, fallback) end
+---@param key string
+---@param value string
+function PlayerPrefs.SetString(key, value) end
+---@param key string
+---@param fallback? string
 ---@return string
-function PlayerPrefs.GetString(a, b) end
----@param a string
----@param b number
-function PlayerPrefs.SetFloat(a, b) end
----@param a string
----@param b? number
+function PlayerPrefs.GetString(key, fallback) end
+---@param key string
+---@param value number
+function PlayerPrefs.SetFloat(key, value) end
+---@param key string
+---@param fallback? number
 ---@return number
-function PlayerPrefs.GetFloat(a, b) end
+function PlayerPrefs.GetFloat(key, fallback) end
 function PlayerPrefs.DeleteAll() end
----@param a string
-function PlayerPrefs.DeleteKey(a) end
----@param a string
+---@param key string
+function PlayerPrefs.DeleteKey(key) end
+---@param key string
 ---@return boolean
-function PlayerPrefs.HasKey(a) end
+function PlayerPrefs.HasKey(key) end
 function PlayerPrefs.Save() end
 
 ---@class ScriptProfiler
@@ -56,12 +56,12 @@ function ScriptProfiler.IsRunning() end
 ---@field topColor Color
 ---@field bottomColor Color
 UITextGradient = {}
----@param a Color
-function UITextGradient:SetBottomColor(a) end
----@param a Color
-function UITextGradient:SetTopColor(a) end
----@param a Mesh
-function UITextGradient:ModifyMesh(a) end
+---@param color Color
+function UITextGradient:SetBottomColor(color) end
+---@param color Color
+function UITextGradient:SetTopColor(color) end
+---@param mesh Mesh
+function UITextGradient:ModifyMesh(mesh) end
 
 ---@class DrawLineByKeyboard: Engine.Component
 DrawLineByKeyboard = {}
@@ -71,13 +71,13 @@ DrawLineByKeyboard = {}
 ---@param b number
 ---@param a number
 function DrawLineByKeyboard:SetData(width, r, g, b, a) end
----@param a integer
----@param b number
----@param c number
----@param d number
-function DrawLineByKeyboard:SetPoint(a, b, c, d) end
----@param a boolean
-function DrawLineByKeyboard:SetStartOrEnd(a) end
+---@param index integer
+---@param x number
+---@param y number
+---@param z number
+function DrawLineByKeyboard:SetPoint(index, x, y, z) end
+---@param start boolean
+function DrawLineByKeyboard:SetStartOrEnd(start) end
 
 ---@class PlatformSdkManager
 ---@field PFSM_InitState integer
@@ -85,23 +85,23 @@ function DrawLineByKeyboard:SetStartOrEnd(a) end
 PlatformSdkManager = {}
 ---@return PlatformSdkManager
 function PlatformSdkManager.PFSM_GetInstance() end
----@param a integer
+---@param type integer
 ---@return string
-function PlatformSdkManager:PFSM_GetSdkAgentName(a) end
----@param a function
-function PlatformSdkManager:PFSM_SetCallBack(a) end
+function PlatformSdkManager:PFSM_GetSdkAgentName(type) end
+---@param cb function
+function PlatformSdkManager:PFSM_SetCallBack(cb) end
 ---@return string
 function PlatformSdkManager:PFSM_GetCPUName() end
 function PlatformSdkManager:PFSM_RestartApp() end
----@param a string
-function PlatformSdkManager:PFSM_CopyTextToClipboard(a) end
----@param a number
-function PlatformSdkManager:PFSM_SetApplicationBrightness(a) end
+---@param str string
+function PlatformSdkManager:PFSM_CopyTextToClipboard(str) end
+---@param value number
+function PlatformSdkManager:PFSM_SetApplicationBrightness(value) end
 ---@return number
 function PlatformSdkManager:PFSM_GetApplicationBrightness() end
----@param a string
+---@param name string
 ---@return string
-function PlatformSdkManager:PFSM_GetCommandArg(a) end
+function PlatformSdkManager:PFSM_GetCommandArg(name) end
 ---@return string[]
 function PlatformSdkManager:PFSM_GetCommandLineArgs() end
 function PlatformSdkManager:PFSM_Init() end
@@ -120,20 +120,20 @@ function PlatformSdkManager:PFSM_Songqian(orderId, goodName, amount, productId, 
 function PlatformSdkManager:PFSM_DoLogout() end
 function PlatformSdkManager:PFSM_Exit() end
 function PlatformSdkManager:PFSM_GetPushToken() end
----@param a string
----@param b string
-function PlatformSdkManager:PFSM_GameInvokeMethod(a, b) end
----@param a string
-function PlatformSdkManager:PFSM_ReportEvent(a) end
----@param a string
----@param b string
----@param c string
-function PlatformSdkManager:PFSM_openWebview(a, b, c) end
----@param a string
----@param b string
----@param c string
----@param d string
-function PlatformSdkManager:PFSM_in_a_p(a, b, c, d) end
+---@param methodName string
+---@param jsonParams string
+function PlatformSdkManager:PFSM_GameInvokeMethod(methodName, jsonParams) end
+---@param content string
+function PlatformSdkManager:PFSM_ReportEvent(content) end
+---@param url string
+---@param js string
+---@param config string
+function PlatformSdkManager:PFSM_openWebview(url, js, config) end
+---@param arg0 string
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+function PlatformSdkManager:PFSM_in_a_p(arg0, arg1, arg2, arg3) end
 ---@param gameOrderId string
 ---@param sdkOrderId string
 ---@param productID string
@@ -161,13 +161,13 @@ function PlatformSdkManager:PFSM_channel_p(gameOrderId, sdkOrderId, productID, p
 ---@param sword string
 ---@param channel string
 function PlatformSdkManager:PFSM_SetRoleData(type, role_id, role_name, role_level, server_id, server_name, balance, vip, role_create_time, sword, channel) end
----@param a string
----@param b string
-function PlatformSdkManager:PFSM_PlayVideo(a, b) end
+---@param videoName string
+---@param suffix string
+function PlatformSdkManager:PFSM_PlayVideo(videoName, suffix) end
 ---@return string
 function PlatformSdkManager:PFSM_GetUuid() end
----@param a string
-function PlatformSdkManager:PFSM_scan(a) end
+---@param ext string
+function PlatformSdkManager:PFSM_scan(ext) end
 ---@return boolean
 function PlatformSdkManager:PFSM_IsOnline() end
 ---@return boolean
@@ -176,195 +176,195 @@ function PlatformSdkManager:PFSM_IsChargingBattery() end
 function PlatformSdkManager:PFSM_GetBattery() end
 ---@return boolean
 function PlatformSdkManager:PFSM_HasNotch() end
----@param a string
----@param b? boolean
+---@param permission string
+---@param useSdk? boolean
 ---@return boolean
-function PlatformSdkManager:PFSM_HasPermission(a, b) end
----@param a string
----@param b? boolean
-function PlatformSdkManager:PFSM_RequestPermission(a, b) end
+function PlatformSdkManager:PFSM_HasPermission(permission, useSdk) end
+---@param permission string
+---@param useSdk? boolean
+function PlatformSdkManager:PFSM_RequestPermission(permission, useSdk) end
 function PlatformSdkManager:PFSM_OpenAppSettings() end
----@param a string
+---@param permission string
 ---@return boolean
-function PlatformSdkManager:PFSM_ShouldShowRequestPermissionRationale(a) end
----@param a integer
-function PlatformSdkManager:PFSM_IOSRequestPermission(a) end
+function PlatformSdkManager:PFSM_ShouldShowRequestPermissionRationale(permission) end
+---@param permission integer
+function PlatformSdkManager:PFSM_IOSRequestPermission(permission) end
 ---@return string
 function PlatformSdkManager:PFSM_GetUniqueDeviceId() end
 function PlatformSdkManager:PFSM_setSoftKeyBoardHeightListener() end
 function PlatformSdkManager:PFSM_setNetworkStrenListener() end
----@param a string
----@param b string
----@param c integer
----@param d function
-function PlatformSdkManager:PFSM_pickerPicture(a, b, c, d) end
----@param a integer
----@param b function
-function PlatformSdkManager:PFSM_cutPhoto(a, b) end
----@param a string
-function PlatformSdkManager:PFSM_CaptureScreenshot(a) end
+---@param title string
+---@param outputFileName string
+---@param maxSize integer
+---@param callBack function
+function PlatformSdkManager:PFSM_pickerPicture(title, outputFileName, maxSize, callBack) end
+---@param size integer
+---@param callBack function
+function PlatformSdkManager:PFSM_cutPhoto(size, callBack) end
+---@param name string
+function PlatformSdkManager:PFSM_CaptureScreenshot(name) end
 ---@return boolean
 function PlatformSdkManager:PFSM_GetNotchIsEnable() end
 ---@return integer
 function PlatformSdkManager:PFSM_GetNotchWidth() end
 ---@return integer
 function PlatformSdkManager:PFSM_GetNotchHeight() end
----@param a string
+---@param path string
 ---@return zorb.List
-function PlatformSdkManager:PFSM_ReadApkFile(a) end
----@param a string
+function PlatformSdkManager:PFSM_ReadApkFile(path) end
+---@param path string
 ---@return string
-function PlatformSdkManager:PFSM_ReadApkAllText(a) end
+function PlatformSdkManager:PFSM_ReadApkAllText(path) end
 ---@return integer
 function PlatformSdkManager:PFSM_GetOccupyMemory() end
----@param a string
-function PlatformSdkManager.PFSM_NSLog(a) end
----@param a boolean
-function PlatformSdkManager.PFSM_ActiveNSLog(a) end
----@param a function
-function PlatformSdkManager:PFSM_WebSdkInitAuth(a) end
+---@param str string
+function PlatformSdkManager.PFSM_NSLog(str) end
+---@param value boolean
+function PlatformSdkManager.PFSM_ActiveNSLog(value) end
+---@param callBack function
+function PlatformSdkManager:PFSM_WebSdkInitAuth(callBack) end
 ---@return string
 function PlatformSdkManager:PFSM_WebSdkGetDeviceInfo() end
 ---@return string
 function PlatformSdkManager:PFSM_WebSdkGetCAIDInfo() end
----@param a string
----@param b function
-function PlatformSdkManager:PFSM_ShowProtocol(a, b) end
----@param a string
----@param b string
----@param c function
-function PlatformSdkManager:PFSM_WebSdkSendCharge(a, b, c) end
----@param a function
-function PlatformSdkManager:PCSDK_SetCallBack(a) end
----@param a string
-function PlatformSdkManager:PCSDK_InvokeMethod(a) end
+---@param jsonStr string
+---@param callBack function
+function PlatformSdkManager:PFSM_ShowProtocol(jsonStr, callBack) end
+---@param orderId string
+---@param productId string
+---@param callBack function
+function PlatformSdkManager:PFSM_WebSdkSendCharge(orderId, productId, callBack) end
+---@param cb function
+function PlatformSdkManager:PCSDK_SetCallBack(cb) end
+---@param json_str string
+function PlatformSdkManager:PCSDK_InvokeMethod(json_str) end
 function PlatformSdkManager:PCSDK_GameExit() end
----@param a string
----@param b function
-function PlatformSdkManager:PFSM_IOSShenheBuy(a, b) end
----@param a function
-function PlatformSdkManager:PFSM_WebSdkGetASAInfo(a) end
+---@param productId string
+---@param callBack function
+function PlatformSdkManager:PFSM_IOSShenheBuy(productId, callBack) end
+---@param callBack function
+function PlatformSdkManager:PFSM_WebSdkGetASAInfo(callBack) end
 ---@return integer
 function PlatformSdkManager:PFSM_GetScreenOrientation() end
 
 ---@class JsonAgent
 JsonAgent = {}
----@param a string
+---@param str string
 ---@return Json.JsonNode
-function JsonAgent.Parse(a) end
+function JsonAgent.Parse(str) end
 ---@return Json.JsonNode
 function JsonAgent.CreateJsonClass() end
----@param a Json.JsonNode
+---@param node Json.JsonNode
 ---@return JsonEnumerator
-function JsonAgent.GetEnumerator(a) end
----@param a Json.JsonNode
----@param b integer
+function JsonAgent.GetEnumerator(node) end
+---@param node Json.JsonNode
+---@param key integer
 ---@return Json.JsonNode
----@overload fun(a: Json.JsonNode, b: string): Json.JsonNode
-function JsonAgent.GetNode(a, b) end
----@param a Json.JsonNode
----@param b string
+---@overload fun(node: Json.JsonNode, key: string): Json.JsonNode
+function JsonAgent.GetNode(node, key) end
+---@param node Json.JsonNode
+---@param key string
 ---@return string
-function JsonAgent.GetStr(a, b) end
----@param a Json.JsonNode
----@param b string
+function JsonAgent.GetStr(node, key) end
+---@param node Json.JsonNode
+---@param key string
 ---@return integer
-function JsonAgent.GetInt(a, b) end
----@param a Json.JsonNode
----@param b string
+function JsonAgent.GetInt(node, key) end
+---@param node Json.JsonNode
+---@param key string
 ---@return number
-function JsonAgent.GetFloat(a, b) end
----@param a Json.JsonNode
----@param b string
----@param c boolean
----@overload fun(a: Json.JsonNode, b: string, c: number)
----@overload fun(a: Json.JsonNode, b: string, c: string)
-function JsonAgent.SetValue(a, b, c) end
----@param a Json.JsonNode
+function JsonAgent.GetFloat(node, key) end
+---@param node Json.JsonNode
+---@param key string
+---@param value boolean
+---@overload fun(node: Json.JsonNode, key: string, value: number)
+---@overload fun(node: Json.JsonNode, key: string, value: string)
+function JsonAgent.SetValue(node, key, value) end
+---@param node Json.JsonNode
 ---@return integer
-function JsonAgent.Count(a) end
----@param a Json.JsonNode
----@param b? string
+function JsonAgent.Count(node) end
+---@param node Json.JsonNode
+---@param aPrefix? string
 ---@return string
-function JsonAgent.ToStr(a, b) end
+function JsonAgent.ToStr(node, aPrefix) end
 ---@return JsonAgent
 function JsonAgent.New() end
 
 ---@class LuaUIEventListener
 LuaUIEventListener = {}
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetDropDownValueChange(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetSliderOnValueChanged(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetToggleOnValueChanged(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetInputFiledOnValueChanged(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnValueChanged(a, b) end
----@param a Engine.SceneObject
-function LuaUIEventListener.RemoveOnValueChanged(a) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnEmojiTextClick(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnRichTextClick(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnClick(a, b) end
----@param a Engine.SceneObject
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetDropDownValueChange(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetSliderOnValueChanged(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetToggleOnValueChanged(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetInputFiledOnValueChanged(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnValueChanged(go, func) end
+---@param go Engine.SceneObject
+function LuaUIEventListener.RemoveOnValueChanged(go) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnEmojiTextClick(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnRichTextClick(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnClick(go, func) end
+---@param go Engine.SceneObject
 ---@return function
-function LuaUIEventListener.GetOnClick(a) end
----@param a Engine.SceneObject
----@param b function
----@param c integer
-function LuaUIEventListener.SetOnDoubleClick(a, b, c) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnClickPoint(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnDown(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnEnter(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnExit(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnUp(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnSelect(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnUpdateSelect(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnDrag(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnBeginDrag(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnEndDrag(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnDrop(a, b) end
----@param a Engine.SceneObject
----@param b function
-function LuaUIEventListener.SetOnPress(a, b) end
----@param a Engine.SceneObject
----@param b function
----@param c number
-function LuaUIEventListener.SetOnLongPress(a, b, c) end
+function LuaUIEventListener.GetOnClick(go) end
+---@param go Engine.SceneObject
+---@param func function
+---@param intervalTime integer
+function LuaUIEventListener.SetOnDoubleClick(go, func, intervalTime) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnClickPoint(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnDown(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnEnter(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnExit(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnUp(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnSelect(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnUpdateSelect(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnDrag(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnBeginDrag(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnEndDrag(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnDrop(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+function LuaUIEventListener.SetOnPress(go, func) end
+---@param go Engine.SceneObject
+---@param func function
+---@param interval number
+function LuaUIEventListener.SetOnLongPress(go, func, interval) end
 ---@return LuaUIEventListener
 function LuaUIEventListener.New() end
 
@@ -376,49 +376,49 @@ function LuaUIEventListener.New() end
 ---@field preferredHeight number Read-only.
 ---@field preferredWidth number Read-only.
 EmojiText = {}
----@param a string
+---@param match string
 ---@return string
-function EmojiText.ReplaceStr(a) end
----@param a string
+function EmojiText.ReplaceStr(match) end
+---@param match string
 ---@return string
-function EmojiText.ReplaceEmojiSizeStr(a) end
----@param a Engine.SceneObject
----@param b function
-function EmojiText:SetOnHrefClick(a, b) end
----@param a Engine.EventSystems.PointerEvent
-function EmojiText:OnPointerClick(a) end
----@param a Engine.EventSystems.PointerEvent
-function EmojiText:OnPointerDown(a) end
+function EmojiText.ReplaceEmojiSizeStr(match) end
+---@param go Engine.SceneObject
+---@param func function
+function EmojiText:SetOnHrefClick(go, func) end
+---@param event Engine.EventSystems.PointerEvent
+function EmojiText:OnPointerClick(event) end
+---@param event Engine.EventSystems.PointerEvent
+function EmojiText:OnPointerDown(event) end
 
 ---@class RichText: Engine.UI.Text
 ---@field preferredHeight number Read-only.
 ---@field preferredWidth number Read-only.
 RichText = {}
----@param a Engine.SceneObject
----@param b function
-function RichText:SetOnHrefClick(a, b) end
----@param a Engine.EventSystems.PointerEvent
-function RichText:OnPointerClick(a) end
----@param a Engine.EventSystems.PointerEvent
-function RichText:OnPointerDown(a) end
+---@param go Engine.SceneObject
+---@param func function
+function RichText:SetOnHrefClick(go, func) end
+---@param event Engine.EventSystems.PointerEvent
+function RichText:OnPointerClick(event) end
+---@param event Engine.EventSystems.PointerEvent
+function RichText:OnPointerDown(event) end
 
 ---@class UITabBar: Engine.UI.ToggleGroup
 ---@field btnlist Engine.UI.Toggle[]
 ---@field index integer
 UITabBar = {}
----@param a Engine.UI.Toggle
-function UITabBar:addTabBtn(a) end
----@param a function
-function UITabBar:addEvent(a) end
----@param a integer
-function UITabBar:setIndex(a) end
+---@param toggle Engine.UI.Toggle
+function UITabBar:addTabBtn(toggle) end
+---@param callback function
+function UITabBar:addEvent(callback) end
+---@param i integer
+function UITabBar:setIndex(i) end
 ---@return integer
 function UITabBar:getIndex() end
 ---@return integer
 function UITabBar:getBtnLen() end
----@param a integer
----@param b boolean
-function UITabBar:SetEnable(a, b) end
+---@param i integer
+---@param visible boolean
+function UITabBar:SetEnable(i, visible) end
 
 ---@class UIWrapContent: Engine.EventSystems.Widget
 ---@field mCellSize Vector2
@@ -429,11 +429,11 @@ function UITabBar:SetEnable(a, b) end
 ---@field minIndex integer
 ---@field maxIndex integer
 UIWrapContent = {}
----@param a function
----@overload fun(a: Engine.SceneObject, b: function)
-function UIWrapContent:SetOnInitializeItem(a) end
+---@param callback function
+---@overload fun(object: Engine.SceneObject, callback: function)
+function UIWrapContent:SetOnInitializeItem(callback) end
 function UIWrapContent:InitScrollDirection() end
----@overload fun(a: Engine.SceneObject): Engine.SceneObject[]
+---@overload fun(renderItem: Engine.SceneObject): Engine.SceneObject[]
 function UIWrapContent:InitRenderList() end
 --- Raises "UIWrapContent.SetMaxIndex: N rows is not from 0 to 4194304" for a count outside that range.
 ---@param count integer
@@ -441,25 +441,25 @@ function UIWrapContent:SetMaxIndex(count) end
 --- Raises "UIWrapContent.AddItem: N rows is not from 0 to 4194304" when the rows would come to more; a count below 1 adds none.
 ---@param count integer
 function UIWrapContent:AddItem(count) end
----@param a integer
-function UIWrapContent:RemoveItem(a) end
+---@param count integer
+function UIWrapContent:RemoveItem(count) end
 function UIWrapContent:UpdateRender() end
 ---@return number
 function UIWrapContent:GetBlockSizeX() end
 ---@return number
 function UIWrapContent:GetBlockSizeY() end
----@param a number
----@param b number
-function UIWrapContent:SetCellSize(a, b) end
----@param a integer
----@param b integer
-function UIWrapContent:SetSpacingSize(a, b) end
----@param a Engine.SceneObject
----@param b Engine.Rect
-function UIWrapContent:UpdateRenderItemPos(a, b) end
----@param a integer
----@param b number
-function UIWrapContent:LocateRenderItemAtIndex(a, b) end
+---@param width number
+---@param height number
+function UIWrapContent:SetCellSize(width, height) end
+---@param x integer
+---@param y integer
+function UIWrapContent:SetSpacingSize(x, y) end
+---@param cell Engine.SceneObject
+---@param rect Engine.Rect
+function UIWrapContent:UpdateRenderItemPos(cell, rect) end
+---@param index integer
+---@param delay number
+function UIWrapContent:LocateRenderItemAtIndex(index, delay) end
 
 ---@class UICenterOnChild: Engine.Component
 ---@field m_AxisType UICenterOnChild.AxisType
@@ -471,21 +471,21 @@ function UIWrapContent:LocateRenderItemAtIndex(a, b) end
 ---@field _container Engine.Transform
 ---@field onCenter fun(a: Engine.SceneObject) An event: add and remove handlers with + and -.
 UICenterOnChild = {}
----@param a function
-function UICenterOnChild:SetOnCenter(a) end
----@param a function
-function UICenterOnChild:SetOnScrollFinish(a) end
----@param a function
-function UICenterOnChild:SetOnScroll(a) end
+---@param callback function
+function UICenterOnChild:SetOnCenter(callback) end
+---@param callback function
+function UICenterOnChild:SetOnScrollFinish(callback) end
+---@param callback function
+function UICenterOnChild:SetOnScroll(callback) end
 function UICenterOnChild:ReSet() end
----@param a integer
-function UICenterOnChild:SetLocateAtIndex(a) end
+---@param index integer
+function UICenterOnChild:SetLocateAtIndex(index) end
 ---@return number[]
 function UICenterOnChild:GetChildrenPosList() end
----@param a Engine.EventSystems.PointerEvent
-function UICenterOnChild:OnEndDrag(a) end
----@param a Engine.EventSystems.PointerEvent
-function UICenterOnChild:OnDrag(a) end
+---@param event Engine.EventSystems.PointerEvent
+function UICenterOnChild:OnEndDrag(event) end
+---@param event Engine.EventSystems.PointerEvent
+function UICenterOnChild:OnDrag(event) end
 ---@overload fun(callback: fun(a: Engine.SceneObject), self?: table): OnCenterHandler
 function UICenterOnChild.OnCenterHandler(...) end
 
@@ -493,9 +493,9 @@ function UICenterOnChild.OnCenterHandler(...) end
 ---@field Vertical UICenterOnChild.AxisType A constant.
 ---@field Horizontal UICenterOnChild.AxisType A constant.
 UICenterOnChild.AxisType = {}
----@param a integer
+---@param number integer
 ---@return any
-function UICenterOnChild.AxisType.FromInt(a) end
+function UICenterOnChild.AxisType.FromInt(number) end
 
 ---@class ScriptDebugger
 ScriptDebugger = {}
@@ -526,35 +526,35 @@ function FollowBoneUpdate:Clear() end
 ---@class PostProcessingAgent
 ---@field postProcessingBehaviour PostProcessingBehaviour Read-only.
 PostProcessingAgent = {}
----@param a? string
----@param b? boolean
-function PostProcessingAgent.SetCameraName(a, b) end
----@param a boolean
----@param b number
----@param c number
----@param d integer
-function PostProcessingAgent.SetBlurEffect(a, b, c, d) end
----@param a boolean
-function PostProcessingAgent.ShowBlurEffect(a) end
----@param a boolean
----@param b number
----@param c number
----@param d number
-function PostProcessingAgent.SetDepthOfFiledEffect(a, b, c, d) end
----@param a boolean
-function PostProcessingAgent.ShowDepthOfFiledEffect(a) end
----@param a boolean
-function PostProcessingAgent.ShowScreenColorAdjustEffect(a) end
----@param a boolean
-function PostProcessingAgent.ShowScreenColorAdjustNightEffect(a) end
+---@param name? string
+---@param destroy? boolean
+function PostProcessingAgent.SetCameraName(name, destroy) end
+---@param enabled boolean
+---@param blurRadius number
+---@param blurSample number
+---@param blurIteration integer
+function PostProcessingAgent.SetBlurEffect(enabled, blurRadius, blurSample, blurIteration) end
+---@param value boolean
+function PostProcessingAgent.ShowBlurEffect(value) end
+---@param enabled boolean
+---@param depthOfFiledFocusDistance number
+---@param depthOfFiledFocusRange number
+---@param depthOfFiledSamplerScale number
+function PostProcessingAgent.SetDepthOfFiledEffect(enabled, depthOfFiledFocusDistance, depthOfFiledFocusRange, depthOfFiledSamplerScale) end
+---@param value boolean
+function PostProcessingAgent.ShowDepthOfFiledEffect(value) end
+---@param value boolean
+function PostProcessingAgent.ShowScreenColorAdjustEffect(value) end
+---@param value boolean
+function PostProcessingAgent.ShowScreenColorAdjustNightEffect(value) end
 ---@param enabled boolean
 ---@param intensity integer
 ---@param iterations integer
 ---@param threshold number
 ---@param softThreshold? number
 function PostProcessingAgent.SetBloomEffect(enabled, intensity, iterations, threshold, softThreshold) end
----@param a boolean
-function PostProcessingAgent.ShowBloomEffect(a) end
+---@param value boolean
+function PostProcessingAgent.ShowBloomEffect(value) end
 ---@param enabled boolean
 ---@param scrollSpeedX number
 ---@param scrollSpeedY number
@@ -562,16 +562,16 @@ function PostProcessingAgent.ShowBloomEffect(a) end
 ---@param strengthY number
 ---@param distortDownSample integer
 function PostProcessingAgent.SetDistortEffect(enabled, scrollSpeedX, scrollSpeedY, strengthX, strengthY, distortDownSample) end
----@param a boolean
-function PostProcessingAgent.ShowDistortEffect(a) end
+---@param value boolean
+function PostProcessingAgent.ShowDistortEffect(value) end
 ---@param enabled boolean
 ---@param radialBlurFactor number
 ---@param radialLerpFactor number
 ---@param radialDownSample integer
 ---@param radialBlurCenter Vector2
 function PostProcessingAgent.SetRadialBlurEffect(enabled, radialBlurFactor, radialLerpFactor, radialDownSample, radialBlurCenter) end
----@param a boolean
-function PostProcessingAgent.ShowRadialBlurEffect(a) end
+---@param value boolean
+function PostProcessingAgent.ShowRadialBlurEffect(value) end
 --- Accepted and ignored: the fog is set through the component's record.
 ---@param enabled boolean
 ---@param fogMode integer
@@ -581,8 +581,8 @@ function PostProcessingAgent.ShowRadialBlurEffect(a) end
 ---@param fogHeight number
 ---@param fogGlobalFogColor Color
 function PostProcessingAgent.SetGlobalFogEffect(enabled, fogMode, fogStartDistance, fogGlobalDensity, fogSpeed, fogHeight, fogGlobalFogColor) end
----@param a boolean
-function PostProcessingAgent.ShowGlobalFogEffect(a) end
+---@param value boolean
+function PostProcessingAgent.ShowGlobalFogEffect(value) end
 ---@param enabled boolean
 ---@param distanceFactor number
 ---@param timeFactor number
@@ -591,15 +591,15 @@ function PostProcessingAgent.ShowGlobalFogEffect(a) end
 ---@param waveSpeed number
 ---@param startPos Vector4
 function PostProcessingAgent.SetWaterWaveEffect(enabled, distanceFactor, timeFactor, totalFactor, waveWidth, waveSpeed, startPos) end
----@param a boolean
-function PostProcessingAgent.ShowWaterWaveEffect(a) end
----@param a boolean
-function PostProcessingAgent.ShowGrayScreenEffect(a) end
----@param a boolean
----@param b number
-function PostProcessingAgent.SetSharpenEffect(a, b) end
----@param a boolean
-function PostProcessingAgent.ShowSharpenEffect(a) end
+---@param value boolean
+function PostProcessingAgent.ShowWaterWaveEffect(value) end
+---@param value boolean
+function PostProcessingAgent.ShowGrayScreenEffect(value) end
+---@param enabled boolean
+---@param sharpen number
+function PostProcessingAgent.SetSharpenEffect(enabled, sharpen) end
+---@param value boolean
+function PostProcessingAgent.ShowSharpenEffect(value) end
 function PostProcessingAgent.Dispose() end
 
 ---@class FaceController: Engine.Component
@@ -616,49 +616,49 @@ function PostProcessingAgent.Dispose() end
 FaceController = {}
 ---@return integer
 function FaceController:GetBoneLength() end
----@param a integer
+---@param index integer
 ---@return number
-function FaceController:GetBoneValue(a) end
----@param a integer
----@param b number
-function FaceController:SetBoneValue(a, b) end
----@param a integer
+function FaceController:GetBoneValue(index) end
+---@param index integer
+---@param value number
+function FaceController:SetBoneValue(index, value) end
+---@param index integer
 ---@return string
-function FaceController:GetBoneName(a) end
----@param a integer
-function FaceController:SetTexSize(a) end
+function FaceController:GetBoneName(index) end
+---@param size integer
+function FaceController:SetTexSize(size) end
 ---@return integer
 function FaceController:GetTextureLength() end
----@param a integer
----@param b integer
----@param c Engine.Texture
-function FaceController:SetTextureIndex(a, b, c) end
----@param a integer
+---@param index integer
+---@param textureIndex integer
+---@param texture Engine.Texture
+function FaceController:SetTextureIndex(index, textureIndex, texture) end
+---@param index integer
 ---@return integer
-function FaceController:GetTextureIndex(a) end
----@param a integer
+function FaceController:GetTextureIndex(index) end
+---@param index integer
 ---@return boolean
-function FaceController:ShowColor(a) end
----@param a integer
----@param b integer
----@param c Color
-function FaceController:SetTextureColor(a, b, c) end
----@param a integer
+function FaceController:ShowColor(index) end
+---@param index integer
+---@param colorIndex integer
+---@param color Color
+function FaceController:SetTextureColor(index, colorIndex, color) end
+---@param index integer
 ---@return integer
-function FaceController:GetColorIndex(a) end
+function FaceController:GetColorIndex(index) end
 function FaceController:UpdateBones() end
 function FaceController:UpdateTextures() end
 ---@return integer
 function FaceController:GetMatValuesLength() end
----@param a integer
+---@param index integer
 ---@return string
-function FaceController:GetMatValueName(a) end
----@param a integer
+function FaceController:GetMatValueName(index) end
+---@param index integer
 ---@return number
-function FaceController:GetMatValue(a) end
----@param a integer
----@param b number
-function FaceController:SetMatValue(a, b) end
+function FaceController:GetMatValue(index) end
+---@param index integer
+---@param value number
+function FaceController:SetMatValue(index, value) end
 function FaceController:UpdateMatValues() end
 function FaceController:BlinkEye() end
 
@@ -670,14 +670,14 @@ function FaceController:BlinkEye() end
 ---@field lifeTime number
 ---@field fadeTime number
 GhostTrail = {}
----@param a Engine.Material
-function GhostTrail:SetMaterial(a) end
----@param a number
----@param b number
----@param c number
-function GhostTrail:SetTimeParams(a, b, c) end
----@param a boolean
-function GhostTrail:SetIsShow(a) end
+---@param material Engine.Material
+function GhostTrail:SetMaterial(material) end
+---@param interval number
+---@param life number
+---@param fade number
+function GhostTrail:SetTimeParams(interval, life, fade) end
+---@param show boolean
+function GhostTrail:SetIsShow(show) end
 
 ---@class EffectQuarnTrail: Engine.Component
 ---@field Version string
@@ -702,27 +702,27 @@ function GhostTrail:SetIsShow(a) end
 ---@field TrailWidth number Read-only.
 ---@field MyMaterial Engine.Material
 EffectQuarnTrail = {}
----@param a boolean
----@param b integer
-function EffectQuarnTrail.SetQuality(a, b) end
----@param a Engine.Material
+---@param useHighLevel boolean
+---@param granularityrate integer
+function EffectQuarnTrail.SetQuality(useHighLevel, granularityrate) end
+---@param mat Engine.Material
 ---@return boolean
-function EffectQuarnTrail:SetSharedMaterial(a) end
+function EffectQuarnTrail:SetSharedMaterial(mat) end
 function EffectQuarnTrail:Init() end
 function EffectQuarnTrail:Activate() end
 function EffectQuarnTrail:Deactivate() end
----@param a number
-function EffectQuarnTrail:StopSmoothly(a) end
+---@param fadeTime number
+function EffectQuarnTrail:StopSmoothly(fadeTime) end
 function EffectQuarnTrail:Clear() end
----@param a Engine.Material
+---@param mat Engine.Material
 ---@return string
-function EffectQuarnTrail:GetMaterialColorName(a) end
+function EffectQuarnTrail:GetMaterialColorName(mat) end
 
 ---@class EffectBuffStack: Engine.Component
 ---@field objList Engine.SceneObject[]
 EffectBuffStack = {}
----@param a integer
-function EffectBuffStack:SetStack(a) end
+---@param stack integer
+function EffectBuffStack:SetStack(stack) end
 
 ---@class VeltraComponent: Engine.Component
 ---@field isAutoVeltra boolean
@@ -732,34 +732,34 @@ function EffectBuffStack:SetStack(a) end
 VeltraComponent = {}
 function VeltraComponent:OnCreated() end
 function VeltraComponent:OnDisabled() end
----@param a boolean
-function VeltraComponent:CancelAllTween(a) end
----@param a integer
----@param b boolean
-function VeltraComponent:CancelTween(a, b) end
----@param a VeltraComponent.VeltraItem
-function VeltraComponent:AddTweenItem(a) end
+---@param callOnComplete boolean
+function VeltraComponent:CancelAllTween(callOnComplete) end
+---@param n integer
+---@param callOnComplete boolean
+function VeltraComponent:CancelTween(n, callOnComplete) end
+---@param item VeltraComponent.VeltraItem
+function VeltraComponent:AddTweenItem(item) end
 ---@return integer
 function VeltraComponent:GetCount() end
 function VeltraComponent:ClearTweenList() end
----@param a integer
+---@param n integer
 ---@return VeDescrInfo
-function VeltraComponent:RunTween(a) end
----@param a VeltraComponent.VeltraItem
+function VeltraComponent:RunTween(n) end
+---@param item VeltraComponent.VeltraItem
 ---@return VeltraDescr
-function VeltraComponent:UseRotate(a) end
----@param a Engine.SceneObject
+function VeltraComponent:UseRotate(item) end
+---@param object Engine.SceneObject
 ---@return VeltraComponent
-function VeltraComponent.Get(a) end
+function VeltraComponent.Get(object) end
 function VeltraComponent:DelayRunAllTween() end
 function VeltraComponent:RunAllTween() end
----@param a integer
-function VeltraComponent:RunGroup(a) end
----@param a integer
+---@param group integer
+function VeltraComponent:RunGroup(group) end
+---@param group integer
 ---@return boolean
-function VeltraComponent:IsGroupTweening(a) end
+function VeltraComponent:IsGroupTweening(group) end
 ---@return boolean
----@overload fun(a: integer): boolean
+---@overload fun(n: integer): boolean
 function VeltraComponent:IsTweening() end
 
 ---@class HttpRequest
@@ -769,24 +769,24 @@ function VeltraComponent:IsTweening() end
 ---@field compressPriority ThreadPriority
 ---@field isStopBreakPoint boolean
 HttpRequest = {}
----@param a string
----@param b Engine.WebForm
----@param c function
----@param d? string[]
-function HttpRequest.Post(a, b, c, d) end
----@param a string
----@param b function
----@param c? string[]
-function HttpRequest.Get(a, b, c) end
----@param a string
----@param b function
----@param c boolean
-function HttpRequest.GetAssetBundle(a, b, c) end
----@param a string
----@param b function
----@param c boolean
----@param d boolean
-function HttpRequest.GetTexture(a, b, c, d) end
+---@param url string
+---@param form Engine.WebForm
+---@param func function
+---@param headers? string[]
+function HttpRequest.Post(url, form, func, headers) end
+---@param url string
+---@param func function
+---@param headers? string[]
+function HttpRequest.Get(url, func, headers) end
+---@param url string
+---@param func function
+---@param updateProcess boolean
+function HttpRequest.GetAssetBundle(url, func, updateProcess) end
+---@param url string
+---@param func function
+---@param updateProcess boolean
+---@param isRealable boolean
+function HttpRequest.GetTexture(url, func, updateProcess, isRealable) end
 ---@param url string
 ---@param localPath string
 ---@param func function
@@ -795,10 +795,10 @@ function HttpRequest.GetTexture(a, b, c, d) end
 ---@param duration? integer
 ---@param bufferLimit? integer
 function HttpRequest.UpdateRes(url, localPath, func, updateProcess, md5Value, duration, bufferLimit) end
----@param a string
----@param b function
----@param c Engine.WebForm
-function HttpRequest.WWWLoad(a, b, c) end
+---@param url string
+---@param func function
+---@param form Engine.WebForm
+function HttpRequest.WWWLoad(url, func, form) end
 
 ---@class HttpDownload
 ---@field httpVersion integer
@@ -833,13 +833,13 @@ function HttpRequest.WWWLoad(a, b, c) end
 ---@field savePath string
 ---@field downSpeed number Read-only.
 HttpDownload = {}
----@param a integer
----@param b integer
-function HttpDownload.SetThreadPoolParams(a, b) end
+---@param work integer
+---@param complete integer
+function HttpDownload.SetThreadPoolParams(work, complete) end
 function HttpDownload:SendWebRequest() end
 function HttpDownload:Dispose() end
 ---@return HttpDownload
----@overload fun(a: string, b: string): HttpDownload
+---@overload fun(url: string, savePath: string): HttpDownload
 function HttpDownload.New() end
 
 ---@class VeltraDescr
@@ -847,45 +847,45 @@ function HttpDownload.New() end
 ---@field id integer Read-only.
 ---@field isRunning boolean Read-only.
 VeltraDescr = {}
----@param a VeltraEase
+---@param ease VeltraEase
 ---@return VeltraDescr
----@overload fun(a: integer): VeltraDescr
-function VeltraDescr:setEase(a) end
----@param a number
+---@overload fun(ease: integer): VeltraDescr
+function VeltraDescr:setEase(ease) end
+---@param seconds number
 ---@return VeltraDescr
-function VeltraDescr:setDelay(a) end
----@param a number
+function VeltraDescr:setDelay(seconds) end
+---@param from number
 ---@return VeltraDescr
----@overload fun(a: Vector3): VeltraDescr
----@overload fun(a: Color): VeltraDescr
-function VeltraDescr:setFrom(a) end
----@param a integer
+---@overload fun(from: Vector3): VeltraDescr
+---@overload fun(from: Color): VeltraDescr
+function VeltraDescr:setFrom(from) end
+---@param count integer
 ---@return VeltraDescr
-function VeltraDescr:setLoopCount(a) end
----@param a? integer
+function VeltraDescr:setLoopCount(count) end
+---@param count? integer
 ---@return VeltraDescr
-function VeltraDescr:setLoopPingPong(a) end
----@param a boolean
+function VeltraDescr:setLoopPingPong(count) end
+---@param ignore boolean
 ---@return VeltraDescr
-function VeltraDescr:setIgnoreTimeScale(a) end
+function VeltraDescr:setIgnoreTimeScale(ignore) end
 ---@return VeltraDescr
 function VeltraDescr:pause() end
 ---@return VeltraDescr
 function VeltraDescr:resume() end
----@param a fun()
+---@param callback fun()
 ---@return VeltraDescr
-function VeltraDescr:setOnComplete(a) end
----@param a fun(a: number)
+function VeltraDescr:setOnComplete(callback) end
+---@param callback fun(a: number)
 ---@return VeltraDescr
-function VeltraDescr:setOnUpdate(a) end
----@param a fun(a: Vector3)
+function VeltraDescr:setOnUpdate(callback) end
+---@param callback fun(a: Vector3)
 ---@return VeltraDescr
-function VeltraDescr:setOnUpdateVector3(a) end
----@param a fun(a: Color)
+function VeltraDescr:setOnUpdateVector3(callback) end
+---@param callback fun(a: Color)
 ---@return VeltraDescr
-function VeltraDescr:setOnUpdateColor(a) end
----@param a? boolean
-function VeltraDescr:cancel(a) end
+function VeltraDescr:setOnUpdateColor(callback) end
+---@param callOnComplete? boolean
+function VeltraDescr:cancel(callOnComplete) end
 
 ---@class VeltraEase
 ---@field Linear VeltraEase A constant.
@@ -920,184 +920,184 @@ function VeltraDescr:cancel(a) end
 ---@field OutBounce VeltraEase A constant.
 ---@field InOutBounce VeltraEase A constant.
 VeltraEase = {}
----@param a integer
+---@param number integer
 ---@return any
-function VeltraEase.FromInt(a) end
+function VeltraEase.FromInt(number) end
 
 ---@class Veltra
 ---@field tweensRunning integer Read-only.
 Veltra = {}
----@param a Engine.SceneObject
----@param b Vector3
----@param c number
+---@param object Engine.SceneObject
+---@param to Vector3
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.move(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.move(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveX(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.moveX(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveY(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.moveY(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveZ(a, b, c) end
----@param a Engine.SceneObject
----@param b Vector3
----@param c number
+function Veltra.moveZ(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to Vector3
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveLocal(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.moveLocal(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveLocalX(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.moveLocalX(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveLocalY(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.moveLocalY(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveLocalZ(a, b, c) end
----@param a Engine.SceneObject
----@param b Vector3[]
----@param c number
+function Veltra.moveLocalZ(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param points Vector3[]
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveLocalAlong(a, b, c) end
----@param a Engine.RectTransform
----@param b Vector3
----@param c number
+function Veltra.moveLocalAlong(object, points, seconds) end
+---@param rect Engine.RectTransform
+---@param to Vector3
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveAnchored(a, b, c) end
----@param a Engine.RectTransform
----@param b number
----@param c number
+function Veltra.moveAnchored(rect, to, seconds) end
+---@param rect Engine.RectTransform
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveAnchoredX(a, b, c) end
----@param a Engine.RectTransform
----@param b number
----@param c number
+function Veltra.moveAnchoredX(rect, to, seconds) end
+---@param rect Engine.RectTransform
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveAnchoredY(a, b, c) end
----@param a Engine.RectTransform
----@param b number
----@param c number
+function Veltra.moveAnchoredY(rect, to, seconds) end
+---@param rect Engine.RectTransform
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.moveAnchoredZ(a, b, c) end
----@param a Engine.SceneObject
----@param b Vector3
----@param c number
+function Veltra.moveAnchoredZ(rect, to, seconds) end
+---@param object Engine.SceneObject
+---@param to Vector3
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.scale(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.scale(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.scaleX(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.scaleX(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.scaleY(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.scaleY(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.scaleZ(a, b, c) end
----@param a Engine.SceneObject
----@param b Vector3
----@param c number
+function Veltra.scaleZ(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to Vector3
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.rotate(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.rotate(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.rotateX(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.rotateX(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.rotateY(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.rotateY(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.rotateZ(a, b, c) end
----@param a Engine.SceneObject
----@param b Vector3
----@param c number
+function Veltra.rotateZ(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to Vector3
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.rotateLocal(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
+function Veltra.rotateLocal(object, to, seconds) end
+---@param object Engine.SceneObject
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.alpha(a, b, c) end
----@param a Engine.RectTransform
----@param b number
----@param c number
+function Veltra.alpha(object, to, seconds) end
+---@param rect Engine.RectTransform
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.alphaGraphics(a, b, c) end
----@param a Engine.CanvasGroup
----@param b number
----@param c number
+function Veltra.alphaGraphics(rect, to, seconds) end
+---@param group Engine.CanvasGroup
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.alphaCanvas(a, b, c) end
----@param a Engine.SceneObject
----@param b Color
----@param c number
+function Veltra.alphaCanvas(group, to, seconds) end
+---@param object Engine.SceneObject
+---@param to Color
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.color(a, b, c) end
----@param a Engine.RectTransform
----@param b Color
----@param c number
+function Veltra.color(object, to, seconds) end
+---@param rect Engine.RectTransform
+---@param to Color
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.colorGraphics(a, b, c) end
----@param a Engine.RectTransform
----@param b Color
----@param c number
+function Veltra.colorGraphics(rect, to, seconds) end
+---@param rect Engine.RectTransform
+---@param to Color
+---@param seconds number
 ---@return VeltraDescr
-function Veltra.colorText(a, b, c) end
----@param a Engine.SceneObject
----@param b number
----@param c number
----@param d number
+function Veltra.colorText(rect, to, seconds) end
+---@param owner Engine.SceneObject
+---@param from number
+---@param to number
+---@param seconds number
 ---@return VeltraDescr
----@overload fun(a: Engine.SceneObject, b: Vector3, c: Vector3, d: number): VeltraDescr
----@overload fun(a: Engine.SceneObject, b: Color, c: Color, d: number): VeltraDescr
-function Veltra.value(a, b, c, d) end
----@param a number
----@param b fun()
+---@overload fun(owner: Engine.SceneObject, from: Vector3, to: Vector3, seconds: number): VeltraDescr
+---@overload fun(owner: Engine.SceneObject, from: Color, to: Color, seconds: number): VeltraDescr
+function Veltra.value(owner, from, to, seconds) end
+---@param seconds number
+---@param callback fun()
 ---@return VeltraDescr
----@overload fun(a: Engine.SceneObject, b: number, c: fun()): VeltraDescr
-function Veltra.delayedCall(a, b) end
----@param a Engine.SceneObject
----@param b? boolean
-function Veltra.cancel(a, b) end
----@param a? boolean
-function Veltra.cancelAll(a) end
----@param a Engine.SceneObject
+---@overload fun(owner: Engine.SceneObject, seconds: number, callback: fun()): VeltraDescr
+function Veltra.delayedCall(seconds, callback) end
+---@param object Engine.SceneObject
+---@param callOnComplete? boolean
+function Veltra.cancel(object, callOnComplete) end
+---@param callOnComplete? boolean
+function Veltra.cancelAll(callOnComplete) end
+---@param object Engine.SceneObject
 ---@return boolean
----@overload fun(a: integer): boolean
-function Veltra.isTweening(a) end
----@param a integer
----@param b fun(a: TweenEvent)
-function Veltra.addListener(a, b) end
----@param a integer
----@param b fun(a: TweenEvent)
-function Veltra.removeListener(a, b) end
----@param a integer
----@param b? Object
-function Veltra.dispatchEvent(a, b) end
+---@overload fun(id: integer): boolean
+function Veltra.isTweening(object) end
+---@param eventId integer
+---@param listener fun(a: TweenEvent)
+function Veltra.addListener(eventId, listener) end
+---@param eventId integer
+---@param listener fun(a: TweenEvent)
+function Veltra.removeListener(eventId, listener) end
+---@param eventId integer
+---@param data? Object
+function Veltra.dispatchEvent(eventId, data) end
 
 ---@class FingerScaleTouch: Engine.Component
 FingerScaleTouch = {}
@@ -1132,12 +1132,12 @@ function LuaManager.SetLogicAbList(...) end
 function LuaManager.Dispose() end
 function LuaManager.LoadLuaCore() end
 function LuaManager.CloseLuaCore() end
----@param a string
+---@param name string
 ---@return Engine.EngineObject
-function LuaManager.GetCoreAsset(a) end
----@param a string
+function LuaManager.GetCoreAsset(name) end
+---@param name string
 ---@return string
-function LuaManager.GetLuaData(a) end
+function LuaManager.GetLuaData(name) end
 ---@return string
 function LuaManager.GetLuaDir() end
 ---@return LuaManager
@@ -1150,56 +1150,56 @@ function LuaCheckEnum.New() end
 
 ---@class AESEncryptScript
 AESEncryptScript = {}
----@param a string
----@param b string
-function AESEncryptScript.WritePngToBase64(a, b) end
----@param a string
+---@param inputPath string
+---@param outputPath string
+function AESEncryptScript.WritePngToBase64(inputPath, outputPath) end
+---@param inputPath string
 ---@return string
-function AESEncryptScript.ReadPngFromBase64(a) end
----@param a string
----@param b string
----@param c? boolean
+function AESEncryptScript.ReadPngFromBase64(inputPath) end
+---@param toEncrypt string
+---@param key string
+---@param isCBC? boolean
 ---@return string
-function AESEncryptScript.EncryptStrToStr(a, b, c) end
----@param a string
----@param b string
----@param c? boolean
+function AESEncryptScript.EncryptStrToStr(toEncrypt, key, isCBC) end
+---@param toDecrypt string
+---@param key string
+---@param isCBC? boolean
 ---@return string
-function AESEncryptScript.DecryptStrToStr(a, b, c) end
----@param a string
----@param b string
+function AESEncryptScript.DecryptStrToStr(toDecrypt, key, isCBC) end
+---@param inputPath string
+---@param key string
 ---@return string
-function AESEncryptScript.EncryptFileToStr(a, b) end
----@param a string
----@param b string
+function AESEncryptScript.EncryptFileToStr(inputPath, key) end
+---@param inputPath string
+---@param key string
 ---@return string
-function AESEncryptScript.DecryptFileToStr(a, b) end
----@param a string
----@param b string
----@param c? boolean
+function AESEncryptScript.DecryptFileToStr(inputPath, key) end
+---@param inputPath string
+---@param key string
+---@param isCBC? boolean
 ---@return string
-function AESEncryptScript.EncryptFileToByte(a, b, c) end
----@param a string
----@param b string
----@param c? boolean
+function AESEncryptScript.EncryptFileToByte(inputPath, key, isCBC) end
+---@param inputPath string
+---@param key string
+---@param isCBC? boolean
 ---@return string
-function AESEncryptScript.DecryptFileToByte(a, b, c) end
----@param a string
----@param b string
----@param c string
----@param d? boolean
+function AESEncryptScript.DecryptFileToByte(inputPath, key, isCBC) end
+---@param inputPath string
+---@param key string
+---@param outputPath string
+---@param isCBC? boolean
 ---@return boolean
-function AESEncryptScript.EncryptFileToFile(a, b, c, d) end
----@param a string
----@param b string
----@param c string
----@param d? boolean
+function AESEncryptScript.EncryptFileToFile(inputPath, key, outputPath, isCBC) end
+---@param inputPath string
+---@param key string
+---@param outputPath string
+---@param isCBC? boolean
 ---@return boolean
-function AESEncryptScript.DecryptFileToFile(a, b, c, d) end
----@param a string
----@param b string
+function AESEncryptScript.DecryptFileToFile(inputPath, key, outputPath, isCBC) end
+---@param str string
+---@param key string
 ---@return string
-function AESEncryptScript.PlatformDecryptStr(a, b) end
+function AESEncryptScript.PlatformDecryptStr(str, key) end
 ---@return AESEncryptScript
 function AESEncryptScript.New() end
 
@@ -1207,8 +1207,8 @@ function AESEncryptScript.New() end
 ---@field rootName string
 ---@field boneNames string[]
 BoneArray = {}
----@param a Engine.SceneObject
-function BoneArray:UpdateBone(a) end
+---@param parent Engine.SceneObject
+function BoneArray:UpdateBone(parent) end
 
 ---@class AssetLoaderManager
 ---@field NeedOffSetFile any A constant.
@@ -1219,28 +1219,28 @@ function BoneArray:UpdateBone(a) end
 ---@field ResVersionMd5 string
 ---@field WebAssetbundleBasePath string Write-only.
 AssetLoaderManager = {}
----@param a? boolean
-function AssetLoaderManager.ResetResVersionMd5(a) end
+---@param isRepair? boolean
+function AssetLoaderManager.ResetResVersionMd5(isRepair) end
 function AssetLoaderManager.WriteResVersionMd5() end
 function AssetLoaderManager.CheckIsNewApp() end
----@param a AssetSource
+---@param source AssetSource
 ---@return string
-function AssetLoaderManager.GetBasePath(a) end
----@param a string
----@param b integer
----@param c? string
+function AssetLoaderManager.GetBasePath(source) end
+---@param path string
+---@param offset integer
+---@param key? string
 ---@return Engine.AssetBundle
-function AssetLoaderManager.LoadFromMemory(a, b, c) end
----@param a string
----@param b string
----@param c? integer
+function AssetLoaderManager.LoadFromMemory(path, offset, key) end
+---@param filePath string
+---@param writePath string
+---@param offset? integer
 ---@return string
-function AssetLoaderManager.AddOffsetAssetBunlde(a, b, c) end
----@param a string
----@param b string
----@param c? integer
+function AssetLoaderManager.AddOffsetAssetBunlde(filePath, writePath, offset) end
+---@param filePath string
+---@param writePath string
+---@param offset? integer
 ---@return string
-function AssetLoaderManager.RemoveOffsetAssetBundle(a, b, c) end
+function AssetLoaderManager.RemoveOffsetAssetBundle(filePath, writePath, offset) end
 ---@return string
 function AssetLoaderManager.GetStreamingAssetsPath() end
 ---@return string
@@ -1273,14 +1273,14 @@ function HttpDownloadHandler:GetWriteFile() end
 ---@return boolean
 function HttpDownloadHandler:UpdateWrite() end
 function HttpDownloadHandler:Clear() end
----@param a string
----@param b string
----@param c number
----@param d integer
-function HttpDownloadHandler:Init(a, b, c, d) end
----@param a string
+---@param filePath string
+---@param fileHashStr string
+---@param writeDuration number
+---@param writeLimit integer
+function HttpDownloadHandler:Init(filePath, fileHashStr, writeDuration, writeLimit) end
+---@param md5Value string
 ---@return boolean
-function HttpDownloadHandler:CheckMd5(a) end
+function HttpDownloadHandler:CheckMd5(md5Value) end
 ---@param buffer string
 ---@param filePath string
 ---@param hashStr string
@@ -1306,21 +1306,21 @@ VeskVoiceEngine = {}
 ---@return VeskVoiceEngine
 function VeskVoiceEngine.GetInstance() end
 function VeskVoiceEngine:StartRecording() end
----@param a string
-function VeskVoiceEngine:StopRecording(a) end
----@param a string
----@param b integer
----@param c string
-function VeskVoiceEngine:UploadRecordedFile(a, b, c) end
----@param a string
----@param b integer
----@param c string
-function VeskVoiceEngine:DownloadRecordedFile(a, b, c) end
----@param a string
-function VeskVoiceEngine:PlayRecordedFile(a) end
+---@param recordPath string
+function VeskVoiceEngine:StopRecording(recordPath) end
+---@param recordPath string
+---@param timeOut integer
+---@param voiceId string
+function VeskVoiceEngine:UploadRecordedFile(recordPath, timeOut, voiceId) end
+---@param localPath string
+---@param timeOut integer
+---@param voiceId string
+function VeskVoiceEngine:DownloadRecordedFile(localPath, timeOut, voiceId) end
+---@param localPath string
+function VeskVoiceEngine:PlayRecordedFile(localPath) end
 function VeskVoiceEngine:StopPlayFile() end
----@param a number
-function VeskVoiceEngine:SetSpeakerVolume(a) end
+---@param volume number
+function VeskVoiceEngine:SetSpeakerVolume(volume) end
 ---@return number
 function VeskVoiceEngine:GetSpeakerLevel() end
 
@@ -1337,32 +1337,32 @@ function VeskVoiceEngine:GetSpeakerLevel() end
 ---@field debug boolean
 ---@field affected Engine.Renderer[]
 SunOcclusion = {}
----@param a Engine.SceneObject
+---@param root Engine.SceneObject
 ---@return Engine.Renderer[]
-function SunOcclusion.CollectRenderers(a) end
+function SunOcclusion.CollectRenderers(root) end
 
 ---@class LuaTableView: Engine.Component
 ---@field data KeyValueData
 ---@field myLuaFunc function
 ---@field vo table
 LuaTableView = {}
----@param a table
-function LuaTableView:UpdateVo(a) end
----@param a function
-function LuaTableView:SetUpdateFunc(a) end
+---@param table table
+function LuaTableView:UpdateVo(table) end
+---@param func function
+function LuaTableView:SetUpdateFunc(func) end
 function LuaTableView:DisposeVo() end
----@param a table
----@param b KeyValueData
-function LuaTableView:SetKeyValue(a, b) end
+---@param table table
+---@param node KeyValueData
+function LuaTableView:SetKeyValue(table, node) end
 
 ---@class ResetShaderStartTime: Engine.Component
 ResetShaderStartTime = {}
----@param a string
----@param b Engine.Texture
-function ResetShaderStartTime:SetTexture(a, b) end
----@param a string
----@param b number
-function ResetShaderStartTime:SetFloat(a, b) end
+---@param texName string
+---@param tex Engine.Texture
+function ResetShaderStartTime:SetTexture(texName, tex) end
+---@param keyName string
+---@param value number
+function ResetShaderStartTime:SetFloat(keyName, value) end
 
 ---@class LuaBehaviour: Engine.Component
 ---@field luaName string
@@ -1370,52 +1370,52 @@ LuaBehaviour = {}
 
 ---@class ZlibCompress
 ZlibCompress = {}
----@param a string
----@param b string
+---@param FileName string
+---@param CompressedFileName string
 ---@return boolean
-function ZlibCompress.CompressFile(a, b) end
----@param a string
----@param b string
+function ZlibCompress.CompressFile(FileName, CompressedFileName) end
+---@param CompressedFileName string
+---@param DecompressFileName string
 ---@return boolean
-function ZlibCompress.DecompressFile(a, b) end
----@param a string
+function ZlibCompress.DecompressFile(CompressedFileName, DecompressFileName) end
+---@param SourceByte string
 ---@return string
-function ZlibCompress.CompressBytes(a) end
----@param a string
+function ZlibCompress.CompressBytes(SourceByte) end
+---@param SourceByte string
 ---@return string
-function ZlibCompress.DecompressBytes(a) end
----@param a string
+function ZlibCompress.DecompressBytes(SourceByte) end
+---@param SourceStream string
 ---@return string
-function ZlibCompress.CompressStream(a) end
----@param a string
+function ZlibCompress.CompressStream(SourceStream) end
+---@param SourceStream string
 ---@return string
-function ZlibCompress.DecompressStream(a) end
+function ZlibCompress.DecompressStream(SourceStream) end
 
 ---@class CrashReporter
 ---@field maxReportsPerRun any A constant.
 CrashReporter = {}
----@param a string
-function CrashReporter.Init(a) end
+---@param appId string
+function CrashReporter.Init(appId) end
 function CrashReporter.EnableExceptionHandler() end
----@param a Engine.LogType
-function CrashReporter.SetAutoReportLevel(a) end
----@param a boolean
-function CrashReporter.SetDebugMode(a) end
----@param a string
-function CrashReporter.SetUserId(a) end
----@param a Engine.LogType
----@param b string
-function CrashReporter.PrintLog(a, b) end
----@param a string
----@param b string
----@param c string
-function CrashReporter.ReportException(a, b, c) end
----@param a fun(): table<string, string>
-function CrashReporter.SetExtrasHandler(a) end
----@param a fun(a: string, b: string, c: Engine.LogType)
-function CrashReporter.RegisterLogCallback(a) end
----@param a fun(a: string, b: string, c: Engine.LogType)
-function CrashReporter.UnregisterLogCallback(a) end
+---@param level Engine.LogType
+function CrashReporter.SetAutoReportLevel(level) end
+---@param debug boolean
+function CrashReporter.SetDebugMode(debug) end
+---@param userId string
+function CrashReporter.SetUserId(userId) end
+---@param type Engine.LogType
+---@param message string
+function CrashReporter.PrintLog(type, message) end
+---@param name string
+---@param message string
+---@param trace string
+function CrashReporter.ReportException(name, message, trace) end
+---@param handler fun(): table<string, string>
+function CrashReporter.SetExtrasHandler(handler) end
+---@param callback fun(a: string, b: string, c: Engine.LogType)
+function CrashReporter.RegisterLogCallback(callback) end
+---@param callback fun(a: string, b: string, c: Engine.LogType)
+function CrashReporter.UnregisterLogCallback(callback) end
 ---@overload fun(callback: fun(a: string, b: string, c: Engine.LogType), self?: table): LogCallback
 function CrashReporter.LogCallback(...) end
 
@@ -1425,20 +1425,20 @@ function CrashReporter.LogCallback(...) end
 ---@field midDistance number
 ---@field maxDistance number
 MouseMove = {}
----@param a Vector3
----@param b Vector3
----@param c Vector3
-function MouseMove:SetDefaultPosition(a, b, c) end
----@param a? integer
-function MouseMove:ResetFieldOfView(a) end
+---@param pos Vector3
+---@param midPos Vector3
+---@param maxPos Vector3
+function MouseMove:SetDefaultPosition(pos, midPos, maxPos) end
+---@param type? integer
+function MouseMove:ResetFieldOfView(type) end
 
 ---@class ChangeMaterial: Engine.Component
 ---@field baseMaterial Engine.Material
 ---@field dissolveMaterial Engine.Material
 ChangeMaterial = {}
----@param a number
----@param b function
-function ChangeMaterial:DissolveImage(a, b) end
+---@param time number
+---@param cb function
+function ChangeMaterial:DissolveImage(time, cb) end
 function ChangeMaterial:RevertImage() end
 
 ---@class PostProcessingBehaviour: Engine.Component
@@ -1476,38 +1476,38 @@ function ChangeMaterial:RevertImage() end
 ---@field drunkSettings DrunkSettings
 ---@field fxaaSettings FXAASettings
 PostProcessingBehaviour = {}
----@param a boolean
-function PostProcessingBehaviour:ShowDepthOfFiledEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowBlurEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowBloomEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowAdvanceBloomEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowDistortEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowRadialBlurEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowGlobalFogEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowWaterWaveEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowGrayScreenEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowSharpenEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowScreenColorAdjustEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowScreenColorAdjustNightEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowScreenVignetteEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowBasicAOEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowDrunkEffect(a) end
----@param a boolean
-function PostProcessingBehaviour:ShowFXAAEffectEffect(a) end
+---@param value boolean
+function PostProcessingBehaviour:ShowDepthOfFiledEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowBlurEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowBloomEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowAdvanceBloomEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowDistortEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowRadialBlurEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowGlobalFogEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowWaterWaveEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowGrayScreenEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowSharpenEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowScreenColorAdjustEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowScreenColorAdjustNightEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowScreenVignetteEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowBasicAOEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowDrunkEffect(value) end
+---@param value boolean
+function PostProcessingBehaviour:ShowFXAAEffectEffect(value) end
 
 ---@class SkyDemo: Engine.Component
 ---@field CanUpdate boolean
@@ -1554,18 +1554,18 @@ function PostProcessingBehaviour:ShowFXAAEffectEffect(a) end
 SkyDemo = {}
 function SkyDemo:UpdateWeather() end
 function SkyDemo:UpdateColorAjust() end
----@param a boolean
-function SkyDemo:UpdateFog(a) end
----@param a boolean
-function SkyDemo:UpdateCloud(a) end
----@param a number
-function SkyDemo:UpdateTimeLine(a) end
+---@param on boolean
+function SkyDemo:UpdateFog(on) end
+---@param on boolean
+function SkyDemo:UpdateCloud(on) end
+---@param time number
+function SkyDemo:UpdateTimeLine(time) end
 function SkyDemo:StopRain() end
 function SkyDemo:StopSnow() end
----@param a number
-function SkyDemo:UpdateSnowTime(a) end
----@param a number
-function SkyDemo:UpdateRainTime(a) end
+---@param snow number
+function SkyDemo:UpdateSnowTime(snow) end
+---@param rain number
+function SkyDemo:UpdateRainTime(rain) end
 
 ---@class CommandBufferRefraction: Engine.Component
 ---@field CameraDepthON boolean
@@ -1579,16 +1579,16 @@ function SkyDemo:UpdateRainTime(a) end
 ---@field depthTex Engine.RenderTexture
 ---@field dowmSampleRadio number
 CommandBufferRefraction = {}
----@param a boolean
-function CommandBufferRefraction:UpdateWaterDepth(a) end
+---@param state boolean
+function CommandBufferRefraction:UpdateWaterDepth(state) end
 function CommandBufferRefraction:OnEnabled() end
 function CommandBufferRefraction:OnDisabled() end
 function CommandBufferRefraction:GetGrabBuffer() end
 function CommandBufferRefraction:DisposeGrabBuffer() end
 function CommandBufferRefraction:EnableDepthTex() end
 function CommandBufferRefraction:DisableDepthTex() end
----@param a number
-function CommandBufferRefraction:SetDownSampleRadio(a) end
+---@param radio number
+function CommandBufferRefraction:SetDownSampleRadio(radio) end
 function CommandBufferRefraction:GetCommandBuffer() end
 function CommandBufferRefraction:DisposeCommandBuffer() end
 ---@return Engine.RenderTexture
@@ -1615,15 +1615,15 @@ UpdateSound = {}
 ---@field highLevel Engine.SceneObject[]
 ---@field lowLevel Engine.SceneObject[]
 GameQualitySetting = {}
----@param a integer
-function GameQualitySetting:SetQualityLevel(a) end
+---@param level integer
+function GameQualitySetting:SetQualityLevel(level) end
 
 ---@class ShaderFind
 ---@field assets Engine.AssetBundle
 ShaderFind = {}
----@param a string
+---@param name string
 ---@return Engine.Shader
-function ShaderFind.Find(a) end
+function ShaderFind.Find(name) end
 function ShaderFind.RestartGame() end
 ---@return ShaderFind
 function ShaderFind.New() end
@@ -1638,42 +1638,42 @@ OverrideMotionMove = {}
 ---@field Instance ImageEffect Read-only.
 ---@field effectMaterial Engine.Material Read-only.
 ImageEffect = {}
----@param a string
-function ImageEffect:CreateImageEffect(a) end
----@param a boolean
-function ImageEffect:EnableEffect(a) end
+---@param shaderName string
+function ImageEffect:CreateImageEffect(shaderName) end
+---@param bEnable boolean
+function ImageEffect:EnableEffect(bEnable) end
 
 ---@class Bootstrap
 Bootstrap = {}
 ---@return string
 function Bootstrap.get_arch_abi() end
----@param a string
----@param b string
+---@param dataPath string
+---@param packagePath string
 ---@return string
-function Bootstrap.use_data_dir(a, b) end
+function Bootstrap.use_data_dir(dataPath, packagePath) end
 function Bootstrap.reboot_app() end
 ---@return Bootstrap
 function Bootstrap.New() end
 
 ---@class ZipHelper
 ZipHelper = {}
----@param a string
----@param b string
----@overload fun(a: string, b: string, c: string, d: integer)
-function ZipHelper.ZipFile(a, b) end
----@param a string
----@param b string
-function ZipHelper.ZipFileDirectory(a, b) end
----@param a string
----@param b string
----@param c string
----@param d boolean
-function ZipHelper.UnZip(a, b, c, d) end
----@param a string
----@param b string
----@param c string
----@param d boolean
-function ZipHelper.UnZipBytes(a, b, c, d) end
+---@param fileToZip string
+---@param zipedFile string
+---@overload fun(fileToZip: string, filePathInZip: string, zipedFile: string, compressionLevel: integer)
+function ZipHelper.ZipFile(fileToZip, zipedFile) end
+---@param strDirectory string
+---@param zipedFile string
+function ZipHelper.ZipFileDirectory(strDirectory, zipedFile) end
+---@param zipedFile string
+---@param strDirectory string
+---@param password string
+---@param overWrite boolean
+function ZipHelper.UnZip(zipedFile, strDirectory, password, overWrite) end
+---@param zipedContent string
+---@param strDirectory string
+---@param password string
+---@param overWrite boolean
+function ZipHelper.UnZipBytes(zipedContent, strDirectory, password, overWrite) end
 ---@return ZipHelper
 function ZipHelper.New() end
 
@@ -1697,84 +1697,84 @@ function TestHotCode:Test() end
 ---@field clip Engine.AnimationClip
 ---@field wrapMode Engine.WrapMode
 OstrelAnimation = {}
----@param a Engine.AnimationClip
----@param b string
----@param c? integer
-function OstrelAnimation:AddClip(a, b, c) end
----@param a Engine.AnimationClip[]
----@param b integer
----@param c Engine.AvatarMask
-function OstrelAnimation:AddClipsInEditor(a, b, c) end
----@param a integer
----@param b string
----@param c number
----@param d number
-function OstrelAnimation:Blend(a, b, c, d) end
----@param a string
----@param b number
----@param c? integer
-function OstrelAnimation:CrossFade(a, b, c) end
----@param a integer
----@param b string
----@param c number
----@param d Engine.QueueMode
-function OstrelAnimation:CrossFadeQueued(a, b, c, d) end
----@param a integer
+---@param clip Engine.AnimationClip
+---@param newName string
+---@param layerIndex? integer
+function OstrelAnimation:AddClip(clip, newName, layerIndex) end
+---@param clips Engine.AnimationClip[]
+---@param layerIndex integer
+---@param mask Engine.AvatarMask
+function OstrelAnimation:AddClipsInEditor(clips, layerIndex, mask) end
+---@param layerIndex integer
+---@param stateName string
+---@param targetWeight number
+---@param fadeLength number
+function OstrelAnimation:Blend(layerIndex, stateName, targetWeight, fadeLength) end
+---@param stateName string
+---@param fadeLength number
+---@param layerIndex? integer
+function OstrelAnimation:CrossFade(stateName, fadeLength, layerIndex) end
+---@param layerIndex integer
+---@param stateName string
+---@param fadeLength number
+---@param queueMode Engine.QueueMode
+function OstrelAnimation:CrossFadeQueued(layerIndex, stateName, fadeLength, queueMode) end
+---@param layerIndex integer
 ---@return integer
-function OstrelAnimation:GetClipCount(a) end
----@param a integer
----@param b string
+function OstrelAnimation:GetClipCount(layerIndex) end
+---@param layerIndex integer
+---@param stateName string
 ---@return boolean
-function OstrelAnimation:IsPlaying(a, b) end
----@overload fun(a: integer, b: string)
+function OstrelAnimation:IsPlaying(layerIndex, stateName) end
+---@overload fun(layerIndex: integer, stateName: string)
 function OstrelAnimation:Stop() end
 function OstrelAnimation:Sample() end
----@param a? integer
+---@param layerIndex? integer
 ---@return boolean
----@overload fun(a: string, b?: integer, c?: number): boolean
-function OstrelAnimation:Play(a) end
----@param a integer
----@param b Engine.AnimationClip
----@param c string
-function OstrelAnimation:AddState(a, b, c) end
----@param a integer
----@param b string
-function OstrelAnimation:RemoveState(a, b) end
----@param a integer
----@param b string
+---@overload fun(stateName: string, layerIndex?: integer, normalizedTime?: number): boolean
+function OstrelAnimation:Play(layerIndex) end
+---@param layerIndex integer
+---@param clip Engine.AnimationClip
+---@param name string
+function OstrelAnimation:AddState(layerIndex, clip, name) end
+---@param layerIndex integer
+---@param name string
+function OstrelAnimation:RemoveState(layerIndex, name) end
+---@param layerIndex integer
+---@param stateName string
 ---@return boolean
-function OstrelAnimation:CheckAndAddClip(a, b) end
----@param a string
----@param b Engine.QueueMode
----@param c? integer
-function OstrelAnimation:PlayQueued(a, b, c) end
----@param a Engine.AnimationClip
----@param b? integer
-function OstrelAnimation:RemoveClip(a, b) end
----@param a? integer
----@overload fun(a: string, b?: integer)
-function OstrelAnimation:Rewind(a) end
----@param a string
----@param b? integer
+function OstrelAnimation:CheckAndAddClip(layerIndex, stateName) end
+---@param stateName string
+---@param queueMode Engine.QueueMode
+---@param layerIndex? integer
+function OstrelAnimation:PlayQueued(stateName, queueMode, layerIndex) end
+---@param clip Engine.AnimationClip
+---@param layerIndex? integer
+function OstrelAnimation:RemoveClip(clip, layerIndex) end
+---@param layerIndex? integer
+---@overload fun(stateName: string, layerIndex?: integer)
+function OstrelAnimation:Rewind(layerIndex) end
+---@param stateName string
+---@param layerIndex? integer
 ---@return State
-function OstrelAnimation:GetState(a, b) end
----@param a integer
+function OstrelAnimation:GetState(stateName, layerIndex) end
+---@param layerIndex integer
 ---@return State[]
-function OstrelAnimation:GetStates(a) end
----@param a string
+function OstrelAnimation:GetStates(layerIndex) end
+---@param stateName string
 ---@return State
-function OstrelAnimation:get_Item(a) end
----@param a string
----@param b? integer
+function OstrelAnimation:get_Item(stateName) end
+---@param stateName string
+---@param layerIndex? integer
 ---@return boolean
-function OstrelAnimation:IsStateExist(a, b) end
----@param a integer
----@param b number
-function OstrelAnimation:SetLayerWeight(a, b) end
----@param a EditorState[]
-function OstrelAnimation:UpdateEditorStates(a) end
----@param a Engine.AnimationClip[]
-function OstrelAnimation:GetAnimationClips(a) end
+function OstrelAnimation:IsStateExist(stateName, layerIndex) end
+---@param layerIndex integer
+---@param weight number
+function OstrelAnimation:SetLayerWeight(layerIndex, weight) end
+---@param states EditorState[]
+function OstrelAnimation:UpdateEditorStates(states) end
+---@param results Engine.AnimationClip[]
+function OstrelAnimation:GetAnimationClips(results) end
 
 ---@class TcpSocket
 ---@field _VERSION any A constant.
@@ -1787,11 +1787,11 @@ TcpSocket = {}
 function TcpSocket:GetBuffer() end
 ---@return boolean
 function TcpSocket:CallRunInMainFunc() end
----@param a string
----@param b integer
-function TcpSocket:ConnectServer(a, b) end
----@param a string
-function TcpSocket:SendMessage(a) end
+---@param host string
+---@param port integer
+function TcpSocket:ConnectServer(host, port) end
+---@param data string
+function TcpSocket:SendMessage(data) end
 function TcpSocket:Close() end
 ---@return TcpSocket
 function TcpSocket.New() end
@@ -1831,9 +1831,9 @@ function VeltraComponent.VeltraItem.New() end
 ---@field Rotate VeltraComponent.VeTweenType A constant.
 ---@field Color VeltraComponent.VeTweenType A constant.
 VeltraComponent.VeTweenType = {}
----@param a integer
+---@param number integer
 ---@return any
-function VeltraComponent.VeTweenType.FromInt(a) end
+function VeltraComponent.VeTweenType.FromInt(number) end
 
 ---@class VeltraComponent.VeCoordMode
 ---@field World VeltraComponent.VeCoordMode A constant.
@@ -1843,9 +1843,9 @@ function VeltraComponent.VeTweenType.FromInt(a) end
 ---@field LocalFromTo VeltraComponent.VeCoordMode A constant.
 ---@field WorldFromTo VeltraComponent.VeCoordMode A constant.
 VeltraComponent.VeCoordMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function VeltraComponent.VeCoordMode.FromInt(a) end
+function VeltraComponent.VeCoordMode.FromInt(number) end
 
 ---@class VeltraComponent.VeVector3Mode
 ---@field X VeltraComponent.VeVector3Mode A constant.
@@ -1853,9 +1853,9 @@ function VeltraComponent.VeCoordMode.FromInt(a) end
 ---@field Z VeltraComponent.VeVector3Mode A constant.
 ---@field XYZ VeltraComponent.VeVector3Mode A constant.
 VeltraComponent.VeVector3Mode = {}
----@param a integer
+---@param number integer
 ---@return any
-function VeltraComponent.VeVector3Mode.FromInt(a) end
+function VeltraComponent.VeVector3Mode.FromInt(number) end
 
 ---@class VeltraComponent.VeAlphaMode
 ---@field alpha_RectTransform VeltraComponent.VeAlphaMode A constant.
@@ -1864,32 +1864,32 @@ function VeltraComponent.VeVector3Mode.FromInt(a) end
 ---@field alphaCanvas_CanvasGroup VeltraComponent.VeAlphaMode A constant.
 ---@field alphaText_RectTransform VeltraComponent.VeAlphaMode A constant.
 VeltraComponent.VeAlphaMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function VeltraComponent.VeAlphaMode.FromInt(a) end
+function VeltraComponent.VeAlphaMode.FromInt(number) end
 
 ---@class VeltraComponent.VeScaleMode
 ---@field scale_RectTransform VeltraComponent.VeScaleMode A constant.
 ---@field scale_SceneObject VeltraComponent.VeScaleMode A constant.
 VeltraComponent.VeScaleMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function VeltraComponent.VeScaleMode.FromInt(a) end
+function VeltraComponent.VeScaleMode.FromInt(number) end
 
 ---@class VeltraComponent.VeRotateMode
 ---@field rotate_RectTransform VeltraComponent.VeRotateMode A constant.
 ---@field rotate_SceneObject VeltraComponent.VeRotateMode A constant.
 ---@field rotateLocal_SceneObject VeltraComponent.VeRotateMode A constant.
 VeltraComponent.VeRotateMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function VeltraComponent.VeRotateMode.FromInt(a) end
+function VeltraComponent.VeRotateMode.FromInt(number) end
 
 ---@class VeltraComponent.VeColorMode
 ---@field color_SceneObject VeltraComponent.VeColorMode A constant.
 ---@field color_RectTransform VeltraComponent.VeColorMode A constant.
 ---@field colorText_RectTransform VeltraComponent.VeColorMode A constant.
 VeltraComponent.VeColorMode = {}
----@param a integer
+---@param number integer
 ---@return any
-function VeltraComponent.VeColorMode.FromInt(a) end
+function VeltraComponent.VeColorMode.FromInt(number) end

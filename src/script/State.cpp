@@ -108,7 +108,11 @@ void State::AddEnum(std::string_view name, const EnumInfo& type) {
     scope.kind = ScopeKind::Enumeration;
     scope.enumeration = &type;
     ClassBuilder<void> values(*machine_, scope);
-    values.Method("FromInt", [type = &type](int number) { return Value(EnumValue{type, number}); });
+    values.Method("FromInt",
+                  [type = &type](int number) {
+                      return Value(EnumValue{type, number});
+                  })
+        .Describe({"number"});
     for (const auto& entry : type.Entries()) values.Constant(entry.name, EnumValue{&type, entry.number});
 }
 

@@ -4,6 +4,7 @@
 // copy differs; `make reference` (ZORB_UPDATE_REFERENCE=1) replaces the committed copy.
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,6 +51,13 @@ bool IsIdentifier(std::string_view name) {
 /// rewritten to the full names under which the classes are declared, where that is unambiguous.
 class ReferenceWriter {
 public:
+    /// An instance method takes its object first.
+    static bool IsMethod(const ScriptScope& scope, const ScriptSignature& signature) {
+        if (scope.kind != ScopeKind::Class || signature.parameters.empty()) return false;
+        return signature.parameters[0]->name() == LastName(scope.name) ||
+               (scope.type && signature.parameters[0]->name() == scope.type->Name());
+    }
+
     ReferenceWriter(const std::list<ScriptScope>& scopes, const std::vector<std::string>& preloads)
         : scopes_(scopes), preloads_(preloads.begin(), preloads.end()) {
         std::map<std::string, int> uses;
@@ -251,13 +259,6 @@ private:
                            form.results.empty() ? "" : ": " + form.results);
     }
 
-    /// An instance method takes its object first.
-    static bool IsMethod(const ScriptScope& scope, const ScriptSignature& signature) {
-        if (scope.kind != ScopeKind::Class || signature.parameters.empty()) return false;
-        return signature.parameters[0]->name() == LastName(scope.name) ||
-               (scope.type && signature.parameters[0]->name() == scope.type->Name());
-    }
-
     std::string Function(const ScriptScope& scope, const std::string& table,
                          const ScriptFunction& function) const {
         if (!IsIdentifier(function.name)) return "";
@@ -368,6 +369,27 @@ TEST_F(ReferenceTest, CommittedReferenceMatchesTheRegistry) {
             << "docs/reference/" << entry.path().filename().string()
             << " names no module: run `make reference`";
     }
+}
+
+// A parameter the reference can only call "a" or "b" tells the author nothing: every bound member with
+// parameters names them, so that a new one without names is caught here rather than in review.
+TEST_F(ReferenceTest, EveryBoundMemberNamesItsParameters) {
+    for (const std::string& name : state->Preloads()) state->DoString(fmt::format("require \"{}\"", name));
+    std::vector<std::string> unnamed;
+    for (const ScriptScope& scope : state->Scopes()) {
+        if (scope.builtIn) continue;  // The runtime's own helpers, which the reference leaves out.
+        for (const ScriptFunction& function : scope.functions) {
+            for (const ScriptOverload& overload : function.overloads) {
+                const ScriptSignature* signature = overload.callable.Signature();
+                if (!signature || function.delegateType) continue;
+                const size_t first = ReferenceWriter::IsMethod(scope, *signature) ? 1 : 0;
+                const size_t count = signature->parameters.size() - first;
+                if (count > 0 && overload.parameterNames.size() != count)
+                    unnamed.push_back(function.fullName);
+            }
+        }
+    }
+    EXPECT_THAT(unnamed, testing::IsEmpty()) << "name them with .Describe({...}) after the member";
 }
 
 }  // namespace

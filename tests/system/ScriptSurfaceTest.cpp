@@ -7,6 +7,7 @@
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "system/GameFolder.h"
+#include "transfer/peers/Peers.h"
 
 namespace zorb {
 namespace {
@@ -146,6 +147,137 @@ TEST_F(ScriptSurfaceTest, EachDelegateTypeReachesTheMemberThatTakesItAndFires) {
           "own texture rebuilt", "validate 0 97", "field AB"}) {
         EXPECT_TRUE(Has(notes, line)) << line << "\n" << result.output;
     }
+}
+
+// The rows that read the same to a script as another are taken wherever that one is: each is made by its
+// own name and handed to a member that raises it. Rows that no member takes are listed in docs/binding.md.
+TEST_F(ScriptSurfaceTest, EveryOtherConsumedRowReachesItsMemberAndFires) {
+    folder.game.Write("Resources/Forest.scene", R"({"objects": [{"name": "Oak"}]})");
+    const auto result = Run(R"(
+    local E, V = Engine, VoiceService
+    local owner = E.SceneObject.New("Owner")
+    -- Rows of no arguments, through a delayed call, a tween's end and the navigation's pre-update.
+    Veltra.delayedCall(0.01, System.Action(function() note("action") end))
+    Veltra.delayedCall(owner, 0.01, E.Events.EventAction(function() note("event action") end))
+    Veltra.delayedCall(0.01, V.ExitRoomComplete(function() note("exit room") end))
+    Veltra.value(owner, 0, 1, 0.02):setOnComplete(V.AudioReady(function() note("audio ready") end))
+    local ticks = 0
+    local NavMesh = E.Navigation.NavMesh
+    NavMesh.onPreUpdate = NavMesh.onPreUpdate + NavMesh.PreUpdateCallback(function()
+        ticks = ticks + 1
+        if ticks == 2 then note("pre-update twice") end
+    end)
+
+    -- A tween's updates, one row for each kind of value.
+    local last = {}
+    Veltra.value(owner, 0, 2, 0.02):setOnUpdate(System.Action_float(function(v) last.float = v end))
+    Veltra.value(owner, Vector3.zero, Vector3.one, 0.02):setOnUpdateVector3(
+        System.Action_Engine_Vector3(function(v) last.vector = v end))
+    Veltra.value(owner, Color.black, Color.white, 0.02):setOnUpdateColor(
+        System.Action_Engine_Color(function(c) last.color = c end))
+    everyFrame[#everyFrame + 1] = function()
+        if last.float == 2 and not last.noted then
+            last.noted = true
+            note(string.format("updates %g %g %g", last.float, last.vector.y, last.color.g))
+        end
+    end
+
+    -- A scene loaded, made active and unloaded again.
+    local Scenes = E.SceneManagement.SceneManager
+    local Events = E.Events
+    Scenes.sceneLoaded = Scenes.sceneLoaded +
+        Events.EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode(
+            function(scene, mode) note("loaded " .. scene.name .. " " .. tostring(mode)) end)
+    Scenes.activeSceneChanged = Scenes.activeSceneChanged +
+        Events.EventAction_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene(
+            function(before, now) note("active " .. now.name) end)
+    Scenes.sceneUnloaded = Scenes.sceneUnloaded + Events.EventAction_Engine_SceneManagement_Scene(
+        function(scene) note("unloaded " .. scene.name) end)
+    local loading = Scenes.LoadSceneAsync("Forest", E.SceneManagement.LoadSceneMode.Additive)
+    loading.completed = loading.completed + System.Action_Engine_AsyncOperation(function(op)
+        note("completed " .. tostring(op.isDone))
+        Scenes.SetActiveScene(Scenes.GetSceneByName("Forest"))
+        Scenes.UnloadSceneAsync("Forest")
+    end)
+
+    -- Whole-number rows of other modules, through a connect that fails at once.
+    for _, row in ipairs({"RoomTypeChanged", "AudioRouteChanged"}) do
+        local socket = TcpSocket.New()
+        socket.onConnected = V[row](function(code) note(row .. " " .. code) end)
+        socket:ConnectServer("127.0.0.1", 0)
+    end
+
+    -- The archive's filter and its question before a file is replaced.
+    local Zip = Packages.Archives.Zip
+    local zip = Zip.FastZip.New()
+    local IO = System.IO
+    local root = E.Application.persistentDataPath .. "/zipped"
+    IO.Directory.CreateDirectory(root .. "/in")
+    IO.File.WriteAllText(root .. "/in/keep.txt", "one")
+    IO.File.WriteAllText(root .. "/in/skip.txt", "two")
+    zip:CreateZip(root .. "/both.zip", root .. "/in", true, "")
+    zip:ExtractZip(root .. "/both.zip", root .. "/out", "", Zip.Overwrite.Always)
+    zip:ExtractZip(root .. "/both.zip", root .. "/out", "", Zip.Overwrite.Prompt,
+        Zip.FastZip.ConfirmOverwrite(function(path)
+            note("replace? " .. IO.Path.GetFileName(path))
+            return IO.Path.GetFileName(path) == "keep.txt"
+        end))
+    zip:ExtractZip(root .. "/both.zip", root .. "/out", "", Zip.Overwrite.Prompt,
+        System.Predicate_string(function(path)
+            note("again? " .. IO.Path.GetFileName(path))
+            return false
+        end))
+
+    -- The crash reporter's relay of the lines it reports.
+    CrashReporter.Init("surface")
+    CrashReporter.RegisterLogCallback(CrashReporter.LogCallback(function(message, trace, kind)
+        if message:find("for the reporter") then note("reporter " .. tostring(kind)) end
+    end))
+    CrashReporter.SetExtrasHandler(System.Func_Dictionary_string_string(function()
+        note("extras asked")
+        return {level = "3"}
+    end))
+    CrashReporter.EnableExceptionHandler()
+    CrashReporter.SetAutoReportLevel(E.LogType.Error)
+    E.Debug.LogError("for the reporter")
+)");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::vector<std::string> notes = Notes(result);
+    for (const char* line :
+         {"action", "event action", "exit room", "audio ready", "pre-update twice", "updates 2 1 1",
+          "loaded Forest Additive", "completed true", "active Forest", "unloaded Forest", "RoomTypeChanged 1",
+          "AudioRouteChanged 1", "replace? keep.txt", "replace? skip.txt", "again? keep.txt",
+          "reporter Error", "extras asked"}) {
+        EXPECT_TRUE(Has(notes, line)) << line << "\n" << result.output;
+    }
+}
+
+// The web socket raises the rows of a byte array and of a text: what the peer echoes, and the failure of
+// a connect that nothing answers.
+TEST_F(ScriptSurfaceTest, TheWebSocketRaisesTheRowsOfBytesAndText) {
+    const WebSocketPeer peer;
+    const auto result = Run(fmt::format(R"(
+    local WS = WebSockets.LuaWebSocket
+    local heard = {{}}
+    local echoing = WS.New()
+    echoing.onConnected = function(code) if code == 0 then echoing:SendMessageByText("ping") end end
+    echoing.onMessage = System.Action_bytes(function(bytes) heard.bytes = tostring(bytes) end)
+    echoing:ConnectServer("{}")
+    local refused = WS.New()
+    refused.onError = System.Action_string(function(text) heard.text = #text > 0 end)
+    refused:ConnectServer("ws://127.0.0.1:{}/")
+    everyFrame[#everyFrame + 1] = function()
+        if heard.bytes and heard.text ~= nil and not heard.done then
+            heard.done = true
+            print("SOCKETS " .. heard.bytes .. " " .. tostring(heard.text))
+            Engine.Application.Quit()
+        end
+    end
+)",
+                                        peer.Url(), FreePort()),
+                            {"--frames", "100000"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(Find(result, "SOCKETS ping true"), std::string::npos) << result.output;
 }
 
 TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {

@@ -8,6 +8,7 @@ void BootstrapWrap::Register(State& state) {
     state.Class<Bootstrap>("Bootstrap")
         .Method<&Bootstrap::get_arch_abi>("get_arch_abi")
         .Method<&Bootstrap::use_data_dir>("use_data_dir")
+        .Describe({"dataPath", "packagePath"})
         .Method<&Bootstrap::reboot_app>("reboot_app")
         .Constructor<>();
 }

@@ -7,11 +7,14 @@ void LuaManagerWrap::Register(State& state) {
     state.Class<LuaManager>("LuaManager")
         .Method("SetLogicAbList",
                 [](Rest<Ref<AssetBundle>> bundles) { LuaManager::SetLogicAbList(std::move(bundles)); })
+        .Describe({"bundles"})
         .Method<&LuaManager::Dispose>("Dispose")
         .Method<&LuaManager::LoadLuaCore>("LoadLuaCore")
         .Method<&LuaManager::CloseLuaCore>("CloseLuaCore")
         .Method<&LuaManager::GetCoreAsset>("GetCoreAsset")
+        .Describe({"name"})
         .Method<&LuaManager::GetLuaData>("GetLuaData")
+        .Describe({"name"})
         .Method<&LuaManager::GetLuaDir>("GetLuaDir")
         .Constructor<>()
         .Field(

@@ -15,6 +15,7 @@ void UpdateSoundWrap::Register(State& state) {
 void ShaderFindWrap::Register(State& state) {
     state.Class<ShaderFind>("ShaderFind")
         .Method<&ShaderFind::Find>("Find")
+        .Describe({"name"})
         .Method<&ShaderFind::RestartGame>("RestartGame")
         .Variable("assets", &ShaderFind::assets, &ShaderFind::setAssets)
         .Constructor<>();

@@ -66,17 +66,26 @@ void ValueInfoWrap::Register(State& state) {
 void CrashReporterWrap::Register(State& state) {
     state.Library("CrashReporter")
         .Method<&CrashReporter::Init>("Init")
+        .Describe({"appId"})
         .Method<&CrashReporter::EnableExceptionHandler>("EnableExceptionHandler")
         .Method<&CrashReporter::SetAutoReportLevel>("SetAutoReportLevel")
+        .Describe({"level"})
         .Method<&CrashReporter::SetDebugMode>("SetDebugMode")
+        .Describe({"debug"})
         .Method<&CrashReporter::SetUserId>("SetUserId")
+        .Describe({"userId"})
         .Method<&CrashReporter::PrintLog>("PrintLog")
+        .Describe({"type", "message"})
         .Method<&CrashReporter::ReportException>("ReportException")
+        .Describe({"name", "message", "trace"})
         .Method<&CrashReporter::SetExtrasHandler>("SetExtrasHandler")
+        .Describe({"handler"})
         .Method("RegisterLogCallback",
                 [](const CrashReporter::LogCallback& callback) { CrashReporter::LogCallbacks() += callback; })
+        .Describe({"callback"})
         .Method("UnregisterLogCallback",
                 [](const CrashReporter::LogCallback& callback) { CrashReporter::LogCallbacks() -= callback; })
+        .Describe({"callback"})
         .Constant("maxReportsPerRun", CrashReporter::maxReportsPerRun);
 }
 

@@ -7,8 +7,11 @@ void EncodingWrap::Register(State& state) {
     using Encoding = TextEncoding;
     state.Class<Encoding>("Encoding")
         .Method<&Encoding::GetBytes>("GetBytes")
+        .Describe({"text"})
         .Method<&Encoding::GetString>("GetString")
+        .Describe({"bytes"})
         .Method<&Encoding::GetByteCount>("GetByteCount")
+        .Describe({"text"})
         .Variable("UTF8", [] { return Ref<Encoding>(&Encoding::UTF8()); })
         .Variable("ASCII", [] { return Ref<Encoding>(&Encoding::ASCII()); })
         .Variable("Unicode", [] { return Ref<Encoding>(&Encoding::Unicode()); })

@@ -56,36 +56,58 @@ std::string ChangeExtension(std::string_view path, std::string_view extension) {
 void FileWrap::Register(State& state) {
     state.Library("File")
         .Method<&File::Exists>("Exists")
+        .Describe({"path"})
         .Method<&File::ReadAllText>("ReadAllText")
+        .Describe({"path"})
         .Method<&File::ReadAllBytes>("ReadAllBytes")
+        .Describe({"path"})
         .Method<&File::WriteAllText>("WriteAllText")
+        .Describe({"path", "text"})
         .Method<&File::WriteAllBytes>("WriteAllBytes")
+        .Describe({"path", "bytes"})
         .Method<&AppendAllText>("AppendAllText")
+        .Describe({"path", "text"})
         .Method<&CopyFile>("Copy", {false})
+        .Describe({"from", "to", "overwrite"})
         .Method<&File::Move>("Move")
+        .Describe({"from", "to"})
         .Method<&File::Delete>("Delete")
-        .Method("GetSize", [](const std::string& path) { return File::Size(path); });
+        .Describe({"path"})
+        .Method("GetSize", [](const std::string& path) { return File::Size(path); })
+        .Describe({"path"});
 }
 
 void DirectoryWrap::Register(State& state) {
     state.Library("Directory")
         .Method<&Directory::Exists>("Exists")
+        .Describe({"path"})
         .Method<&Directory::Create>("CreateDirectory")
+        .Describe({"path"})
         .Method<&DeleteFolder>("Delete", {false})
+        .Describe({"path", "recursive"})
         .Method<&GetFiles>("GetFiles", {"*", false})
-        .Method<&GetDirectories>("GetDirectories", {"*", false});
+        .Describe({"folder", "pattern", "recursive"})
+        .Method<&GetDirectories>("GetDirectories", {"*", false})
+        .Describe({"folder", "pattern", "recursive"});
 }
 
 void PathWrap::Register(State& state) {
     state.Library("Path")
         .Method("GetFileName", [](std::string_view path) { return std::string(Path::FileName(path)); })
+        .Describe({"path"})
         .Method("GetExtension", [](std::string_view path) { return std::string(Path::Extension(path)); })
+        .Describe({"path"})
         .Method("GetFileNameWithoutExtension",
                 [](std::string_view path) { return std::string(Path::Stem(path)); })
+        .Describe({"path"})
         .Method("GetDirectoryName", [](std::string_view path) { return std::string(Path::Parent(path)); })
+        .Describe({"path"})
         .Method("HasExtension", [](std::string_view path) { return !Path::Extension(path).empty(); })
+        .Describe({"path"})
         .Method<&ChangeExtension>("ChangeExtension")
-        .Method<&Path::Combine>("Combine");
+        .Describe({"path", "extension"})
+        .Method<&Path::Combine>("Combine")
+        .Describe({"head", "tail"});
 }
 
 }  // namespace zorb

@@ -9,7 +9,9 @@ void DrawLineByKeyboardWrap::Register(State& state) {
         .Method<&DrawLineByKeyboard::SetData>("SetData")
         .Describe({"width", "r", "g", "b", "a"})
         .Method<&DrawLineByKeyboard::SetPoint>("SetPoint")
-        .Method<&DrawLineByKeyboard::SetStartOrEnd>("SetStartOrEnd");
+        .Describe({"index", "x", "y", "z"})
+        .Method<&DrawLineByKeyboard::SetStartOrEnd>("SetStartOrEnd")
+        .Describe({"start"});
 }
 
 void DrawLineWrap::Register(State& state) {
@@ -21,9 +23,12 @@ void DrawLineWrap::Register(State& state) {
 void LuaTableViewWrap::Register(State& state) {
     state.Class<LuaTableView, Component>("LuaTableView")
         .Method<&LuaTableView::UpdateVo>("UpdateVo")
+        .Describe({"table"})
         .Method<&LuaTableView::SetUpdateFunc>("SetUpdateFunc")
+        .Describe({"func"})
         .Method<&LuaTableView::DisposeVo>("DisposeVo")
         .Method<&LuaTableView::SetKeyValue>("SetKeyValue")
+        .Describe({"table", "node"})
         .Variable<&LuaTableView::data>("data")
         .Variable<&LuaTableView::myLuaFunc>("myLuaFunc")
         .Variable<&LuaTableView::vo>("vo");

@@ -6,6 +6,7 @@ namespace zorb {
 void FastZipWrap::Register(State& state) {
     state.Class<FastZip>("FastZip")
         .Method<&FastZip::CreateZip>("CreateZip", {true, ""})
+        .Describe({"zipFile", "sourceDirectory", "recurse", "fileFilter"})
         .Method<&FastZip::ExtractZip>("ExtractZip", {"", FastZip::Overwrite::Always, nullptr})
         .Describe({"zipFile", "targetDirectory", "fileFilter", "overwrite", "confirm"})
         .Constructor<>()

@@ -7,10 +7,13 @@ void HttpDownloadWrap::Register(State& state) {
     using D = HttpDownload;
     state.Class<HttpDownload>("HttpDownload")
         .Method<&D::SetThreadPoolParams>("SetThreadPoolParams")
+        .Describe({"work", "complete"})
+        .Describe({"work", "complete"})
         .Method<&D::SendWebRequest>("SendWebRequest")
         .Method<&D::Dispose>("Dispose")
         .Constructor<>()
         .Constructor<std::string, std::string>()
+        .Describe({"url", "savePath"})
         .Variable<&D::httpVersion>("httpVersion")
         .Variable<&D::DefaultUserAgent>("DefaultUserAgent")
         .Variable<&D::buffSize>("buffSize")

@@ -6,11 +6,17 @@ namespace zorb {
 void ZlibCompressWrap::Register(State& state) {
     state.Library("ZlibCompress")
         .Method<&ZlibCompress::CompressFile>("CompressFile")
+        .Describe({"FileName", "CompressedFileName"})
         .Method<&ZlibCompress::DecompressFile>("DecompressFile")
+        .Describe({"CompressedFileName", "DecompressFileName"})
         .Method<&ZlibCompress::CompressBytes>("CompressBytes")
+        .Describe({"SourceByte"})
         .Method<&ZlibCompress::DecompressBytes>("DecompressBytes")
+        .Describe({"SourceByte"})
         .Method<&ZlibCompress::CompressStream>("CompressStream")
-        .Method<&ZlibCompress::DecompressStream>("DecompressStream");
+        .Describe({"SourceStream"})
+        .Method<&ZlibCompress::DecompressStream>("DecompressStream")
+        .Describe({"SourceStream"});
 }
 
 }  // namespace zorb

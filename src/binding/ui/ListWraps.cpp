@@ -10,11 +10,14 @@ void UIWrapContentWrap::Register(State& state) {
     using Template = std::optional<std::vector<Ref<SceneObject>>> (W::*)(const Ref<SceneObject>&);
     state.Class<W, Component>("UIWrapContent")
         .Method<Overload<const LuaFunction&>(&W::SetOnInitializeItem)>("SetOnInitializeItem")
+        .Describe({"callback"})
         .Method<Overload<const Ref<SceneObject>&, const LuaFunction&>(&W::SetOnInitializeItem)>(
             "SetOnInitializeItem")
+        .Describe({"object", "callback"})
         .Method<&W::InitScrollDirection>("InitScrollDirection")
         .Method<Overload<>(&W::InitRenderList)>("InitRenderList")
         .Method<static_cast<Template>(&W::InitRenderList)>("InitRenderList")
+        .Describe({"renderItem"})
         .Method<&W::SetMaxIndex>("SetMaxIndex")
         .Describe({"count"},
                   "Raises \"UIWrapContent.SetMaxIndex: N rows is not from 0 to 4194304\" for a count outside "
@@ -24,15 +27,20 @@ void UIWrapContentWrap::Register(State& state) {
                   "Raises \"UIWrapContent.AddItem: N rows is not from 0 to 4194304\" when the rows would "
                   "come to more; a count below 1 adds none.")
         .Method<&W::RemoveItem>("RemoveItem")
+        .Describe({"count"})
         .Method<&W::UpdateRender>("UpdateRender")
         .Method<&W::GetBlockSizeX>("GetBlockSizeX")
         .Method<&W::GetBlockSizeY>("GetBlockSizeY")
         .Method<&W::SetCellSize>("SetCellSize")
+        .Describe({"width", "height"})
         .Method<&W::SetSpacingSize>("SetSpacingSize")
+        .Describe({"x", "y"})
         // Called on the list, although placing a cell needs nothing of it.
         .Method("UpdateRenderItemPos",
                 [](W&, SceneObject& cell, const Rect& rect) { W::UpdateRenderItemPos(cell, rect); })
+        .Describe({"cell", "rect"})
         .Method<&W::LocateRenderItemAtIndex>("LocateRenderItemAtIndex")
+        .Describe({"index", "delay"})
         .Variable<&W::mCellSize>("mCellSize")
         .Variable<&W::mSpacingSize>("mSpacingSize")
         .Variable<&W::mRenderItem>("mRenderItem")
@@ -46,13 +54,19 @@ void UICenterOnChildWrap::Register(State& state) {
     using C = UICenterOnChild;
     state.Class<C, Component>("UICenterOnChild")
         .Method<&C::SetOnCenter>("SetOnCenter")
+        .Describe({"callback"})
         .Method<&C::SetOnScrollFinish>("SetOnScrollFinish")
+        .Describe({"callback"})
         .Method<&C::SetOnScroll>("SetOnScroll")
+        .Describe({"callback"})
         .Method<&C::ReSet>("ReSet")
         .Method<&C::SetLocateAtIndex>("SetLocateAtIndex")
+        .Describe({"index"})
         .Method<&C::GetChildrenPosList>("GetChildrenPosList")
         .Method<&C::OnEndDrag>("OnEndDrag")
+        .Describe({"event"})
         .Method<&C::OnDrag>("OnDrag")
+        .Describe({"event"})
         .DelegateConstructor<C::OnCenterHandler>("OnCenterHandler")
         .Variable<&C::m_AxisType>("m_AxisType")
         .Variable<&C::centerSpeed>("centerSpeed")
@@ -71,11 +85,15 @@ void UITabBarWrap::Register(State& state) {
     using T = UITabBar;
     state.Class<T, ToggleGroup>("UITabBar")
         .Method<&T::addTabBtn>("addTabBtn")
+        .Describe({"toggle"})
         .Method<&T::addEvent>("addEvent")
+        .Describe({"callback"})
         .Method<&T::setIndex>("setIndex")
+        .Describe({"i"})
         .Method<&T::getIndex>("getIndex")
         .Method<&T::getBtnLen>("getBtnLen")
         .Method<&T::SetEnable>("SetEnable")
+        .Describe({"i", "visible"})
         .Variable<&T::btnlist>("btnlist")
         .Variable<&T::index>("index");
 }

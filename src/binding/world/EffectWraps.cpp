@@ -11,8 +11,11 @@ void GhostTrailWrap::Register(State& state) {
     using G = GhostTrail;
     state.Class<G, Component>("GhostTrail")
         .Method<&G::SetMaterial>("SetMaterial")
+        .Describe({"material"})
         .Method<&G::SetTimeParams>("SetTimeParams")
+        .Describe({"interval", "life", "fade"})
         .Method<&G::SetIsShow>("SetIsShow")
+        .Describe({"show"})
         .Variable<&G::openGhostTrail>("openGhostTrail")
         .Variable<&G::ghostMaterial>("ghostMaterial")
         .Variable<&G::tintColor>("tintColor")
@@ -25,13 +28,17 @@ void EffectQuarnTrailWrap::Register(State& state) {
     using T = EffectQuarnTrail;
     state.Class<T, Component>("EffectQuarnTrail")
         .Method<&T::SetQuality>("SetQuality")
+        .Describe({"useHighLevel", "granularityrate"})
         .Method<&T::SetSharedMaterial>("SetSharedMaterial")
+        .Describe({"mat"})
         .Method<&T::Init>("Init")
         .Method<&T::Activate>("Activate")
         .Method<&T::Deactivate>("Deactivate")
         .Method<&T::StopSmoothly>("StopSmoothly")
+        .Describe({"fadeTime"})
         .Method<&T::Clear>("Clear")
         .Method<&T::GetMaterialColorName>("GetMaterialColorName")
+        .Describe({"mat"})
         .Variable<&T::Version>("Version")
         .Variable<&T::UseWith2D>("UseWith2D")
         .Variable<&T::SortingLayerName>("SortingLayerName")
@@ -58,6 +65,7 @@ void EffectQuarnTrailWrap::Register(State& state) {
 void EffectBuffStackWrap::Register(State& state) {
     state.Class<EffectBuffStack, Component>("EffectBuffStack")
         .Method<&EffectBuffStack::SetStack>("SetStack")
+        .Describe({"stack"})
         .Variable<&EffectBuffStack::objList>("objList");
 }
 

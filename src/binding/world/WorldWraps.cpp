@@ -22,6 +22,7 @@ void FollowBoneUpdateWrap::Register(State& state) {
 void BoneArrayWrap::Register(State& state) {
     state.Class<BoneArray, Component>("BoneArray")
         .Method<&BoneArray::UpdateBone>("UpdateBone")
+        .Describe({"parent"})
         .Variable<&BoneArray::rootName>("rootName")
         .Variable<&BoneArray::boneNames>("boneNames");
 }
@@ -29,12 +30,15 @@ void BoneArrayWrap::Register(State& state) {
 void ResetShaderStartTimeWrap::Register(State& state) {
     state.Class<ResetShaderStartTime, Component>("ResetShaderStartTime")
         .Method<&ResetShaderStartTime::SetTexture>("SetTexture")
-        .Method<&ResetShaderStartTime::SetFloat>("SetFloat");
+        .Describe({"texName", "tex"})
+        .Method<&ResetShaderStartTime::SetFloat>("SetFloat")
+        .Describe({"keyName", "value"});
 }
 
 void ChangeMaterialWrap::Register(State& state) {
     state.Class<ChangeMaterial, Component>("ChangeMaterial")
         .Method<&ChangeMaterial::DissolveImage>("DissolveImage")
+        .Describe({"time", "cb"})
         .Method<&ChangeMaterial::RevertImage>("RevertImage")
         .Variable<&ChangeMaterial::baseMaterial>("baseMaterial")
         .Variable<&ChangeMaterial::dissolveMaterial>("dissolveMaterial");
@@ -44,6 +48,7 @@ void GameQualitySettingWrap::Register(State& state) {
     using G = GameQualitySetting;
     state.Class<G, Component>("GameQualitySetting")
         .Method<&G::SetQualityLevel>("SetQualityLevel")
+        .Describe({"level"})
         .Field("GameQualityList", []() -> std::vector<Ref<G>>& { return G::GameQualityList(); })
         .Variable<&G::highLevel>("highLevel")
         .Variable<&G::lowLevel>("lowLevel");
@@ -57,7 +62,9 @@ void OverrideMotionMoveWrap::Register(State& state) {
 void MouseMoveWrap::Register(State& state) {
     state.Class<MouseMove, Component>("MouseMove")
         .Method<&MouseMove::SetDefaultPosition>("SetDefaultPosition")
+        .Describe({"pos", "midPos", "maxPos"})
         .Method<&MouseMove::ResetFieldOfView>("ResetFieldOfView", {1})
+        .Describe({"type"})
         .Variable<&MouseMove::shadow>("shadow")
         .Variable<&MouseMove::minDistance>("minDistance")
         .Variable<&MouseMove::midDistance>("midDistance")

@@ -1,5 +1,7 @@
 #include "script/registry/ClassBuilder.h"
 
+#include <algorithm>
+
 #include "script/machine/Machine.h"
 #include "script/objects/IndexerProxy.h"
 
@@ -45,6 +47,15 @@ void ScopeBuilder::DescribeLast(std::initializer_list<std::string_view> paramete
     if (parameterNames.size() != count && parameterNames.size() + 1 != count) {
         throw Error(ErrorKind::Argument, "{} is described with {} parameter names for {} parameters",
                     lastFunction_->fullName, parameterNames.size(), count);
+    }
+    // The reference writes the names as Lua parameters, where a reserved word does not parse.
+    static constexpr std::string_view reserved[] = {
+        "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
+        "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};
+    for (const std::string_view parameter : parameterNames) {
+        if (std::ranges::find(reserved, parameter) != std::end(reserved))
+            throw Error(ErrorKind::Argument, "{} names a parameter \"{}\", which is a word Lua reserves",
+                        lastFunction_->fullName, parameter);
     }
     overload.parameterNames.assign(parameterNames.begin(), parameterNames.end());
     overload.note = note;

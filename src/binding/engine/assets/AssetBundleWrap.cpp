@@ -39,22 +39,34 @@ Ref<BundleLoadRequest> LoadAllAssetsAsync(AssetBundle& bundle) {
 void AssetBundleWrap::Register(State& state) {
     state.Class<AssetBundle, EngineObject>("AssetBundle")
         .Method<&AssetBundle::LoadFromFile>("LoadFromFile", {int64_t(0)})
+        .Describe({"path", "offset"})
         .Method<&AssetBundle::LoadFromMemory>("LoadFromMemory")
+        .Describe({"bytes"})
         .Method<&AssetBundle::AllLoaded>("GetAllLoadedAssetBundles")
         .Method<&AssetBundle::UnloadAll>("UnloadAllAssetBundles")
+        .Describe({"destroyAssets"})
         .Method<&AssetBundle::Contains>("Contains")
+        .Describe({"name"})
         .Method<&LoadAssetOfType>("LoadAsset")
+        .Describe({"name", "type"})
         .Method<&LoadAsset>("LoadAsset")
+        .Describe({"name"})
         .Method("LoadAllAssets",
                 [](AssetBundle& bundle) { return bundle.LoadAllAssets(TypeOf<EngineObject>()); })
         .Method<&AssetBundle::AssetNames>("GetAllAssetNames")
         .Method<&AssetBundle::Unload>("Unload")
+        .Describe({"destroyAssets"})
         .Method<&BundleCreateRequest::LoadFromFile>("LoadFromFileAsync", {int64_t(0)})
+        .Describe({"path", "offset"})
         .Method<&BundleCreateRequest::LoadFromMemory>("LoadFromMemoryAsync")
+        .Describe({"bytes"})
         .Method<&LoadAssetAsync>("LoadAssetAsync")
+        .Describe({"name", "type"})
         .Method<&LoadAnyAssetAsync>("LoadAssetAsync")
+        .Describe({"name"})
         .Method<&LoadAllAssetsAsync>("LoadAllAssetsAsync")
-        .Method<&BundleRecompressOperation::Start>("RecompressAssetBundleAsync");
+        .Method<&BundleRecompressOperation::Start>("RecompressAssetBundleAsync")
+        .Describe({"inputPath", "outputPath", "compression"});
 }
 
 void TextAssetWrap::Register(State& state) {
@@ -66,7 +78,9 @@ void TextAssetWrap::Register(State& state) {
 void ResourcesWrap::Register(State& state) {
     state.Library("Resources")
         .Method<&LoadResourceOfType>("Load")
+        .Describe({"name", "type"})
         .Method<&LoadResource>("Load")
+        .Describe({"name"})
         .Method<&Resources::UnloadUnusedAssets>("UnloadUnusedAssets");
 }
 

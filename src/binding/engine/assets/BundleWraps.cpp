@@ -25,6 +25,7 @@ void BundleRecompressOperationWrap::Register(State& state) {
 void BundleCompressionWrap::Register(State& state) {
     state.Class<BundleCompression>("BundleCompression")
         .Method<&Compression>("WithLevel")
+        .Describe({"level"})
         .Variable("Uncompressed", [] { return BundleCompression::Uncompressed(); })
         .Variable("Fast", [] { return BundleCompression::Fast(); })
         .Variable("Smallest", [] { return BundleCompression::Smallest(); })
@@ -35,8 +36,11 @@ void BundleManifestWrap::Register(State& state) {
     state.Class<BuildManifest, EngineObject>("BundleManifest")
         .Method<&BuildManifest::AllBundles>("GetAllAssetBundles")
         .Method<&BuildManifest::Hash>("GetAssetBundleHash")
+        .Describe({"bundle"})
         .Method<&BuildManifest::DirectDependencies>("GetDirectDependencies")
-        .Method<&BuildManifest::AllDependencies>("GetAllDependencies");
+        .Describe({"bundle"})
+        .Method<&BuildManifest::AllDependencies>("GetAllDependencies")
+        .Describe({"bundle"});
 }
 
 void BundleCreateRequestWrap::Register(State& state) {

@@ -28,11 +28,14 @@ void AudioSourceWrap::Register(State& state) {
         .Variable<&AudioSource::mixerGroup>("outputAudioMixerGroup")
         .Method<&AudioSource::Play>("Play")
         .Method<&AudioSource::PlayDelayed>("PlayDelayed")
+        .Describe({"seconds"})
         .Method<&AudioSource::PlayOneShot>("PlayOneShot", {1.0f})
+        .Describe({"clip", "volumeScale"})
         .Method<&AudioSource::Pause>("Pause")
         .Method<&AudioSource::Resume>("UnPause")
         .Method<&AudioSource::Stop>("Stop")
-        .Method<&AudioSource::PlayClipAtPoint>("PlayClipAtPoint", {1.0f});
+        .Method<&AudioSource::PlayClipAtPoint>("PlayClipAtPoint", {1.0f})
+        .Describe({"clip", "position", "volume"});
 }
 
 void AudioListenerWrap::Register(State& state) {
@@ -80,11 +83,16 @@ void AudioClipWrap::Register(State& state) {
 void AudioMixerWrap::Register(State& state) {
     state.Class<AudioMixer, EngineObject>("AudioMixer")
         .Method<&AudioMixer::FindGroup>("FindGroup")
+        .Describe({"name"})
         .Method<&AudioMixer::FindSnapshot>("FindSnapshot")
+        .Describe({"name"})
         .Method<&AudioMixer::GroupNames>("GroupNames")
         .Method<&AudioMixer::GetLevel>("GetLevel")
+        .Describe({"group"})
         .Method<&AudioMixer::SetLevel>("SetLevel")
-        .Method<&AudioMixer::ResetLevel>("ResetLevel");
+        .Describe({"group", "decibels"})
+        .Method<&AudioMixer::ResetLevel>("ResetLevel")
+        .Describe({"group"});
 }
 
 void AudioMixerGroupWrap::Register(State& state) {
@@ -96,6 +104,7 @@ void AudioMixerGroupWrap::Register(State& state) {
 void AudioMixerSnapshotWrap::Register(State& state) {
     state.Class<AudioMixerSnapshot, EngineObject>("AudioMixerSnapshot")
         .Method<&AudioMixerSnapshot::TransitionTo>("TransitionTo")
+        .Describe({"seconds"})
         .Variable<&AudioMixerSnapshot::Mixer>("audioMixer");
 }
 

@@ -31,22 +31,35 @@ void CameraWrap::Register(State& state) {
         .Method<&Camera::ResetProjectionMatrix>("ResetProjectionMatrix")
         .Method<&Camera::ResetWorldToCameraMatrix>("ResetWorldToCameraMatrix")
         .Method<&Camera::WorldToScreenPoint>("WorldToScreenPoint")
+        .Describe({"point"})
         .Method<&Camera::ScreenToWorldPoint>("ScreenToWorldPoint")
+        .Describe({"point"})
         .Method<&Camera::WorldToViewportPoint>("WorldToViewportPoint")
+        .Describe({"point"})
         .Method<&Camera::ViewportToWorldPoint>("ViewportToWorldPoint")
+        .Describe({"point"})
         .Method<&Camera::ScreenToViewportPoint>("ScreenToViewportPoint")
+        .Describe({"point"})
         .Method<&Camera::ViewportToScreenPoint>("ViewportToScreenPoint")
+        .Describe({"point"})
         .Method("ScreenPointToRay",
                 [](Camera& self, Vector3 point) { return self.ScreenPointToRay(Vector2(point)); })
+        .Describe({"point"})
         .Method("ViewportPointToRay",
                 [](Camera& self, Vector3 point) { return self.ViewportPointToRay(Vector2(point)); })
+        .Describe({"point"})
         .Method<&Camera::Render>("Render")
         .Method<&Camera::RenderWithShader>("RenderWithShader", {std::string()})
+        .Describe({"shader", "tag"})
         .Method<&Camera::SetReplacementShader>("SetReplacementShader", {std::string()})
+        .Describe({"shader", "tag"})
         .Method<&Camera::ResetReplacementShader>("ResetReplacementShader")
         .Method<&Camera::SetTargetBuffers>("SetTargetBuffers", {Ref<RenderTexture>()})
+        .Describe({"color", "depthBuffer"})
         .Method<&Camera::RenderToCubemap>("RenderToCubemap")
+        .Describe({"cube"})
         .Method<&Camera::CopyFrom>("CopyFrom")
+        .Describe({"other"})
         .Event(
             "onPreCull", []() -> auto& { return Camera::GetEvents().beforeCull; })
         .Event(
@@ -61,6 +74,7 @@ void StreamingControllerWrap::Register(State& state) {
     using S = StreamingController;
     state.Class<S, Component>("StreamingController")
         .Method<&S::SetPreloading>("SetPreloading", {0.0f, false, nullptr})
+        .Describe({"timeoutSeconds", "activateCameraOnTimeout", "cutFrom"})
         .Method<&S::CancelPreloading>("CancelPreloading")
         .Method<&S::IsPreloading>("IsPreloading")
         .Variable<&S::GetMipmapBias, &S::SetMipmapBias>("streamingMipmapBias");

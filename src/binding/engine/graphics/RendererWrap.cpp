@@ -25,10 +25,12 @@ void RendererWrap::Register(State& state) {
         .Variable<&Renderer::useReflectionProbes>("useReflectionProbes")
         .Variable<&Renderer::IsVisible>("isVisible")
         .Variable<&Renderer::GetBounds>("bounds")
-        .Method("SetPropertyBlock", [](Renderer& self, const Ref<Material>& values) {
-            self.PropertyBlock().Clear();
-            if (values) static_cast<ShaderValues&>(self.PropertyBlock()) = *values;
-        });
+        .Method("SetPropertyBlock",
+                [](Renderer& self, const Ref<Material>& values) {
+                    self.PropertyBlock().Clear();
+                    if (values) static_cast<ShaderValues&>(self.PropertyBlock()) = *values;
+                })
+        .Describe({"values"});
 }
 
 void MeshRendererWrap::Register(State& state) {
@@ -45,20 +47,28 @@ void SkinnedMeshRendererWrap::Register(State& state) {
         .Variable<&SkinnedMeshRenderer::bones>("bones")
         .Variable<&SkinnedMeshRenderer::rootBone>("rootBone")
         .Method<&SkinnedMeshRenderer::GetBlendShapeWeight>("GetBlendShapeWeight")
+        .Describe({"index"})
         .Method<&SkinnedMeshRenderer::SetBlendShapeWeight>("SetBlendShapeWeight")
-        .Method<&SkinnedMeshRenderer::BakeMesh>("BakeMesh");
+        .Describe({"index", "weight"})
+        .Method<&SkinnedMeshRenderer::BakeMesh>("BakeMesh")
+        .Describe({"mesh"});
 }
 
 void ParticleSystemWrap::Register(State& state) {
     state.Class<ParticleSystem, Renderer>("ParticleSystem")
         .Method<&ParticleSystem::Play>("Play")
         .Method("Play", [](ParticleSystem& self, bool) { self.Play(); })
+        .Describe({"children"})
         .Method<&ParticleSystem::Stop>("Stop", {false})
+        .Describe({"clear"})
         .Method("Stop", [](ParticleSystem& self, bool, bool clear) { self.Stop(clear); })
+        .Describe({"children", "clear"})
         .Method<&ParticleSystem::Pause>("Pause")
         .Method<&ParticleSystem::Clear>("Clear")
         .Method<&ParticleSystem::Emit>("Emit")
+        .Describe({"count"})
         .Method<&ParticleSystem::Simulate>("Simulate")
+        .Describe({"seconds"})
         .Variable<&ParticleSystem::IsPlaying>("isPlaying")
         .Variable<&ParticleSystem::IsPaused>("isPaused")
         .Variable<&ParticleSystem::IsStopped>("isStopped")
@@ -87,15 +97,20 @@ void LineRendererWrap::Register(State& state) {
     state.Class<LineRenderer, Renderer>("LineRenderer")
         .Variable<&LineRenderer::PositionCount, &LineRenderer::SetPositionCount>("positionCount")
         .Method<&LineRenderer::GetPosition>("GetPosition")
+        .Describe({"index"})
         .Method<&LineRenderer::SetPosition>("SetPosition")
+        .Describe({"index", "position"})
         .Method("SetPositions",
                 [](LineRenderer& self, const std::vector<Vector3>& positions) { self.positions = positions; })
+        .Describe({"positions"})
         .Method<&LineRenderer::SetColors>("SetColors")
+        .Describe({"start", "finish"})
         .Method("SetWidth",
                 [](LineRenderer& self, float start, float end) {
                     self.startWidth = start;
                     self.endWidth = end;
                 })
+        .Describe({"start", "finish"})
         .Variable<&LineRenderer::startWidth>("startWidth")
         .Variable<&LineRenderer::endWidth>("endWidth")
         .Variable<&LineRenderer::useWorldSpace>("useWorldSpace")

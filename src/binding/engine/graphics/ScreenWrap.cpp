@@ -17,10 +17,13 @@ void ScreenWrap::Register(State& state) {
         .Variable<&Screen::Resolutions>("resolutions")
         .Variable<&Screen::SleepTimeout, &Screen::SetSleepTimeout>("sleepTimeout")
         .Method<&Screen::SetResolution>("SetResolution")
-        .Method("SetResolution", [](int width, int height, bool fullScreen) {
-            Screen::SetResolution(width, height);
-            Screen::SetFullScreen(fullScreen);
-        });
+        .Describe({"width", "height"})
+        .Method("SetResolution",
+                [](int width, int height, bool fullScreen) {
+                    Screen::SetResolution(width, height);
+                    Screen::SetFullScreen(fullScreen);
+                })
+        .Describe({"width", "height", "fullScreen"});
     state.Library("SleepTimeout")
         .Constant("NeverSleep", Screen::neverSleep)
         .Constant("SystemSetting", Screen::systemSleep);
@@ -34,9 +37,11 @@ void ResolutionWrap::Register(State& state) {
 }
 
 void ScreenCaptureWrap::Register(State& state) {
-    state.Library("ScreenCapture").Method("CaptureScreenshot", [](const std::string& path) {
-        File::WriteAllBytes(path, Graphics::ReadScreen().EncodePng());
-    });
+    state.Library("ScreenCapture")
+        .Method(
+            "CaptureScreenshot",
+            [](const std::string& path) { File::WriteAllBytes(path, Graphics::ReadScreen().EncodePng()); })
+        .Describe({"path"});
 }
 
 void InputWrap::Register(State& state) {
@@ -50,17 +55,29 @@ void InputWrap::Register(State& state) {
         .Variable<&Input::MultiTouchEnabled, &Input::SetMultiTouchEnabled>("multiTouchEnabled")
         .Variable<&Input::TypedText>("inputString")
         .Method<&Input::GetMouseButton>("GetMouseButton")
+        .Describe({"button"})
         .Method<&Input::GetMouseButtonDown>("GetMouseButtonDown")
+        .Describe({"button"})
         .Method<&Input::GetMouseButtonUp>("GetMouseButtonUp")
+        .Describe({"button"})
         .Method<&Input::GetKey>("GetKey")
+        .Describe({"key"})
         .Method<&Input::GetKeyDown>("GetKeyDown")
+        .Describe({"key"})
         .Method<&Input::GetKeyUp>("GetKeyUp")
+        .Describe({"key"})
         .Method<&Input::GetAxis>("GetAxis")
+        .Describe({"name"})
         .Method<&Input::GetAxisRaw>("GetAxisRaw")
+        .Describe({"name"})
         .Method<&Input::GetButton>("GetButton")
+        .Describe({"name"})
         .Method<&Input::GetButtonDown>("GetButtonDown")
+        .Describe({"name"})
         .Method<&Input::GetButtonUp>("GetButtonUp")
-        .Method<&Input::GetTouch>("GetTouch");
+        .Describe({"name"})
+        .Method<&Input::GetTouch>("GetTouch")
+        .Describe({"index"});
     state.Class<Touch>("Touch")
         .Variable<&Touch::fingerId>("fingerId")
         .Variable<&Touch::phase>("phase")

@@ -9,7 +9,9 @@ void QualitySettingsWrap::Register(State& state) {
         .Variable("names", [] { return QualitySettings::Names(); })
         .Method<&QualitySettings::GetQualityLevel>("GetQualityLevel")
         .Method<&QualitySettings::SetQualityLevel>("SetQualityLevel")
+        .Describe({"level"})
         .Method("SetQualityLevel", [](int level, bool) { QualitySettings::SetQualityLevel(level); })
+        .Describe({"level", "expensiveChanges"})
         .Variable(
             "shadowDistance", [] { return QualitySettings::Get().shadowDistance; },
             [](float distance) { QualitySettings::Get().shadowDistance = distance; })

@@ -34,22 +34,31 @@ Ref<AssetBundle> BundleOf(const WebRequest& request) {
 void AssetBundleWebRequestWrap::Register(State& state) {
     state.Library("BundleWebRequest")
         .Method<&GetAssetBundle>("GetAssetBundle")
-        .Method<&BundleOf>("GetContent");
+        .Describe({"url"})
+        .Method<&BundleOf>("GetContent")
+        .Describe({"request"});
 }
 
 void WebRequestWrap::Register(State& state) {
     using R = WebRequest;
     state.Class<R>("WebRequest")
         .Method<&R::Get>("Get")
+        .Describe({"url"})
         .Method<&R::Head>("Head")
+        .Describe({"url"})
         .Method<&R::Post>("Post")
+        .Describe({"url", "form"})
         .Method<&Put>("Put")
+        .Describe({"url", "body"})
         .Method<&R::SetRequestHeader>("SetRequestHeader")
+        .Describe({"name", "value"})
         .Method<&R::GetResponseHeader>("GetResponseHeader")
+        .Describe({"name"})
         .Method<&R::SendWebRequest>("SendWebRequest")
         .Method<&R::Abort>("Abort")
         .Method<&R::Dispose>("Dispose")
         .Constructor<std::string, std::string>({"GET"})
+        .Describe({"url", "method"})
         .Variable<&R::url>("url")
         .Variable<&R::method>("method")
         .Variable<&R::downloadHandler>("downloadHandler")
@@ -85,6 +94,7 @@ void TextureDownloadHandlerWrap::Register(State& state) {
     using H = TextureDownloadHandler;
     state.Class<H, BufferDownloadHandler>("TextureDownloadHandler")
         .Constructor<bool>({true})
+        .Describe({"readable"})
         .Variable<&H::Texture>("texture")
         .Variable<&H::Error>("error");
 }
@@ -93,6 +103,7 @@ void AudioClipDownloadHandlerWrap::Register(State& state) {
     using H = AudioClipDownloadHandler;
     state.Class<H, BufferDownloadHandler>("AudioClipDownloadHandler")
         .Constructor<std::string>({"clip"})
+        .Describe({"name"})
         .Variable<&H::Clip>("audioClip")
         .Variable<&H::Error>("error");
 }
@@ -101,6 +112,7 @@ void FileDownloadHandlerWrap::Register(State& state) {
     using H = FileDownloadHandler;
     state.Class<H, DownloadHandler>("FileDownloadHandler")
         .Constructor<std::string>()
+        .Describe({"path"})
         .Variable<&H::Path>("path")
         .Variable<&H::Error>("error");
 }
@@ -116,7 +128,7 @@ void UploadHandlerWrap::Register(State& state) {
 }
 
 void RawUploadHandlerWrap::Register(State& state) {
-    state.Class<RawUploadHandler, UploadHandler>("RawUploadHandler").Constructor<Bytes>();
+    state.Class<RawUploadHandler, UploadHandler>("RawUploadHandler").Constructor<Bytes>().Describe({"data"});
 }
 
 }  // namespace zorb

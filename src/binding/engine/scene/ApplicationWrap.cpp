@@ -44,6 +44,7 @@ bool IsMobilePlatform() {
 void ApplicationWrap::Register(State& state) {
     state.Library("Application")
         .Method<&Application::Quit>("Quit", {0})
+        .Describe({"exitCode"})
         .Variable<&Application::StreamingAssetsPath>("streamingAssetsPath")
         .Variable<&Application::PersistentDataPath>("persistentDataPath")
         .Variable<&Application::GetPlatform>("platform")

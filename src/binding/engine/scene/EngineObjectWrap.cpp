@@ -45,30 +45,41 @@ void DontDestroyOnLoad(EngineObject& object) {
 void EngineObjectWrap::Register(State& state) {
     state.Class<EngineObject>("EngineObject")
         .Method<&EngineObject::Destroy>("Destroy", {0})
+        .Describe({"delay"})
         .Method<&EngineObject::DestroyImmediate>("DestroyImmediate")
+        .Describe({"object"})
         .Method<&CopyBelow>("Instantiate", {nullptr, false})
+        .Describe({"parent", "worldPositionStays"})
         .Method<&CopyAt>("Instantiate", {nullptr})
+        .Describe({"position", "rotation", "parent"})
         .Method<&DontDestroyOnLoad>("DontDestroyOnLoad")
         .Method<&FindObjectOfType>("FindObjectOfType")
+        .Describe({"type"})
         .Method<&FindObjectsOfType>("FindObjectsOfType")
+        .Describe({"type"})
         .Method<&EngineObject::InstanceId>("GetInstanceID")
         .Method("GetType", [](EngineObject& self) -> const TypeInfo& { return self.GetType(); })
         .Method("Equals",
                 [](const Ref<EngineObject>& self, const Ref<Object>& other) { return self == other; })
+        .Describe({"other"})
         .Variable<&EngineObject::Name, &EngineObject::SetName>("name");
 }
 
 void DataAssetWrap::Register(State& state) {
-    state.Class<DataAsset, EngineObject>("DataAsset").Method("CreateInstance", [](const TypeInfo& type) {
-        if (type.IsA(TypeOf<DataAsset>())) return type.Create();
-        throw Error(ErrorKind::Argument, "{} is no DataAsset", type.Name());
-    });
+    state.Class<DataAsset, EngineObject>("DataAsset")
+        .Method("CreateInstance",
+                [](const TypeInfo& type) {
+                    if (type.IsA(TypeOf<DataAsset>())) return type.Create();
+                    throw Error(ErrorKind::Argument, "{} is no DataAsset", type.Name());
+                })
+        .Describe({"type"});
 }
 
 void TrackedReferenceWrap::Register(State& state) {
     state.Class<TrackedReference>("TrackedReference")
         .Method("Equals",
                 [](const TrackedReference& self, const Ref<Object>& other) { return other.Get() == &self; })
+        .Describe({"other"})
         .Method<&TrackedReference::HashCode>("GetHashCode");
 }
 

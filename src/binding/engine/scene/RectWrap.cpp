@@ -8,12 +8,18 @@ void RectWrap::Register(State& state) {
                 [](float x, float y, float width, float height) {
                     return Rect{x, y, width, height};
                 })
+        .Describe({"x", "y", "width", "height"})
         .Method("New",
                 [](Vector2 position, Vector2 size) { return Rect::FromCorners(position, position + size); })
+        .Describe({"position", "size"})
         .Method<&Rect::FromCorners>("FromCorners")
+        .Describe({"min", "max"})
         .Method<&Rect::Contains>("Contains")
+        .Describe({"point"})
         .Method<&Rect::Overlaps>("Overlaps")
+        .Describe({"other"})
         .Method<&Rect::Intersection>("Intersection")
+        .Describe({"other"})
         .Method("__tostring",
                 [](Rect& self) {
                     return fmt::format("({}, {}, {} x {})", self.x, self.y, self.width, self.height);

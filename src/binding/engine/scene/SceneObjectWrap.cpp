@@ -19,34 +19,42 @@ void AddObjectMembers(ClassBuilder<T>& members) {
     members
         .Method("GetComponent",
                 [](T& self, const TypeInfo& type) { return ObjectOf(self).GetComponent(type); })
+        .Describe({"type"})
         .Method("GetComponents",
                 [](T& self, const TypeInfo& type) { return ObjectOf(self).GetComponents(type); })
+        .Describe({"type"})
         .Method("GetComponentInChildren",
                 [](T& self, const TypeInfo& type, bool inactive) {
                     return ObjectOf(self).GetComponentInChildren(type, inactive);
                 },
                 {false})
+        .Describe({"type", "inactive"})
         .Method("GetComponentsInChildren",
                 [](T& self, const TypeInfo& type, bool inactive) {
                     return ObjectOf(self).GetComponentsInChildren(type, inactive);
                 },
                 {false})
+        .Describe({"type", "inactive"})
         .Method("GetComponentInParent",
                 [](T& self, const TypeInfo& type, bool inactive) {
                     return ObjectOf(self).GetComponentInParent(type, inactive);
                 },
                 {false})
+        .Describe({"type", "inactive"})
         .Method("SendMessage",
                 [](T& self, std::string_view method, Value value) {
                     return ObjectOf(self).SendMessage(method, value);
                 },
                 {nullptr})
+        .Describe({"method", "value"})
         .Method("BroadcastMessage",
                 [](T& self, std::string_view method, Value value) {
                     return ObjectOf(self).BroadcastMessage(method, value);
                 },
                 {nullptr})
+        .Describe({"method", "value"})
         .Method("CompareTag", [](T& self, std::string_view tag) { return ObjectOf(self).tag == tag; })
+        .Describe({"tag"})
         .Variable("sceneObject", [](T& self) { return &ObjectOf(self); })
         .Variable("transform", [](T& self) { return &self.GetTransform(); })
         .Field("tag", [](T& self) -> std::string& { return ObjectOf(self).tag; });
@@ -71,12 +79,18 @@ void SceneObjectWrap::Register(State& state) {
     AddObjectMembers(state.Class<SceneObject, EngineObject>("SceneObject")
                          .Constructor<>()
                          .Method<&NewWithComponents>("New")
+                         .Describe({"name", "types"})
                          .Method<&SceneObject::Find>("Find")
+                         .Describe({"path"})
                          .Method<&SceneObject::FindWithTag>("FindWithTag")
+                         .Describe({"tag"})
                          .Method<&FindAllWithTag>("FindAllWithTag")
+                         .Describe({"tag"})
                          .Method("AddComponent", [](SceneObject& self,
                                                     const TypeInfo& type) { return self.AddComponent(type); })
+                         .Describe({"type"})
                          .Method<&SceneObject::SetActive>("SetActive")
+                         .Describe({"active"})
                          .Variable<&SceneObject::Layer, &SceneObject::SetLayer>("layer")
                          .Variable<&SceneObject::ActiveSelf>("activeSelf")
                          .Variable<&SceneObject::ActiveInHierarchy>("activeInHierarchy")

@@ -23,36 +23,55 @@ void DetachChildren(Transform& self) {
 void TransformWrap::Register(State& state) {
     state.Class<Transform, Component>("Transform")
         .Method<&Transform::SetParent>("SetParent", {true})
+        .Describe({"parent", "worldPositionStays"})
         .Method<&SetPositionAndRotation>("SetPositionAndRotation")
+        .Describe({"position", "rotation"})
         .Method<&Transform::Translate>("Translate", {Space::Self})
+        .Describe({"offset", "space"})
         .Method("Translate",
                 [](Transform& self, float x, float y, float z, Space space) {
                     self.Translate({x, y, z}, space);
                 },
                 {Space::Self})
+        .Describe({"x", "y", "z", "space"})
         .Method<&Transform::Rotate>("Rotate", {Space::Self})
+        .Describe({"eulerDegrees", "space"})
         .Method("Rotate",
                 [](Transform& self, float x, float y, float z, Space space) {
                     self.Rotate({x, y, z}, space);
                 },
                 {Space::Self})
+        .Describe({"x", "y", "z", "space"})
         .Method<&Transform::RotateAround>("RotateAround")
+        .Describe({"point", "axis", "degrees"})
         .Method<&Transform::LookAt>("LookAt", {Axis::up})
+        .Describe({"point", "up"})
         .Method("LookAt",
                 [](Transform& self, Transform& target, Vector3 up) { self.LookAt(target.Position(), up); },
                 {Axis::up})
+        .Describe({"target", "up"})
         .Method<&Transform::TransformPoint>("TransformPoint")
+        .Describe({"point"})
         .Method<&Transform::TransformVector>("TransformVector")
+        .Describe({"vector"})
         .Method<&Transform::TransformDirection>("TransformDirection")
+        .Describe({"direction"})
         .Method<&Transform::InverseTransformPoint>("InverseTransformPoint")
+        .Describe({"point"})
         .Method<&Transform::InverseTransformVector>("InverseTransformVector")
+        .Describe({"vector"})
         .Method<&Transform::InverseTransformDirection>("InverseTransformDirection")
+        .Describe({"direction"})
         .Method<&Transform::GetChild>("GetChild")
+        .Describe({"index"})
         .Method<&Transform::Find>("Find")
+        .Describe({"path"})
         .Method<&Transform::IsChildOf>("IsChildOf")
+        .Describe({"ancestor"})
         .Method<&DetachChildren>("DetachChildren")
         .Method<&Transform::SiblingIndex>("GetSiblingIndex")
         .Method<&Transform::SetSiblingIndex>("SetSiblingIndex")
+        .Describe({"index"})
         .Method<&Transform::SetAsFirstSibling>("SetAsFirstSibling")
         .Method<&Transform::SetAsLastSibling>("SetAsLastSibling")
         .Variable<&Transform::Position, &Transform::SetPosition>("position")

@@ -37,6 +37,7 @@ void RectTransformWrap::Register(State& state) {
         .Variable<&RectTransform::OffsetMax, &RectTransform::SetOffsetMax>("offsetMax")
         .Variable<&RectTransform::GetRect>("rect")
         .Method<&RectTransform::SetAnchoredPosition3D>("SetAnchoredPosition3D")
+        .Describe({"position"})
         .Method("GetWorldCorners",
                 [](const RectTransform& self) {
                     const auto corners = self.WorldCorners();
@@ -85,10 +86,15 @@ void CanvasScalerWrap::Register(State& state) {
 void RectTransformUtilityWrap::Register(State& state) {
     state.Library("RectTransformUtility")
         .Method<&RectTransformUtility::ScreenPointToRay>("ScreenPointToRay")
+        .Describe({"camera", "screenPoint"})
         .Method<&RectTransformUtility::WorldToScreenPoint>("WorldToScreenPoint")
+        .Describe({"camera", "worldPoint"})
         .Method<&ScreenToLocalPoint>("ScreenPointToLocalPointInRectangle")
+        .Describe({"rect", "screenPoint", "camera"})
         .Method<&ScreenToWorldPoint>("ScreenPointToWorldPointInRectangle")
-        .Method<&RectTransformUtility::ContainsScreenPoint>("RectangleContainsScreenPoint");
+        .Describe({"rect", "screenPoint", "camera"})
+        .Method<&RectTransformUtility::ContainsScreenPoint>("RectangleContainsScreenPoint")
+        .Describe({"rect", "screenPoint", "camera"});
 }
 
 }  // namespace zorb

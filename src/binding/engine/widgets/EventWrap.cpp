@@ -47,6 +47,7 @@ void UIBehaviourWrap::Register(State& state) {
 void RaycasterWrap::Register(State& state) {
     state.Class<Raycaster, Widget>("Raycaster")
         .Method<&ObjectsUnder>("Raycast")
+        .Describe({"screenPoint"})
         .Variable<&Raycaster::EventCamera>("eventCamera");
 }
 

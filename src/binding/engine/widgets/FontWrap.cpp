@@ -30,15 +30,20 @@ void FontWrap::Register(State& state) {
     state.Class<Font, EngineObject>("Font")
         .Method<&Font::Default>("GetDefault")
         .Method<&FromFile>("CreateFromFile")
+        .Describe({"path"})
         .Method<&HasCharacters>("HasCharacter")
+        .Describe({"text"})
         .Method("RequestCharacters",
                 [](Font& self, std::string_view text, int size, FontStyle style) {
                     self.RequestCharacters(text, CheckedSize(size), style);
                 },
                 {Font::defaultSize, FontStyle::Normal})
+        .Describe({"text", "size", "style"})
         .Method("GetLineHeight",
                 [](const Font& self, int size) { return self.LineHeight(CheckedSize(size)); })
+        .Describe({"size"})
         .Method("GetAscent", [](const Font& self, int size) { return self.Ascent(CheckedSize(size)); })
+        .Describe({"size"})
         .Variable<&Font::GetTexture>("texture")
         .Variable<&Font::PlacedGlyphCount>("placedGlyphCount")
         .Variable<&Font::textureRebuildCallback>("textureRebuildCallback")

@@ -79,7 +79,9 @@ void ToggleWrap::Register(State& state) {
     state.Class<Toggle, Selectable>("Toggle")
         .Variable<&Toggle::IsOn, &Toggle::SetIsOn>("isOn")
         .Method<&Toggle::SetIsOnSilently>("SetIsOnWithoutNotify")
-        .Method<&Toggle::SetGroup>("SetGroup");
+        .Describe({"on"})
+        .Method<&Toggle::SetGroup>("SetGroup")
+        .Describe({"group"});
 }
 
 void ToggleGroupWrap::Register(State& state) {
@@ -120,7 +122,9 @@ void DropdownWrap::Register(State& state) {
     state.Class<Dropdown, Selectable>("Dropdown")
         .Variable<&Dropdown::GetValue, &Dropdown::SetValue>("value")
         .Method<&Dropdown::SetOptions>("SetOptions")
+        .Describe({"options"})
         .Method<&Dropdown::AddOptions>("AddOptions")
+        .Describe({"options"})
         .Method<&Dropdown::ClearOptions>("ClearOptions")
         .Method<&Dropdown::Show>("Show")
         .Method<&Dropdown::Hide>("Hide");
