@@ -79,7 +79,19 @@ size_t EditDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
+namespace {
+
+/// Names are compared by their first characters only: a script may look up a name of a megabyte, and every
+/// comparison costs the product of the two lengths.
+std::string_view Compared(std::string_view word) {
+    constexpr size_t longest = 64;
+    return word.substr(0, longest);
+}
+
+}  // namespace
+
 std::vector<std::string> NearestFirst(std::string_view word, std::vector<std::string> candidates) {
+    word = Compared(word);
     std::vector<std::pair<size_t, std::string>> ranked;
     ranked.reserve(candidates.size());
     for (std::string& candidate : candidates)
@@ -92,6 +104,7 @@ std::vector<std::string> NearestFirst(std::string_view word, std::vector<std::st
 }
 
 std::optional<std::string> Suggestion(std::string_view word, const std::vector<std::string>& candidates) {
+    word = Compared(word);
     std::optional<std::string> best;
     size_t bestDistance = 0;
     for (const std::string& candidate : candidates) {

@@ -32,5 +32,16 @@ TEST(SuggestionTest, OffersOnlyANearNameAndListsTheRestNearestFirst) {
               R"(; did you mean "depth"? (its values, nearest first: depth, rect and 3 more))");
 }
 
+// A script may ask for a class named by a megabyte of text; it is compared by its first characters, so the
+// answer comes at once rather than after billions of steps.
+TEST(SuggestionTest, AHugeNameIsComparedByItsFirstCharacters) {
+    std::vector<std::string> classes;
+    for (int index = 0; index < 2000; ++index) classes.push_back(fmt::format("SomeComponentClass{}", index));
+    const std::string huge = "SomeComponentClass7" + std::string(1 << 20, 'x');
+    EXPECT_EQ(Suggestion(huge, classes), std::nullopt);
+    EXPECT_EQ(NearestFirst(huge, classes).size(), classes.size());
+    EXPECT_EQ(Suggestion("SomeComponentClas7", classes), "SomeComponentClass7");
+}
+
 }  // namespace
 }  // namespace zorb
