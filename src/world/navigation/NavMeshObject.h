@@ -43,39 +43,23 @@ private:
     Ref<Mesh> mesh_;
 };
 
-enum class NETerrainType {
-    Walkable = 0,
-    NotWalkable = 1,
-    Peace = 3,
-    DoorArea = 4,
-    AreaA = 5,
-    AreaB = 6,
-    AreaC = 7,
-    AreaD = 8,
-    AreaE = 9,
-    AreaF = 10,
-    AreaG = 11,
-    AreaH = 12,
-    WalkStreet = 13,
-};
+// The kinds of ground of a level's nav terrain, by the numbers that levels store. Levels painted with a
+// terrain tool also mark jumps, as 2, which the other levels leave free. One list serves both enumerations.
+// clang-format off
+#define ZORB_GROUND_KINDS(KIND) \
+    KIND(Walkable, 0) KIND(NotWalkable, 1) KIND(Peace, 3) KIND(DoorArea, 4) \
+    KIND(AreaA, 5) KIND(AreaB, 6) KIND(AreaC, 7) KIND(AreaD, 8) KIND(AreaE, 9) KIND(AreaF, 10) KIND(AreaG, 11) \
+    KIND(AreaH, 12) KIND(WalkStreet, 13)
+// clang-format on
+#define ZORB_GROUND_KIND(name, number) name = number,
+
+enum class NETerrainType { ZORB_GROUND_KINDS(ZORB_GROUND_KIND) };
 
 /// The same kinds of ground as levels painted with a terrain tool mark them, which also have jumps.
-enum class NETerrainTypeForTerv {
-    Walkable = 0,
-    NotWalkable = 1,
-    Jump = 2,
-    Peace = 3,
-    DoorArea = 4,
-    AreaA = 5,
-    AreaB = 6,
-    AreaC = 7,
-    AreaD = 8,
-    AreaE = 9,
-    AreaF = 10,
-    AreaG = 11,
-    AreaH = 12,
-    WalkStreet = 13,
-};
+enum class NETerrainTypeForTerv { ZORB_GROUND_KINDS(ZORB_GROUND_KIND) Jump = 2 };
+
+#undef ZORB_GROUND_KIND
+#undef ZORB_GROUND_KINDS
 
 /// A nav-terrain piece of a level.
 class NEObject : public Component {
