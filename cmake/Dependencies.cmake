@@ -25,6 +25,10 @@ find_package(meshoptimizer CONFIG REQUIRED)
 # the libraries it brings: the programs take its headers alone.
 add_library(curl_headers INTERFACE)
 target_include_directories(curl_headers SYSTEM INTERFACE ${curl_INCLUDE_DIRS})
+# SDL likewise, when the first window or sound device opens: a headless game loads none of the window
+# system's and the sound server's libraries.
+add_library(sdl_headers INTERFACE)
+target_include_directories(sdl_headers SYSTEM INTERFACE ${sdl_INCLUDE_DIRS})
 
 # re2 asks for an older language level than ours, and SDL for a macro that would void the precompiled header.
 set_property(TARGET PkgConfig::re2 PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
