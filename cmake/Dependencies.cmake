@@ -33,6 +33,32 @@ target_include_directories(sdl_headers SYSTEM INTERFACE ${sdl_INCLUDE_DIRS})
 # re2 asks for an older language level than ours, and SDL for a macro that would void the precompiled header.
 set_property(TARGET PkgConfig::re2 PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
+# Where Debian ships a library's static archive, the program links that: the loader then neither maps nor
+# relocates the library at start, and the linker takes only the members that the program calls. A shared
+# build keeps the shared forms, since those archives are not position-independent.
+function(zorb_link_archives target)
+    set(archives)
+    foreach(name IN LISTS ARGN)
+        find_library(ZORB_ARCHIVE_${name} NAMES lib${name}.a REQUIRED NO_CACHE)
+        list(APPEND archives ${ZORB_ARCHIVE_${name}})
+    endforeach()
+    set_property(TARGET ${target} PROPERTY INTERFACE_LINK_LIBRARIES ${archives} Threads::Threads)
+    set_property(TARGET ${target} PROPERTY INTERFACE_LINK_OPTIONS "")
+endfunction()
+if(NOT ZORB_SHARED_LIBRARIES)
+    zorb_link_archives(PkgConfig::openssl ssl crypto)
+    zorb_link_archives(PkgConfig::protobuf protobuf z)
+    zorb_link_archives(PkgConfig::re2 re2)
+    zorb_link_archives(PkgConfig::pugixml pugixml)
+    zorb_link_archives(PkgConfig::freetype freetype png16 brotlidec brotlicommon bz2 z)
+    zorb_link_archives(PkgConfig::luajit luajit-5.1)
+    zorb_link_archives(PkgConfig::zlib z)
+    zorb_link_archives(PkgConfig::stb stb)
+    set(DRACO_LIBRARY draco::draco_static)
+else()
+    set(DRACO_LIBRARY draco::draco)
+endif()
+
 # The modules' own pkg-config files would pull in plain Lua 5.1 beside LuaJIT. Their archives are not
 # position-independent, so a shared build takes their shared forms, which leave Lua's names to LuaJIT.
 if(ZORB_SHARED_LIBRARIES)
