@@ -6,10 +6,11 @@ namespace zorb {
 
 /// The functions of SDL that the speaker and the microphone use, opened when a game first opens one: a
 /// headless game, which has no sound device, never loads SDL nor the sound server's libraries it brings.
-#define ZORB_SDL_AUDIO_FUNCTIONS(X)                                                             \
-    X(InitSubSystem)                                                                            \
-    X(QuitSubSystem) X(GetError) X(GetNumAudioDevices) X(GetAudioDeviceName) X(OpenAudioDevice) \
-        X(PauseAudioDevice) X(CloseAudioDevice)
+// clang-format off
+#define ZORB_SDL_AUDIO_FUNCTIONS(X)                                                           \
+    X(InitSubSystem) X(QuitSubSystem) X(GetError) X(GetNumAudioDevices) X(GetAudioDeviceName) \
+    X(OpenAudioDevice) X(PauseAudioDevice) X(CloseAudioDevice)
+// clang-format on
 
 struct SdlAudio {
 #define ZORB_DECLARE(name) decltype(&SDL_##name) name;

@@ -9,15 +9,15 @@ namespace zorb {
 /// The functions of SDL that the window, its events, the clipboard and the battery use. SDL and the window
 /// system's libraries it brings are opened when a game first asks for one of those: a headless game never
 /// loads them.
+// clang-format off
 #define ZORB_SDL_VIDEO_FUNCTIONS(X)                                                                       \
-    X(InitSubSystem)                                                                                      \
-    X(QuitSubSystem) X(WasInit) X(GetError) X(SetHint) X(CreateWindow) X(DestroyWindow) X(GetWindowFlags) \
-        X(GetWindowSize) X(GetWindowSizeInPixels) X(SetWindowSize) X(SetWindowFullscreen)                 \
-            X(GetWindowDisplayIndex) X(GetCurrentDisplayMode) X(GetNumDisplayModes) X(GetDisplayMode)     \
-                X(GetDisplayDPI) X(StartTextInput) X(StopTextInput) X(PollEvent) X(CreateRenderer)        \
-                    X(DestroyRenderer) X(CreateTexture) X(DestroyTexture) X(SetTextureBlendMode)          \
-                        X(UpdateTexture) X(SetRenderDrawColor) X(RenderClear) X(RenderCopyEx)             \
-                            X(RenderPresent) X(SetClipboardText) X(GetPowerInfo)
+    X(InitSubSystem) X(QuitSubSystem) X(WasInit) X(GetError) X(SetHint) X(CreateWindow) X(DestroyWindow)  \
+    X(GetWindowFlags) X(GetWindowSize) X(GetWindowSizeInPixels) X(SetWindowSize) X(SetWindowFullscreen)   \
+    X(GetWindowDisplayIndex) X(GetCurrentDisplayMode) X(GetNumDisplayModes) X(GetDisplayMode)             \
+    X(GetDisplayDPI) X(StartTextInput) X(StopTextInput) X(PollEvent) X(CreateRenderer) X(DestroyRenderer) \
+    X(CreateTexture) X(DestroyTexture) X(SetTextureBlendMode) X(UpdateTexture) X(SetRenderDrawColor)      \
+    X(RenderClear) X(RenderCopyEx) X(RenderPresent) X(SetClipboardText) X(GetPowerInfo)
+// clang-format on
 
 struct SdlVideo {
 #define ZORB_DECLARE(name) decltype(&SDL_##name) name;
