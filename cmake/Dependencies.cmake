@@ -35,7 +35,8 @@ set_property(TARGET PkgConfig::re2 PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPT
 
 # Where Debian ships a library's static archive, the program links that: the loader then neither maps nor
 # relocates the library at start, and the linker takes only the members that the program calls. A shared
-# build keeps the shared forms, since those archives are not position-independent.
+# build keeps the shared forms, since those archives are not position-independent. OpenSSL stays shared: libzip
+# brings its shared library in any case, and a second copy in the program would only add to both.
 function(zorb_link_archives target)
     set(archives)
     foreach(name IN LISTS ARGN)
@@ -46,7 +47,6 @@ function(zorb_link_archives target)
     set_property(TARGET ${target} PROPERTY INTERFACE_LINK_OPTIONS "")
 endfunction()
 if(NOT ZORB_SHARED_LIBRARIES)
-    zorb_link_archives(PkgConfig::openssl ssl crypto)
     zorb_link_archives(PkgConfig::protobuf protobuf z)
     zorb_link_archives(PkgConfig::re2 re2)
     zorb_link_archives(PkgConfig::pugixml pugixml)
