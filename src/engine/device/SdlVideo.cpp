@@ -11,7 +11,8 @@ constexpr const char* sdlFile = "libSDL2-2.0.so.0";
 }  // namespace
 
 const SdlVideo& SdlVideo::Get() {
-    static const LibraryFunctions<SdlVideo> functions("the window", sdlFile, "libsdl2-2.0-0",
+    static const LibraryFunctions<SdlVideo> functions("the window and the battery level", sdlFile,
+                                                      "libsdl2-2.0-0",
                                                       [](const SharedLibrary& sdl, SdlVideo& table) {
 #define ZORB_FIND(name) sdl.Find("SDL_" #name, table.name);
                                                           ZORB_SDL_VIDEO_FUNCTIONS(ZORB_FIND)
