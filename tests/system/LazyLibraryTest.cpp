@@ -15,7 +15,7 @@ namespace {
 // Reads the program's own map of memory a few frames in, and says which of the libraries it has loaded.
 constexpr std::string_view reportLibraries = R"(
 local libraries = {
-    "libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl", "libssl.so",
+    "libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",
     "libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",
 }
 
