@@ -2,7 +2,6 @@
 
 #include "engine/base/Strings.h"
 #include "script/machine/Machine.h"
-#include "script/machine/NativeStack.h"
 #include "script/objects/EnumObject.h"
 
 namespace zorb {
@@ -77,8 +76,6 @@ Ref<Object> LuaStack::ObjectOrNone(int index) const {
 }
 
 std::string LuaStack::ToText(int index) const {
-    // A value's `__tostring` may print again.
-    if (!NativeStack::HasRoom()) throw Error(ErrorKind::InvalidOperation, "C stack overflow in 'tostring'");
     lua_pushvalue(lua_, index);
     PushSlot(lua_, machine_.toText);
     lua_insert(lua_, -2);
