@@ -96,10 +96,10 @@ class NativeNestingTest : public testing::Test {
 public:
     GameFolder folder;
 
-    /// The game on a main thread whose stack is at most the KiB given.
-    Process::Result Run(int stackKib) {
+    /// The game with the main script given, on a main thread whose stack is at most the KiB given.
+    Process::Result Run(const std::string& main, int stackKib = 8192) {
         folder.game.Write("Lua/LuaCore/UpdateCode.lua", startAtOnce);
-        folder.game.Write("Lua/LuaLogic/Main.lua", Script());
+        folder.game.Write("Lua/LuaLogic/Main.lua", main);
         std::string command = fmt::format("ulimit -s {} && exec '{}'", stackKib, BuildPath("zorb"));
         for (const auto* option :
              {"run", "GAME", "--data", "DATA", "--loose", "--headless", "--fixed-step", "--frames", "8"})
@@ -116,7 +116,7 @@ public:
 // load's reader takes the position of each one that it passes, as it always has.
 TEST_F(NativeNestingTest, TooDeepIsTheScriptsErrorAtItsLine) {
     for (const int stackKib : {8192, 1536}) {
-        const auto result = Run(stackKib);
+        const auto result = Run(Script(), stackKib);
         ASSERT_EQ(result.status, 0) << stackKib << " KiB:\n" << result.output;
         const auto notes = Notes(result);
         ASSERT_EQ(notes.size(), std::size(cases) + 1) << result.output;
@@ -136,6 +136,67 @@ TEST_F(NativeNestingTest, TooDeepIsTheScriptsErrorAtItsLine) {
                 EXPECT_TRUE(ours || message.ends_with("stack overflow")) << message.substr(0, 300);
             EXPECT_EQ(fields[4], "true") << item.body << " no longer works less deep";
         }
+    }
+}
+
+// LPeg's own errors, from the guards around it, still name the function and give the script's line; a
+// pattern nested deeper than LPeg can walk is refused as it is made, and one within the limit matches, as
+// does a sequence of any length.
+TEST_F(NativeNestingTest, LpegNamesItsErrorsAndRefusesPatternsTooDeep) {
+    const struct {
+        const char* body;
+        const char* result;  ///< After the position, for an error (which has a space).
+    } calls[] = {
+        {"function() local p = lpeg.P'a' for i = 1, 20000 do p = lpeg.P{p} end return p:match('a') end",
+         "pattern nested deeper than 1000 levels"},
+        {"function() local p = lpeg.P'a' for i = 1, 20000 do p = #lpeg.Cs(p) end return p:match('a') end",
+         "pattern nested deeper than 1000 levels"},
+        {"function() local p = lpeg.P'a' for i = 1, 999 do p = p^-1 end return p:match('a') end", "2"},
+        {"function() local p = lpeg.P'' for i = 1, 20000 do p = p * 'a' end return p:match(('a'):rep(20000)) "
+         "end",
+         "20001"},
+        {"function() local x = lpeg.match() return x end",
+         "bad argument #1 to 'match' (lpeg-pattern expected, got no value)"},
+        {"function() local x = lpeg.P(1):match() return x end",
+         "bad argument #1 to 'match' (string expected, got no value)"},
+        {"function() local x = lpeg.C() return x end",
+         "bad argument #1 to 'C' (lpeg-pattern expected, got no value)"},
+        {"function() local x = lpeg.P{} return x end", "grammar has no initial rule"},
+        {"function() local x = lpeg.P(1) ^ 2^40 return x end",
+         "bad argument #2 to '__pow' (count out of range)"},
+        {"function() local x = lpeg.P(2^40) return x end", "bad argument #1 to 'P' (count out of range)"},
+    };
+    std::string list;
+    for (const auto& call : calls) list += fmt::format("    {},\n", call.body);
+    const auto result = Run(fmt::format(R"(
+local lpeg = require "lpeg"
+local calls = {{
+{}}}
+local notes, frames = {{}}, 0
+function Main()
+    for i, call in ipairs(calls) do
+        local ok, result = pcall(call)
+        notes[#notes + 1] = ("%d|%s|%d"):format(i, tostring(result), debug.getinfo(call, "S").linedefined)
+    end
+    LuaClient_UpdateCodeUpdate(function()
+        frames = frames + 1
+        if frames == 5 then print("NOTES\n" .. table.concat(notes, "\n") .. "\nframes " .. frames .. "\nEND") end
+    end)
+end
+)",
+                                        list));
+    ASSERT_EQ(result.status, 0) << result.output;
+    const auto notes = Notes(result);
+    ASSERT_EQ(notes.size(), std::size(calls) + 1) << result.output;
+    EXPECT_EQ(notes.back(), "frames 5");
+    for (size_t i = 0; i < std::size(calls); ++i) {
+        const auto fields = Split(notes[i], "|");
+        ASSERT_EQ(fields.size(), 3u) << notes[i];
+        const std::string_view expected = calls[i].result;
+        const bool error = expected.find(' ') != std::string_view::npos;
+        EXPECT_EQ(fields[1],
+                  error ? fmt::format("Main.lua:{}: {}", fields[2], expected) : std::string(expected))
+            << calls[i].body;
     }
 }
 

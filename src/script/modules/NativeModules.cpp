@@ -71,24 +71,17 @@ constexpr std::string_view lpegGuardSource = R"lua(
     local lpeg, metatable, HasRoom, PatternNodes, maxCount, maxNodes, maxDepth, maxBacktrack, reserve = ...
     local error, pcall, type, pairs, select, tonumber, setmetatable = error, pcall, type, pairs, select,
         tonumber, setmetatable
-    local abs, max, huge, format, gsub = math.abs, math.max, math.huge, string.format, string.gsub
+    local abs, max, format, gsub = math.abs, math.max, string.format, string.gsub
     local P = lpeg.P
 
     -- The levels of each pattern made here that nests others; a pattern not in it nests none.
     local depths = setmetatable({}, {__mode = "k"})
 
-    -- A table is a grammar, whose rules may be grammars again, and which may hold itself.
-    local function DepthOf(value, level, open)
+    -- A table is a grammar, whose rules are patterns.
+    local function DepthOf(value)
         if type(value) ~= "table" then return depths[value] or 0 end
-        level, open = level or 1, open or {}
-        if level > maxDepth or open[value] then return huge end
-        open[value] = true
         local deepest = 0
-        for _, rule in pairs(value) do
-            deepest = max(deepest, DepthOf(rule, level + 1, open))
-            if deepest > maxDepth then break end
-        end
-        open[value] = nil
+        for _, rule in pairs(value) do deepest = max(deepest, depths[rule] or 0) end
         return deepest + 1
     end
 
