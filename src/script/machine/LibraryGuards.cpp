@@ -88,15 +88,15 @@ constexpr std::string_view guardSource = R"lua(
     end
 )lua";
 
+/// Whether an entry's reserve is left, for the FFI: a plain function, called as C calls it.
+bool HasEntryRoom() {
+    return NativeStack::HasRoom();
+}
+
 /// Lua 5.1 itself lets C calls, resumes among them, nest 200 deep.
 constexpr int deepestResume = 1000;
 
 }  // namespace
-
-/// Whether an entry's reserve is left, for the FFI.
-extern "C" bool HasEntryRoom() {
-    return NativeStack::HasRoom();
-}
 
 int HasNativeStackRoom(lua_State* lua) {
     const lua_Number bytes = luaL_optnumber(lua, 1, NativeStack::entryReserve);
