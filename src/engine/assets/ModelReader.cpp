@@ -796,15 +796,227 @@ void CheckBinarySizes(ByteView bytes, std::string_view fileName) {
     }
 }
 
+/// A file with its JSON text replaced and, for a binary one, its binary chunk kept.
+Bytes WithJson(ByteView bytes, bool binary, std::string json) {
+    if (!binary) return Bytes(json.begin(), json.end());
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    uint32_t jsonLength;
+    std::memcpy(&jsonLength, bytes.data() + 12, sizeof jsonLength);
+    const ByteView rest = bytes.subspan(20 + jsonLength);
+    Bytes file(20 + json.size() + rest.size());
+    const auto put = [&](size_t at, uint32_t value) { std::memcpy(file.data() + at, &value, sizeof value); };
+    std::memcpy(file.data(), "glTF", 4);
+    put(4, 2);
+    put(8, static_cast<uint32_t>(file.size()));
+    put(12, static_cast<uint32_t>(json.size()));
+    std::memcpy(file.data() + 16, "JSON", 4);
+    std::memcpy(file.data() + 20, json.data(), json.size());
+    std::ranges::copy(rest, file.begin() + 20 + static_cast<ptrdiff_t>(json.size()));
+    return file;
+}
+
+/// Reads a JSON text by the places of its values, without making them: enough to find a few members of a
+/// few records. It gives up, rather than guess, on a key written with an escape, on a key that one record
+/// holds twice, and on text that is not JSON; the parser then has the last word.
+class JsonScan {
+public:
+    explicit JsonScan(std::string_view text) : text_(text) {}
+
+    bool Failed() const { return failed_; }
+    size_t At() const { return at_; }
+    std::string_view Text() const { return text_; }
+
+    /// Calls `member(key)` at each value of the record that starts here; it reads the value or leaves it, to
+    /// be skipped. The keys in `unique` may appear once.
+    template <class Member>
+    void Record(std::initializer_list<std::string_view> unique, Member member) {
+        Space();
+        if (!Take('{')) return Fail();
+        std::vector<std::string_view> seen;
+        Space();
+        if (Take('}')) return;
+        while (!failed_) {
+            Space();
+            const std::string_view key = Key();
+            Space();
+            if (failed_ || !Take(':')) return Fail();
+            if (std::ranges::find(unique, key) != unique.end()) {
+                if (std::ranges::find(seen, key) != seen.end()) return Fail();
+                seen.push_back(key);
+            }
+            Space();
+            const size_t start = at_;
+            member(key);
+            if (at_ == start) Skip();
+            Space();
+            if (Take('}')) return;
+            if (!Take(',')) return Fail();
+        }
+    }
+
+    /// Calls `item()` at each value of the list that starts here, which it reads or leaves.
+    template <class Item>
+    void List(Item item) {
+        Space();
+        if (!Take('[')) return Fail();
+        Space();
+        if (Take(']')) return;
+        while (!failed_) {
+            Space();
+            const size_t start = at_;
+            item();
+            if (at_ == start) Skip();
+            Space();
+            if (Take(']')) return;
+            if (!Take(',')) return Fail();
+        }
+    }
+
+    /// The number, word or string that starts here, as it is written.
+    std::string_view Scalar() {
+        const size_t start = at_;
+        if (Peek() == '"') {
+            String();
+        } else {
+            while (at_ < text_.size() && !IsEnd(text_[at_])) ++at_;
+            if (at_ == start) Fail();
+        }
+        return text_.substr(start, at_ - start);
+    }
+
+    /// Passes over a value, nested ones by their brackets alone.
+    void Skip() {
+        Space();
+        if (Peek() != '{' && Peek() != '[') {
+            Scalar();
+            return;
+        }
+        size_t depth = 0;
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (c == '"') {
+                String();
+                continue;
+            }
+            ++at_;
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return;
+            }
+        }
+        Fail();
+    }
+
+    char Peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+private:
+    static bool IsEnd(char c) { return c == ',' || c == '}' || c == ']' || c == ':' || IsSpace(c); }
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    void Fail() {
+        failed_ = true;
+        at_ = text_.size();
+    }
+
+    bool Take(char c) {
+        if (Peek() != c) return false;
+        ++at_;
+        return true;
+    }
+
+    void Space() {
+        while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
+    }
+
+    /// To the quote that ends the string: the next one that an odd run of backslashes does not escape.
+    void String() {
+        for (size_t from = at_ + 1;;) {
+            const size_t quote = text_.find('"', from);
+            if (quote == std::string_view::npos) return Fail();
+            size_t backslashes = 0;
+            while (quote - backslashes > at_ + 1 && text_[quote - backslashes - 1] == '\\') ++backslashes;
+            from = quote + 1;
+            if (backslashes % 2 == 0) {
+                at_ = from;
+                return;
+            }
+        }
+    }
+
+    std::string_view Key() {
+        if (Peek() != '"') {
+            Fail();
+            return {};
+        }
+        const size_t start = at_;
+        String();
+        const std::string_view key = text_.substr(start + 1, at_ - start - 2);
+        if (failed_ || key.find('\\') != std::string_view::npos) Fail();
+        return key;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+    bool failed_ = false;
+};
+
+/// The fallback buffers of compressed views, found by a scan: where the length of each is written, to be
+/// replaced. None when the scan gives up.
+std::optional<std::vector<std::pair<size_t, size_t>>> FallbackLengths(std::string_view text) {
+    JsonScan scan(text);
+    std::vector<std::pair<size_t, size_t>> lengths;
+    scan.Record({"buffers"}, [&](std::string_view key) {
+        if (key != "buffers" || scan.Peek() != '[') return;
+        scan.List([&] {
+            if (scan.Peek() != '{') return;
+            std::optional<std::pair<size_t, size_t>> length;
+            bool uri = false, fallback = false;
+            scan.Record({"byteLength", "uri", "extensions"}, [&](std::string_view member) {
+                if (member == "uri") uri = true;
+                if (member == "byteLength") {
+                    const size_t start = scan.At();
+                    length.emplace(start, scan.Scalar().size());
+                }
+                if (member != "extensions" || scan.Peek() != '{') return;
+                scan.Record({"EXT_meshopt_compression"}, [&](std::string_view extension) {
+                    if (extension != "EXT_meshopt_compression" || scan.Peek() != '{') return;
+                    scan.Record({"fallback"}, [&](std::string_view setting) {
+                        if (setting == "fallback") fallback = scan.Scalar() == "true";
+                    });
+                });
+            });
+            if (fallback && !uri && length) lengths.push_back(*length);
+        });
+    });
+    if (scan.Failed()) return std::nullopt;
+    return lengths;
+}
+
 /// The parser would look for the data of a fallback buffer, which compressed views stand in for, in the
 /// file's binary chunk or at an address that it lacks, and refuses the indices of a compressed mesh, which
 /// have no view. Such a file is given to it with each fallback buffer one byte long, and with each compressed
 /// part's indices named in its extension's record instead; none otherwise.
 std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
     const std::string_view text = JsonOf(bytes, binary);
-    if (text.find("EXT_meshopt_compression") == std::string_view::npos &&
-        text.find("KHR_draco_mesh_compression") == std::string_view::npos)
-        return std::nullopt;
+    const bool meshopt = text.find("EXT_meshopt_compression") != std::string_view::npos;
+    const bool draco = text.find("KHR_draco_mesh_compression") != std::string_view::npos;
+    if (!meshopt && !draco) return std::nullopt;
+    // A file of compressed views alone needs only its fallback buffers' lengths changed, which a scan finds
+    // without making the whole text a tree and writing it out again.
+    static constexpr std::string_view oneByte = R"(1,"uri":"data:application/octet-stream;base64,AA==")";
+    if (const auto lengths = draco ? std::nullopt : FallbackLengths(text)) {
+        if (lengths->empty()) return std::nullopt;
+        std::string rewritten;
+        rewritten.reserve(text.size() + lengths->size() * oneByte.size());
+        size_t copied = 0;
+        for (const auto& [at, size] : *lengths) {
+            rewritten.append(text.substr(copied, at - copied)).append(oneByte);
+            copied = at + size;
+        }
+        rewritten.append(text.substr(copied));
+        return WithJson(bytes, binary, std::move(rewritten));
+    }
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     const auto extensionOf = [](nlohmann::json& item, const char* name) -> nlohmann::json* {
@@ -816,8 +1028,10 @@ std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
     bool changed = false;
     if (json.contains("buffers") && json["buffers"].is_array()) {
         for (auto& buffer : json["buffers"]) {
-            const auto* meshopt = extensionOf(buffer, "EXT_meshopt_compression");
-            if (!meshopt || meshopt->value("fallback", false) != true || buffer.contains("uri")) continue;
+            const auto* found = extensionOf(buffer, "EXT_meshopt_compression");
+            if (!found || !found->contains("fallback") || (*found)["fallback"] != true ||
+                buffer.contains("uri"))
+                continue;
             buffer["byteLength"] = 1;
             buffer["uri"] = "data:application/octet-stream;base64,AA==";
             changed = true;
@@ -827,31 +1041,16 @@ std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
         for (auto& mesh : json["meshes"]) {
             if (!mesh.is_object() || !mesh.contains("primitives") || !mesh["primitives"].is_array()) continue;
             for (auto& primitive : mesh["primitives"]) {
-                auto* draco = extensionOf(primitive, "KHR_draco_mesh_compression");
-                if (!draco || !primitive.contains("indices")) continue;
-                (*draco)["indices"] = primitive["indices"];
+                auto* compressed = extensionOf(primitive, "KHR_draco_mesh_compression");
+                if (!compressed || !primitive.contains("indices")) continue;
+                (*compressed)["indices"] = primitive["indices"];
                 primitive.erase("indices");
                 changed = true;
             }
         }
     }
     if (!changed) return std::nullopt;
-    std::string rewritten = json.dump();
-    if (!binary) return Bytes(rewritten.begin(), rewritten.end());
-    rewritten.resize((rewritten.size() + 3) / 4 * 4, ' ');
-    uint32_t jsonLength;
-    std::memcpy(&jsonLength, bytes.data() + 12, sizeof jsonLength);
-    const ByteView rest = bytes.subspan(20 + jsonLength);
-    Bytes file(20 + rewritten.size() + rest.size());
-    const auto put = [&](size_t at, uint32_t value) { std::memcpy(file.data() + at, &value, sizeof value); };
-    std::memcpy(file.data(), "glTF", 4);
-    put(4, 2);
-    put(8, static_cast<uint32_t>(file.size()));
-    put(12, static_cast<uint32_t>(rewritten.size()));
-    std::memcpy(file.data() + 16, "JSON", 4);
-    std::memcpy(file.data() + 20, rewritten.data(), rewritten.size());
-    std::ranges::copy(rest, file.begin() + 20 + static_cast<ptrdiff_t>(rewritten.size()));
-    return file;
+    return WithJson(bytes, binary, json.dump());
 }
 
 }  // namespace
