@@ -6,6 +6,7 @@
 #include <tiny_gltf.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -49,10 +50,38 @@ int IndexIn(const tinygltf::Value& record, const char* name) {
     return std::max(Whole<int>(NumberIn(record, name, -1)), -1);
 }
 
+/// The record of a view's compressed data. Members that are missing, or not of their kind, keep these.
+struct CompressedView {
+    double buffer = -1, byteOffset = 0, byteLength = -1, byteStride = -1, count = -1;
+    std::string mode, filter = "NONE";
+
+    static CompressedView Of(const tinygltf::Value& record) {
+        const auto number = [&](const char* name, double& into) {
+            if (const auto& value = record.Get(name); value.IsNumber()) into = value.GetNumberAsDouble();
+        };
+        const auto text = [&](const char* name, std::string& into) {
+            if (const auto& value = record.Get(name); value.IsString()) into = value.Get<std::string>();
+        };
+        CompressedView view;
+        number("buffer", view.buffer);
+        number("byteOffset", view.byteOffset);
+        number("byteLength", view.byteLength);
+        number("byteStride", view.byteStride);
+        number("count", view.count);
+        text("mode", view.mode);
+        text("filter", view.filter);
+        return view;
+    }
+};
+
 /// Reads lists out of one parsed file, checking every index and length against what is really there.
 class Reader {
 public:
-    Reader(const tinygltf::Model& model, std::string_view fileName) : model_(model), file_(fileName) {}
+    /// `compressed` holds the records of compressed views that were taken out of the text before it was
+    /// parsed, by view.
+    Reader(const tinygltf::Model& model, std::string_view fileName,
+           const std::map<int, CompressedView>& compressed)
+        : model_(model), file_(fileName), compressed_(compressed) {}
 
     const tinygltf::Model& Model() const { return model_; }
 
@@ -195,29 +224,22 @@ private:
     /// The bytes of a view: the buffer's own, or those that its compressed data decodes to.
     ByteView ViewData(int index, std::string_view what) const {
         const auto& view = Item(model_.bufferViews, index, "buffer view");
+        if (const auto known = decoded_.find(index); known != decoded_.end()) return known->second;
+        if (const auto taken = compressed_.find(index); taken != compressed_.end())
+            return Decompressed(index, taken->second, what);
         if (const auto found = view.extensions.find("EXT_meshopt_compression");
             found != view.extensions.end())
-            return Decompressed(index, found->second, what);
+            return Decompressed(index, CompressedView::Of(found->second), what);
         const auto& buffer = Item(model_.buffers, view.buffer, "buffer");
         if (view.byteLength > buffer.data.size() || view.byteOffset > buffer.data.size() - view.byteLength)
             Fail("{} reaches past the end of its buffer", what);
         return ByteView(buffer.data).subspan(view.byteOffset, view.byteLength);
     }
 
-    ByteView Decompressed(int index, const tinygltf::Value& extension, std::string_view what) const {
-        if (const auto known = decoded_.find(index); known != decoded_.end()) return known->second;
-        const auto number = [&](const char* name, double fallback) {
-            const auto& value = extension.Get(name);
-            return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
-        };
-        const auto text = [&](const char* name, const char* fallback) {
-            const auto& value = extension.Get(name);
-            return value.IsString() ? value.Get<std::string>() : std::string(fallback);
-        };
-        const double source = number("buffer", -1), offset = number("byteOffset", 0),
-                     length = number("byteLength", -1), stride = number("byteStride", -1),
-                     count = number("count", -1);
-        const std::string mode = text("mode", ""), filter = text("filter", "NONE");
+    ByteView Decompressed(int index, const CompressedView& record, std::string_view what) const {
+        const double source = record.buffer, offset = record.byteOffset, length = record.byteLength,
+                     stride = record.byteStride, count = record.count;
+        const std::string &mode = record.mode, &filter = record.filter;
         const auto& buffer = Item(model_.buffers, Whole<int>(source), "buffer");
         const auto& view = model_.bufferViews[index];
         if (!(offset >= 0 && length >= 0 && offset + length <= static_cast<double>(buffer.data.size())))
@@ -326,6 +348,7 @@ private:
 
     const tinygltf::Model& model_;
     std::string_view file_;
+    const std::map<int, CompressedView>& compressed_;
     mutable std::map<int, Bytes> decoded_;
     mutable std::map<int, std::vector<float>> decodedAccessors_;
 };
@@ -835,8 +858,11 @@ public:
         std::vector<std::string_view> seen;
         Space();
         if (Take('}')) return;
+        size_t comma = std::string_view::npos;
         while (!failed_) {
             Space();
+            memberStart_ = at_;
+            commaBefore_ = comma;
             const std::string_view key = Key();
             Space();
             if (failed_ || !Take(':')) return Fail();
@@ -850,8 +876,26 @@ public:
             if (at_ == start) Skip();
             Space();
             if (Take('}')) return;
+            comma = at_;
             if (!Take(',')) return Fail();
         }
+    }
+
+    /// Within `member`: where the member's key starts, and the comma before it, if it is not the first.
+    size_t MemberStart() const { return memberStart_; }
+    size_t CommaBefore() const { return commaBefore_; }
+
+    /// Past the comma that follows the value just read, if one does.
+    size_t PastCommaAfter() const {
+        size_t at = at_;
+        while (at < text_.size() && IsSpace(text_[at])) ++at;
+        return at < text_.size() && text_[at] == ',' ? at + 1 : at_;
+    }
+
+    /// Gives up the scan.
+    void Fail() {
+        failed_ = true;
+        at_ = text_.size();
     }
 
     /// Calls `item()` at each value of the list that starts here, which it reads or leaves.
@@ -914,11 +958,6 @@ private:
     static bool IsEnd(char c) { return c == ',' || c == '}' || c == ']' || c == ':' || IsSpace(c); }
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-    void Fail() {
-        failed_ = true;
-        at_ = text_.size();
-    }
-
     bool Take(char c) {
         if (Peek() != c) return false;
         ++at_;
@@ -959,24 +998,113 @@ private:
     std::string_view text_;
     size_t at_ = 0;
     bool failed_ = false;
+    size_t memberStart_ = 0;
+    size_t commaBefore_ = std::string_view::npos;
 };
 
-/// The fallback buffers of compressed views, found by a scan: where the length of each is written, to be
-/// replaced. None when the scan gives up.
-std::optional<std::vector<std::pair<size_t, size_t>>> FallbackLengths(std::string_view text) {
+/// Whether a word is a number as JSON writes one.
+bool IsJsonNumber(std::string_view word) {
+    size_t at = 0;
+    const auto digits = [&] {
+        const size_t start = at;
+        while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
+        return at > start;
+    };
+    if (at < word.size() && word[at] == '-') ++at;
+    if (at < word.size() && word[at] == '0') {
+        ++at;
+    } else if (!digits()) {
+        return false;
+    }
+    if (at < word.size() && word[at] == '.' && (++at, !digits())) return false;
+    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+        ++at;
+        if (at < word.size() && (word[at] == '+' || word[at] == '-')) ++at;
+        if (!digits()) return false;
+    }
+    return at == word.size();
+}
+
+/// What a scan of a file's text finds of its compressed views: the changes to make to the text, each a span
+/// and what takes its place, in order, and the records of the views, which the changes take out.
+struct CompressedText {
+    struct Change {
+        size_t at, size;
+        std::string_view by;
+    };
+    std::vector<Change> changes;
+    std::map<int, CompressedView> views;
+};
+
+/// The text's fallback buffers are made one byte long, and the records of its compressed views are read and
+/// taken out, so that the parser has no more to read than for the same file uncompressed. None when the scan
+/// gives up, on anything that it does not read exactly as the parser would.
+std::optional<CompressedText> ScanCompressed(std::string_view text) {
+    static constexpr std::string_view oneByte = R"(1,"uri":"data:application/octet-stream;base64,AA==")";
     JsonScan scan(text);
-    std::vector<std::pair<size_t, size_t>> lengths;
-    scan.Record({"buffers"}, [&](std::string_view key) {
+    CompressedText found;
+    // A record of a compressed view, whose members are all known ones.
+    const auto record = [&] {
+        CompressedView view;
+        scan.Record(
+            {"buffer", "byteOffset", "byteLength", "byteStride", "count", "mode", "filter"},
+            [&](std::string_view member) {
+                if (scan.Peek() == '{' || scan.Peek() == '[') return scan.Fail();
+                const std::string_view word = scan.Scalar();
+                const bool isText = word.size() >= 2 && word.front() == '"';
+                if (isText && word.find('\\') != std::string_view::npos) return scan.Fail();
+                if (!isText && !IsJsonNumber(word) && word != "true" && word != "false" && word != "null")
+                    return scan.Fail();
+                const auto number = [&](double& into) {
+                    if (isText || !IsJsonNumber(word)) return;
+                    // The parser refuses a number past the range of a double.
+                    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), into);
+                    if (error != std::errc() || end != word.data() + word.size()) scan.Fail();
+                };
+                const auto textOf = [&](std::string& into) {
+                    if (isText) into = word.substr(1, word.size() - 2);
+                };
+                if (member == "buffer") return number(view.buffer);
+                if (member == "byteOffset") return number(view.byteOffset);
+                if (member == "byteLength") return number(view.byteLength);
+                if (member == "byteStride") return number(view.byteStride);
+                if (member == "count") return number(view.count);
+                if (member == "mode") return textOf(view.mode);
+                if (member == "filter") return textOf(view.filter);
+                scan.Fail();
+            });
+        return view;
+    };
+    scan.Record({"buffers", "bufferViews"}, [&](std::string_view key) {
+        if (key == "bufferViews" && scan.Peek() == '[') {
+            int index = 0;
+            scan.List([&] {
+                const int view = index++;
+                if (scan.Peek() != '{') return;
+                scan.Record({"extensions"}, [&](std::string_view member) {
+                    if (member != "extensions" || scan.Peek() != '{') return;
+                    scan.Record({"EXT_meshopt_compression"}, [&](std::string_view extension) {
+                        if (extension != "EXT_meshopt_compression" || scan.Peek() != '{') return;
+                        const size_t start = scan.MemberStart(), comma = scan.CommaBefore();
+                        found.views[view] = record();
+                        // Out with the member, and with one comma beside it.
+                        const size_t from = comma != std::string_view::npos ? comma : start;
+                        const size_t to = comma != std::string_view::npos ? scan.At() : scan.PastCommaAfter();
+                        found.changes.push_back({from, to - from, {}});
+                    });
+                });
+            });
+        }
         if (key != "buffers" || scan.Peek() != '[') return;
         scan.List([&] {
             if (scan.Peek() != '{') return;
-            std::optional<std::pair<size_t, size_t>> length;
+            std::optional<CompressedText::Change> length;
             bool uri = false, fallback = false;
             scan.Record({"byteLength", "uri", "extensions"}, [&](std::string_view member) {
                 if (member == "uri") uri = true;
                 if (member == "byteLength") {
                     const size_t start = scan.At();
-                    length.emplace(start, scan.Scalar().size());
+                    length = {start, scan.Scalar().size(), oneByte};
                 }
                 if (member != "extensions" || scan.Peek() != '{') return;
                 scan.Record({"EXT_meshopt_compression"}, [&](std::string_view extension) {
@@ -986,39 +1114,45 @@ std::optional<std::vector<std::pair<size_t, size_t>>> FallbackLengths(std::strin
                     });
                 });
             });
-            if (fallback && !uri && length) lengths.push_back(*length);
+            if (fallback && !uri && length) found.changes.push_back(*length);
         });
     });
     if (scan.Failed()) return std::nullopt;
-    return lengths;
+    std::ranges::sort(found.changes, {}, &CompressedText::Change::at);
+    return found;
 }
+
+/// A file as it is given to the parser, and the records of its compressed views that were taken out of it.
+struct PreparedFile {
+    std::optional<Bytes> rewritten;  ///< None when the file is given as it is.
+    std::map<int, CompressedView> views;
+};
 
 /// The parser would look for the data of a fallback buffer, which compressed views stand in for, in the
 /// file's binary chunk or at an address that it lacks, and refuses the indices of a compressed mesh, which
 /// have no view. Such a file is given to it with each fallback buffer one byte long, and with each compressed
-/// part's indices named in its extension's record instead; none otherwise.
-std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
+/// part's indices named in its extension's record instead.
+PreparedFile Prepared(ByteView bytes, bool binary) {
     const std::string_view text = JsonOf(bytes, binary);
     const bool meshopt = text.find("EXT_meshopt_compression") != std::string_view::npos;
     const bool draco = text.find("KHR_draco_mesh_compression") != std::string_view::npos;
-    if (!meshopt && !draco) return std::nullopt;
-    // A file of compressed views alone needs only its fallback buffers' lengths changed, which a scan finds
-    // without making the whole text a tree and writing it out again.
-    static constexpr std::string_view oneByte = R"(1,"uri":"data:application/octet-stream;base64,AA==")";
-    if (const auto lengths = draco ? std::nullopt : FallbackLengths(text)) {
-        if (lengths->empty()) return std::nullopt;
+    if (!meshopt && !draco) return {};
+    // A file of compressed views alone is changed by a scan, without making the whole text a tree and
+    // writing it out again.
+    if (auto scanned = draco ? std::nullopt : ScanCompressed(text)) {
+        if (scanned->changes.empty()) return {};
         std::string rewritten;
-        rewritten.reserve(text.size() + lengths->size() * oneByte.size());
+        rewritten.reserve(text.size() + 64 * scanned->changes.size());
         size_t copied = 0;
-        for (const auto& [at, size] : *lengths) {
-            rewritten.append(text.substr(copied, at - copied)).append(oneByte);
-            copied = at + size;
+        for (const auto& change : scanned->changes) {
+            rewritten.append(text.substr(copied, change.at - copied)).append(change.by);
+            copied = change.at + change.size;
         }
         rewritten.append(text.substr(copied));
-        return WithJson(bytes, binary, std::move(rewritten));
+        return {WithJson(bytes, binary, std::move(rewritten)), std::move(scanned->views)};
     }
     auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
+    if (!json.is_object()) return {};
     const auto extensionOf = [](nlohmann::json& item, const char* name) -> nlohmann::json* {
         if (!item.is_object() || !item.contains("extensions") || !item["extensions"].is_object())
             return nullptr;
@@ -1049,8 +1183,8 @@ std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
             }
         }
     }
-    if (!changed) return std::nullopt;
-    return WithJson(bytes, binary, json.dump());
+    if (!changed) return {};
+    return {WithJson(bytes, binary, json.dump()), {}};
 }
 
 }  // namespace
@@ -1062,8 +1196,8 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
     if (Nesting(JsonOf(bytes, binary)) > Json::maxDepth) {
         throw Error(ErrorKind::Format, "model {} nests its values deeper than {}", fileName, Json::maxDepth);
     }
-    const std::optional<Bytes> rewritten = Prepared(bytes, binary);
-    if (rewritten) bytes = *rewritten;
+    const PreparedFile prepared = Prepared(bytes, binary);
+    if (prepared.rewritten) bytes = *prepared.rewritten;
 
     const size_t slash = fileName.find_last_of('/');
     BesideFiles beside{readBeside,
@@ -1103,7 +1237,7 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
     }
     CheckVersionAndExtensions(model, fileName);
 
-    const Reader reader(model, fileName);
+    const Reader reader(model, fileName, prepared.views);
     ModelData read;
     for (size_t i = 0; i < model.nodes.size(); ++i)
         read.nodes.push_back(ReadNode(reader, model.nodes[i], static_cast<int>(i)));

@@ -128,11 +128,12 @@ TEST_F(ModelFilesTest, EveryFormOfAModelDrawsWhatItsExporterWrote) {
         float tolerance;
         std::string content = {};  ///< In place of the first file's, when given.
     };
-    // The fallback buffer's record written as other tools may write it: spaced out, with an escape in a key,
-    // and with a key twice, of which the last holds.
+    // The compressed rig's records written as other tools may write them: the fallback buffer's spaced out,
+    // with an escape in a key, with a key twice, of which the last holds; a view's with a number written
+    // another way, and with a member that nothing reads.
     const std::string compressed = Fixture("rig_compressed.glb");
-    const auto fallback = [&](std::string_view record) {
-        return Respoiled(compressed, R"("fallback":true)", record);
+    const auto rewritten = [&](std::string_view from, std::string_view to) {
+        return Respoiled(compressed, from, to);
     };
     const Case cases[] = {
         {{"rig.gltf", "rig.bin"}, "rig.glb", "Walk", 1e-5f},
@@ -148,9 +149,31 @@ TEST_F(ModelFilesTest, EveryFormOfAModelDrawsWhatItsExporterWrote) {
         {{"materials_quantised.glb"}, "materials.glb", "", 1e-3f},
         {{"materials_compressed.glb"}, "materials.glb", "", 1e-3f},
         {{"materials_draco.glb"}, "materials.glb", "", 1e-3f},
-        {{"rig_compressed.glb"}, "rig.glb", "Wave", 1e-3f, fallback("\n  \"fallback\" :\ttrue\n")},
-        {{"rig_compressed.glb"}, "rig.glb", "Wave", 1e-3f, fallback(R"("\u0066allback":true)")},
-        {{"rig_compressed.glb"}, "rig.glb", "Wave", 1e-3f, fallback(R"("fallback":false,"fallback":true)")},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"("fallback":true)", "\n  \"fallback\" :\ttrue\n")},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"("fallback":true)", R"("\u0066allback":true)")},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"("fallback":true)", R"("fallback":false,"fallback":true)")},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"("count":456,"mode")", R"("count":4.56E+2,"mode")")},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"({"buffer":0,"byteLength":)", R"({"extras":{"by":"hand"},"buffer":0,"byteLength":)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files[0] +
