@@ -1052,7 +1052,9 @@ std::optional<CompressedText> ScanCompressed(std::string_view text) {
                 if (scan.Peek() == '{' || scan.Peek() == '[') return scan.Fail();
                 const std::string_view word = scan.Scalar();
                 const bool isText = word.size() >= 2 && word.front() == '"';
-                if (isText && word.find('\\') != std::string_view::npos) return scan.Fail();
+                // Plain printable text is read as the parser reads it; the rest is left to the parser.
+                const auto plain = [](char c) { return c >= ' ' && c <= '~' && c != '\\'; };
+                if (isText && !std::ranges::all_of(word, plain)) return scan.Fail();
                 if (!isText && !IsJsonNumber(word) && word != "true" && word != "false" && word != "null")
                     return scan.Fail();
                 const auto number = [&](double& into) {
