@@ -7,9 +7,11 @@
 namespace zorb {
 
 /// A texture that small pictures are packed into, on shelves, each with a clear margin. It grows as needed.
+/// It starts small, since each side is paid for twice (the pixels kept here and the driver's copy): a
+/// button's label fits in 256 by 256, a quarter of a mebibyte.
 class GlyphAtlas {
 public:
-    static constexpr int firstSide = 512;
+    static constexpr int firstSide = 256;
     static constexpr int lastSide = 4096;
 
     /// The same object whatever its size.
