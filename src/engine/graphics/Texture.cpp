@@ -53,10 +53,14 @@ void Texture::ApplySampling(FilterMode filter, int levels) {
     }
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minify));
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(magnify));
-    // Cube faces meet at their edges only when clamped.
-    const GLenum wrap = IsCube() || wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE
-                        : wrapMode == TextureWrapMode::Mirror          ? GL_MIRRORED_REPEAT
-                                                                       : GL_REPEAT;
+    // Cube faces meet at their edges only when clamped. A single texel samples the same whether it repeats or
+    // is clamped, and clamped it shares the driver's compiled program with the clamped textures drawn beside
+    // it (a button's plain background and its label's glyphs). A texture of another size has new storage,
+    // whose sampling is applied again.
+    const bool single = Width() == 1 && Height() == 1;
+    const GLenum wrap = IsCube() || single || wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE
+                        : wrapMode == TextureWrapMode::Mirror                    ? GL_MIRRORED_REPEAT
+                                                                                 : GL_REPEAT;
     glTexParameteri(target, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
     glTexParameteri(target, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
     glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, levels - 1);

@@ -48,6 +48,35 @@ TEST_F(TextureTest, PixelsWrapAsTheTextureSays) {
         FailsWith([&] { texture->SetPixels32(1, 1, 2, 2, std::vector<Color32>(4)); }, "does not fit"));
 }
 
+// A single texel is clamped whatever the texture says, since it samples the same; grown to more texels, the
+// texture repeats again as it says.
+TEST_F(TextureTest, ATextureGrownOutOfOneTexelRepeatsAsItSays) {
+    const Ref<Camera> camera = MakeCamera();
+    const Ref<Texture2D> texture = New<Texture2D>(1, 1);
+    texture->filterMode = FilterMode::Point;
+    const Ref<Material> material = New<Material>(Shader::Get("Unlit/Texture"));
+    material->SetMainTexture(texture);
+    material->SetTextureScale("_MainTex", {2, 1});
+    const Ref<SceneObject> quad = Primitives::Create(PrimitiveType::Quad);
+    quad->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+    quad->GetTransform().SetLocalScale({4, 4, 1});
+    Step();
+    EXPECT_TRUE(IsNear(Middle(*camera->targetTexture), Color::white));
+
+    Picture halves(2, 1);
+    halves.At(0, 0) = {255, 0, 0, 255};
+    halves.At(1, 0) = {0, 255, 0, 255};
+    texture->SetPicture(halves);
+    Step();
+    // Four cells across the quad, two a repeat; a clamped texture would stretch its edge over the second.
+    const Picture frame = camera->targetTexture->ReadPixels();
+    Color32 cells[4];
+    for (int cell = 0; cell < 4; ++cell) cells[cell] = frame.At(16 + cell * 11, side / 2);
+    EXPECT_EQ(cells[0], cells[2]);
+    EXPECT_EQ(cells[1], cells[3]);
+    EXPECT_NE(cells[0], cells[1]);
+}
+
 TEST_F(TextureTest, ChangesShowOnceApplied) {
     const Ref<Camera> camera = MakeCamera();
     const Ref<Texture2D> texture = New<Texture2D>(4, 4);
