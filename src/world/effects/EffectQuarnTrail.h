@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -37,10 +36,13 @@ public:
         Vector3 Pos() const { return (PointStart + PointEnd) * 0.5f; }
     };
 
-    /// Spare snapshots, so that recording makes nothing new once it runs.
+    /// Spare snapshots, so that recording makes nothing new once it runs. The preloaded ones, and the one
+    /// that a full list takes before it lets its oldest go, lie side by side in one block.
     class ElementPool {
     public:
         explicit ElementPool(int preload);
+        ElementPool(const ElementPool&) = delete;
+        ElementPool& operator=(const ElementPool&) = delete;
         Element* Get();
         void Release(Element* element);
 
@@ -49,7 +51,8 @@ public:
         int CountActive() const { return CountAll() - CountInactive(); }
 
     private:
-        std::deque<Element> made_;  ///< Side by side, and where they are for as long as the pool lives.
+        std::vector<Element> block_;  ///< Never grown past the room it was made with: nothing in it moves.
+        std::vector<std::unique_ptr<Element>> more_;  ///< Any beyond the block, each where it was made.
         std::vector<Element*> spare_;
         int countAll_ = 0;
     };
