@@ -69,6 +69,8 @@ public:
     Ref<Mesh> MyMesh() const;
 
 private:
+    /// MyMesh without taking a reference, for the steps of every frame.
+    Mesh* CurrentMesh() const;
     void CreateMeshObject();
     void EnlargeArrays(int vertexGrowth, int indexGrowth);
 
