@@ -14,7 +14,7 @@ void VertexPool::VertexSegment::ClearIndices() {
 }
 
 VertexPool::VertexPool(const Ref<Material>& material, EffectQuarnTrail& owner)
-    : Vertices(4), Indices(6), UVs(4), Colors(4), _owner(owner), _material(material) {
+    : _owner(owner), _material(material), Vertices(4), Indices(6), UVs(4), Colors(4) {
     if (owner.UseWith2D) {
         CreateMeshObject();
     } else {
