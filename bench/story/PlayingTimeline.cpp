@@ -35,24 +35,32 @@ Ref<Cutscene> Timeline(TestEngine& engine, int clips) {
     return cutscene;
 }
 
+/// Seconds of a steady frame of a fresh timeline of that many clips.
+double TimelineFrameSeconds(int clips) {
+    TestEngine engine;
+    Timeline(engine, clips);
+    return SecondsPerCall([&] { engine.Step(); });
+}
+
 const Figure playingTimeline([] {
     RegisterStoryTypes();
-    double seconds[2];
-    uint64_t allocations = 0;
-    constexpr int frames = 50;
-    for (const int clips : {100, 1000}) {
-        TestEngine engine;
-        Timeline(engine, clips);
-        const auto frame = [&] { engine.Step(); };
-        seconds[clips == 1000] = SecondsPerCall(frame);
-        if (clips == 1000) {
-            allocations = AllocationsIn([&] {
-                for (int i = 0; i < frames; ++i) engine.Step();
-            });
-        }
+    // The processor this runs on is shared, and a frame's time can change by half from one timing to the
+    // next as other work comes and goes, so the two counts are timed by turns and each turn's pair gives a
+    // ratio.
+    constexpr int turns = 9;
+    std::vector<double> small, large;
+    for (int turn = 0; turn < turns; ++turn) {
+        small.push_back(TimelineFrameSeconds(100));
+        large.push_back(TimelineFrameSeconds(1000));
     }
-    ReportRatio("A frame of a playing timeline of 1,000 clips", seconds[1], "one of 100 clips", seconds[0],
-                12);
+    ReportRatio("A frame of a playing timeline of 1,000 clips", large, "one of 100 clips", small, 12);
+
+    constexpr int frames = 50;
+    TestEngine engine;
+    Timeline(engine, 1000);
+    const uint64_t allocations = AllocationsIn([&] {
+        for (int i = 0; i < frames; ++i) engine.Step();
+    });
     ReportAtMost("Allocations a frame of a playing timeline", static_cast<double>(allocations) / frames, 0,
                  "allocations");
 });

@@ -7,6 +7,19 @@
 #include "engine/scene/SceneObject.h"
 
 namespace zorb {
+namespace {
+
+/// Asks the processor for the first lines of a component, where its class's own fields begin, ahead of its
+/// callback. A pass over a thousand components that each do a little waits mostly on memory; a fetch that
+/// starts while the one before is still running is mostly done when it is needed. Only timing changes.
+void Prefetch(const Component& component) {
+    constexpr uintptr_t line = 64, lines = 6;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(&component);
+    for (uintptr_t at = start; at < start + lines * line; at += line)
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+}
+
+}  // namespace
 
 /// The components that listen to one callback, in the order they began to. Safe to change during a pass.
 class CallbackList {
@@ -42,6 +55,7 @@ public:
         for (size_t i = 0; i < end && i < listeners_.size(); ++i) {
             // A listener that destroys itself is only freed at the end of the frame.
             Component* listener = listeners_[i];
+            if (i + 1 < listeners_.size() && listeners_[i + 1]) Prefetch(*listeners_[i + 1]);
             if (listener && (everyone || listener->GetType().FindAttribute("runsWhenNotPlaying"))) {
                 Guarded([&] { listener->Receive(callback_); });
             }
