@@ -49,6 +49,11 @@ function Main()
         local world = Engine.SceneObject.Find("World")
         ZorbUtils.EnableGrabEffect(1)
         if turn == "trail" then Engine.SceneObject.Find("Lens"):SetActive(false) end
+        if turn == "buffers" then
+            -- The screen's picture with a depth buffer of another texture.
+            local depth = Engine.RenderTexture.New(64, 48, 24)
+            world:GetComponent(Engine.Camera):SetTargetBuffers(Engine.Graphics.activeColorBuffer, depth)
+        end
         local frames = 0
         Frame.onUpdate:Add(function()
             frames = frames + 1
@@ -174,17 +179,20 @@ void ExpectTheStage(const Picture& picture, std::string_view what) {
 }
 
 TEST_F(WindowPresentTest, TheWindowShowsTheCamerasAndTheGrabOfTheScreenAsHeadlessPlayDrawsThem) {
-    const Picture headless = Headless("grab");
-    ExpectTheStage(headless, "headless");
-
     const VirtualDisplay display(width, height);
-    if (!display.IsRunning()) GTEST_SKIP() << "Xvfb is not installed";
-    const auto [saved, shown] =
-        Windowed(display, "grab", [](const Picture& shown) { return shown.At(24, 24) == blue; });
-    ExpectTheStage(saved, "saved in a window");
-    EXPECT_EQ(saved.pixels, headless.pixels);
-    ExpectTheStage(shown, "shown");
-    EXPECT_EQ(shown.pixels, headless.pixels);
+    // Drawn into the screen, and into the screen's picture with the depth buffer of another texture.
+    for (const std::string_view turn : {"grab", "buffers"}) {
+        SCOPED_TRACE(turn);
+        const Picture headless = Headless(turn);
+        ExpectTheStage(headless, "headless");
+        if (!display.IsRunning()) GTEST_SKIP() << "Xvfb is not installed";
+        const auto [saved, shown] =
+            Windowed(display, turn, [](const Picture& shown) { return shown.At(24, 24) == blue; });
+        ExpectTheStage(saved, "saved in a window");
+        EXPECT_EQ(saved.pixels, headless.pixels);
+        ExpectTheStage(shown, "shown");
+        EXPECT_EQ(shown.pixels, headless.pixels);
+    }
 }
 
 TEST_F(WindowPresentTest, ACameraThatDoesNotClearDrawsOverTheLastFrameInAWindowToo) {
