@@ -25,9 +25,40 @@ find_package(meshoptimizer CONFIG REQUIRED)
 # the libraries it brings: the programs take its headers alone.
 add_library(curl_headers INTERFACE)
 target_include_directories(curl_headers SYSTEM INTERFACE ${curl_INCLUDE_DIRS})
+# SDL likewise, when the first window or sound device opens: a headless game loads none of the window
+# system's and the sound server's libraries.
+add_library(sdl_headers INTERFACE)
+target_include_directories(sdl_headers SYSTEM INTERFACE ${sdl_INCLUDE_DIRS})
 
 # re2 asks for an older language level than ours, and SDL for a macro that would void the precompiled header.
 set_property(TARGET PkgConfig::re2 PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
+# Where Debian ships a library's static archive, the program links that: the loader then neither maps nor
+# relocates the library at start, and the linker takes only the members that the program calls. A shared
+# build keeps the shared forms, since those archives are not position-independent. OpenSSL stays shared: libzip
+# brings its shared library in any case, and a second copy in the program would only add to both.
+function(zorb_link_archives target)
+    set(archives)
+    foreach(name IN LISTS ARGN)
+        find_library(ZORB_ARCHIVE_${name} NAMES lib${name}.a REQUIRED NO_CACHE)
+        list(APPEND archives ${ZORB_ARCHIVE_${name}})
+    endforeach()
+    set_property(TARGET ${target} PROPERTY INTERFACE_LINK_LIBRARIES ${archives} Threads::Threads m ${CMAKE_DL_LIBS})
+    set_property(TARGET ${target} PROPERTY INTERFACE_LINK_OPTIONS "")
+endfunction()
+if(NOT ZORB_SHARED_LIBRARIES)
+    zorb_link_archives(PkgConfig::protobuf protobuf z)
+    zorb_link_archives(PkgConfig::re2 re2)
+    zorb_link_archives(PkgConfig::pugixml pugixml)
+    zorb_link_archives(PkgConfig::freetype freetype png16 brotlidec brotlicommon z)
+    zorb_link_archives(PkgConfig::luajit luajit-5.1)
+    zorb_link_archives(PkgConfig::zlib z)
+    zorb_link_archives(PkgConfig::stb stb)
+    zorb_link_archives(PkgConfig::imgui imgui stb)
+    set(DRACO_LIBRARY draco::draco_static)
+else()
+    set(DRACO_LIBRARY draco::draco)
+endif()
 
 # The modules' own pkg-config files would pull in plain Lua 5.1 beside LuaJIT. Their archives are not
 # position-independent, so a shared build takes their shared forms, which leave Lua's names to LuaJIT.

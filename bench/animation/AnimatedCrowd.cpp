@@ -59,24 +59,34 @@ struct Crowd {
     }
 };
 
+/// Seconds of a steady frame of a fresh crowd, after every clip has been bound and every buffer grown.
+double CrowdFrameSeconds(int count) {
+    TestEngine engine;
+    Crowd crowd(count);
+    int frame = 0;
+    for (; frame < 60; ++frame) crowd.Step(engine, frame);
+    return SecondsPerCall([&] { crowd.Step(engine, frame++); });
+}
+
 const Figure animatedCrowd([] {
-    double seconds[2];
-    uint64_t allocations = 0;
-    constexpr int frames = 120;
-    for (const int count : {100, 1000}) {
-        TestEngine engine;
-        Crowd crowd(count);
-        int frame = 0;
-        for (; frame < 60; ++frame) crowd.Step(engine, frame);  // Every clip bound, every buffer grown.
-        seconds[count == 1000] = SecondsPerCall([&] { crowd.Step(engine, frame++); });
-        if (count == 1000) {
-            allocations = AllocationsIn([&] {
-                for (int i = 0; i < frames; ++i) crowd.Step(engine, frame++);
-            });
-        }
+    // Ten times the work. The larger crowd outgrows the processor's caches, which other work on the machine
+    // shares, so the two are timed by turns and each turn's pair gives a ratio.
+    constexpr int turns = 7;
+    std::vector<double> small, large;
+    for (int turn = 0; turn < turns; ++turn) {
+        small.push_back(CrowdFrameSeconds(100));
+        large.push_back(CrowdFrameSeconds(1000));
     }
-    // Ten times the work; the larger crowd no longer fits the caches, which costs a little more.
-    ReportRatio("A frame of 1,000 animated characters", seconds[1], "one of 100", seconds[0], 15);
+    ReportRatio("A frame of 1,000 animated characters", large, "one of 100", small, 15);
+
+    constexpr int frames = 120;
+    TestEngine engine;
+    Crowd crowd(1000);
+    int frame = 0;
+    for (; frame < 60; ++frame) crowd.Step(engine, frame);
+    const uint64_t allocations = AllocationsIn([&] {
+        for (int i = 0; i < frames; ++i) crowd.Step(engine, frame++);
+    });
     ReportAtMost("Allocations a frame of 1,000 animated characters",
                  static_cast<double>(allocations) / frames, 0, "allocations");
 });

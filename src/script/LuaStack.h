@@ -90,7 +90,8 @@ public:
     std::optional<std::string> TextOrNone(int index) const;
     Ref<Object> ObjectOrNone(int index) const;
 
-    /// What the scripts' `tostring` makes of the value.
+    /// What the scripts' `tostring` makes of the value. Its `__tostring` may call the caller again, so a
+    /// function for scripts checks `NativeStack::HasRoom` before it converts.
     std::string ToText(int index) const;
 
     /// The script calls that led to this one, as "stack traceback:" and a line each.

@@ -1,17 +1,22 @@
 #include "script/ScriptCall.h"
 
 #include "script/machine/Machine.h"
+#include "script/machine/NativeStack.h"
 
 namespace zorb {
 namespace {
 
-/// The machine limits its own stack, but not the native one that the host's frames use.
+/// The machine limits its own stack, but not the native one that the host's frames use: the host's entries
+/// are counted, and each also checks the native stack, which library functions between them use too.
 constexpr int deepestCall = 200;
 
 LuaStack MainStack(State& state) {
     Machine& machine = state.GetMachine();
-    if (machine.callDepth >= deepestCall || !lua_checkstack(machine.lua, LUA_MINSTACK)) {
-        throw Error(ErrorKind::Script, "stack overflow: scripts and the host call each other too deeply");
+    if (machine.callDepth >= deepestCall || !NativeStack::HasRoom() ||
+        !lua_checkstack(machine.lua, LUA_MINSTACK)) {
+        // Not a script's own error, so that the script that made the host call gets the position.
+        throw Error(ErrorKind::InvalidOperation,
+                    "C stack overflow: scripts and the host call each other too deeply");
     }
     return {machine.lua, machine};
 }

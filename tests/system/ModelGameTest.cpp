@@ -148,6 +148,36 @@ TEST_F(ModelGameTest, ModelsFromTemplatesScenesAndScriptsDrawAndPlayTheirClips) 
     EXPECT_TRUE(IsNear(background, Color(0.25f, 0.25f, 0.3f), 0.02f));
 }
 
+// The panels' model with a checker picture that declares itself 16384 by 16384, 1 GiB decoded, in a PNG of 45
+// bytes with no pixels: the picture is left out before it is decoded, with a warning that names the model,
+// the picture and the fix, and the rest of the model draws as before, the checker's panel plain.
+TEST_F(ModelGameTest, APictureTooLargeIsLeftOutAndTheRestOfTheModelDraws) {
+    folder.game.Write("Resources/Models/Checker.png",
+                      AsText(File::ReadAllBytes(SourcePath("tests/fixtures/models/huge_header.png"))));
+    const std::string picture = folder.data / "gallery.png";
+    const auto result = folder.Run({"--headless", "--size", "480x270", "--screenshot", picture});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(
+        result.output,
+        testing::HasSubstr("[Warning] model Models/materials.gltf: picture 0 \"Checker\": the picture is "
+                           "16384 by 16384 pixels, 1024 MiB decoded, and may take at most 256 MiB (8192 by "
+                           "8192): scale it down\n"));
+    EXPECT_EQ(result.output.find("[Error]"), std::string::npos) << result.output;
+    EXPECT_EQ(Report(result.output, 90).size(), 3u) << "the frames after it run";
+
+    const Picture shot = Picture::Decode(File::ReadAllBytes(picture));
+    const auto at = [&](int x, int y) { return Color(shot.At(x, 269 - y)); };
+    const Color first = at(66, 68), next = at(83, 68), glow = at(240, 93);
+    EXPECT_TRUE(IsNear(first, next, 0.02f) && !IsNear(first, at(10, 10), 0.1f)) << "a plain panel, drawn";
+    float dark = 1, bright = 0;
+    for (int x = 136; x < 198; x += 3) {
+        dark = std::min(dark, at(x, 93).g);
+        bright = std::max(bright, at(x, 93).g);
+    }
+    EXPECT_GT(bright - dark, 0.2f) << "the other picture, the normal map, is kept";
+    EXPECT_TRUE(glow.r > 0.95f && glow.g > 0.35f && glow.g < 0.65f && glow.b < 0.2f) << "the emission";
+}
+
 /// A binary model with a piece of its JSON replaced and its binary chunk kept, its lengths set to match.
 std::string Rewritten(const Bytes& glb, std::string_view from, std::string_view to) {
     uint32_t jsonLength;

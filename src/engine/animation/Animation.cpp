@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -22,8 +23,20 @@ struct AnimationRunner {
 
     void Step() {
         stepping.assign(playing.begin(), playing.end());
-        for (const auto& animation : stepping) {
-            if (animation) Guarded([&] { animation->Step(Time::DeltaTime()); });
+        // While one component steps, the memory of those after it is fetched, as the graphs' runner does.
+        const auto fetch = [&](size_t at, int stage) {
+            if (at >= stepping.size()) return;
+            if (stage == Animation::prefetchStages) {
+                Prefetch(static_cast<const Animation*>(stepping[at].Identity()));
+            } else if (const Animation* animation = stepping[at].Get()) {
+                animation->Prefetch(stage);
+            }
+        };
+        for (size_t i = 0; i < stepping.size(); ++i) {
+            for (int stage = 0; stage <= Animation::prefetchStages; ++stage) fetch(i + 1 + stage, stage);
+            if (const Ref<Animation>& animation = stepping[i]) {
+                Guarded([&] { animation->Step(Time::DeltaTime()); });
+            }
         }
         stepping.clear();
     }
@@ -389,6 +402,16 @@ void Animation::Step(float deltaTime) {
                std::ranges::none_of(queue_, [&](const Queued& queued) { return queued.state == state; });
     });
     StartQueued();
+}
+
+void Animation::Prefetch(int stage) const {
+    if (stage == 1) {
+        zorb::Prefetch(states_.data(), states_.size() * sizeof(states_[0]));
+    } else {
+        for (const auto& state : states_)
+            zorb::Prefetch(static_cast<const AnimationState*>(state.Identity()));
+    }
+    if (bindings_) bindings_->Prefetch(stage);
 }
 
 void Animation::Sample() {

@@ -132,6 +132,11 @@ public:
     /// Advances the states and poses the objects. The animation phase calls it.
     void Step(float deltaTime);
 
+    /// Starts fetching what a step reads beyond the component's own object, in stages from the highest
+    /// down, as a graph does.
+    static constexpr int prefetchStages = 2;
+    void Prefetch(int stage) const;
+
 private:
     struct Queued {
         Ref<AnimationState> state;

@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zorb {
@@ -399,6 +400,29 @@ void AnimationBindings::Apply(const Pose& pose, bool rootMotion, Object* writer)
             property.member->Set(owner, WithPart(held, property.part, value));
         });
     }
+}
+
+void AnimationBindings::Prefetch(int stage) const {
+    const auto list = [](const auto& items) {
+        zorb::Prefetch(items.data(), items.size() * sizeof(items[0]));
+    };
+    if (stage == 0) {
+        for (const Target& target : targets_) {
+            // Setting a local pose writes it and the flag at the end of the object.
+            if (const auto* transform = static_cast<const Transform*>(target.transform.Identity())) {
+                zorb::Prefetch(&transform->LocalPosition(), 2 * sizeof(Vector3) + sizeof(Quaternion));
+                zorb::Prefetch(reinterpret_cast<const char*>(transform + 1) - 1, 1);
+            }
+        }
+        for (const Written& held : written_) list(held.transformParts);
+        for (const ClipMap& map : clipMaps_) list(map.curves);
+        return;
+    }
+    list(targets_);
+    list(defaults_.transforms);
+    list(written_);
+    list(clipIds_);
+    list(clipMaps_);
 }
 
 bool AnimationBindings::Admits(const AvatarMask* mask, int target) const {

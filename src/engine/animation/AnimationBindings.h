@@ -102,6 +102,10 @@ public:
     /// Forgets every target and clip, so that the next sample finds them again in the present hierarchy.
     void Rebind();
 
+    /// Starts fetching the lists that sampling and applying a pose read, in two stages: the lists, then the
+    /// objects that they name.
+    void Prefetch(int stage) const;
+
 private:
     friend class ScratchPose;
     friend class EvaluationDepth;

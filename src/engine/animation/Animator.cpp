@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -93,6 +94,15 @@ void Animator::Describe(Type<Animator>& type) {
         .Method("SetInteger", &Animator::SetInteger)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("ResetTrigger", &Animator::ResetTrigger);
+}
+
+void Animator::Prefetch(int stage) const {
+    if (stage == 2) {
+        zorb::Prefetch(this, 128);
+        zorb::Prefetch(&bindings_, sizeof bindings_);
+    } else if (bindings_) {
+        bindings_->Prefetch(stage);
+    }
 }
 
 AnimationBindings& Animator::Bindings() {

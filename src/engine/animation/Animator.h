@@ -138,6 +138,10 @@ public:
 
     AnimationBindings& Bindings();
 
+    /// Starts fetching what posing its objects reads: at stage 2 its own fields, then in the stages of its
+    /// bindings.
+    void Prefetch(int stage) const;
+
 private:
     struct State;
     enum class GoalKind { Limb, LookAt };

@@ -1,7 +1,10 @@
 #include "engine/animation/Playable.h"
 
+#include <optional>
+
 #include "engine/animation/PlayableGraph.h"
 #include "engine/base/Error.h"
+#include "engine/base/Prefetch.h"
 #include "engine/math/Scalar.h"
 
 namespace zorb {
@@ -132,6 +135,10 @@ void Playable::Destroy(bool inputs) {
 void Playable::Prepare(float deltaTime, int frameId, int depth) {
     if (!graph_ || preparedIn_ == frameId) return;
     RequireDepth(depth);
+    // What a behaviour destroys stays in memory until the walk is over, so it goes by plain pointers: a tree
+    // of inputs is all of one graph.
+    std::optional<PlayableGraph::Preparing> preparing;
+    if (depth == 0) preparing.emplace(*graph_);
     preparedIn_ = frameId;
     // A time set since the last frame is a jump that this frame's evaluation covers, unless it was set twice.
     if (!std::exchange(timeWasSet_, false)) previousTime_ = time_;
@@ -145,9 +152,8 @@ void Playable::Prepare(float deltaTime, int frameId, int depth) {
     OnPrepare({static_cast<float>(step), static_cast<float>(speed_), frameId});
     // The behaviour may have changed the inputs.
     for (size_t i = 0; i < inputs_.size(); ++i) {
-        if (const Ref<Playable> source = inputs_[i].source) {
+        if (Playable* source = inputs_[i].source.Get())
             source->Prepare(static_cast<float>(step), frameId, depth + 1);
-        }
     }
 }
 
@@ -195,8 +201,12 @@ ScriptPlayable::ScriptPlayable(PlayableGraph& graph, int inputCount, Ref<Playabl
 }
 
 void ScriptPlayable::OnPrepare(const FrameData& info) {
-    const Ref<ScriptPlayable> self = this;
     Guarded([&] { behaviour_->PrepareFrame(*this, info); });
+}
+
+void ScriptPlayable::PrefetchBehaviour(int stage) const {
+    if (stage != 1) return Prefetch(behaviour_.Identity(), 128);
+    if (const PlayableBehaviour* behaviour = behaviour_.Get()) behaviour->PrefetchParts();
 }
 
 void ScriptPlayable::OnDestroy() {

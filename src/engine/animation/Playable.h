@@ -28,6 +28,8 @@ public:
     virtual void OnGraphStart(Playable& /*playable*/) {}
     virtual void OnGraphStop(Playable& /*playable*/) {}
     virtual void PrepareFrame(Playable& /*playable*/, const FrameData& /*info*/) {}
+    /// Starts fetching what `PrepareFrame` reads beyond the behaviour's own object.
+    virtual void PrefetchParts() const {}
 };
 
 /// A node of a playable graph. It has inputs with weights, a local time that runs at its speed while it
@@ -135,6 +137,9 @@ public:
 
     void OnGraphStart();
     void OnGraphStop();
+
+    /// Starts fetching the behaviour's own object, or, at stage 1, what it reads beyond it.
+    void PrefetchBehaviour(int stage) const;
 
 private:
     void OnPrepare(const FrameData& info) override;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Error.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
@@ -44,7 +45,19 @@ struct GraphRunner {
         ++stepping;
         // Graphs started during the step wait for the next one; entries may move as they are added.
         const size_t count = entries.size();
+        // The memory of the graphs after this one is fetched meanwhile, each a stage further from the next:
+        // many graphs outgrow the processor's caches, and each of their objects would otherwise be waited
+        // for in turn. A fixed step steps only the few graphs that go with physics.
+        constexpr int stages = PlayableGraph::prefetchStages;
         for (size_t i = 0; i < count; ++i) {
+            if (!fixedStep) {
+                if (i + 1 + stages < count)
+                    zorb::Prefetch(entries[i + 1 + stages].graph.Identity(), sizeof(PlayableGraph));
+                for (int stage = 0; stage < stages && i + 1 + stage < count; ++stage) {
+                    if (const PlayableGraph* ahead = entries[i + 1 + stage].graph.Get())
+                        ahead->Prefetch(stage);
+                }
+            }
             if (!entries[i].graph || (fixedStep && !entries[i].withPhysics)) continue;
             const Ref<PlayableGraph> graph = entries[i].graph;
             const bool withPhysics = graph->StepsWithPhysics();
@@ -124,7 +137,15 @@ void PlayableGraph::Forget(Playable& playable) {
     for (const auto& output : outputs_) {
         if (output->source_ == &playable) output->source_ = nullptr;
     }
-    std::erase(playables_, Ref<Playable>(&playable));
+    std::erase(scripts_, &playable);
+    const auto held = std::ranges::find(playables_, &playable, &Ref<Playable>::Identity);
+    if (held == playables_.end()) return;
+    if (preparing_ > 0) forgotten_.push_back(std::move(*held));
+    playables_.erase(held);
+}
+
+PlayableGraph::Preparing::~Preparing() {
+    if (--graph_->preparing_ == 0) graph_->forgotten_.clear();
 }
 
 Ref<AnimationPlayableOutput> PlayableGraph::CreateAnimationOutput(std::string name,
@@ -139,6 +160,43 @@ Ref<AnimationPlayableOutput> PlayableGraph::GetOutput(int index) const {
 
 int PlayableGraph::GetPlayableCount() const {
     return static_cast<int>(playables_.size());
+}
+
+void PlayableGraph::Prefetch(int stage) const {
+    const auto animators = [&](auto fetch) {
+        for (const auto& output : outputs_) {
+            if (const Animator* target = output ? output->target_.Get() : nullptr) fetch(*target);
+        }
+    };
+    switch (stage) {
+        case 4:
+            zorb::Prefetch(playables_.data(), playables_.size() * sizeof(Ref<Playable>));
+            zorb::Prefetch(scripts_.data(), scripts_.size() * sizeof(scripts_[0]));
+            zorb::Prefetch(outputs_.data(), outputs_.size() * sizeof(Ref<AnimationPlayableOutput>));
+            return;
+        case 3:
+            for (const auto& playable : playables_) zorb::Prefetch(playable.Identity(), sizeof(Playable));
+            for (const auto& output : outputs_)
+                zorb::Prefetch(static_cast<const AnimationPlayableOutput*>(output.Identity()));
+            return;
+        case 2:
+            for (const auto& playable : playables_) {
+                const auto& inputs = static_cast<const Playable*>(playable.Identity())->inputs_;
+                zorb::Prefetch(inputs.data(), inputs.size() * sizeof(inputs[0]));
+            }
+            for (const ScriptPlayable* script : scripts_) script->PrefetchBehaviour(2);
+            // The animators themselves are not read yet.
+            for (const auto& output : outputs_) {
+                const auto* target =
+                    output ? static_cast<const Animator*>(output->target_.Identity()) : nullptr;
+                if (target) target->Prefetch(2);
+            }
+            return;
+        case 1:
+            for (const ScriptPlayable* script : scripts_) script->PrefetchBehaviour(1);
+            return animators([](const Animator& animator) { animator.Prefetch(1); });
+        default: return animators([](const Animator& animator) { animator.Prefetch(0); });
+    }
 }
 
 bool PlayableGraph::StepsWithPhysics() const {

@@ -59,6 +59,7 @@ public:
         RequireValid();
         Ref<P> playable = New<P>(*this, std::forward<Args>(args)...);
         playables_.push_back(playable);
+        if constexpr (std::is_same_v<P, ScriptPlayable>) scripts_.push_back(playable.Get());
         return playable;
     }
 
@@ -71,6 +72,13 @@ public:
     /// that is not playing, too.
     void Evaluate(float deltaTime = 0);
 
+    /// Starts fetching the memory that stepping the graph reads, ahead of the step, in stages from the
+    /// highest down: each reads only what the one before it fetched, so that a runner of many graphs that
+    /// gives the stages to graphs further and further ahead of the one it steps never waits for them. The
+    /// graph's own object is the first stage's, which only its holder can fetch.
+    static constexpr int prefetchStages = 5;
+    void Prefetch(int stage) const;
+
     /// The frame's step of a playing graph, by its update mode. The animation phase calls it, or the physics
     /// phase once a fixed step for a graph that poses an animator that animates in step with physics.
     void Update();
@@ -79,12 +87,28 @@ public:
 private:
     friend class Playable;
 
+    /// While playables of the graph are being prepared, those that it forgets are kept until the last
+    /// preparation is over, as is the graph itself.
+    class Preparing {
+    public:
+        explicit Preparing(PlayableGraph& graph) : graph_(&graph) { ++graph.preparing_; }
+        ~Preparing();
+        Preparing(const Preparing&) = delete;
+        Preparing& operator=(const Preparing&) = delete;
+
+    private:
+        Ref<PlayableGraph> graph_;
+    };
+
     void RequireValid() const;
     void Forget(Playable& playable);
 
     std::string name_;
     std::vector<Ref<Playable>> playables_;
     std::vector<Ref<AnimationPlayableOutput>> outputs_;
+    std::vector<const ScriptPlayable*> scripts_;  ///< Those of the playables that carry a behaviour.
+    int preparing_ = 0;
+    std::vector<Ref<Playable>> forgotten_;  ///< Destroyed while the graph was being prepared.
     DirectorUpdateMode updateMode_ = DirectorUpdateMode::GameTime;
     bool playing_ = false;
     bool valid_ = true;

@@ -6,6 +6,7 @@
 #include <tiny_gltf.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -49,10 +50,38 @@ int IndexIn(const tinygltf::Value& record, const char* name) {
     return std::max(Whole<int>(NumberIn(record, name, -1)), -1);
 }
 
+/// The record of a view's compressed data. Members that are missing, or not of their kind, keep these.
+struct CompressedView {
+    double buffer = -1, byteOffset = 0, byteLength = -1, byteStride = -1, count = -1;
+    std::string mode, filter = "NONE";
+
+    static CompressedView Of(const tinygltf::Value& record) {
+        const auto number = [&](const char* name, double& into) {
+            if (const auto& value = record.Get(name); value.IsNumber()) into = value.GetNumberAsDouble();
+        };
+        const auto text = [&](const char* name, std::string& into) {
+            if (const auto& value = record.Get(name); value.IsString()) into = value.Get<std::string>();
+        };
+        CompressedView view;
+        number("buffer", view.buffer);
+        number("byteOffset", view.byteOffset);
+        number("byteLength", view.byteLength);
+        number("byteStride", view.byteStride);
+        number("count", view.count);
+        text("mode", view.mode);
+        text("filter", view.filter);
+        return view;
+    }
+};
+
 /// Reads lists out of one parsed file, checking every index and length against what is really there.
 class Reader {
 public:
-    Reader(const tinygltf::Model& model, std::string_view fileName) : model_(model), file_(fileName) {}
+    /// `compressed` holds the records of compressed views that were taken out of the text before it was
+    /// parsed, by view.
+    Reader(const tinygltf::Model& model, std::string_view fileName,
+           const std::map<int, CompressedView>& compressed)
+        : model_(model), file_(fileName), compressed_(compressed) {}
 
     const tinygltf::Model& Model() const { return model_; }
 
@@ -195,29 +224,22 @@ private:
     /// The bytes of a view: the buffer's own, or those that its compressed data decodes to.
     ByteView ViewData(int index, std::string_view what) const {
         const auto& view = Item(model_.bufferViews, index, "buffer view");
+        if (const auto known = decoded_.find(index); known != decoded_.end()) return known->second;
+        if (const auto taken = compressed_.find(index); taken != compressed_.end())
+            return Decompressed(index, taken->second, what);
         if (const auto found = view.extensions.find("EXT_meshopt_compression");
             found != view.extensions.end())
-            return Decompressed(index, found->second, what);
+            return Decompressed(index, CompressedView::Of(found->second), what);
         const auto& buffer = Item(model_.buffers, view.buffer, "buffer");
         if (view.byteLength > buffer.data.size() || view.byteOffset > buffer.data.size() - view.byteLength)
             Fail("{} reaches past the end of its buffer", what);
         return ByteView(buffer.data).subspan(view.byteOffset, view.byteLength);
     }
 
-    ByteView Decompressed(int index, const tinygltf::Value& extension, std::string_view what) const {
-        if (const auto known = decoded_.find(index); known != decoded_.end()) return known->second;
-        const auto number = [&](const char* name, double fallback) {
-            const auto& value = extension.Get(name);
-            return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
-        };
-        const auto text = [&](const char* name, const char* fallback) {
-            const auto& value = extension.Get(name);
-            return value.IsString() ? value.Get<std::string>() : std::string(fallback);
-        };
-        const double source = number("buffer", -1), offset = number("byteOffset", 0),
-                     length = number("byteLength", -1), stride = number("byteStride", -1),
-                     count = number("count", -1);
-        const std::string mode = text("mode", ""), filter = text("filter", "NONE");
+    ByteView Decompressed(int index, const CompressedView& record, std::string_view what) const {
+        const double source = record.buffer, offset = record.byteOffset, length = record.byteLength,
+                     stride = record.byteStride, count = record.count;
+        const std::string &mode = record.mode, &filter = record.filter;
         const auto& buffer = Item(model_.buffers, Whole<int>(source), "buffer");
         const auto& view = model_.bufferViews[index];
         if (!(offset >= 0 && length >= 0 && offset + length <= static_cast<double>(buffer.data.size())))
@@ -326,6 +348,7 @@ private:
 
     const tinygltf::Model& model_;
     std::string_view file_;
+    const std::map<int, CompressedView>& compressed_;
     mutable std::map<int, Bytes> decoded_;
     mutable std::map<int, std::vector<float>> decodedAccessors_;
 };
@@ -796,17 +819,342 @@ void CheckBinarySizes(ByteView bytes, std::string_view fileName) {
     }
 }
 
+/// A file with its JSON text replaced and, for a binary one, its binary chunk kept.
+Bytes WithJson(ByteView bytes, bool binary, std::string json) {
+    if (!binary) return Bytes(json.begin(), json.end());
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    uint32_t jsonLength;
+    std::memcpy(&jsonLength, bytes.data() + 12, sizeof jsonLength);
+    const ByteView rest = bytes.subspan(20 + jsonLength);
+    Bytes file(20 + json.size() + rest.size());
+    const auto put = [&](size_t at, uint32_t value) { std::memcpy(file.data() + at, &value, sizeof value); };
+    std::memcpy(file.data(), "glTF", 4);
+    put(4, 2);
+    put(8, static_cast<uint32_t>(file.size()));
+    put(12, static_cast<uint32_t>(json.size()));
+    std::memcpy(file.data() + 16, "JSON", 4);
+    std::memcpy(file.data() + 20, json.data(), json.size());
+    std::ranges::copy(rest, file.begin() + 20 + static_cast<ptrdiff_t>(json.size()));
+    return file;
+}
+
+/// Reads a JSON text by the places of its values, without making them: enough to find a few members of a
+/// few records. It gives up, rather than guess, on a key written with an escape, on a key that one record
+/// holds twice, and on text that is not JSON; the parser then has the last word.
+class JsonScan {
+public:
+    explicit JsonScan(std::string_view text) : text_(text) {}
+
+    bool Failed() const { return failed_; }
+    size_t At() const { return at_; }
+    std::string_view Text() const { return text_; }
+
+    /// Calls `member(key)` at each value of the record that starts here; it reads the value or leaves it, to
+    /// be skipped. The keys in `unique` may appear once.
+    template <class Member>
+    void Record(std::initializer_list<std::string_view> unique, Member member) {
+        Space();
+        if (!Take('{')) return Fail();
+        std::vector<std::string_view> seen;
+        Space();
+        if (Take('}')) return;
+        size_t comma = std::string_view::npos;
+        while (!failed_) {
+            Space();
+            memberStart_ = at_;
+            commaBefore_ = comma;
+            const std::string_view key = Key();
+            Space();
+            if (failed_ || !Take(':')) return Fail();
+            if (std::ranges::find(unique, key) != unique.end()) {
+                if (std::ranges::find(seen, key) != seen.end()) return Fail();
+                seen.push_back(key);
+            }
+            Space();
+            const size_t start = at_;
+            member(key);
+            if (at_ == start) Skip();
+            Space();
+            if (Take('}')) return;
+            comma = at_;
+            if (!Take(',')) return Fail();
+        }
+    }
+
+    /// Within `member`: where the member's key starts, and the comma before it, if it is not the first.
+    size_t MemberStart() const { return memberStart_; }
+    size_t CommaBefore() const { return commaBefore_; }
+
+    /// Past the comma that follows the value just read, if one does.
+    size_t PastCommaAfter() const {
+        size_t at = at_;
+        while (at < text_.size() && IsSpace(text_[at])) ++at;
+        return at < text_.size() && text_[at] == ',' ? at + 1 : at_;
+    }
+
+    /// Gives up the scan.
+    void Fail() {
+        failed_ = true;
+        at_ = text_.size();
+    }
+
+    /// Calls `item()` at each value of the list that starts here, which it reads or leaves.
+    template <class Item>
+    void List(Item item) {
+        Space();
+        if (!Take('[')) return Fail();
+        Space();
+        if (Take(']')) return;
+        while (!failed_) {
+            Space();
+            const size_t start = at_;
+            item();
+            if (at_ == start) Skip();
+            Space();
+            if (Take(']')) return;
+            if (!Take(',')) return Fail();
+        }
+    }
+
+    /// The number, word or string that starts here, as it is written.
+    std::string_view Scalar() {
+        const size_t start = at_;
+        if (Peek() == '"') {
+            String();
+        } else {
+            while (at_ < text_.size() && !IsEnd(text_[at_])) ++at_;
+            if (at_ == start) Fail();
+        }
+        return text_.substr(start, at_ - start);
+    }
+
+    /// Passes over a value, nested ones by their brackets alone.
+    void Skip() {
+        Space();
+        if (Peek() != '{' && Peek() != '[') {
+            Scalar();
+            return;
+        }
+        size_t depth = 0;
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (c == '"') {
+                String();
+                continue;
+            }
+            ++at_;
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return;
+            }
+        }
+        Fail();
+    }
+
+    char Peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+private:
+    static bool IsEnd(char c) { return c == ',' || c == '}' || c == ']' || c == ':' || IsSpace(c); }
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    bool Take(char c) {
+        if (Peek() != c) return false;
+        ++at_;
+        return true;
+    }
+
+    void Space() {
+        while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
+    }
+
+    /// To the quote that ends the string: the next one that an odd run of backslashes does not escape.
+    void String() {
+        for (size_t from = at_ + 1;;) {
+            const size_t quote = text_.find('"', from);
+            if (quote == std::string_view::npos) return Fail();
+            size_t backslashes = 0;
+            while (quote - backslashes > at_ + 1 && text_[quote - backslashes - 1] == '\\') ++backslashes;
+            from = quote + 1;
+            if (backslashes % 2 == 0) {
+                at_ = from;
+                return;
+            }
+        }
+    }
+
+    std::string_view Key() {
+        if (Peek() != '"') {
+            Fail();
+            return {};
+        }
+        const size_t start = at_;
+        String();
+        const std::string_view key = text_.substr(start + 1, at_ - start - 2);
+        if (failed_ || key.find('\\') != std::string_view::npos) Fail();
+        return key;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+    bool failed_ = false;
+    size_t memberStart_ = 0;
+    size_t commaBefore_ = std::string_view::npos;
+};
+
+/// Whether a word is a number as JSON writes one.
+bool IsJsonNumber(std::string_view word) {
+    size_t at = 0;
+    const auto digits = [&] {
+        const size_t start = at;
+        while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
+        return at > start;
+    };
+    if (at < word.size() && word[at] == '-') ++at;
+    if (at < word.size() && word[at] == '0') {
+        ++at;
+    } else if (!digits()) {
+        return false;
+    }
+    if (at < word.size() && word[at] == '.' && (++at, !digits())) return false;
+    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+        ++at;
+        if (at < word.size() && (word[at] == '+' || word[at] == '-')) ++at;
+        if (!digits()) return false;
+    }
+    return at == word.size();
+}
+
+/// What a scan of a file's text finds of its compressed views: the changes to make to the text, each a span
+/// and what takes its place, in order, and the records of the views, which the changes take out.
+struct CompressedText {
+    struct Change {
+        size_t at, size;
+        std::string_view by;
+    };
+    std::vector<Change> changes;
+    std::map<int, CompressedView> views;
+};
+
+/// The text's fallback buffers are made one byte long, and the records of its compressed views are read and
+/// taken out, so that the parser has no more to read than for the same file uncompressed. None when the scan
+/// gives up, on anything that it does not read exactly as the parser would.
+std::optional<CompressedText> ScanCompressed(std::string_view text) {
+    static constexpr std::string_view oneByte = R"(1,"uri":"data:application/octet-stream;base64,AA==")";
+    JsonScan scan(text);
+    CompressedText found;
+    // A record of a compressed view, whose members are all known ones.
+    const auto record = [&] {
+        CompressedView view;
+        scan.Record(
+            {"buffer", "byteOffset", "byteLength", "byteStride", "count", "mode", "filter"},
+            [&](std::string_view member) {
+                if (scan.Peek() == '{' || scan.Peek() == '[') return scan.Fail();
+                const std::string_view word = scan.Scalar();
+                const bool isText = word.size() >= 2 && word.front() == '"';
+                // Plain printable text is read as the parser reads it; the rest is left to the parser.
+                const auto plain = [](char c) { return c >= ' ' && c <= '~' && c != '\\'; };
+                if (isText && !std::ranges::all_of(word, plain)) return scan.Fail();
+                if (!isText && !IsJsonNumber(word) && word != "true" && word != "false" && word != "null")
+                    return scan.Fail();
+                const auto number = [&](double& into) {
+                    if (isText || !IsJsonNumber(word)) return;
+                    // The parser refuses a number past the range of a double.
+                    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), into);
+                    if (error != std::errc() || end != word.data() + word.size()) scan.Fail();
+                };
+                const auto textOf = [&](std::string& into) {
+                    if (isText) into = word.substr(1, word.size() - 2);
+                };
+                if (member == "buffer") return number(view.buffer);
+                if (member == "byteOffset") return number(view.byteOffset);
+                if (member == "byteLength") return number(view.byteLength);
+                if (member == "byteStride") return number(view.byteStride);
+                if (member == "count") return number(view.count);
+                if (member == "mode") return textOf(view.mode);
+                if (member == "filter") return textOf(view.filter);
+                scan.Fail();
+            });
+        return view;
+    };
+    scan.Record({"buffers", "bufferViews"}, [&](std::string_view key) {
+        if (key == "bufferViews" && scan.Peek() == '[') {
+            int index = 0;
+            scan.List([&] {
+                const int view = index++;
+                if (scan.Peek() != '{') return;
+                scan.Record({"extensions"}, [&](std::string_view member) {
+                    if (member != "extensions" || scan.Peek() != '{') return;
+                    scan.Record({"EXT_meshopt_compression"}, [&](std::string_view extension) {
+                        if (extension != "EXT_meshopt_compression" || scan.Peek() != '{') return;
+                        const size_t start = scan.MemberStart(), comma = scan.CommaBefore();
+                        found.views[view] = record();
+                        // Out with the member, and with one comma beside it.
+                        const size_t from = comma != std::string_view::npos ? comma : start;
+                        const size_t to = comma != std::string_view::npos ? scan.At() : scan.PastCommaAfter();
+                        found.changes.push_back({from, to - from, {}});
+                    });
+                });
+            });
+        }
+        if (key != "buffers" || scan.Peek() != '[') return;
+        scan.List([&] {
+            if (scan.Peek() != '{') return;
+            std::optional<CompressedText::Change> length;
+            bool uri = false, fallback = false;
+            scan.Record({"byteLength", "uri", "extensions"}, [&](std::string_view member) {
+                if (member == "uri") uri = true;
+                if (member == "byteLength") {
+                    const size_t start = scan.At();
+                    length = {start, scan.Scalar().size(), oneByte};
+                }
+                if (member != "extensions" || scan.Peek() != '{') return;
+                scan.Record({"EXT_meshopt_compression"}, [&](std::string_view extension) {
+                    if (extension != "EXT_meshopt_compression" || scan.Peek() != '{') return;
+                    scan.Record({"fallback"}, [&](std::string_view setting) {
+                        if (setting == "fallback") fallback = scan.Scalar() == "true";
+                    });
+                });
+            });
+            if (fallback && !uri && length) found.changes.push_back(*length);
+        });
+    });
+    if (scan.Failed()) return std::nullopt;
+    std::ranges::sort(found.changes, {}, &CompressedText::Change::at);
+    return found;
+}
+
+/// A file as it is given to the parser, and the records of its compressed views that were taken out of it.
+struct PreparedFile {
+    std::optional<Bytes> rewritten;  ///< None when the file is given as it is.
+    std::map<int, CompressedView> views;
+};
+
 /// The parser would look for the data of a fallback buffer, which compressed views stand in for, in the
 /// file's binary chunk or at an address that it lacks, and refuses the indices of a compressed mesh, which
 /// have no view. Such a file is given to it with each fallback buffer one byte long, and with each compressed
-/// part's indices named in its extension's record instead; none otherwise.
-std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
+/// part's indices named in its extension's record instead.
+PreparedFile Prepared(ByteView bytes, bool binary) {
     const std::string_view text = JsonOf(bytes, binary);
-    if (text.find("EXT_meshopt_compression") == std::string_view::npos &&
-        text.find("KHR_draco_mesh_compression") == std::string_view::npos)
-        return std::nullopt;
+    const bool meshopt = text.find("EXT_meshopt_compression") != std::string_view::npos;
+    const bool draco = text.find("KHR_draco_mesh_compression") != std::string_view::npos;
+    if (!meshopt && !draco) return {};
+    // A file of compressed views alone is changed by a scan, without making the whole text a tree and
+    // writing it out again.
+    if (auto scanned = draco ? std::nullopt : ScanCompressed(text)) {
+        if (scanned->changes.empty()) return {};
+        std::string rewritten;
+        rewritten.reserve(text.size() + 64 * scanned->changes.size());
+        size_t copied = 0;
+        for (const auto& change : scanned->changes) {
+            rewritten.append(text.substr(copied, change.at - copied)).append(change.by);
+            copied = change.at + change.size;
+        }
+        rewritten.append(text.substr(copied));
+        return {WithJson(bytes, binary, std::move(rewritten)), std::move(scanned->views)};
+    }
     auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
+    if (!json.is_object()) return {};
     const auto extensionOf = [](nlohmann::json& item, const char* name) -> nlohmann::json* {
         if (!item.is_object() || !item.contains("extensions") || !item["extensions"].is_object())
             return nullptr;
@@ -816,8 +1164,10 @@ std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
     bool changed = false;
     if (json.contains("buffers") && json["buffers"].is_array()) {
         for (auto& buffer : json["buffers"]) {
-            const auto* meshopt = extensionOf(buffer, "EXT_meshopt_compression");
-            if (!meshopt || meshopt->value("fallback", false) != true || buffer.contains("uri")) continue;
+            const auto* found = extensionOf(buffer, "EXT_meshopt_compression");
+            if (!found || !found->contains("fallback") || (*found)["fallback"] != true ||
+                buffer.contains("uri"))
+                continue;
             buffer["byteLength"] = 1;
             buffer["uri"] = "data:application/octet-stream;base64,AA==";
             changed = true;
@@ -827,31 +1177,16 @@ std::optional<Bytes> Prepared(ByteView bytes, bool binary) {
         for (auto& mesh : json["meshes"]) {
             if (!mesh.is_object() || !mesh.contains("primitives") || !mesh["primitives"].is_array()) continue;
             for (auto& primitive : mesh["primitives"]) {
-                auto* draco = extensionOf(primitive, "KHR_draco_mesh_compression");
-                if (!draco || !primitive.contains("indices")) continue;
-                (*draco)["indices"] = primitive["indices"];
+                auto* compressed = extensionOf(primitive, "KHR_draco_mesh_compression");
+                if (!compressed || !primitive.contains("indices")) continue;
+                (*compressed)["indices"] = primitive["indices"];
                 primitive.erase("indices");
                 changed = true;
             }
         }
     }
-    if (!changed) return std::nullopt;
-    std::string rewritten = json.dump();
-    if (!binary) return Bytes(rewritten.begin(), rewritten.end());
-    rewritten.resize((rewritten.size() + 3) / 4 * 4, ' ');
-    uint32_t jsonLength;
-    std::memcpy(&jsonLength, bytes.data() + 12, sizeof jsonLength);
-    const ByteView rest = bytes.subspan(20 + jsonLength);
-    Bytes file(20 + rewritten.size() + rest.size());
-    const auto put = [&](size_t at, uint32_t value) { std::memcpy(file.data() + at, &value, sizeof value); };
-    std::memcpy(file.data(), "glTF", 4);
-    put(4, 2);
-    put(8, static_cast<uint32_t>(file.size()));
-    put(12, static_cast<uint32_t>(rewritten.size()));
-    std::memcpy(file.data() + 16, "JSON", 4);
-    std::memcpy(file.data() + 20, rewritten.data(), rewritten.size());
-    std::ranges::copy(rest, file.begin() + 20 + static_cast<ptrdiff_t>(rewritten.size()));
-    return file;
+    if (!changed) return {};
+    return {WithJson(bytes, binary, json.dump()), {}};
 }
 
 }  // namespace
@@ -863,8 +1198,8 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
     if (Nesting(JsonOf(bytes, binary)) > Json::maxDepth) {
         throw Error(ErrorKind::Format, "model {} nests its values deeper than {}", fileName, Json::maxDepth);
     }
-    const std::optional<Bytes> rewritten = Prepared(bytes, binary);
-    if (rewritten) bytes = *rewritten;
+    const PreparedFile prepared = Prepared(bytes, binary);
+    if (prepared.rewritten) bytes = *prepared.rewritten;
 
     const size_t slash = fileName.find_last_of('/');
     BesideFiles beside{readBeside,
@@ -904,7 +1239,7 @@ ModelData ReadModel(ByteView bytes, std::string_view fileName, const ModelFileRe
     }
     CheckVersionAndExtensions(model, fileName);
 
-    const Reader reader(model, fileName);
+    const Reader reader(model, fileName, prepared.views);
     ModelData read;
     for (size_t i = 0; i < model.nodes.size(); ++i)
         read.nodes.push_back(ReadNode(reader, model.nodes[i], static_cast<int>(i)));

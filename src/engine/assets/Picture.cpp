@@ -59,6 +59,14 @@ Picture Picture::Decode(ByteView bytes) {
     int stored = 0;
     if (stbi_info_from_memory(bytes.data(), size, &picture.width, &picture.height, &stored)) {
         RequireSize(picture.width, picture.height);
+        const int64_t pixels = int64_t{picture.width} * picture.height;
+        if (pixels > maxDecodedPixels) {
+            throw Error(
+                ErrorKind::Argument,
+                "the picture is {} by {} pixels, {} MiB decoded, and may take at most {} MiB (8192 by "
+                "8192): scale it down",
+                picture.width, picture.height, pixels * channels >> 20, maxDecodedPixels * channels >> 20);
+        }
     }
     const std::unique_ptr<stbi_uc, void (*)(void*)> data(
         stbi_load_from_memory(bytes.data(), size, &picture.width, &picture.height, &stored, channels),

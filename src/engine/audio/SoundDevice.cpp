@@ -1,7 +1,7 @@
 #include "engine/audio/SoundDevice.h"
 
-#include <SDL.h>
-
+#include "engine/audio/SdlAudio.h"
+#include "engine/base/Error.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/Application.h"
 
@@ -13,13 +13,18 @@ struct SoundService {
     const bool available = !Application::Settings().headless && Start();
 
     static bool Start() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
-        Log::Warning("there is no sound: {}", SDL_GetError());
+        try {
+            const SdlAudio& sdl = SdlAudio::Get();
+            if (sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+            Log::Warning("there is no sound: {}", sdl.GetError());
+        } catch (const Error& error) {
+            Log::Warning("there is no sound: {}", error.Message());
+        }
         return false;
     }
 
     ~SoundService() {
-        if (available) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (available) SdlAudio::Get().QuitSubSystem(SDL_INIT_AUDIO);
     }
 };
 
@@ -29,9 +34,11 @@ PerRun<SoundService> service;
 
 std::vector<std::string> SoundDevice::MicrophoneNames() {
     std::vector<std::string> names;
-    const int count = service->available ? SDL_GetNumAudioDevices(SDL_TRUE) : 0;
+    if (!service->available) return names;
+    const SdlAudio& sdl = SdlAudio::Get();
+    const int count = sdl.GetNumAudioDevices(SDL_TRUE);
     for (int i = 0; i < count; ++i) {
-        if (const char* name = SDL_GetAudioDeviceName(i, SDL_TRUE)) names.emplace_back(name);
+        if (const char* name = sdl.GetAudioDeviceName(i, SDL_TRUE)) names.emplace_back(name);
     }
     return names;
 }
@@ -47,6 +54,7 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenMonoMicrophone(const std::string& 
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(const char* microphone, int frequency, Exchange exchange) {
     if (!service->available || !SoundService::Start()) return nullptr;
+    const SdlAudio& sdl = SdlAudio::Get();
     std::unique_ptr<SoundDevice> device(new SoundDevice(std::move(exchange)));
 
     SDL_AudioSpec wanted{};
@@ -58,18 +66,19 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(const char* microphone, int frequ
     wanted.callback = [](void* exchange, Uint8* bytes, int size) {
         (*static_cast<Exchange*>(exchange))({reinterpret_cast<float*>(bytes), size / sizeof(float)});
     };
-    device->id_ = SDL_OpenAudioDevice(microphone, microphone != nullptr, &wanted, nullptr, 0);
+    device->id_ = sdl.OpenAudioDevice(microphone, microphone != nullptr, &wanted, nullptr, 0);
     if (device->id_ == 0) {
-        Log::Warning("cannot open the {}: {}", microphone ? "microphone" : "speaker", SDL_GetError());
+        Log::Warning("cannot open the {}: {}", microphone ? "microphone" : "speaker", sdl.GetError());
         return nullptr;
     }
-    SDL_PauseAudioDevice(device->id_, SDL_FALSE);
+    sdl.PauseAudioDevice(device->id_, SDL_FALSE);
     return device;
 }
 
 SoundDevice::~SoundDevice() {
-    if (id_ != 0) SDL_CloseAudioDevice(id_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const SdlAudio& sdl = SdlAudio::Get();
+    if (id_ != 0) sdl.CloseAudioDevice(id_);
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace zorb

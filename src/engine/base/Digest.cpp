@@ -1,6 +1,9 @@
 #include "engine/base/Digest.h"
 
-#include <openssl/evp.h>
+// The digest's own functions, rather than the general ones behind providers: those load OpenSSL's
+// configuration and start its providers at the first digest of a run, some milliseconds of the start.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 
 #include "engine/base/Error.h"
 
@@ -12,23 +15,23 @@ Md5::Digest Md5::Of(ByteView bytes) {
     return md5.Finish();
 }
 
-Md5::Md5() : context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+Md5::Md5() : context_(new MD5_CTX, [](MD5_CTX* context) { delete context; }) {
     Start();
 }
 
 void Md5::Add(ByteView bytes) {
-    EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size());
+    MD5_Update(context_.get(), bytes.data(), bytes.size());
 }
 
 Md5::Digest Md5::Finish() {
     Digest digest;
-    EVP_DigestFinal_ex(context_.get(), digest.data(), nullptr);
+    MD5_Final(digest.data(), context_.get());
     Start();
     return digest;
 }
 
 void Md5::Start() {
-    if (!context_ || !EVP_DigestInit_ex(context_.get(), EVP_md5(), nullptr)) {
+    if (!MD5_Init(context_.get())) {
         throw Error(ErrorKind::Crypto, "MD5 is not available");
     }
 }

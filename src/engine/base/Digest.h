@@ -5,7 +5,7 @@
 
 #include "engine/base/Bytes.h"
 
-struct evp_md_ctx_st;
+struct MD5state_st;
 
 namespace zorb {
 
@@ -25,7 +25,7 @@ public:
 private:
     void Start();
 
-    std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> context_;
+    std::unique_ptr<MD5state_st, void (*)(MD5state_st*)> context_;
 };
 
 }  // namespace zorb

@@ -1,7 +1,8 @@
-#include <SDL.h>
 #include <SDL_syswm.h>
 
 #include <cstdint>
+
+#include "engine/device/SdlVideo.h"
 
 namespace zorb {
 
@@ -9,7 +10,7 @@ namespace zorb {
 uintptr_t NativeWindowOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    if (!Sdl().GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
     return info.info.x11.window;
 }
 

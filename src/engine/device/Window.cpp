@@ -1,10 +1,9 @@
 #include "engine/device/Window.h"
 
-#include <SDL.h>
-
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/device/Input.h"
+#include "engine/device/SdlVideo.h"
 #include "engine/scene/Application.h"
 
 namespace zorb {
@@ -95,45 +94,45 @@ struct Window::Parts {
     }
 
     ~Parts() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (texture) Sdl().DestroyTexture(texture);
+        if (renderer) Sdl().DestroyRenderer(renderer);
+        if (window) Sdl().DestroyWindow(window);
+        Sdl().QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
 Window::Window(std::string title) : parts_(std::make_unique<Parts>()) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        const std::string reason = SDL_GetError();
+    if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = Sdl().GetError();
         Close();
         throw Error(ErrorKind::NotSupported, "no window can be opened: {}", reason);
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (Screen::FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    parts_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      Screen::Width(), Screen::Height(), flags);
+    parts_->window = Sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        Screen::Width(), Screen::Height(), flags);
     if (!parts_->window) {
-        const std::string reason = SDL_GetError();
+        const std::string reason = Sdl().GetError();
         Close();
         parts_.reset();
         throw Error(ErrorKind::NotSupported, "no window can be opened: {}", reason);
     }
     // A phone's touches come as touches; the desktop's mouse stays the mouse.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_StartTextInput();
+    Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    Sdl().StartTextInput();
     parts_->screen = {Screen::Width(), Screen::Height()};
 }
 
 Window::~Window() {
     // Whatever draws into the window lets go of it first.
     Close();
-    SDL_StopTextInput();
+    Sdl().StopTextInput();
     parts_.reset();
 }
 
 void Window::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (Sdl().PollEvent(&event)) {
         Guarded([&] {
             switch (event.type) {
                 case SDL_QUIT: Application::Quit(0); break;
@@ -163,7 +162,7 @@ void Window::PollEvents() {
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION: {
                     int width = 0, height = 0;
-                    SDL_GetWindowSize(parts_->window, &width, &height);
+                    Sdl().GetWindowSize(parts_->window, &width, &height);
                     const Vector2 point{event.tfinger.x * width, event.tfinger.y * height};
                     Input::InjectTouch(parts_->FingerOf(event.tfinger.fingerId, true), ToScreen(point));
                     break;
@@ -194,33 +193,33 @@ void Window::Show(std::span<const Color32> pixels, int width, int height) {
     if (!parts_->renderer) {
         // The engine draws with a context of its own; a second driver context in the thread would unseat
         // it, so this picture goes through plain memory.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        parts_->renderer = SDL_CreateRenderer(parts_->window, -1, SDL_RENDERER_SOFTWARE);
+        Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        parts_->renderer = Sdl().CreateRenderer(parts_->window, -1, SDL_RENDERER_SOFTWARE);
         if (!parts_->renderer) {
-            Log::Error("the window cannot show a picture: {}", SDL_GetError());
+            Log::Error("the window cannot show a picture: {}", Sdl().GetError());
             return;
         }
     }
     if (!parts_->texture || parts_->textureWidth != width || parts_->textureHeight != height) {
-        if (parts_->texture) SDL_DestroyTexture(parts_->texture);
-        parts_->texture = SDL_CreateTexture(parts_->renderer, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (parts_->texture) Sdl().DestroyTexture(parts_->texture);
+        parts_->texture = Sdl().CreateTexture(parts_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STREAMING, width, height);
         parts_->textureWidth = width;
         parts_->textureHeight = height;
-        if (parts_->texture) SDL_SetTextureBlendMode(parts_->texture, SDL_BLENDMODE_NONE);
+        if (parts_->texture) Sdl().SetTextureBlendMode(parts_->texture, SDL_BLENDMODE_NONE);
         if (!parts_->texture) {
-            Log::Error("the window cannot show a picture of {} by {}: {}", width, height, SDL_GetError());
+            Log::Error("the window cannot show a picture of {} by {}: {}", width, height, Sdl().GetError());
             return;
         }
     }
     Place(width, height);
-    SDL_UpdateTexture(parts_->texture, nullptr, pixels.data(), width * 4);
-    SDL_SetRenderDrawColor(parts_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(parts_->renderer);
+    Sdl().UpdateTexture(parts_->texture, nullptr, pixels.data(), width * 4);
+    Sdl().SetRenderDrawColor(parts_->renderer, 0, 0, 0, 255);
+    Sdl().RenderClear(parts_->renderer);
     // The rows arrive from the bottom up.
-    SDL_RenderCopyEx(parts_->renderer, parts_->texture, nullptr, &parts_->shown, 0, nullptr,
-                     SDL_FLIP_VERTICAL);
-    SDL_RenderPresent(parts_->renderer);
+    Sdl().RenderCopyEx(parts_->renderer, parts_->texture, nullptr, &parts_->shown, 0, nullptr,
+                       SDL_FLIP_VERTICAL);
+    Sdl().RenderPresent(parts_->renderer);
 }
 
 uintptr_t Window::NativeWindow() const {
@@ -230,7 +229,7 @@ uintptr_t Window::NativeWindow() const {
 PixelArea Window::Place(int width, int height) {
     FollowScreen();
     int outputWidth = 0, outputHeight = 0;
-    SDL_GetWindowSizeInPixels(parts_->window, &outputWidth, &outputHeight);
+    Sdl().GetWindowSizeInPixels(parts_->window, &outputWidth, &outputHeight);
     if (width <= 0 || height <= 0) return {0, 0, outputWidth, outputHeight};
     const float scale =
         std::min(static_cast<float>(outputWidth) / width, static_cast<float>(outputHeight) / height);
@@ -243,8 +242,8 @@ PixelArea Window::Place(int width, int height) {
 Vector2 Window::ToScreen(Vector2 windowPoint) const {
     // Window points are in the window's units, which may differ from its pixels.
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
-    SDL_GetWindowSize(parts_->window, &windowWidth, &windowHeight);
-    SDL_GetWindowSizeInPixels(parts_->window, &outputWidth, &outputHeight);
+    Sdl().GetWindowSize(parts_->window, &windowWidth, &windowHeight);
+    Sdl().GetWindowSizeInPixels(parts_->window, &outputWidth, &outputHeight);
     const Vector2 toPixels{windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1,
                            windowHeight > 0 ? static_cast<float>(outputHeight) / windowHeight : 1};
     const Vector2 pixel = windowPoint * toPixels;
@@ -256,18 +255,18 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const {
 
 Resolution Window::MonitorResolution() const {
     SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(parts_->window);
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+    const int display = Sdl().GetWindowDisplayIndex(parts_->window);
+    if (display < 0 || Sdl().GetCurrentDisplayMode(display, &mode) != 0)
         return {Screen::Width(), Screen::Height(), 0};
     return {mode.w, mode.h, mode.refresh_rate};
 }
 
 std::vector<Resolution> Window::MonitorResolutions() const {
     std::vector<Resolution> resolutions;
-    const int display = std::max(SDL_GetWindowDisplayIndex(parts_->window), 0);
-    for (int index = 0; index < SDL_GetNumDisplayModes(display); ++index) {
+    const int display = std::max(Sdl().GetWindowDisplayIndex(parts_->window), 0);
+    for (int index = 0; index < Sdl().GetNumDisplayModes(display); ++index) {
         SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(display, index, &mode) != 0) continue;
+        if (Sdl().GetDisplayMode(display, index, &mode) != 0) continue;
         const Resolution resolution{mode.w, mode.h, mode.refresh_rate};
         if (std::ranges::find(resolutions, resolution) == resolutions.end())
             resolutions.push_back(resolution);
@@ -278,19 +277,19 @@ std::vector<Resolution> Window::MonitorResolutions() const {
 
 float Window::Dpi() const {
     float dpi = 0;
-    const int display = SDL_GetWindowDisplayIndex(parts_->window);
-    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0;
+    const int display = Sdl().GetWindowDisplayIndex(parts_->window);
+    if (display < 0 || Sdl().GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0;
     return dpi;
 }
 
 void Window::FollowScreen() {
     if (parts_->screen != Screen::Size()) {
         parts_->screen = Screen::Size();
-        SDL_SetWindowSize(parts_->window, Screen::Width(), Screen::Height());
+        Sdl().SetWindowSize(parts_->window, Screen::Width(), Screen::Height());
     }
-    const bool fullScreen = (SDL_GetWindowFlags(parts_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    const bool fullScreen = (Sdl().GetWindowFlags(parts_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (fullScreen != Screen::FullScreen()) {
-        SDL_SetWindowFullscreen(parts_->window, Screen::FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        Sdl().SetWindowFullscreen(parts_->window, Screen::FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 }
 

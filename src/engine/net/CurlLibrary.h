@@ -5,25 +5,17 @@
 namespace zorb {
 
 /// The functions of libcurl that the transfers use, from the library opened on first need.
+// clang-format off
+#define ZORB_CURL_FUNCTIONS(X)                                                                                \
+    X(global_init) X(easy_init) X(easy_setopt) X(easy_getinfo) X(easy_pause) X(easy_cleanup) X(easy_strerror) \
+    X(multi_init) X(multi_setopt) X(multi_add_handle) X(multi_remove_handle) X(multi_perform)                 \
+    X(multi_info_read) X(multi_poll) X(multi_wakeup) X(multi_cleanup) X(slist_append) X(slist_free_all)
+// clang-format on
+
 struct CurlLibrary {
-    decltype(&curl_global_init) global_init;
-    decltype(&curl_easy_init) easy_init;
-    decltype(&curl_easy_setopt) easy_setopt;
-    decltype(&curl_easy_getinfo) easy_getinfo;
-    decltype(&curl_easy_pause) easy_pause;
-    decltype(&curl_easy_cleanup) easy_cleanup;
-    decltype(&curl_easy_strerror) easy_strerror;
-    decltype(&curl_multi_init) multi_init;
-    decltype(&curl_multi_setopt) multi_setopt;
-    decltype(&curl_multi_add_handle) multi_add_handle;
-    decltype(&curl_multi_remove_handle) multi_remove_handle;
-    decltype(&curl_multi_perform) multi_perform;
-    decltype(&curl_multi_info_read) multi_info_read;
-    decltype(&curl_multi_poll) multi_poll;
-    decltype(&curl_multi_wakeup) multi_wakeup;
-    decltype(&curl_multi_cleanup) multi_cleanup;
-    decltype(&curl_slist_append) slist_append;
-    decltype(&curl_slist_free_all) slist_free_all;
+#define ZORB_DECLARE(name) decltype(&curl_##name) name;
+    ZORB_CURL_FUNCTIONS(ZORB_DECLARE)
+#undef ZORB_DECLARE
 
     /// Opens the library and initialises it, once a process, from any thread. Throws when it is missing or
     /// lacks one of the functions, every time it is asked.

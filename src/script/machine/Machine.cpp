@@ -1,6 +1,8 @@
 #include "script/machine/Machine.h"
 
 #include "engine/base/Strings.h"
+#include "script/machine/LibraryGuards.h"
+#include "script/machine/NativeStack.h"
 #include "script/objects/EnumObject.h"
 
 namespace zorb {
@@ -27,6 +29,7 @@ lua_State* OpenMachine() {
     if (!lua) throw std::bad_alloc();
     lua_atpanic(lua, &ThrowUnprotectedError);
     luaL_openlibs(lua);
+    GuardLibraries(lua);
     return lua;
 }
 
@@ -45,6 +48,8 @@ int DescribeError(lua_State* lua) {
 }
 
 int Print(LuaStack& stack) {
+    // A value's `__tostring` may print again.
+    if (!NativeStack::HasRoom()) throw Error(ErrorKind::InvalidOperation, "C stack overflow in 'print'");
     std::string line;
     for (int index = 1, count = stack.Count(); index <= count; ++index) {
         if (index > 1) line += '\t';

@@ -1,11 +1,11 @@
 #include "script/modules/NativeModules.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "script/machine/LibraryGuards.h"
 #include "script/machine/Machine.h"
+#include "script/machine/NativeStack.h"
 
 extern "C" {
 int luaopen_cjson(lua_State* lua);
@@ -48,86 +48,171 @@ constexpr double maxPatternCount = 1 << 27;
 constexpr double maxPatternNodes = 1 << 28;
 constexpr size_t patternNodeBytes = 8;
 
-/// Raises the argument error unless the value at the position is a count below the limit.
-void CheckCount(lua_State* lua, int position, double limit) {
-    const double value = lua_tonumber(lua, position);
-    if (!(std::fabs(value) < limit)) luaL_argerror(lua, position, "count out of range");
-}
-
 /// Bytes of stack that a guarded call must find free. LPeg's match takes about 10 KiB of stack and runs the
 /// functions of its captures, which may match again; a substitution nested as deep as the backtrack limit
-/// below allows takes about 1 MiB more. Past this the call is refused, as a C stack overflow.
+/// below allows takes about 1 MiB more, and compiling a pattern nested as deep as `maxPatternDepth` about
+/// 1 MiB. Past this the call is refused, as a C stack overflow.
 constexpr std::ptrdiff_t stackReserve = std::ptrdiff_t{4} << 20;
 
-/// The lowest address of the calling thread's stack, or null where the thread cannot tell.
-const char* StackBottom() {
-    thread_local const char* const bottom = [] {
-        pthread_attr_t attributes;
-        if (pthread_getattr_np(pthread_self(), &attributes) != 0) return static_cast<const char*>(nullptr);
-        void* low = nullptr;
-        size_t size = 0;
-        const bool known = pthread_attr_getstack(&attributes, &low, &size) == 0;
-        pthread_attr_destroy(&attributes);
-        return known ? static_cast<const char*>(low) : nullptr;
-    }();
-    return bottom;
-}
-
-void CheckStack(lua_State* lua) {
-    const char* bottom = StackBottom();
-    const auto* here = static_cast<const char*>(__builtin_frame_address(0));
-    if (bottom && here - bottom < stackReserve) luaL_error(lua, "C stack overflow");
-}
-
-/// Calls the first upvalue with the arguments as they stand, giving back all it gives.
-int CallGuarded(lua_State* lua) {
-    CheckStack(lua);
-    lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
-    return lua_gettop(lua);
-}
-
-/// Upvalues: the LPeg function, and the mask of its argument positions that it reads as patterns.
-int GuardedPatternCall(lua_State* lua) {
-    const auto patterns = static_cast<unsigned>(lua_tointeger(lua, lua_upvalueindex(2)));
-    for (int position = 1; position <= lua_gettop(lua) && position <= 8; ++position) {
-        if (patterns & (1u << (position - 1)) && lua_type(lua, position) == LUA_TNUMBER)
-            CheckCount(lua, position, maxPatternCount);
-    }
-    return CallGuarded(lua);
-}
-
-/// `p ^ n` builds about (|n| + 1) copies of p. Upvalues: LPeg's `__pow` and its `P`. The count may be a
-/// text that reads as a number, which LPeg takes as the number.
-int GuardedRepetition(lua_State* lua) {
-    lua_settop(lua, 2);
-    if (lua_type(lua, 1) == LUA_TNUMBER) CheckCount(lua, 1, maxPatternCount);
-    if (lua_isnumber(lua, 2)) {
-        CheckCount(lua, 2, maxPatternCount);
-        // The size of p is known once it is a pattern; P gives a pattern back as it is.
-        lua_pushvalue(lua, lua_upvalueindex(2));
-        lua_pushvalue(lua, 1);
-        lua_call(lua, 1, 1);
-        lua_replace(lua, 1);
-        const double nodes = static_cast<double>(lua_objlen(lua, 1) / patternNodeBytes + 1);
-        if ((std::fabs(lua_tonumber(lua, 2)) + 1) * (nodes + 3) > maxPatternNodes)
-            luaL_argerror(lua, 2, "count out of range");
-    }
-    return CallGuarded(lua);
-}
+/// LPeg walks a pattern by recursion, one level for each pattern that holds another (a capture, a predicate,
+/// a repetition, a grammar), when it checks a grammar and when it compiles. Sequences and choices, however
+/// long, it walks without nesting, and they are not counted.
+constexpr int maxPatternDepth = 1000;
 
 /// LPeg's substitution and string captures nest in C as deep as the match nests them, which a grammar's
 /// rules can do as deep as its backtrack limit: the limit is kept where that depth fits in the stack.
 constexpr double maxBacktrack = 2048;
 
-int GuardedBacktrackLimit(lua_State* lua) {
-    if (lua_isnumber(lua, 1) && lua_tonumber(lua, 1) > maxBacktrack) luaL_argerror(lua, 1, "out of range");
-    return CallGuarded(lua);
-}
+/// The guards are script functions, which check and then hand their arguments on: a call that only reads
+/// patterns by a tail call, so that LPeg's own errors name the function and give the calling script's line,
+/// and one that makes a pattern through a protected call, which notes how deep the new pattern nests and
+/// gives LPeg's own errors that name and line.
+constexpr std::string_view lpegGuardSource = R"lua(
+    local lpeg, metatable, HasRoom, PatternNodes, maxCount, maxNodes, maxDepth, maxBacktrack, reserve = ...
+    local error, pcall, type, pairs, select, tonumber, setmetatable = error, pcall, type, pairs, select,
+        tonumber, setmetatable
+    local abs, max, format, gsub = math.abs, math.max, string.format, string.gsub
+    local P = lpeg.P
+
+    -- The levels of each pattern made here that nests others; a pattern not in it nests none.
+    local depths = setmetatable({}, {__mode = "k"})
+
+    -- A table is a grammar, whose rules are patterns.
+    local function DepthOf(value)
+        if type(value) ~= "table" then return depths[value] or 0 end
+        local deepest = 0
+        for _, rule in pairs(value) do deepest = max(deepest, depths[rule] or 0) end
+        return deepest + 1
+    end
+
+    -- Each raises its error at the line of the script that called the guard, `level` calls above.
+    local function Refuse(position, name, reason, level)
+        error(format("bad argument #%d to '%s' (%s)", position, name, reason), level)
+    end
+
+    local function Check(name, positions, ...)
+        for i = 1, #positions do
+            local position = positions[i]
+            local value = select(position, ...)
+            if type(value) == "number" and not (abs(value) < maxCount) then
+                Refuse(position, name, "count out of range", 4)
+            end
+        end
+        if not HasRoom(reserve) then error("C stack overflow in '" .. name .. "'", 3) end
+    end
+
+    local function Made(name, depth, ok, pattern)
+        if not ok then
+            if type(pattern) ~= "string" then error(pattern, 0) end
+            error((gsub(pattern, "^bad argument #(%d+) to '%?'", "bad argument #%1 to '" .. name .. "'")), 3)
+        end
+        if depth > 0 then depths[pattern] = depth end
+        return pattern
+    end
+
+    local one, two = {1}, {1, 2}
+    local function Holding(p) return DepthOf(p) + 1 end
+    local function Same(p) return DepthOf(p) end
+    local function Beside(a, b) return max(DepthOf(a), DepthOf(b)) end
+    local function Without(a, b) return max(DepthOf(a), DepthOf(b) + 1) end
+
+    local function Maker(table, name, positions, Depth)
+        local original = table[name]
+        if type(original) ~= "function" then return end
+        table[name] = function(...)
+            Check(name, positions, ...)
+            local depth = Depth(...)
+            if depth > maxDepth then error(format("pattern nested deeper than %d levels", maxDepth), 2) end
+            -- Not a tail call, which would take the script's line out of reach.
+            local pattern = Made(name, depth, pcall(original, ...))
+            return pattern
+        end
+    end
+
+    local function Reader(table, name, positions)
+        local original = table[name]
+        if type(original) ~= "function" then return end
+        table[name] = function(...)
+            Check(name, positions, ...)
+            return original(...)
+        end
+    end
+
+    Maker(lpeg, "P", one, Same)
+    for _, name in pairs({"B", "C", "Cf", "Cg", "Cmt", "Cs", "Ct"}) do Maker(lpeg, name, one, Holding) end
+    Maker(metatable, "__add", two, Beside)
+    Maker(metatable, "__mul", two, Beside)
+    Maker(metatable, "__sub", two, Without)
+    for _, name in pairs({"__div", "__len", "__unm"}) do Maker(metatable, name, one, Holding) end
+    for _, name in pairs({"match", "pcode", "ptree"}) do Reader(lpeg, name, one) end
+
+    -- p ^ n builds about (|n| + 1) copies of p, whose size is known once it is a pattern. The count may be
+    -- a text that reads as a number, which LPeg takes as the number.
+    local power = metatable.__pow
+    if type(power) == "function" then
+        metatable.__pow = function(p, n)
+            Check("__pow", one, p)
+            local count = tonumber(n)
+            if count then
+                if not (abs(count) < maxCount) then Refuse(2, "__pow", "count out of range", 3) end
+                p = Made("__pow", 0, pcall(P, p))
+                if (abs(count) + 1) * (PatternNodes(p) + 3) > maxNodes then
+                    Refuse(2, "__pow", "count out of range", 3)
+                end
+            end
+            local depth = DepthOf(p) + 1
+            if depth > maxDepth then error(format("pattern nested deeper than %d levels", maxDepth), 2) end
+            local pattern = Made("__pow", depth, pcall(power, p, n))
+            return pattern
+        end
+    end
+
+    local setmaxstack = lpeg.setmaxstack
+    if type(setmaxstack) == "function" then
+        lpeg.setmaxstack = function(limit, ...)
+            if tonumber(limit) and tonumber(limit) > maxBacktrack then
+                Refuse(1, "setmaxstack", "out of range", 3)
+            end
+            return setmaxstack(limit, ...)
+        end
+    end
+)lua";
 
 int Absolute(lua_State* lua, int index) {
     return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(lua) + index + 1 : index;
+}
+
+/// The count of tree nodes in the pattern.
+int PatternNodes(lua_State* lua) {
+    lua_pushnumber(lua, static_cast<lua_Number>(lua_objlen(lua, 1) / patternNodeBytes + 1));
+    return 1;
+}
+
+void GuardLpeg(lua_State* lua, int module) {
+    module = Absolute(lua, module);
+    luaL_loadbuffer(lua, lpegGuardSource.data(), lpegGuardSource.size(), "=lpeg guards");
+    lua_pushvalue(lua, module);
+    // Patterns share one metatable, whose `__index` is the module itself.
+    lua_getfield(lua, module, "P");
+    lua_pushinteger(lua, 0);
+    lua_call(lua, 1, 1);
+    lua_getmetatable(lua, -1);
+    lua_replace(lua, -2);
+    lua_pushcfunction(lua, &HasNativeStackRoom);
+    lua_pushcfunction(lua, &PatternNodes);
+    for (const double limit : {maxPatternCount, maxPatternNodes, double{maxPatternDepth}, maxBacktrack,
+                               static_cast<double>(stackReserve)})
+        lua_pushnumber(lua, limit);
+    lua_call(lua, 9, 0);
+}
+
+/// Calls the first upvalue with the arguments as they stand, giving back all it gives.
+int CallGuarded(lua_State* lua) {
+    if (!NativeStack::HasRoom(stackReserve)) luaL_error(lua, "%s", NativeStack::overflowMessage);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
 }
 
 /// Replaces the function under the name in the table at the position by the guard, with the function and
@@ -143,41 +228,6 @@ void Wrap(lua_State* lua, int table, const char* name, lua_CFunction guard, int 
     lua_pushvalue(lua, extra);
     lua_pushcclosure(lua, guard, 2);
     lua_setfield(lua, table, name);
-}
-
-void GuardLpeg(lua_State* lua, int module) {
-    module = Absolute(lua, module);
-    // Bit i - 1 marks argument i as one that LPeg turns into a pattern.
-    constexpr std::pair<const char*, unsigned> functions[] = {
-        {"P", 1},     {"B", 1},     {"C", 1},     {"Cf", 1},    {"Cg", 1},    {"Cmt", 1},
-        {"Cs", 1},    {"Ct", 1},    {"match", 1}, {"pcode", 1}, {"ptree", 1}, {"__add", 3},
-        {"__sub", 3}, {"__mul", 3}, {"__div", 1}, {"__len", 1}, {"__unm", 1},
-    };
-    // Patterns share one metatable, whose `__index` is the module itself.
-    lua_getfield(lua, module, "P");
-    lua_pushvalue(lua, -1);
-    lua_pushinteger(lua, 0);
-    lua_call(lua, 1, 1);
-    lua_getmetatable(lua, -1);
-    const int metatable = lua_gettop(lua);
-    const int originalP = metatable - 2;
-    lua_getfield(lua, metatable, "__pow");
-    if (lua_isfunction(lua, -1)) {
-        lua_pushvalue(lua, originalP);
-        lua_pushcclosure(lua, GuardedRepetition, 2);
-        lua_setfield(lua, metatable, "__pow");
-    } else {
-        lua_pop(lua, 1);
-    }
-    for (const auto& [name, patterns] : functions) {
-        lua_pushinteger(lua, patterns);
-        const int table = name[0] == '_' ? metatable : module;
-        Wrap(lua, table, name, GuardedPatternCall, lua_gettop(lua));
-        lua_pop(lua, 1);
-    }
-    lua_pushnil(lua);
-    Wrap(lua, module, "setmaxstack", GuardedBacktrackLimit, lua_gettop(lua));
-    lua_settop(lua, originalP - 1);
 }
 
 /// `skip(d, ...)` gives back what follows its d-th argument; a d below 0 once truncated reads below the

@@ -2,6 +2,7 @@
 
 #include "script/State.h"
 #include "script/machine/Machine.h"
+#include "script/machine/NativeStack.h"
 
 namespace zorb {
 namespace {
@@ -109,6 +110,9 @@ std::string ScriptList::ToString() const {
 }
 
 int ScriptList::Find(LuaStack& stack) const {
+    // An item's `__eq` may search again.
+    if (!NativeStack::HasRoom())
+        throw Error(ErrorKind::InvalidOperation, "C stack overflow in a list's search");
     for (size_t item = 0; item < Size(); ++item) {
         PushItem(stack, item);
         const bool found = lua_equal(stack.Lua(), -1, -2);

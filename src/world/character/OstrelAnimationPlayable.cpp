@@ -4,6 +4,7 @@
 
 #include "engine/animation/PlayableGraph.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/math/Scalar.h"
 
 namespace zorb {
@@ -459,6 +460,10 @@ void OstrelAnimationPlayable::UpdateDoneStatus(bool playing) {
     const bool wasDone = m_ActualPlayable->IsDone();
     m_ActualPlayable->SetDone(true);
     if (!wasDone && onDone) onDone();
+}
+
+void OstrelAnimationPlayable::PrefetchParts() const {
+    Prefetch(m_States.data(), m_States.size() * sizeof(m_States[0]));
 }
 
 void OstrelAnimationPlayable::PrepareFrame(Playable&, const FrameData& info) {

@@ -108,6 +108,7 @@ public:
     void OnPlayableDestroy(Playable& playable) override;
     void OnGraphStop(Playable& playable) override;
     void PrepareFrame(Playable& playable, const FrameData& info) override;
+    void PrefetchParts() const override;
 
 private:
     struct QueuedState {

@@ -126,6 +126,14 @@ TEST_F(ModelFilesTest, EveryFormOfAModelDrawsWhatItsExporterWrote) {
         std::string reference;
         std::string clip;  ///< Played for a while before they are compared again.
         float tolerance;
+        std::string content = {};  ///< In place of the first file's, when given.
+    };
+    // The compressed rig's records written as other tools may write them: the fallback buffer's spaced out,
+    // with an escape in a key, with a key twice, of which the last holds; a view's with a number written
+    // another way, and with a member that nothing reads.
+    const std::string compressed = Fixture("rig_compressed.glb");
+    const auto rewritten = [&](std::string_view from, std::string_view to) {
+        return Respoiled(compressed, from, to);
     };
     const Case cases[] = {
         {{"rig.gltf", "rig.bin"}, "rig.glb", "Walk", 1e-5f},
@@ -141,12 +149,40 @@ TEST_F(ModelFilesTest, EveryFormOfAModelDrawsWhatItsExporterWrote) {
         {{"materials_quantised.glb"}, "materials.glb", "", 1e-3f},
         {{"materials_compressed.glb"}, "materials.glb", "", 1e-3f},
         {{"materials_draco.glb"}, "materials.glb", "", 1e-3f},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"("fallback":true)", "\n  \"fallback\" :\ttrue\n")},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"("fallback":true)", R"("\u0066allback":true)")},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"("fallback":true)", R"("fallback":false,"fallback":true)")},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"("count":456,"mode")", R"("count":4.56E+2,"mode")")},
+        {{"rig_compressed.glb"},
+         "rig.glb",
+         "Wave",
+         1e-3f,
+         rewritten(R"({"buffer":0,"byteLength":)", R"({"extras":{"by":"hand"},"buffer":0,"byteLength":)")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.files[0]);
-        std::vector<std::string> names = c.files;
-        names.push_back(c.reference);
-        const auto bundle = Fixtures(names);
+        SCOPED_TRACE(c.files[0] +
+                     (c.content.empty() ? "" : ", rewritten as case " + std::to_string(&c - cases)));
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& name : c.files) files.emplace_back(name, Fixture(name));
+        if (!c.content.empty()) files[0].second = c.content;
+        files.emplace_back(c.reference, Fixture(c.reference));
+        const auto bundle = Bundle(files);
         const Ref<SceneObject> model = Instantiate(*bundle->LoadAsset<SceneObject>("models/" + c.files[0]));
         const Ref<SceneObject> reference =
             Instantiate(*bundle->LoadAsset<SceneObject>("models/" + c.reference));

@@ -264,6 +264,50 @@ TEST_F(PlayableGraphTest, ScriptBehavioursPrepareEachFrameAndHearTheGraph) {
     EXPECT_TRUE(FailsWith([&] { script->SetInputCount(2); }, "destroyed"));
 }
 
+/// Does what a script may do while its graph is prepared: destroys what feeds it, itself or the whole graph.
+class Wrecker : public PlayableBehaviour {
+public:
+    std::function<void(Playable&)> wreck;
+
+    void PrepareFrame(Playable& playable, const FrameData&) override {
+        if (wreck) std::exchange(wreck, nullptr)(playable);
+    }
+};
+
+TEST_F(PlayableGraphTest, ABehaviourMayDestroyPlayablesAndItsGraphWhileTheGraphIsPrepared) {
+    // A mixer over a behaviour over a clip, the graph holding the only references to them.
+    const auto build = [&](std::function<void(Playable&)> wreck) {
+        const auto mixer = graph->Create<AnimationMixerPlayable>(1);
+        const auto script = ScriptPlayable::Create<Wrecker>(*graph, 1);
+        script->GetBehaviour<Wrecker>().wreck = std::move(wreck);
+        script->ConnectInput(0, ClipPlayable(SlideX("a", "Hips", 2, 2)), 1);
+        mixer->ConnectInput(0, script, 1);
+        Output(mixer);
+        graph->Play();
+        return Weak<Playable>(mixer.Get());
+    };
+    struct Case {
+        std::function<void(Playable&)> wreck;
+        int left;  ///< Playables left in the graph; -1 for no graph.
+    };
+    const Case cases[] = {
+        {[](Playable& playable) { playable.GetInput(0)->Destroy(); }, 2},
+        {[](Playable& playable) { playable.Destroy(true); }, 1},
+        {[&](Playable&) { graph->GetOutput(0)->GetSourcePlayable()->Destroy(true); }, 0},
+        {[](Playable& playable) { playable.GetGraph().Destroy(); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const Weak<Playable> mixer = build(c.wreck);
+        Step(3);
+        EXPECT_EQ(graph->IsValid() ? graph->GetPlayableCount() : -1, c.left);
+        // Once the graph is gone, so is the memory of what was in it.
+        graph->Destroy();
+        graph = PlayableGraph::Create("Test");
+        EXPECT_FALSE(mixer.Lock());
+    }
+}
+
 TEST_F(PlayableGraphTest, BadConnectionsAndNumbersAreErrors) {
     const auto mixer = graph->Create<AnimationMixerPlayable>(1);
     const auto clip = ClipPlayable(SlideX("a", "Hips", 0, 1));

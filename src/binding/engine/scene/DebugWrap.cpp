@@ -1,12 +1,21 @@
 #include "binding/Wrappers.h"
 #include "engine/base/Log.h"
+#include "script/machine/NativeStack.h"
 
 namespace zorb {
 namespace {
 
+constexpr const char* overflows[] = {
+    "C stack overflow in 'Debug.LogError'",     "C stack overflow in 'Debug.LogAssertion'",
+    "C stack overflow in 'Debug.LogWarning'",   "C stack overflow in 'Debug.Log'",
+    "C stack overflow in 'Debug.LogException'",
+};
+
 template <LogType type>
 int Write(LuaStack& stack) {
     stack.ExpectCount(1);
+    // The message's `__tostring` may log again.
+    if (!NativeStack::HasRoom()) throw Error(ErrorKind::InvalidOperation, overflows[static_cast<int>(type)]);
     Log::Write(type, stack.ToText(1), type == LogType::Log ? "" : stack.Traceback());
     return 0;
 }

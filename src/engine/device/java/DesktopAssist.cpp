@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -6,6 +5,7 @@
 
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
+#include "engine/device/SdlVideo.h"
 #include "engine/device/java/DesktopServices.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
@@ -71,14 +71,14 @@ void AddAssist(DesktopDevice& device) {
     const std::string base = ClassOf("base.TavroAssist");
     device.On(base, "isOnline", [](const JavaCall&) -> Value { return IsOnline(); });
     device.On(base, "isChargeBattery", [](const JavaCall&) -> Value {
-        const SDL_PowerState state = SDL_GetPowerInfo(nullptr, nullptr);
+        const SDL_PowerState state = Sdl().GetPowerInfo(nullptr, nullptr);
         return state == SDL_POWERSTATE_CHARGING || state == SDL_POWERSTATE_CHARGED ||
                state == SDL_POWERSTATE_NO_BATTERY;
     });
     // A computer on mains power is as good as full; -1 says the level is not known.
     device.On(base, "getBattery", [](const JavaCall&) -> Value {
         int percent = -1;
-        const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+        const SDL_PowerState state = Sdl().GetPowerInfo(nullptr, &percent);
         return state == SDL_POWERSTATE_NO_BATTERY ? 100 : percent;
     });
     device.On(base, "isLackPermission", [](const JavaCall&) -> Value { return false; });

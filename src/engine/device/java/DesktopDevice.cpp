@@ -1,11 +1,11 @@
 #include "engine/device/java/DesktopDevice.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include "engine/base/File.h"
 #include "engine/base/Path.h"
 #include "engine/base/Strings.h"
+#include "engine/device/SdlVideo.h"
 #include "engine/device/java/DesktopServices.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
@@ -120,8 +120,10 @@ void DesktopDevice::AddActivity() {
     });
     on("CopyTextToClipboard", [this](const JavaCall& call) -> Value {
         clipboard_ = desktop::Argument(call, 0).AsText();
-        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(clipboard_.c_str()) != 0)
-            Log::Warning("CopyTextToClipboard: {}", SDL_GetError());
+        // Without a window the text stays with the process, and SDL is not loaded for it.
+        const SdlVideo* sdl = SdlVideo::IfLoaded();
+        if (sdl && sdl->WasInit(SDL_INIT_VIDEO) && sdl->SetClipboardText(clipboard_.c_str()) != 0)
+            Log::Warning("CopyTextToClipboard: {}", sdl->GetError());
         return {};
     });
     on("GetNotchIsEnable", [](const JavaCall&) -> Value { return false; });

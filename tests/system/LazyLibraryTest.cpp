@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/base/File.h"
+#include "engine/base/Strings.h"
+#include "support/VirtualDisplay.h"
+#include "system/GameFolder.h"
+
+namespace zorb {
+namespace {
+
+// Reads the program's own map of memory a few frames in, and says which of the libraries it has loaded.
+constexpr std::string_view reportLibraries = R"(
+local libraries = {
+    "libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",
+    "libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",
+}
+
+function ReportLibraries()
+    local maps = io.open("/proc/self/maps"):read("*a")
+    for _, name in ipairs(libraries) do
+        print((maps:find(name, 1, true) and "mapped " or "not mapped ") .. name)
+    end
+end
+)";
+
+/// The libraries that the report names as loaded.
+std::vector<std::string> Mapped(const Process::Result& result) {
+    std::vector<std::string> names;
+    for (const std::string& line : Split(result.output, "\n")) {
+        if (line.starts_with("mapped ")) names.push_back(line.substr(7));
+    }
+    return names;
+}
+
+class LazyLibraryTest : public testing::Test {
+protected:
+    GameFolder folder;
+};
+
+// SDL and the window system's and sound server's libraries it brings wait for a window or a sound device,
+// libcurl for a transfer; the rest are linked into the program itself. (The GL driver brings the window
+// system's own client libraries, headless too.)
+TEST_F(LazyLibraryTest, AHeadlessEmptyGameMapsNoneOfThem) {
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount == 3 then ReportLibraries() Engine.Application.Quit(0) end
+    end)
+end
+)");
+    const auto result = folder.Run({"--loose", "--headless", "--frames", "10"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    ASSERT_NE(Find(result, "not mapped libSDL2"), std::string::npos) << result.output;
+    EXPECT_THAT(Mapped(result), testing::IsEmpty()) << result.output;
+}
+
+/// Points SDL's sound at its disk driver, a sound card whose speaker is a file, while it lives.
+class DiskSound {
+public:
+    explicit DiskSound(const std::string& file) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    }
+    ~DiskSound() {
+        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIODELAY", "SDL_DISKAUDIOFILE"})
+            unsetenv(name);
+    }
+};
+
+// The same program in a window opens SDL for it, and plays a tone through the speaker it opened with it.
+TEST_F(LazyLibraryTest, AWindowAndItsSpeakerOpenSdlAndWork) {
+    const VirtualDisplay display(64, 48);
+    if (!display.IsRunning()) GTEST_SKIP() << "Xvfb is not installed";
+    const DiskSound sound(folder.data / "speaker.raw");
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    -- A tenth of a second at a constant level, which resampling leaves as it is.
+    local clip = Engine.AudioClip.Create("tone", 800, 1, 8000, false,
+        Engine.AudioClip.PcmReaderCallback(function(data)
+            for i = 0, data.Length - 1 do data[i] = 0.25 end
+        end))
+    local source = Engine.SceneObject.New("Speaker"):AddComponent(Engine.AudioSource)
+    source.clip = clip
+    source:Play()
+    Frame.onUpdate:Add(function()
+        if not source.isPlaying then ReportLibraries() Engine.Application.Quit(0) end
+    end)
+end
+)");
+    const auto result = folder.Run({"--loose", "--size", "64x48", "--frames", "100000"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(Mapped(result), testing::IsSupersetOf({"libSDL2", "libXcursor", "libasound"}))
+        << result.output;
+    EXPECT_THAT(Mapped(result), testing::Not(testing::Contains("libcurl"))) << result.output;
+
+    const Bytes played = File::ReadAllBytes(folder.data / "speaker.raw");
+    const std::span samples(reinterpret_cast<const float*>(played.data()), played.size() / sizeof(float));
+    EXPECT_NEAR(std::ranges::count(samples, 0.25f), 2 * AudioOutput::frequency / 10, 8);
+}
+
+}  // namespace
+}  // namespace zorb
