@@ -20,12 +20,23 @@ const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
 
 // An orthographic camera ten pixels to the unit over blue; a red box on the right, which moves to the left;
 // a lens over the middle that shows the screen as the command buffer grabbed it after the opaque objects,
-// red and blue swapped.
+// red and blue swapped. Seeing nothing at first: a camera that draws a green wall behind the box into a
+// texture of its own with the screen's depth buffer, and one that shows that texture over the whole screen.
 constexpr std::string_view stage = R"({"objects": [
  {"name": "World", "tag": "MainCamera", "position": [0, 0, -5],
   "components": [{"type": "Camera", "clearMode": "SolidColor", "backgroundColor": [0, 0, 1],
-                  "orthographic": true, "orthographicSize": 2.4},
+                  "orthographic": true, "orthographicSize": 2.4, "cullingMask": 255},
                  {"type": "CommandBufferRefraction"}]},
+ {"name": "Behind", "position": [0, 0, -5],
+  "components": [{"type": "Camera", "clearMode": "Nothing", "orthographic": true, "orthographicSize": 2.4,
+                  "depth": 1, "cullingMask": 0}]},
+ {"name": "Wall", "layer": 8, "position": [0, 0, 2], "scale": [6.4, 4.8, 1],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Quad"}, {"type": "MeshRenderer", "sharedMaterials": ["Green.material"]}]},
+ {"name": "Shower", "position": [0, 0, -5],
+  "components": [{"type": "Camera", "clearMode": "Nothing", "orthographic": true, "orthographicSize": 2.4,
+                  "depth": 2, "cullingMask": 0}]},
+ {"name": "Shown", "layer": 9, "position": [0, 0, -4], "scale": [6.4, 4.8, 1],
+  "components": [{"type": "MeshFilter", "sharedMesh": "Quad"}, {"type": "MeshRenderer", "sharedMaterials": ["Shown.material"]}]},
  {"name": "Box", "position": [1.2, 0, 0], "scale": [1.6, 2.4, 1],
   "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}, {"type": "MeshRenderer", "sharedMaterials": ["Red.material"]}]},
  {"name": "Lens", "position": [0, 0, -1], "scale": [2.4, 1.2, 1],
@@ -48,7 +59,17 @@ function Main()
     scenes.sceneLoaded = scenes.sceneLoaded + function()
         local world = Engine.SceneObject.Find("World")
         ZorbUtils.EnableGrabEffect(1)
-        if turn == "trail" then Engine.SceneObject.Find("Lens"):SetActive(false) end
+        if turn == "trail" or turn == "lent" then Engine.SceneObject.Find("Lens"):SetActive(false) end
+        local behind, blank
+        if turn == "lent" then
+            -- A texture drawn with the screen's depth buffer: the wall shows where the box does not stand.
+            behind, blank = Engine.RenderTexture.New(64, 48, 0), Engine.RenderTexture.New(64, 48, 0)
+            local camera = Engine.SceneObject.Find("Behind"):GetComponent(Engine.Camera)
+            camera.cullingMask = 256
+            camera:SetTargetBuffers(behind, Engine.Graphics.activeColorBuffer)
+            Engine.SceneObject.Find("Shower"):GetComponent(Engine.Camera).cullingMask = 512
+            Engine.SceneObject.Find("Shown"):GetComponent(Engine.MeshRenderer).sharedMaterial.mainTexture = behind
+        end
         if turn == "buffers" then
             -- The screen's picture with a depth buffer of another texture.
             local depth = Engine.RenderTexture.New(64, 48, 24)
@@ -57,6 +78,7 @@ function Main()
         local frames = 0
         Frame.onUpdate:Add(function()
             frames = frames + 1
+            if blank then Engine.Graphics.Blit(blank, behind) end
             if frames == 10 then
                 -- The box moves to the left, where the grab must show it from then on.
                 Engine.SceneObject.Find("Box").transform.position = Vector3.New(-1.2, 0, 0)
@@ -84,6 +106,9 @@ protected:
         folder.game.Write("Resources/Red.material",
                           R"({"shader": "Unlit/Color", "values": {"_Color": [1, 0, 0]}})");
         folder.game.Write("Resources/Lens.material", R"({"shader": "Test/Lens"})");
+        folder.game.Write("Resources/Green.material",
+                          R"({"shader": "Unlit/Color", "values": {"_Color": [0, 1, 0]}})");
+        folder.game.Write("Resources/Shown.material", R"({"shader": "Unlit/Texture"})");
         folder.game.Write("Resources/Shaders/Test/Lens.shader", lensShader);
     }
 
@@ -193,6 +218,25 @@ TEST_F(WindowPresentTest, TheWindowShowsTheCamerasAndTheGrabOfTheScreenAsHeadles
         ExpectTheStage(shown, "shown");
         EXPECT_EQ(shown.pixels, headless.pixels);
     }
+}
+
+TEST_F(WindowPresentTest, ATextureDrawnWithTheScreensDepthBufferSeesTheBoxWhereItStandsNow) {
+    const Color32 green{0, 255, 0, 255};
+    const VirtualDisplay display(width, height);
+    const Picture headless = Headless("lent");
+    if (!display.IsRunning()) GTEST_SKIP() << "Xvfb is not installed";
+    const auto [saved, shown] =
+        Windowed(display, "lent", [&](const Picture& shown) { return shown.At(44, 24) == green; });
+    for (const auto& [picture, what] : {std::pair{&headless, "headless"},
+                                        std::pair{&saved, "saved in a window"}, std::pair{&shown, "shown"}}) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(picture->width, width);
+        EXPECT_EQ(picture->At(20, 24), black) << "the box hides the wall";
+        EXPECT_EQ(picture->At(44, 24), green) << "where the box stood before it moved";
+        EXPECT_EQ(picture->At(20, 40), green) << "above the box";
+        EXPECT_EQ(picture->At(58, 24), green);
+    }
+    EXPECT_EQ(saved.pixels, headless.pixels);
 }
 
 TEST_F(WindowPresentTest, ACameraThatDoesNotClearDrawsOverTheLastFrameInAWindowToo) {
