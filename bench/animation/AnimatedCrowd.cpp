@@ -69,26 +69,14 @@ double CrowdFrameSeconds(int count) {
 }
 
 const Figure animatedCrowd([] {
-    // Ten times the work. The larger crowd outgrows the processor's caches, which other work on the machine
-    // shares, so the two are timed by turns and each turn's pair gives a ratio.
-    constexpr int turns = 7;
-    std::vector<double> small, large;
-    for (int turn = 0; turn < turns; ++turn) {
-        small.push_back(CrowdFrameSeconds(100));
-        large.push_back(CrowdFrameSeconds(1000));
-    }
-    ReportRatio("A frame of 1,000 animated characters", large, "one of 100", small, 15);
+    ReportScaling("A frame of 1,000 animated characters", "one of 100", 100, 1000, 7, CrowdFrameSeconds, 15);
 
-    constexpr int frames = 120;
     TestEngine engine;
     Crowd crowd(1000);
     int frame = 0;
     for (; frame < 60; ++frame) crowd.Step(engine, frame);
-    const uint64_t allocations = AllocationsIn([&] {
-        for (int i = 0; i < frames; ++i) crowd.Step(engine, frame++);
-    });
-    ReportAtMost("Allocations a frame of 1,000 animated characters",
-                 static_cast<double>(allocations) / frames, 0, "allocations");
+    ReportAllocationsPerFrame("Allocations a frame of 1,000 animated characters", 120,
+                              [&] { crowd.Step(engine, frame++); });
 });
 
 }  // namespace

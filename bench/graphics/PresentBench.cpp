@@ -47,13 +47,16 @@ struct Presents {
 Presents TimePresents(TestEngine& engine) {
     Presents times;
     engine.Step(5);
-    for (int turn = 0; turn < 15; ++turn) {
+    for (int turn = 0; turn < 31; ++turn) {
         engine.Step();
         // The frame is drawn before either is timed: the driver draws lazily, at the first call that waits.
         GpuContext::Finish();
-        times.presents.push_back(WallSecondsOf(PresentScreen));
+        // Each goes first in every other turn: the window system may still be taking the frame's last swap.
+        const auto present = [&] { times.presents.push_back(WallSecondsOf(PresentScreen)); };
+        const auto swap = [&] { times.swaps.push_back(WallSecondsOf(GpuContext::SwapWindow)); };
+        turn % 2 == 0 ? present() : swap();
         GpuContext::Finish();
-        times.swaps.push_back(WallSecondsOf(GpuContext::SwapWindow));
+        turn % 2 == 0 ? swap() : present();
     }
     return times;
 }

@@ -44,25 +44,12 @@ double TimelineFrameSeconds(int clips) {
 
 const Figure playingTimeline([] {
     RegisterStoryTypes();
-    // The processor this runs on is shared, and a frame's time can change by half from one timing to the
-    // next as other work comes and goes, so the two counts are timed by turns and each turn's pair gives a
-    // ratio.
-    constexpr int turns = 9;
-    std::vector<double> small, large;
-    for (int turn = 0; turn < turns; ++turn) {
-        small.push_back(TimelineFrameSeconds(100));
-        large.push_back(TimelineFrameSeconds(1000));
-    }
-    ReportRatio("A frame of a playing timeline of 1,000 clips", large, "one of 100 clips", small, 12);
+    ReportScaling("A frame of a playing timeline of 1,000 clips", "one of 100 clips", 100, 1000, 9,
+                  TimelineFrameSeconds, 12);
 
-    constexpr int frames = 50;
     TestEngine engine;
     Timeline(engine, 1000);
-    const uint64_t allocations = AllocationsIn([&] {
-        for (int i = 0; i < frames; ++i) engine.Step();
-    });
-    ReportAtMost("Allocations a frame of a playing timeline", static_cast<double>(allocations) / frames, 0,
-                 "allocations");
+    ReportAllocationsPerFrame("Allocations a frame of a playing timeline", 50, [&] { engine.Step(); });
 });
 
 }  // namespace

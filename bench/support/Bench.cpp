@@ -127,6 +127,23 @@ void ReportRatio(std::string_view what, std::span<const double> seconds, std::st
         fmt::format("≤ {}×", atMost), ratio <= atMost);
 }
 
+void ReportScaling(std::string_view what, std::string_view baseline, int small, int large, int turns,
+                   const std::function<double(int count)>& frameSeconds, double atMost) {
+    std::vector<double> smallSeconds, largeSeconds;
+    for (int turn = 0; turn < turns; ++turn) {
+        smallSeconds.push_back(frameSeconds(small));
+        largeSeconds.push_back(frameSeconds(large));
+    }
+    ReportRatio(what, largeSeconds, baseline, smallSeconds, atMost);
+}
+
+void ReportAllocationsPerFrame(std::string_view what, int frames, const std::function<void()>& frame) {
+    const uint64_t allocations = AllocationsIn([&] {
+        for (int i = 0; i < frames; ++i) frame();
+    });
+    ReportAtMost(what, static_cast<double>(allocations) / frames, 0, "allocations");
+}
+
 void ReportAtMost(std::string_view what, double value, double limit, std::string_view unit) {
     ReportAtMost(what, value, "", limit, unit);
 }

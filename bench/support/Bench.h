@@ -37,10 +37,17 @@ void ReportRatio(std::string_view what, double seconds, std::string_view baselin
 /// ratios, with their range, so that the machine's load drifting from turn to turn cancels out.
 void ReportRatio(std::string_view what, std::span<const double> seconds, std::string_view baseline,
                  std::span<const double> baselineSeconds, double atMost);
+/// Ten times the work against the baseline, for work that outgrows the processor's caches, which other work
+/// on the machine shares: `frameSeconds(large)` and `frameSeconds(small)` are timed by turns and reported as
+/// above.
+void ReportScaling(std::string_view what, std::string_view baseline, int small, int large, int turns,
+                   const std::function<double(int count)>& frameSeconds, double atMost);
 void ReportAtMost(std::string_view what, double value, double limit, std::string_view unit);
 /// The same with what the value is measured against, shown in the baseline column.
 void ReportAtMost(std::string_view what, double value, std::string_view baseline, double limit,
                   std::string_view unit);
+/// How often each of `frames` calls of `frame` calls `operator new`, as `AllocationsIn` counts, at most none.
+void ReportAllocationsPerFrame(std::string_view what, int frames, const std::function<void()>& frame);
 void ReportAtLeast(std::string_view what, double value, double limit, std::string_view unit);
 
 }  // namespace zorb

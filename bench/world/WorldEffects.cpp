@@ -103,24 +103,13 @@ double SwingingFrameSeconds(int count) {
 }
 
 const Figure runningEffects([] {
-    // A frame of 1,000 trails writes more vertices than the processor's caches hold, and other work on the
-    // machine shares them, so the two counts are timed by turns and each turn's pair gives a ratio.
-    constexpr int turns = 7;
-    std::vector<double> small, large;
     SwingingFrameSeconds(1000);  // Warms the allocator and the caches of the code.
-    for (int turn = 0; turn < turns; ++turn) {
-        small.push_back(SwingingFrameSeconds(100));
-        large.push_back(SwingingFrameSeconds(1000));
-    }
-    ReportRatio("A frame of 1,000 trails with curve animations", large, "one of 100", small, 12);
+    ReportScaling("A frame of 1,000 trails with curve animations", "one of 100", 100, 1000, 7,
+                  SwingingFrameSeconds, 12);
 
-    constexpr int frames = 60;
     Swinging swinging(1000);
-    const uint64_t allocations = AllocationsIn([&] {
-        for (int i = 0; i < frames; ++i) swinging.Step();
-    });
-    ReportAtMost("Allocations a frame of 1,000 trails with curve animations",
-                 static_cast<double>(allocations) / frames, 0, "allocations");
+    ReportAllocationsPerFrame("Allocations a frame of 1,000 trails with curve animations", 60,
+                              [&] { swinging.Step(); });
 });
 
 /// Seconds of a steady frame of a fresh crowd of layered characters, after a warm-up in which every clip has
@@ -134,27 +123,16 @@ double LayeredFrameSeconds(int count) {
 }
 
 const Figure animationLayers([] {
-    // A frame of the larger crowd outgrows the processor's caches, which other work on the machine shares, so
-    // the two are timed by turns and each turn's pair gives a ratio.
-    constexpr int turns = 7;
-    std::vector<double> small, large;
-    for (int turn = 0; turn < turns; ++turn) {
-        small.push_back(LayeredFrameSeconds(100));
-        large.push_back(LayeredFrameSeconds(1000));
-    }
-    ReportRatio("A frame of 1,000 characters on two animation layers", large, "one of 100", small, 12);
+    ReportScaling("A frame of 1,000 characters on two animation layers", "one of 100", 100, 1000, 7,
+                  LayeredFrameSeconds, 12);
 
-    constexpr int frames = 60;
     TestEngine engine;
     Layered crowd(1000);
     int frame = 1;
     for (; frame < 90; ++frame) crowd.Step(engine, frame);
     // Two of these frames cross-fade every character.
-    const uint64_t allocations = AllocationsIn([&] {
-        for (int i = 0; i < frames; ++i) crowd.Step(engine, frame++);
-    });
-    ReportAtMost("Allocations a frame of 1,000 layered characters", static_cast<double>(allocations) / frames,
-                 0, "allocations");
+    ReportAllocationsPerFrame("Allocations a frame of 1,000 layered characters", 60,
+                              [&] { crowd.Step(engine, frame++); });
 });
 
 const Figure pooledEnables([] {

@@ -69,10 +69,23 @@ struct GraphicsState {
         display->Show(shown, screen->Width(), screen->Height());
     }
 
-    /// Copies the screen into the window's own surface, scaled to fit and centred, and swaps.
+    /// Swaps the window's framebuffer in, when the screen is drawn straight into it. Otherwise copies the
+    /// screen into it, scaled to fit and centred, and swaps.
     void DrawIntoWindow(Display& display) {
         const int width = screen->Width(), height = screen->Height();
         const PixelArea area = display.Place(width, height);
+        // The window's own size is asked of the window system only as the screen moves into it, since the
+        // question waits for the system to catch up; once there, the window's events tell of any change.
+        const bool whole = area.x == 0 && area.y == 0 && area.width == width && area.height == height &&
+                           (screen->IsInWindow() || GpuContext::WindowHoldsScreen(width, height));
+        if (whole && screen->IsInWindow()) {
+            GpuContext::SwapWindow();
+            return;
+        }
+        // The window no longer shows the screen whole (or shows it whole from now on): the screen lives in
+        // a texture of its own at least for this frame.
+        screen->SetInWindow(false);
+        Graphics::SetTarget({});
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         if (area.x > 0 || area.y > 0) {
@@ -85,6 +98,17 @@ struct GraphicsState {
         glBlitFramebuffer(0, 0, width, height, area.x, area.y, area.x + area.width, area.y + area.height,
                           GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
         GpuContext::SwapWindow();
+        // The window keeps what was swapped in, so the screen's picture goes on from there.
+        if (whole) screen->SetInWindow(true);
+    }
+
+    /// Whether the window's own framebuffer can hold a new screen of that size.
+    static bool WindowHoldsScreen(int width, int height) {
+        Display* display = Display::Current();
+        if (!display || !GpuContext::DrawsIntoWindow()) return false;
+        const PixelArea area = display->Place(width, height);
+        return area.x == 0 && area.y == 0 && area.width == width && area.height == height &&
+               GpuContext::WindowHoldsScreen(width, height);
     }
 };
 
@@ -314,6 +338,11 @@ void PresentScreen() {
     state->Present();
 }
 
+void TakeScreenOutOfWindow() {
+    GraphicsState* live = state.IfMade();
+    if (live && live->screen) live->screen->SetInWindow(false);
+}
+
 void SetDrawValuesProvider(DrawValuesProvider provider) {
     state->drawValues = std::move(provider);
 }
@@ -411,6 +440,8 @@ RenderTexture& Graphics::ScreenBuffer() {
     if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height()) {
         screen = New<RenderTexture>(Screen::Width(), Screen::Height(), 24);
         screen->SetName("Screen");
+        GpuContext::Require();
+        if (GraphicsState::WindowHoldsScreen(screen->Width(), screen->Height())) screen->SetInWindow(true);
         if (!state->target.texture) {
             screen->BindAsTarget(state->target.depth.Get(), 0);
             state->viewport = {0, 0, screen->Size().x, screen->Size().y};

@@ -36,6 +36,10 @@ struct QueuedMesh {
 /// Shows the screen in the window, when one is open, as the end of each frame does.
 void PresentScreen();
 
+/// Moves the screen's picture out of the window's framebuffer into a texture of its own, as the window
+/// closes.
+void TakeScreenOutOfWindow();
+
 /// Kept with its memory from frame to frame, so that queuing a draw allocates nothing once it has run.
 const std::vector<QueuedMesh>& QueuedMeshes();
 

@@ -13,6 +13,9 @@ namespace {
 /// Frames that a texture of the pool may lie idle before it is freed.
 constexpr int idleFrames = 15;
 
+constexpr GLbitfield depthBuffers = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+constexpr GLbitfield allBuffers = GL_COLOR_BUFFER_BIT | depthBuffers;
+
 struct Pool {
     struct Entry {
         Ref<RenderTexture> texture;
@@ -44,6 +47,18 @@ GLenum ColorFormatOf(RenderTextureFormat format) {
         case RenderTextureFormat::RFloat: return GL_R32F;
         default: return GL_RGBA8;
     }
+}
+
+/// Clears the whole of what is drawn into.
+void ClearBound() {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 0);
+    glClearDepthf(1);
+    glClearStencil(0);
+    glClear(allBuffers);
 }
 
 void RequireDescriptor(const RenderTextureDescriptor& descriptor) {
@@ -94,7 +109,10 @@ void RenderTexture::FreeIdleTemporaries() {
 }
 
 void RenderTexture::Create() {
-    if (IsCreated()) return;
+    if (!IsCreated()) CreateBuffers();
+}
+
+void RenderTexture::CreateBuffers() {
     GpuContext::Require();
     const bool cube = IsCube();
     if (HasColor()) color_ = MakeStorage(ColorFormatOf(Format()), 1, cube);
@@ -113,14 +131,7 @@ void RenderTexture::Create() {
     // Starts out clear, on every face.
     for (int face = 0; face < (cube ? 6 : 1); ++face) {
         Attach(depth_, face);
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xFF);
-        glClearColor(0, 0, 0, 0);
-        glClearDepthf(1);
-        glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        ClearBound();
     }
     Attach(depth_, 0);
     plainlyAttached_ = true;
@@ -138,6 +149,74 @@ void RenderTexture::Release() {
     color_ = {};
     depth_ = {};
     plainlyAttached_ = false;
+    // What was drawn into the texture alone goes with it; the window's buffers are all the texture would
+    // lack.
+    newerHere_ = 0;
+    newerInWindow_ = inWindow_ ? allBuffers : 0;
+}
+
+void RenderTexture::SetInWindow(bool inWindow) {
+    if (inWindow == inWindow_) return;
+    GpuContext::Require();
+    if (inWindow) {
+        // Its picture moves into the window, and its texture is freed until something needs one.
+        if (framebuffer_) {
+            CopyWithWindow(true, allBuffers);
+        } else {
+            GLint draw = 0;
+            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            ClearBound();
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+        }
+        inWindow_ = true;
+        Release();
+        return;
+    }
+    TakeFromWindow(allBuffers);
+    inWindow_ = false;
+    newerInWindow_ = newerHere_ = 0;
+}
+
+void RenderTexture::ReturnToWindow() {
+    if (!inWindow_ || newerHere_ == 0) return;
+    CopyWithWindow(true, newerHere_);
+    newerHere_ = 0;
+}
+
+void RenderTexture::TakeFromWindow(uint32_t buffers) {
+    if (!framebuffer_) CreateBuffers();
+    buffers &= newerInWindow_;
+    if (buffers == 0) return;
+    CopyWithWindow(false, buffers);
+    newerInWindow_ &= ~buffers;
+}
+
+void RenderTexture::CopyWithWindow(bool toWindow, uint32_t buffers) {
+    GLint read = 0, draw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.Name());
+    if (!plainlyAttached_) {
+        Attach(depth_, 0);
+        plainlyAttached_ = true;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, toWindow ? framebuffer_.Name() : 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toWindow ? 0 : framebuffer_.Name());
+    // Copies go by the scissor too.
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), buffers, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+}
+
+void RenderTexture::LendDepth() {
+    if (!inWindow_) {
+        Create();
+        return;
+    }
+    TakeFromWindow(depthBuffers);
+    newerHere_ |= depthBuffers;
 }
 
 Picture RenderTexture::ReadPixels(int face) {
@@ -159,9 +238,23 @@ Picture RenderTexture::ReadPixels(int face) {
 }
 
 void RenderTexture::BindAsTarget(RenderTexture* depth, int face) {
-    Create();
     if (depth == this) depth = nullptr;
-    if (depth) depth->Create();
+    if (inWindow_ && !depth) {
+        ReturnToWindow();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // Whatever is drawn from here on, its texture lacks.
+        newerInWindow_ = allBuffers;
+        return;
+    }
+    if (inWindow_) {
+        // Its picture with another's depth is drawn in its own texture, which the window takes back when it
+        // is drawn into next.
+        TakeFromWindow(GL_COLOR_BUFFER_BIT);
+        newerHere_ |= GL_COLOR_BUFFER_BIT;
+    } else {
+        Create();
+    }
+    if (depth) depth->LendDepth();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
     const bool plain = !depth && face == 0;
     if (plain && plainlyAttached_) return;
@@ -183,7 +276,12 @@ void RenderTexture::Attach(const GpuObject& depth, int face) {
 }
 
 void RenderTexture::Bind(int unit) {
-    Create();
+    if (inWindow_) {
+        // A copy of what the window holds, made once after each time it was drawn into.
+        TakeFromWindow(HasColor() ? GL_COLOR_BUFFER_BIT : depthBuffers);
+    } else {
+        Create();
+    }
     glActiveTexture(GL_TEXTURE0 + unit);
     const GLenum target = IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     glBindTexture(target, HasColor() ? color_.Name() : depth_.Name());
@@ -191,6 +289,7 @@ void RenderTexture::Bind(int unit) {
 }
 
 size_t RenderTexture::MemorySize() const {
+    if (inWindow_ && !framebuffer_) return 0;
     size_t texel = 4;
     if (Format() == RenderTextureFormat::RGBAHalf) texel = 8;
     if (Format() == RenderTextureFormat::R8) texel = 1;

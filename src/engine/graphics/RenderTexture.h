@@ -59,7 +59,7 @@ public:
     bool HasDepth() const { return DepthBits() > 0 || !HasColor(); }
     bool IsCube() const override { return descriptor_.cube; }
 
-    bool IsCreated() const { return static_cast<bool>(framebuffer_); }
+    bool IsCreated() const { return inWindow_ || framebuffer_; }
     void Create();
 
     /// Gives the memory back. The texture stays usable.
@@ -72,18 +72,39 @@ public:
     void BindAsTarget(RenderTexture* depth, int face);
     void Bind(int unit) override;
 
+    /// Lets the window's own framebuffer hold its picture, depth and stencil, as the screen's when the window
+    /// shows it whole: it is drawn and read there, and presenting it is a swap. It keeps a texture of its
+    /// own only for what needs one, filled when needed: a shader that samples it, or another's depth drawn
+    /// with it or its depth with another's picture. Turned off, it holds everything in its texture again.
+    /// The window's framebuffer must have its size, and the same buffers.
+    void SetInWindow(bool inWindow);
+    bool IsInWindow() const { return inWindow_; }
+
     size_t MemorySize() const override;
     Ref<EngineObject> Duplicate() const override;
 
 private:
     void OnDestroyed() override { Release(); }
     void Attach(const GpuObject& depth, int face);
+    void CreateBuffers();
+    /// What was drawn into its texture alone while it lies in the window goes back into the window.
+    void ReturnToWindow();
+    /// Copies those buffers (GL_COLOR_BUFFER_BIT and the like) between its texture and the window.
+    void CopyWithWindow(bool toWindow, uint32_t buffers);
+    /// Of its texture, those buffers (GL_COLOR_BUFFER_BIT and the like) that the window holds newer.
+    void TakeFromWindow(uint32_t buffers);
+    /// Makes its depth the one it hands to another target.
+    void LendDepth();
 
     RenderTextureDescriptor descriptor_;
     GpuObject color_;
     GpuObject depth_;
     GpuObject framebuffer_;
     bool plainlyAttached_ = false;  ///< To its first face and its own depth.
+    bool inWindow_ = false;
+    uint32_t newerInWindow_ =
+        0;                    ///< The buffers (as GL names them) that its texture lacks the last drawing of.
+    uint32_t newerHere_ = 0;  ///< Those that the window lacks the last drawing of.
 };
 
 /// Holds a texture of the pool until it goes out of scope.

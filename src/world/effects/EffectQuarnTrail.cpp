@@ -8,9 +8,11 @@
 namespace zorb {
 
 EffectQuarnTrail::ElementPool::ElementPool(int preload) {
+    block_.reserve(static_cast<size_t>(preload) + 1);
+    spare_.reserve(static_cast<size_t>(preload) + 1);
     // Made side by side and put on the stack at once: handing one out and back would make only one.
     for (int i = 0; i < preload; ++i) {
-        spare_.push_back(&made_.emplace_back());
+        spare_.push_back(&block_.emplace_back());
         ++countAll_;
     }
 }
@@ -22,7 +24,8 @@ EffectQuarnTrail::Element* EffectQuarnTrail::ElementPool::Get() {
         return element;
     }
     ++countAll_;
-    return &made_.emplace_back();
+    if (block_.size() < block_.capacity()) return &block_.emplace_back();
+    return more_.emplace_back(std::make_unique<Element>()).get();
 }
 
 void EffectQuarnTrail::ElementPool::Release(Element* element) {
@@ -132,11 +135,13 @@ void EffectQuarnTrail::Init() {
     MaxFrame = std::clamp(MaxFrame, 2, maxFrames);
     granularity = std::min(granularity, maxGranularity);
     Granularity = granularityRate > 0 ? std::max(granularity / granularityRate, MaxFrame) : MaxFrame;
+    // What every frame reads and writes, the snapshots and the spline, is made first and at its full size,
+    // so that it lies close together, away from the mesh's larger arrays.
     // The old pool owns the old snapshots: they go with it.
     mSnapshotList.clear();
+    mSnapshotList.reserve(static_cast<size_t>(MaxFrame));
     mElemPool = std::make_unique<ElementPool>(MaxFrame);
     mTrailWidth = glm::distance(PointStart->Position(), PointEnd->Position());
-    InitMeshObj();
     for (int i = 0; i < 2; ++i) {
         Element* element = mElemPool->Get();
         *element = {PointStart->Position(), PointEnd->Position()};
@@ -144,8 +149,10 @@ void EffectQuarnTrail::Init() {
     }
     mSpline.Granularity = Granularity;
     mSpline.Clear();
+    mSpline.Reserve(MaxFrame);
     const Vector3 normal = PointEnd->Position() - PointStart->Position();
     for (int i = 0; i < MaxFrame; ++i) mSpline.AddControlPoint(CurHeadPos(), normal);
+    InitMeshObj();
     mInited = true;
     mElapsedTime = 0;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -37,10 +36,13 @@ public:
         Vector3 Pos() const { return (PointStart + PointEnd) * 0.5f; }
     };
 
-    /// Spare snapshots, so that recording makes nothing new once it runs.
+    /// Spare snapshots, so that recording makes nothing new once it runs. The preloaded ones, and the one
+    /// that a full list takes before it lets its oldest go, lie side by side in one block.
     class ElementPool {
     public:
         explicit ElementPool(int preload);
+        ElementPool(const ElementPool&) = delete;
+        ElementPool& operator=(const ElementPool&) = delete;
         Element* Get();
         void Release(Element* element);
 
@@ -49,23 +51,51 @@ public:
         int CountActive() const { return CountAll() - CountInactive(); }
 
     private:
-        std::deque<Element> made_;  ///< Side by side, and where they are for as long as the pool lives.
+        std::vector<Element> block_;  ///< Never grown past the room it was made with: nothing in it moves.
+        std::vector<std::unique_ptr<Element>> more_;  ///< Any beyond the block, each where it was made.
         std::vector<Element*> spare_;
         int countAll_ = 0;
     };
 
-    bool UseWith2D = false;  ///< Shown by a separate mesh object, whose sorting layer and order apply.
-    std::string SortingLayerName;
-    int SortingOrder = 0;
+    // What each frame reads comes first and together, in the lines that the frame pass fetches while the
+    // component before this one runs; the rest follows.
+    bool UseWith2D = false;   ///< Shown by a separate mesh object, whose sorting layer and order apply.
+    int MaxFrame = 14;        ///< Snapshots kept, and spline control points.
+    float trailStopTime = 0;  ///< When above 0: seconds after which the ribbon stops following the points.
     Ref<Transform> PointStart;
     Ref<Transform> PointEnd;
-    int MaxFrame = 14;        ///< Snapshots kept, and spline control points.
-    int granularity = 60;     ///< Requested vertex columns.
-    float trailStopTime = 0;  ///< When above 0: seconds after which the ribbon stops following the points.
     Color MyVetexColor{1, 1, 1, 1};
+
+    // Run-time state.
+    bool mInited = false;
+    bool mIsFading = false;
+    int Granularity = 60;
+    float mTrailWidth = 0;
+    float mFadeT = 1;  ///< Fraction of the length drawn.
+    float mElapsedTime = 0;
+    std::unique_ptr<VertexPool> mVertexPool;
+    VertexPool::VertexSegment mVertexSegment;
+    std::vector<Element*> mSnapshotList;  ///< Newest first.
+    std::unique_ptr<ElementPool> mElemPool;
+    Spline mSpline;
+
+private:
+    // Whether the fine build has written the current pool's texture coordinates and colours, and in which
+    // colour.
+    bool looksWritten_ = false;
+    Color writtenColor_;
+
+public:
+    std::string materialColorName;  ///< Empty until found.
+    AnimationCurve matColorCurve;   ///< No keys: no colour animation.
+    float mFadeTime = 1;
+    float mFadeElapsedime = 0;
+
+    std::string SortingLayerName;
+    int SortingOrder = 0;
+    int granularity = 60;  ///< Requested vertex columns.
     Ref<Material> sharedMaterial;
-    Ref<Material> mMaterial;       ///< The private copy, made when the colour animation first writes.
-    AnimationCurve matColorCurve;  ///< No keys: no colour animation.
+    Ref<Material> mMaterial;  ///< The private copy, made when the colour animation first writes.
     Color startMatColor{1, 1, 1, 1};
     Color endMatColor{1, 1, 1, 1};
     float durationTime = 1;  ///< Seconds that map to curve time 1; 0: plain seconds.
@@ -74,22 +104,6 @@ public:
     /// Shared by every trail: the spline-sampled build, and the divisor of the column count.
     static inline bool isHighLevel = true;
     static inline int granularityRate = 1;
-
-    // Run-time state.
-    int Granularity = 60;
-    float mTrailWidth = 0;
-    std::vector<Element*> mSnapshotList;  ///< Newest first.
-    std::unique_ptr<ElementPool> mElemPool;
-    Spline mSpline;
-    float mFadeT = 1;  ///< Fraction of the length drawn.
-    bool mIsFading = false;
-    float mFadeTime = 1;
-    float mElapsedTime = 0;
-    float mFadeElapsedime = 0;
-    std::unique_ptr<VertexPool> mVertexPool;
-    VertexPool::VertexSegment mVertexSegment;
-    bool mInited = false;
-    std::string materialColorName;  ///< Empty until found.
 
     EffectQuarnTrail();
     ~EffectQuarnTrail() override;
@@ -150,10 +164,6 @@ private:
     void WriteLooks(int column, float u, bool highQuality);
 
     bool isPause_ = false;
-    // Whether the fine build has written the current pool's texture coordinates and colours, and in which
-    // colour.
-    bool looksWritten_ = false;
-    Color writtenColor_;
 };
 
 }  // namespace zorb

@@ -63,9 +63,9 @@ public:
 
     Ref<Renderer> mRenderer;
     Ref<Material> mMaterial;  ///< The renderer's own instance.
+    std::string mColorName;   ///< Empty until found. Beside the fields above, which every frame reads too.
     Ref<MeshFilter> mMeshFilter;
     std::array<std::string, 4> propertyNames{"_Color", "_TintColor", "_EmisColor", "_MainTex"};
-    std::string mColorName;  ///< Empty until found.
 
     static void Describe(Type<EffectRendererAnimation>& type);
 

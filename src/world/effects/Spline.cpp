@@ -75,6 +75,8 @@ Vector3 SplineControlPoint::InterpolateNormal(float u) const {
 }
 
 SplineControlPoint& Spline::AddControlPoint(const Vector3& position, const Vector3& up) {
+    // The segment points may point into the block that this add moves.
+    mSegments.clear();
     SplineControlPoint& point = mControlPoints.emplace_back();
     point.Position = position;
     point.Normal = up;
@@ -82,6 +84,11 @@ SplineControlPoint& Spline::AddControlPoint(const Vector3& position, const Vecto
     point.ControlPointIndex = static_cast<int>(mControlPoints.size()) - 1;
     mSegmentsStale = true;
     return point;
+}
+
+void Spline::Reserve(int count) {
+    mControlPoints.reserve(static_cast<size_t>(count));
+    mSegments.reserve(static_cast<size_t>(count));
 }
 
 void Spline::RefreshSpline() {

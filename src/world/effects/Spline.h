@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -60,8 +59,13 @@ public:
     Spline(const Spline&) = delete;
     Spline& operator=(const Spline&) = delete;
 
+    /// Room for that many control points, which then lie side by side in one block that adding within it
+    /// never moves.
+    void Reserve(int count);
+    /// The point holds until the next add beyond the room reserved. The segment points are known again at
+    /// the next RefreshSpline.
     SplineControlPoint& AddControlPoint(const Vector3& position, const Vector3& up);
-    /// Empties the control points; the segment points, which were among them, go too.
+    /// Empties the control points, keeping their room; the segment points, which were among them, go too.
     void Clear() {
         mControlPoints.clear();
         mSegments.clear();
@@ -94,7 +98,7 @@ private:
     /// The same, searching on from segment point `found`, which the answer is never before.
     const SplineControlPoint& LenToSegmentFrom(float t, size_t& found, float& local) const;
 
-    std::deque<SplineControlPoint> mControlPoints;  ///< A deque: adding keeps the points where they are.
+    std::vector<SplineControlPoint> mControlPoints;
     std::vector<SplineControlPoint*> mSegments;
     bool mSegmentsStale = true;
 };

@@ -14,7 +14,7 @@ void VertexPool::VertexSegment::ClearIndices() {
 }
 
 VertexPool::VertexPool(const Ref<Material>& material, EffectQuarnTrail& owner)
-    : Vertices(4), Indices(6), UVs(4), Colors(4), _owner(owner), _material(material) {
+    : _owner(owner), _material(material), Vertices(4), Indices(6), UVs(4), Colors(4) {
     if (owner.UseWith2D) {
         CreateMeshObject();
     } else {
@@ -35,8 +35,12 @@ void VertexPool::CreateMeshObject() {
 }
 
 Ref<Mesh> VertexPool::MyMesh() const {
-    if (!_owner.UseWith2D) return _mesh2d;
-    return _meshFilter ? _meshFilter->sharedMesh : nullptr;
+    return CurrentMesh();
+}
+
+Mesh* VertexPool::CurrentMesh() const {
+    if (!_owner.UseWith2D) return _mesh2d.Get();
+    return _meshFilter ? _meshFilter->sharedMesh.Get() : nullptr;
 }
 
 VertexPool::VertexSegment VertexPool::GetVertices(int vcount, int icount) {
@@ -61,7 +65,7 @@ void VertexPool::EnlargeArrays(int vertexGrowth, int indexGrowth) {
 }
 
 std::span<Vector3> VertexPool::WritableVertices() {
-    const Ref<Mesh> mesh = MyMesh();
+    Mesh* const mesh = CurrentMesh();
     _writesInMesh = mesh && !VertCountChanged && mesh->VertexCount() == VertexTotal;
     if (_writesInMesh) return mesh->RewritableVertices();
     return Vertices;
@@ -72,11 +76,11 @@ void VertexPool::VerticesWritten(const Bounds& bounds) {
     if (!_writesInMesh) return;
     // Marked now rather than at the upload, so that the mesh never holds vertices newer than its bounds and
     // its version say, even in a frame in which the trail stops before its late update.
-    if (const Ref<Mesh> mesh = MyMesh()) mesh->VerticesRewritten(bounds);
+    if (Mesh* const mesh = CurrentMesh()) mesh->VerticesRewritten(bounds);
 }
 
 void VertexPool::LateUpdate() {
-    const Ref<Mesh> mesh = MyMesh();
+    Mesh* const mesh = CurrentMesh();
     if (!mesh) return;
     if (VertCountChanged) mesh->Clear();
     // Vertices written in the mesh are there already.

@@ -34,15 +34,26 @@ public:
         void ClearIndices();
     };
 
+    // What every frame reads, the flags, the sizes and the private members, comes before the arrays, which a
+    // steady frame leaves alone.
+    bool IndiceChanged = true, ColorChanged = true, UVChanged = true, VertChanged = true, UV2Changed = true;
+    bool VertCountChanged = false;
+    int VertexTotal = 4, VertexUsed = 0, IndexTotal = 6, IndexUsed = 0;
+
+private:
+    EffectQuarnTrail& _owner;
+    Ref<Mesh> _mesh2d;
+    Ref<MeshFilter> _meshFilter;
+    Ref<Material> _material;
+    bool _writesInMesh = false;  ///< Where WritableVertices last sent the writes.
+
+public:
     /// The vertices until the mesh holds as many; from then on they are written in place in the mesh (see
     /// WritableVertices). The slices' users write their slices whole each frame that they raise VertChanged.
     std::vector<Vector3> Vertices;
     std::vector<int> Indices;
     std::vector<Vector2> UVs;
     std::vector<Color> Colors;
-    bool IndiceChanged = true, ColorChanged = true, UVChanged = true, VertChanged = true, UV2Changed = true;
-    bool VertCountChanged = false;
-    int VertexTotal = 4, VertexUsed = 0, IndexTotal = 6, IndexUsed = 0;
 
     VertexPool(const Ref<Material>& material, EffectQuarnTrail& owner);
     VertexPool(const VertexPool&) = delete;
@@ -69,14 +80,10 @@ public:
     Ref<Mesh> MyMesh() const;
 
 private:
+    /// MyMesh without taking a reference, for the steps of every frame.
+    Mesh* CurrentMesh() const;
     void CreateMeshObject();
     void EnlargeArrays(int vertexGrowth, int indexGrowth);
-
-    EffectQuarnTrail& _owner;
-    Ref<MeshFilter> _meshFilter;
-    Ref<Mesh> _mesh2d;
-    Ref<Material> _material;
-    bool _writesInMesh = false;  ///< Where WritableVertices last sent the writes.
 };
 
 }  // namespace zorb

@@ -6,6 +6,7 @@
 #include "engine/device/Input.h"
 #include "engine/device/Window.h"
 #include "engine/graphics/GraphicsTest.h"
+#include "engine/graphics/gpu/GpuContext.h"
 #include "support/Paths.h"
 #include "support/VirtualDisplay.h"
 
@@ -74,21 +75,63 @@ protected:
     std::optional<Window> window_;
 };
 
+/// What the display shows of a screen of red in the middle of blue, once it shows it.
+void ExpectTheRedShape(const Picture& shot) {
+    // The window lies in the middle of the display: red in the middle of blue.
+    EXPECT_TRUE(IsNear(shot.At(320, 240), Color::red));
+    EXPECT_TRUE(IsNear(shot.At(320 - 150, 240), Color::blue));
+    EXPECT_GT(std::ranges::count(shot.pixels, Color32(0, 0, 255)), 20000);
+}
+
 TEST_F(WindowTest, ShowsTheScreenThatTheCamerasDraw) {
     const Ref<Camera> camera = MakeCamera();
     camera->targetTexture = nullptr;
     Shape(Color::red);
+    // The first frame already draws into the window's own framebuffer, with no texture for the screen.
+    std::optional<std::pair<bool, size_t>> first;
+    Engine::Schedule(FramePhase::Gui, [&] {
+        if (!first) first = {Graphics::ScreenBuffer().IsInWindow(), Graphics::ScreenBuffer().MemorySize()};
+    });
     std::optional<Picture> shot;
     ASSERT_TRUE(FramesUntil([&] {
         shot = display_.Screenshot();
         return std::ranges::count(shot->pixels, Color32(255, 0, 0)) > 1000;
     }));
     File::WriteAllBytes(BuildPath("tests/window.png"), shot->EncodePng());
-    // The window lies in the middle of the display: red in the middle of blue.
-    EXPECT_TRUE(IsNear(shot->At(320, 240), Color::red));
-    EXPECT_TRUE(IsNear(shot->At(320 - 150, 240), Color::blue));
-    EXPECT_GT(std::ranges::count(shot->pixels, Color32(0, 0, 255)), 20000);
+    ExpectTheRedShape(*shot);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->first);
+    EXPECT_EQ(first->second, 0u);
+    EXPECT_TRUE(GpuContext::DrawsIntoWindow());
     EXPECT_TRUE(IsNear(Graphics::ReadScreen().At(1, 1), Color::blue));
+    EXPECT_TRUE(IsNear(Graphics::ReadScreen().At(160, 120), Color::red));
+}
+
+TEST_F(WindowTest, AWindowOpenedAfterTheDriverStartedShowsACopyOfEachFrame) {
+    const Ref<Camera> camera = MakeCamera();
+    camera->targetTexture = nullptr;
+    const Ref<SceneObject> shape = Shape(Color::red);
+    Step(2);
+    ASSERT_TRUE(Graphics::ScreenBuffer().IsInWindow());
+    // The screen's picture outlives the window it was drawn in.
+    window_.reset();
+    EXPECT_FALSE(Graphics::ScreenBuffer().IsInWindow());
+    EXPECT_FALSE(GpuContext::DrawsIntoWindow());
+    EXPECT_TRUE(IsNear(Graphics::ReadScreen().At(1, 1), Color::blue));
+    EXPECT_TRUE(IsNear(Graphics::ReadScreen().At(160, 120), Color::red));
+
+    // The driver started without this window, so it shows a copy of each frame drawn in the screen's texture.
+    window_.emplace("Window test");
+    std::optional<Picture> shot;
+    ASSERT_TRUE(FramesUntil([&] {
+        shot = display_.Screenshot();
+        return std::ranges::count(shot->pixels, Color32(255, 0, 0)) > 1000;
+    }));
+    File::WriteAllBytes(BuildPath("tests/window-copied.png"), shot->EncodePng());
+    ExpectTheRedShape(*shot);
+    EXPECT_FALSE(GpuContext::DrawsIntoWindow());
+    EXPECT_FALSE(Graphics::ScreenBuffer().IsInWindow());
+    EXPECT_TRUE(IsNear(Graphics::ReadScreen().At(160, 120), Color::red));
 }
 
 TEST_F(WindowTest, TurnsTheMouseAndKeysOfTheWindowIntoInput) {

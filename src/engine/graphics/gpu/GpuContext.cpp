@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/device/Display.h"
+#include "engine/graphics/GraphicsDraw.h"
 #include "engine/graphics/gpu/Gl.h"
 
 namespace zorb {
@@ -59,6 +60,7 @@ struct Context {
     EGLContext context = EGL_NO_CONTEXT;
     EGLSurface surface = EGL_NO_SURFACE;
     bool ownsDisplay = false;
+    bool holdsScreen = false;  ///< The window's framebuffer can stand for the screen's texture.
     int id = 0;
     int maxTextureSide = 0;
     GraphicsCounters counters;
@@ -104,25 +106,11 @@ struct Context {
     void OpenOnWindow(uintptr_t window) {
         display = OpenWindowDisplay();
         if (display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) return;
-        const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
-                                           EGL_WINDOW_BIT,
-                                           EGL_RENDERABLE_TYPE,
-                                           EGL_OPENGL_ES3_BIT,
-                                           EGL_RED_SIZE,
-                                           8,
-                                           EGL_GREEN_SIZE,
-                                           8,
-                                           EGL_BLUE_SIZE,
-                                           8,
-                                           EGL_NONE};
-        std::array<EGLConfig, 64> configs{};
-        EGLint count = 0;
-        if (!eglChooseConfig(display, configAttributes, configs.data(), configs.size(), &count)) count = 0;
-        // The window's visual decides which configuration fits it.
-        for (EGLint index = 0; index < count && surface == EGL_NO_SURFACE; ++index) {
-            surface = eglCreateWindowSurface(display, configs[index], window, nullptr);
-            if (surface != EGL_NO_SURFACE) context = CreateContext(configs[index]);
-        }
+        // Best, a framebuffer that can hold the screen itself: alpha, depth and stencil as the screen's
+        // texture has them, and a picture that outlasts the swap for cameras that draw over the last frame.
+        // Otherwise any that draws into the window, with the screen copied into it each frame.
+        holdsScreen = OpenSurface(window, true);
+        if (surface == EGL_NO_SURFACE) OpenSurface(window, false);
         EGLint error = context == EGL_NO_CONTEXT ? eglGetError() : EGL_SUCCESS;
         if (context != EGL_NO_CONTEXT && !eglMakeCurrent(display, surface, surface, context)) {
             error = eglGetError();
@@ -136,11 +124,51 @@ struct Context {
             ReleaseWindow();
             eglTerminate(display);
             display = EGL_NO_DISPLAY;
+            holdsScreen = false;
             return;
         }
         ownsDisplay = true;
+        if (holdsScreen && !eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED))
+            holdsScreen = false;
         // The frame loop paces the frames.
         eglSwapInterval(display, 0);
+    }
+
+    /// A surface on the first configuration that fits the window, and a context on it. Whether one was made.
+    bool OpenSurface(uintptr_t window, bool likeTheScreen) {
+        std::vector<EGLint> attributes = {EGL_SURFACE_TYPE,    EGL_WINDOW_BIT,
+                                          EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
+                                          EGL_RED_SIZE,        8,
+                                          EGL_GREEN_SIZE,      8,
+                                          EGL_BLUE_SIZE,       8};
+        if (likeTheScreen) {
+            attributes[1] |= EGL_SWAP_BEHAVIOR_PRESERVED_BIT;
+            attributes.insert(attributes.end(),
+                              {EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8, EGL_SAMPLES, 0});
+        }
+        attributes.push_back(EGL_NONE);
+        std::array<EGLConfig, 64> configs{};
+        EGLint count = 0;
+        if (!eglChooseConfig(display, attributes.data(), configs.data(), configs.size(), &count)) count = 0;
+        // The window's visual decides which configuration fits it.
+        for (EGLint index = 0; index < count && surface == EGL_NO_SURFACE; ++index) {
+            if (likeTheScreen && !HasScreenBuffers(configs[index])) continue;
+            surface = eglCreateWindowSurface(display, configs[index], window, nullptr);
+            if (surface != EGL_NO_SURFACE) context = CreateContext(configs[index]);
+        }
+        return surface != EGL_NO_SURFACE;
+    }
+
+    /// Exactly the screen texture's 8 bits a channel and 24 of depth with 8 of stencil: the screen's
+    /// picture moves between the two by plain copies.
+    bool HasScreenBuffers(EGLConfig config) const {
+        const auto is = [&](EGLint attribute, EGLint wanted) {
+            EGLint value = 0;
+            return eglGetConfigAttrib(display, config, attribute, &value) && value == wanted;
+        };
+        return is(EGL_RED_SIZE, 8) && is(EGL_GREEN_SIZE, 8) && is(EGL_BLUE_SIZE, 8) &&
+               is(EGL_ALPHA_SIZE, 8) && is(EGL_DEPTH_SIZE, 24) && is(EGL_STENCIL_SIZE, 8) &&
+               is(EGL_SAMPLES, 0);
     }
 
     EGLContext CreateContext(EGLConfig config) const {
@@ -164,6 +192,7 @@ struct Context {
         if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
         eglDestroySurface(display, surface);
         surface = EGL_NO_SURFACE;
+        holdsScreen = false;
     }
 };
 
@@ -179,7 +208,11 @@ void GpuContext::Require() {
         Context& made = *context;
         if (made.surface != EGL_NO_SURFACE)
             Display::Closing() += [] {
-                if (Context* live = context.IfMade()) live->ReleaseWindow();
+                Context* live = context.IfMade();
+                if (!live) return;
+                // The screen's picture leaves the window's framebuffer before that goes.
+                Guarded(TakeScreenOutOfWindow);
+                live->ReleaseWindow();
             };
     } catch (const Error& error) {
         *failure = error;
@@ -204,6 +237,15 @@ int GpuContext::MaxTextureSide() {
 bool GpuContext::DrawsIntoWindow() {
     const Context* live = context.IfMade();
     return live && live->surface != EGL_NO_SURFACE;
+}
+
+bool GpuContext::WindowHoldsScreen(int width, int height) {
+    const Context* live = context.IfMade();
+    if (!live || !live->holdsScreen) return false;
+    EGLint surfaceWidth = 0, surfaceHeight = 0;
+    return eglQuerySurface(live->display, live->surface, EGL_WIDTH, &surfaceWidth) &&
+           eglQuerySurface(live->display, live->surface, EGL_HEIGHT, &surfaceHeight) &&
+           surfaceWidth == width && surfaceHeight == height;
 }
 
 void GpuContext::Finish() {

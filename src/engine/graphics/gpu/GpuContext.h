@@ -24,6 +24,10 @@ public:
     /// Whether frames are shown by drawing into the window and swapping, rather than through a copy.
     static bool DrawsIntoWindow();
 
+    /// Whether the window's own framebuffer can hold a screen of that size, with the depth and stencil of the
+    /// screen's texture, keeping its picture across a swap: then the screen is drawn straight into it.
+    static bool WindowHoldsScreen(int width, int height);
+
     /// Waits until the driver has carried out every command given so far.
     static void Finish();
 
