@@ -20,6 +20,7 @@
 #include "engine/device/Window.h"
 #include "engine/device/java/DesktopDevice.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDraw.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/imgui/Gui.h"
 #include "engine/navigation/NavMesh.h"
@@ -198,6 +199,8 @@ int Play(const RunCommand& command, ApplicationSettings settings, FrameLoopSetti
     while (!stopSignal && frames.Step()) {
     }
     if (command.screenshot) Guarded([&] { SaveScreenshot(*command.screenshot); });
+    // Nothing draws after this: the window may close without keeping the last picture.
+    ReleaseScreen();
     const Ref<Client_Main> last = Client_Main::Instance();
     if (last && last->ShownAlert()) return exitFatalAlert;
     if (stopSignal) return 128 + stopSignal;

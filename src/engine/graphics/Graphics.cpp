@@ -343,6 +343,10 @@ void TakeScreenOutOfWindow() {
     if (live && live->screen) live->screen->SetInWindow(false);
 }
 
+void ReleaseScreen() {
+    if (GraphicsState* live = state.IfMade()) live->screen = nullptr;
+}
+
 void SetDrawValuesProvider(DrawValuesProvider provider) {
     state->drawValues = std::move(provider);
 }

@@ -40,6 +40,10 @@ void PresentScreen();
 /// closes.
 void TakeScreenOutOfWindow();
 
+/// Lets the screen go at the end of a run, so that the window closing after it moves no picture out (which
+/// would make the screen's texture and depth, the whole size of the screen each, just before the end).
+void ReleaseScreen();
+
 /// Kept with its memory from frame to frame, so that queuing a draw allocates nothing once it has run.
 const std::vector<QueuedMesh>& QueuedMeshes();
 
