@@ -14,12 +14,21 @@
 namespace zorb {
 namespace {
 
-// Reads the program's own map of memory a few frames in, and says which of the libraries it has loaded.
-constexpr std::string_view reportLibraries = R"(
-local libraries = {
-    "libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",
-    "libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",
-}
+// SDL and the window system's and sound server's libraries it brings wait for a window or a sound device,
+// libcurl for a transfer. The others are linked into the program from their archives, except in the shared
+// build that the sanitizers use.
+constexpr std::string_view lazyLibraries =
+    R"("libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",)";
+#ifdef ZORB_SHARED_LIBRARIES
+constexpr std::string_view linkedLibraries = "";
+#else
+constexpr std::string_view linkedLibraries =
+    R"("libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",)";
+#endif
+
+// Reads the program's own map of memory a few frames in, and says which of those libraries it has loaded.
+const std::string reportLibraries =
+    "local libraries = {" + std::string(lazyLibraries) + std::string(linkedLibraries) + R"(}
 
 function ReportLibraries()
     local maps = io.open("/proc/self/maps"):read("*a")
@@ -43,9 +52,7 @@ protected:
     GameFolder folder;
 };
 
-// SDL and the window system's and sound server's libraries it brings wait for a window or a sound device,
-// libcurl for a transfer; the rest are linked into the program itself. (The GL driver brings the window
-// system's own client libraries, headless too.)
+// (The GL driver brings the window system's own client libraries, headless too.)
 TEST_F(LazyLibraryTest, AHeadlessEmptyGameMapsNoneOfThem) {
     folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
     folder.game.Write("Lua/LuaLogic/Main.lua", R"(
