@@ -46,8 +46,12 @@ constexpr std::string_view manifestFile = "application.json";
 std::atomic<int> stopSignal = 0;
 bool restartRequested = false;
 
+/// The first asks the frames to stop after the current one. A script that never returns keeps the program
+/// from getting there, so the second, of either kind, is left to end it at once.
 void OnStopSignal(int signal) {
     stopSignal = signal;
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
 }
 
 std::string Absolute(const std::string& path) {

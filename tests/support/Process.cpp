@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/base/Error.h"
@@ -74,6 +76,19 @@ void Process::Kill() {
     if (status_) return;
     kill(-id_, SIGKILL);
     Reap(std::numeric_limits<int>::max());
+}
+
+void Process::Signal(int signal) const {
+    if (!status_) kill(id_, signal);
+}
+
+bool Process::Catches(int signal) const {
+    std::ifstream status(fmt::format("/proc/{}/status", id_));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
 }
 
 bool Process::Reap(int milliseconds) {

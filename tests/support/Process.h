@@ -35,6 +35,12 @@ public:
     Result Wait(int seconds = 200);
     void Kill();
 
+    /// Sends it the signal, and it alone.
+    void Signal(int signal) const;
+
+    /// Whether it has a handler of its own for the signal, as the system reports.
+    bool Catches(int signal) const;
+
 private:
     /// Waits that long for its end; true once it has ended.
     bool Reap(int milliseconds);

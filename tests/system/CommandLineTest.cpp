@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "support/Paths.h"
 #include "system/GameFolder.h"
 
 namespace zorb {
@@ -60,6 +65,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"PackNothing", {"pack", "GAME/nowhere", "GAME/out.bundle"}, "does not exist"},
         BadLine{"PackOnePath", {"pack", "GAME"}, "the folder to pack and the bundle"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stop signal lets the frame end and the run close as it should; a script that never returns keeps it from
+// getting there, so a second signal ends the program at once.
+TEST(StopSignalTest, ASecondEndsAGameStuckInAScript) {
+    GameFolder folder;
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount == 3 then print("stuck") while true do end end
+    end)
+end
+)");
+    Process game({BuildPath("zorb"), "run", folder.game.Root(), "--loose", "--data", folder.data.Root(),
+                  "--headless", "--fixed-step"});
+    ASSERT_TRUE(game.WaitForOutput("stuck")) << game.Output();
+    ASSERT_TRUE(game.Catches(SIGTERM));
+    game.Signal(SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (game.Catches(SIGTERM) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_FALSE(game.Catches(SIGTERM)) << "the program keeps its handler after the first signal";
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(20).status, 128 + SIGTERM);
+}
 
 }  // namespace
 }  // namespace zorb

@@ -2,22 +2,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
+#include "support/Paths.h"
 #include "support/VirtualDisplay.h"
 #include "system/GameFolder.h"
 
 namespace zorb {
 namespace {
 
-// Reads the program's own map of memory a few frames in, and says which of the libraries it has loaded.
-constexpr std::string_view reportLibraries = R"(
-local libraries = {
-    "libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",
-    "libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",
-}
+// SDL and the window system's and sound server's libraries it brings wait for a window or a sound device,
+// libcurl for a transfer. The others are linked into the program from their archives, except in the shared
+// build that the sanitizers use.
+constexpr std::string_view lazyLibraries =
+    R"("libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",)";
+#ifdef ZORB_SHARED_LIBRARIES
+constexpr std::string_view linkedLibraries = "";
+#else
+constexpr std::string_view linkedLibraries =
+    R"("libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",)";
+#endif
+
+// Reads the program's own map of memory a few frames in, and says which of those libraries it has loaded.
+const std::string reportLibraries =
+    "local libraries = {" + std::string(lazyLibraries) + std::string(linkedLibraries) + R"(}
 
 function ReportLibraries()
     local maps = io.open("/proc/self/maps"):read("*a")
@@ -41,9 +52,7 @@ protected:
     GameFolder folder;
 };
 
-// SDL and the window system's and sound server's libraries it brings wait for a window or a sound device,
-// libcurl for a transfer; the rest are linked into the program itself. (The GL driver brings the window
-// system's own client libraries, headless too.)
+// (The GL driver brings the window system's own client libraries, headless too.)
 TEST_F(LazyLibraryTest, AHeadlessEmptyGameMapsNoneOfThem) {
     folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
     folder.game.Write("Lua/LuaLogic/Main.lua", R"(
@@ -103,6 +112,66 @@ end
     const Bytes played = File::ReadAllBytes(folder.data / "speaker.raw");
     const std::span samples(reinterpret_cast<const float*>(played.data()), played.size() / sizeof(float));
     EXPECT_NEAR(std::ranges::count(samples, 0.25f), 2 * AudioOutput::frequency / 10, 8);
+}
+
+/// The program run with the library of the given file name hidden behind an empty file, in a mount namespace
+/// of its own, as on a machine without its package; none where the machine lets no user make one.
+std::optional<Process::Result> RunWithout(const std::string& library,
+                                          const std::vector<std::string>& options) {
+    if (Process::Run({"unshare", "-rm", "true"}).status != 0) return std::nullopt;
+    // The name is the script's first argument; the program and its options follow.
+    constexpr const char* hide = R"sh(
+mount --bind /dev/null "$(ldconfig -p | awk -v name="$1" '$1 == name { print $NF; exit }')" && shift && exec "$@"
+)sh";
+    std::vector<std::string> command = {"unshare", "-rm", "sh", "-c", hide, "sh", library, BuildPath("zorb")};
+    command.insert(command.end(), options.begin(), options.end());
+    return Process::Run(command);
+}
+
+// Without libcurl a transfer fails with the library and its package named, and the frames go on; without SDL
+// the program says that no window opens, and why, rather than aborting.
+TEST_F(LazyLibraryTest, AMissingLibraryIsNamedWithItsPackage) {
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    local page = Engine.Networking.WebRequest.Get("https://127.0.0.1:1/page.txt")
+    page:SendWebRequest()
+    Frame.onUpdate:Add(function()
+        if page.isDone then
+            print("failed: " .. page.error)
+            local frame = Engine.Time.frameCount
+            Frame.onUpdate:Add(function()
+                if Engine.Time.frameCount == frame + 3 then print("went on") Engine.Application.Quit(0) end
+            end)
+            page = {}
+        end
+    end)
+end
+)");
+    const std::vector<std::string> game = {
+        "run",          folder.game.Root(), "--loose", "--data", folder.data.Root(),
+        "--fixed-step", "--frames",         "200"};
+    std::vector<std::string> headless = game;
+    headless.push_back("--headless");
+    const auto transfer = RunWithout("libcurl.so.4", headless);
+    if (!transfer) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(transfer->status, 0) << transfer->output;
+    EXPECT_THAT(transfer->output,
+                testing::HasSubstr("failed: a transfer needs the library libcurl.so.4, which "
+                                   "cannot be loaded ("));
+    EXPECT_THAT(transfer->output, testing::HasSubstr("): install the package libcurl4\nwent on\n"));
+
+    std::vector<std::string> windowed = game;
+    windowed.insert(windowed.end(), {"--size", "64x48"});
+    const auto window = RunWithout("libSDL2-2.0.so.0", windowed);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->status, 2) << window->output;
+    EXPECT_THAT(window->output,
+                testing::HasSubstr("zorb run: no window can be opened (a window or the battery's "
+                                   "level needs the library libSDL2-2.0.so.0, which cannot be "
+                                   "loaded ("));
+    EXPECT_THAT(window->output,
+                testing::HasSubstr("): install the package libsdl2-2.0-0); run with --headless"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr const char* sdlFile = "libSDL2-2.0.so.0";
 }  // namespace
 
 const SdlVideo& SdlVideo::Get() {
-    static const LibraryFunctions<SdlVideo> functions("the window and the battery level", sdlFile,
+    static const LibraryFunctions<SdlVideo> functions("a window or the battery's level", sdlFile,
                                                       "libsdl2-2.0-0",
                                                       [](const SharedLibrary& sdl, SdlVideo& table) {
 #define ZORB_FIND(name) sdl.Find("SDL_" #name, table.name);

@@ -101,7 +101,10 @@ struct Window::Parts {
     }
 };
 
-Window::Window(std::string title) : parts_(std::make_unique<Parts>()) {
+Window::Window(std::string title) {
+    // Without SDL there is nothing for the parts to close: its absence is thrown before they are made.
+    SdlVideo::Get();
+    parts_ = std::make_unique<Parts>();
     if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const std::string reason = Sdl().GetError();
         Close();
