@@ -62,8 +62,7 @@ struct GraphicsState {
             DrawIntoWindow(*display);
             return;
         }
-        if (shown.empty())
-            Log::Info("the window shows a copy of each frame: the driver started before it opened");
+        if (shown.empty()) Log::Info("the window shows a copy of each frame, read back from the driver");
         shown.resize(static_cast<size_t>(screen->Width()) * screen->Height());
         glReadPixels(0, 0, screen->Width(), screen->Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
         display->Show(shown, screen->Width(), screen->Height());

@@ -105,7 +105,15 @@ struct Context {
     /// Leaves no context when the driver cannot draw into that window, which then shows a copy.
     void OpenOnWindow(uintptr_t window) {
         display = OpenWindowDisplay();
-        if (display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) return;
+        if (display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) {
+            Log::Warning(
+                "the driver cannot reach the window's display (EGL error {:#x}), so the window shows a "
+                "copy of each frame",
+                eglGetError());
+            if (display != EGL_NO_DISPLAY) eglTerminate(display);
+            display = EGL_NO_DISPLAY;
+            return;
+        }
         // Best, a framebuffer that can hold the screen itself: alpha, depth and stencil as the screen's
         // texture has them, and a picture that outlasts the swap for cameras that draw over the last frame.
         // Otherwise any that draws into the window, with the screen copied into it each frame.
