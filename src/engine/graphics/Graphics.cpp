@@ -252,10 +252,12 @@ IndexRange RangeOf(const DrawCall& call) {
     return range;
 }
 
-/// Whether a pass would draw otherwise than with no depth and stencil buffers at all: whether it writes
-/// either, tests stencil, or tests depth by a comparison that fails against the cleared depth.
-bool UsesDepthBuffer(const PassState& pass, std::span<const ShaderValues* const> values) {
+/// Whether a pass would draw otherwise than with no depth and stencil buffers at all: whether it tests
+/// stencil, writes depth, or tests depth by a comparison that fails against the cleared depth. A full-screen
+/// pass does neither of the last two.
+bool UsesDepthBuffer(const PassState& pass, std::span<const ShaderValues* const> values, bool fullScreen) {
     if (pass.stencil) return true;
+    if (fullScreen) return false;
     const StateReader read(values);
     const GLenum test = GlComparison(read(pass.depthTest));
     return read(pass.depthWrite) != 0 || (test != GL_ALWAYS && test != GL_LEQUAL);
@@ -263,13 +265,13 @@ bool UsesDepthBuffer(const PassState& pass, std::span<const ShaderValues* const>
 
 /// Before a draw that uses the screen's depth or stencil, a window made without them gets them. Until then
 /// the screen holds them at their cleared values, which no draw could tell apart from none.
-void RequireScreenDepth(const PassState& pass, std::span<const ShaderValues* const> values) {
+void RequireScreenDepth(const PassState& pass, std::span<const ShaderValues* const> values, bool fullScreen) {
     const RenderTarget& target = state->target;
     RenderTexture* const screen = state->screen.Get();
     const RenderTexture* const owner = target.depth ? target.depth.Get() : target.texture.Get();
     if (!screen || (owner && owner != screen)) return;
     const bool given = !screen->IsInWindow() || GpuContext::WindowHasDepth();
-    if ((state->screenDepthUsed && given) || !UsesDepthBuffer(pass, values)) return;
+    if ((state->screenDepthUsed && given) || !UsesDepthBuffer(pass, values, fullScreen)) return;
     state->screenDepthUsed = true;
     if (given) return;
     // The picture waits in the screen's texture while the window's framebuffer is made again.
@@ -294,7 +296,7 @@ void DrawPass(const DrawCall& call, Material& material, ShaderPass& pass, IndexR
         definition = &error.GetShader()->Definition();
         if (!program) return;
     }
-    if (!fullScreen) RequireScreenDepth(pass.state, values);
+    RequireScreenDepth(pass.state, values, fullScreen);
     ApplyState(pass.state, values, fullScreen);
     const auto& camera = state->passCamera;
     DrawInputs inputs{
