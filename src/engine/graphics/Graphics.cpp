@@ -263,20 +263,28 @@ bool UsesDepthBuffer(const PassState& pass, std::span<const ShaderValues* const>
     return read(pass.depthWrite) != 0 || (test != GL_ALWAYS && test != GL_LEQUAL);
 }
 
-/// Before a draw that uses the screen's depth or stencil, a window made without them gets them. Until then
-/// the screen holds them at their cleared values, which no draw could tell apart from none.
-void RequireScreenDepth(const PassState& pass, std::span<const ShaderValues* const> values, bool fullScreen) {
+/// Before a draw that uses the depth and stencil it draws with, they are made: a render texture's at the
+/// first such draw, and a window's, where it was made without them, by making its surface again. Until then
+/// they hold their cleared values, which no draw could tell apart from none.
+void RequireDepth(const PassState& pass, std::span<const ShaderValues* const> values, bool fullScreen) {
     const RenderTarget& target = state->target;
-    RenderTexture* const screen = state->screen.Get();
-    const RenderTexture* const owner = target.depth ? target.depth.Get() : target.texture.Get();
-    if (!screen || (owner && owner != screen)) return;
-    const bool given = !screen->IsInWindow() || GpuContext::WindowHasDepth();
-    if ((state->screenDepthUsed && given) || !UsesDepthBuffer(pass, values, fullScreen)) return;
-    state->screenDepthUsed = true;
-    if (given) return;
-    // The picture waits in the screen's texture while the window's framebuffer is made again.
-    screen->SetInWindow(false);
-    if (GpuContext::GiveWindowDepth()) screen->SetInWindow(true);
+    RenderTexture* const owner = target.depth     ? target.depth.Get()
+                                 : target.texture ? target.texture.Get()
+                                                  : state->screen.Get();
+    if (!owner) return;
+    const bool screen = owner == state->screen.Get();
+    const bool made = owner->IsInWindow() ? GpuContext::WindowHasDepth() : !owner->DepthWaits();
+    if ((made && (!screen || state->screenDepthUsed)) || !UsesDepthBuffer(pass, values, fullScreen)) return;
+    // The window must have them too wherever the screen goes into it from now on.
+    if (screen) state->screenDepthUsed = true;
+    if (made) return;
+    if (owner->IsInWindow()) {
+        // The picture waits in the screen's texture while the window's framebuffer is made again.
+        owner->SetInWindow(false);
+        if (GpuContext::GiveWindowDepth()) owner->SetInWindow(true);
+    } else {
+        owner->RequireDepth();
+    }
     BindActiveTarget();
 }
 
@@ -296,7 +304,7 @@ void DrawPass(const DrawCall& call, Material& material, ShaderPass& pass, IndexR
         definition = &error.GetShader()->Definition();
         if (!program) return;
     }
-    RequireScreenDepth(pass.state, values, fullScreen);
+    RequireDepth(pass.state, values, fullScreen);
     ApplyState(pass.state, values, fullScreen);
     const auto& camera = state->passCamera;
     DrawInputs inputs{
