@@ -29,6 +29,13 @@ target_include_directories(curl_headers SYSTEM INTERFACE ${curl_INCLUDE_DIRS})
 # system's and the sound server's libraries.
 add_library(sdl_headers INTERFACE)
 target_include_directories(sdl_headers SYSTEM INTERFACE ${sdl_INCLUDE_DIRS})
+# libzip too, when the first archive is read or written.
+add_library(zip_headers INTERFACE)
+target_include_directories(zip_headers SYSTEM INTERFACE ${zip_INCLUDE_DIRS})
+# meshoptimizer too, when the first model compressed by it is read.
+add_library(meshopt_headers INTERFACE)
+target_include_directories(meshopt_headers SYSTEM INTERFACE
+    $<TARGET_PROPERTY:meshoptimizer::meshoptimizer,INTERFACE_INCLUDE_DIRECTORIES>)
 # fmt has no archive in Debian: its compiled part is built from its headers into engine/base.
 add_library(fmt_headers INTERFACE)
 target_include_directories(fmt_headers SYSTEM INTERFACE ${fmt_INCLUDE_DIRS})
