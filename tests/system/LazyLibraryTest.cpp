@@ -15,11 +15,12 @@ namespace zorb {
 namespace {
 
 // SDL and the window system's and sound server's libraries it brings wait for a window or a sound device,
-// libcurl for a transfer, the physics solver and Bullet for a collider or a body. The others are linked into
-// the program from their archives, except in the shared build that the sanitizers use.
+// libcurl for a transfer, the physics solver and Bullet for a collider or a body, the navigation library with
+// Recast and Detour for a nav mesh. The others are linked into the program from their archives, except in the
+// shared build that the sanitizers use.
 constexpr std::string_view lazyLibraries =
     R"("libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",)"
-    R"("libzorb_bullet", "libBullet", "libLinearMath",)";
+    R"("libzorb_bullet", "libBullet", "libLinearMath", "libzorb_recast", "libRecast", "libDetour",)";
 #ifdef ZORB_SHARED_LIBRARIES
 constexpr std::string_view linkedLibraries = "";
 #else
@@ -111,6 +112,7 @@ end
     EXPECT_THAT(Mapped({0, output.substr(placed)}),
                 testing::IsSupersetOf({"libzorb_bullet", "libBullet", "libLinearMath"}))
         << output;
+    EXPECT_THAT(Mapped({0, output.substr(placed)}), testing::Not(testing::Contains("libRecast"))) << output;
     // Ten frames of a thirtieth of a second, falling freely from 3 m.
     float height = 0, speed = 0;
     ASSERT_EQ(std::sscanf(output.c_str() + placed, "falling at %f, %f", &height, &speed), 2) << output;
@@ -118,6 +120,54 @@ end
     EXPECT_NEAR(speed, -9.81f * 0.3f, 0.2f) << output;
     EXPECT_THAT(output, testing::HasSubstr("rests at 0.50"));
     EXPECT_THAT(output, testing::HasSubstr("asleep true, ray meets Crate at 1.000"));
+}
+
+// A nav mesh that a template's surface builds as the game starts opens the navigation library, and an agent
+// that a script sends across it gets there.
+TEST_F(LazyLibraryTest, TheFirstNavMeshOpensNavigationAndAgentsWalkIt) {
+    folder.game.Write("Resources/Ground.template",
+                      R"({"name": "Ground", "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]})");
+    folder.game.Write(
+        "Resources/Surface.template",
+        R"({"name": "Surface", "components": [{"type": "NavMeshSurface", "agentRadius": 0.25}]})");
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    ReportLibraries()
+    Engine.Resources.Load("Ground.template"):Instantiate().transform.position = Vector3.New(0, -0.5, 0)
+    Engine.Resources.Load("Surface.template"):Instantiate()
+    local start = Engine.Time.frameCount
+    local walker, agent
+    Frame.onUpdate:Add(function()
+        local frame = Engine.Time.frameCount - start
+        if frame == 2 then
+            walker = Engine.SceneObject.New("Walker")
+            walker.transform.position = Vector3.New(-5, 0, 0)
+            agent = walker:AddComponent(Engine.Navigation.NavMeshAgent)
+            agent.speed = 5
+            print("on its way: " .. tostring(agent:SetDestination(Vector3.New(5, 0, 0))))
+        elseif frame == 120 then
+            print(string.format("walked to %.2f, %.2f left", walker.transform.position.x, agent.remainingDistance))
+            ReportLibraries()
+            Engine.Application.Quit(0)
+        end
+    end)
+end
+)");
+    const auto result = folder.Run({"--loose", "--headless", "--fixed-step", "--frames", "400"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const size_t placed = Find(result, "on its way: true");
+    ASSERT_NE(placed, std::string::npos) << result.output;
+    EXPECT_THAT(Mapped({0, result.output.substr(0, placed)}), testing::IsEmpty()) << result.output;
+    EXPECT_THAT(Mapped({0, result.output.substr(placed)}),
+                testing::IsSupersetOf({"libzorb_recast", "libRecast", "libDetour"}))
+        << result.output;
+    const size_t walked = Find(result, "walked to");
+    ASSERT_NE(walked, std::string::npos) << result.output;
+    float x = 0, left = 0;
+    ASSERT_EQ(std::sscanf(result.output.c_str() + walked, "walked to %f, %f left", &x, &left), 2);
+    EXPECT_NEAR(x, 5, 0.05f) << result.output;
+    EXPECT_LT(left, 0.05f) << result.output;
 }
 
 /// Points SDL's sound at its disk driver, a sound card whose speaker is a file, while it lives.
@@ -260,6 +310,37 @@ end
                 testing::HasSubstr("): install the package libbullet3.24; the game goes on without physics"));
     EXPECT_EQ(result->output.find("physics needs"), result->output.rfind("physics needs")) << result->output;
     EXPECT_THAT(result->output, testing::HasSubstr("went on: crate at 3.00, ray false, 0 overlaps"));
+}
+
+// Without Detour the first nav mesh fails, naming the library and its package, and the game goes on.
+TEST_F(LazyLibraryTest, WithoutDetourTheNavMeshFailsAndTheGameGoesOn) {
+    folder.game.Write("Resources/Surface.template",
+                      R"({"name": "Surface", "components": [{"type": "NavMeshSurface"}]})");
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    Engine.SceneObject.New("Ground"):AddComponent(Engine.BoxCollider).size = Vector3.New(20, 1, 20)
+    Engine.Resources.Load("Surface.template"):Instantiate()
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount == 30 then
+            local found = Engine.Navigation.NavMesh.SamplePosition(Vector3.New(0, 1, 0), 2, -1)
+            print("went on: " .. tostring(found))
+            Engine.Application.Quit(0)
+        end
+    end)
+end
+)");
+    const auto result =
+        RunWithout("libDetour.so.1", {"run", folder.game.Root(), "--loose", "--data", folder.data.Root(),
+                                      "--headless", "--fixed-step", "--frames", "100"});
+    if (!result) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(result->status, 0) << result->output;
+    EXPECT_THAT(result->output,
+                testing::HasSubstr("a nav mesh needs the library " + BuildPath("libzorb_recast.so") +
+                                   ", which cannot be loaded ("));
+    EXPECT_THAT(result->output,
+                testing::HasSubstr("libDetour.so.1: file too short): install the package librecast1"));
+    EXPECT_THAT(result->output, testing::HasSubstr("went on: false"));
 }
 
 }  // namespace

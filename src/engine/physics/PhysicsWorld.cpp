@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <filesystem>
-
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/SharedLibrary.h"
@@ -26,19 +24,8 @@ Globals globals;
 
 /// The solver library's maker of worlds, opened once a process; or why it cannot be, for every world.
 std::variant<MakePhysicsBackend, std::string> OpenSolver() {
-    // It is built beside the program; the test programs lie a folder below it.
-    std::error_code error;
-    const std::filesystem::path program =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    std::string file = solverFile;
-    for (const std::filesystem::path& folder : {program, program.parent_path()}) {
-        if (!error && std::filesystem::exists(folder / solverFile, error)) {
-            file = (folder / solverFile).string();
-            break;
-        }
-    }
     try {
-        const SharedLibrary library = SharedLibrary::Open("physics", file.c_str(), "libbullet3.24");
+        const SharedLibrary library = SharedLibrary::OpenBeside("physics", solverFile, "libbullet3.24");
         MakePhysicsBackend make = nullptr;
         library.Find("ZorbMakePhysicsBackend", make);
         return make;
