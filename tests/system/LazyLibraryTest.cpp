@@ -16,16 +16,19 @@ namespace {
 
 // SDL and the window system's and sound server's libraries it brings wait for a window or a sound device,
 // libcurl for a transfer, the physics solver and Bullet for a collider or a body, the navigation library with
-// Recast and Detour for a nav mesh. The others are linked into the program from their archives, except in the
-// shared build that the sanitizers use.
+// Recast and Detour for a nav mesh, libzip (and the compression libraries it brings) for an archive,
+// meshoptimizer for a model compressed by it; fmt is built into the program. The others are linked into the
+// program from their archives, except in the shared build that the sanitizers use.
 constexpr std::string_view lazyLibraries =
     R"("libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",)"
-    R"("libzorb_bullet", "libBullet", "libLinearMath", "libzorb_recast", "libRecast", "libDetour",)";
+    R"("libzorb_bullet", "libBullet", "libLinearMath", "libzorb_recast", "libRecast", "libDetour",)"
+    R"("libzip", "libbz2", "libmeshoptimizer", "libfmt",)";
 #ifdef ZORB_SHARED_LIBRARIES
 constexpr std::string_view linkedLibraries = "";
 #else
 constexpr std::string_view linkedLibraries =
-    R"("libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",)";
+    R"("libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",)"
+    R"( "libssl.so", "libcrypto.so",)";
 #endif
 
 // Reads the program's own map of memory a few frames in, and says which of those libraries it has loaded.
@@ -168,6 +171,39 @@ end
     ASSERT_EQ(std::sscanf(result.output.c_str() + walked, "walked to %f, %f left", &x, &left), 2);
     EXPECT_NEAR(x, 5, 0.05f) << result.output;
     EXPECT_LT(left, 0.05f) << result.output;
+}
+
+// A game that opens an asset package, made by the zip tool, has the program open libzip then and read it;
+// what it packs with the archive helper is a zip that the tool reads back.
+TEST_F(LazyLibraryTest, AnArchiveOpensLibzipWhenFirstRead) {
+    folder.game.Write("pack/notes.txt", "packed notes");
+    ASSERT_EQ(Process::Run({"zip", "-q", "-r", "../pack.zip", "notes.txt"}, folder.game / "pack").status, 0);
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount ~= 3 then return end
+        ReportLibraries()
+        print("before the archive")
+        local root = Engine.Application.streamingAssetsPath
+        local bundle = Engine.AssetBundle.LoadFromFile(root .. "/pack.zip")
+        print("read: " .. bundle:LoadAsset("notes").text)
+        ZipHelper.ZipFile(root .. "/pack/notes.txt", "again/notes.txt", root .. "/again.zip", 9)
+        ReportLibraries()
+        Engine.Application.Quit(0)
+    end)
+end
+)");
+    const auto result = folder.Run({"--loose", "--headless", "--frames", "10"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const size_t opened = Find(result, "before the archive\n");
+    ASSERT_NE(opened, std::string::npos) << result.output;
+    EXPECT_THAT(result.output.substr(0, opened), testing::Not(testing::HasSubstr("\nmapped libzip")));
+    EXPECT_THAT(result.output.substr(opened), testing::HasSubstr("read: packed notes\n"));
+    EXPECT_THAT(result.output.substr(opened), testing::HasSubstr("\nmapped libzip\n"));
+    const auto unpacked = Process::Run({"unzip", "-p", folder.game / "again.zip", "again/notes.txt"});
+    EXPECT_EQ(unpacked.status, 0) << unpacked.output;
+    EXPECT_EQ(unpacked.output, "packed notes");
 }
 
 /// Points SDL's sound at its disk driver, a sound card whose speaker is a file, while it lives.
@@ -341,6 +377,34 @@ end
     EXPECT_THAT(result->output,
                 testing::HasSubstr("libDetour.so.1: file too short): install the package librecast1"));
     EXPECT_THAT(result->output, testing::HasSubstr("went on: false"));
+}
+
+// Without libzip an asset package is not loaded, for the reason and the package named in the log, and the
+// frames go on.
+TEST_F(LazyLibraryTest, AMissingArchiveLibraryIsNamedWithItsPackage) {
+    folder.game.Write("pack/notes.txt", "packed notes");
+    ASSERT_EQ(Process::Run({"zip", "-q", "-r", "../pack.zip", "notes.txt"}, folder.game / "pack").status, 0);
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    local bundle = Engine.AssetBundle.LoadFromFile(Engine.Application.streamingAssetsPath .. "/pack.zip")
+    print("bundle: " .. tostring(bundle))
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount == 3 then print("went on") Engine.Application.Quit(0) end
+    end)
+end
+)");
+    const auto result =
+        RunWithout("libzip.so.4", {"run", folder.game.Root(), "--loose", "--data", folder.data.Root(),
+                                   "--headless", "--fixed-step", "--frames", "200"});
+    if (!result) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(result->status, 0) << result->output;
+    EXPECT_THAT(result->output,
+                testing::HasSubstr("The asset bundle cannot be loaded: a zip archive needs the "
+                                   "library libzip.so.4, which cannot be loaded ("));
+    EXPECT_THAT(result->output, testing::HasSubstr("): install the package libzip4"));
+    EXPECT_THAT(result->output, testing::HasSubstr("bundle: nil\n"));
+    EXPECT_THAT(result->output, testing::HasSubstr("went on\n"));
 }
 
 }  // namespace
