@@ -169,7 +169,7 @@ const Figure windowedStart([] {
     }
     ReportAtMost("Its own code resident by its exit after that frame, to all its code",
                  Median(resident) / Median(mapped),
-                 fmt::format("{:.1f} MiB of {:.1f} MiB", Median(resident), Median(mapped)), CODE_BOUND, "times");
+                 fmt::format("{:.1f} MiB of {:.1f} MiB", Median(resident), Median(mapped)), 0.4, "times");
 });
 
 const Figure headlessStart([] {
