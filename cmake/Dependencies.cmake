@@ -29,14 +29,23 @@ target_include_directories(curl_headers SYSTEM INTERFACE ${curl_INCLUDE_DIRS})
 # system's and the sound server's libraries.
 add_library(sdl_headers INTERFACE)
 target_include_directories(sdl_headers SYSTEM INTERFACE ${sdl_INCLUDE_DIRS})
+# libzip too, when the first archive is read or written.
+add_library(zip_headers INTERFACE)
+target_include_directories(zip_headers SYSTEM INTERFACE ${zip_INCLUDE_DIRS})
+# meshoptimizer too, when the first model compressed by it is read.
+add_library(meshopt_headers INTERFACE)
+target_include_directories(meshopt_headers SYSTEM INTERFACE
+    $<TARGET_PROPERTY:meshoptimizer::meshoptimizer,INTERFACE_INCLUDE_DIRECTORIES>)
+# fmt has no archive in Debian: its compiled part is built from its headers into engine/base.
+add_library(fmt_headers INTERFACE)
+target_include_directories(fmt_headers SYSTEM INTERFACE ${fmt_INCLUDE_DIRS})
 
 # re2 asks for an older language level than ours, and SDL for a macro that would void the precompiled header.
 set_property(TARGET PkgConfig::re2 PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 # Where Debian ships a library's static archive, the program links that: the loader then neither maps nor
 # relocates the library at start, and the linker takes only the members that the program calls. A shared
-# build keeps the shared forms, since those archives are not position-independent. OpenSSL stays shared: libzip
-# brings its shared library in any case, and a second copy in the program would only add to both.
+# build keeps the shared forms, since those archives are not position-independent.
 function(zorb_link_archives target)
     set(archives)
     foreach(name IN LISTS ARGN)
@@ -53,6 +62,7 @@ if(NOT ZORB_SHARED_LIBRARIES)
     zorb_link_archives(PkgConfig::freetype freetype png16 brotlidec brotlicommon z)
     zorb_link_archives(PkgConfig::luajit luajit-5.1)
     zorb_link_archives(PkgConfig::zlib z)
+    zorb_link_archives(PkgConfig::openssl ssl crypto)
     zorb_link_archives(PkgConfig::stb stb)
     zorb_link_archives(PkgConfig::imgui imgui stb)
     set(DRACO_LIBRARY draco::draco_static)

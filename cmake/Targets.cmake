@@ -44,16 +44,25 @@ function(zorb_library folder)
 endfunction()
 
 # zorb_embed_folder(<target> <source> <folder>)
-# Zips the folder for the source file, which includes the archive named by ZORB_EMBEDDED_ARCHIVE.
+# Lists the folder's files for the source file, which includes the list named by ZORB_BUILT_IN_FILES and links
+# each file in as it stands.
 function(zorb_embed_folder target source folder)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*)
+    list(SORT files)
+    set(lines)
+    set(index 0)
+    foreach(file IN LISTS files)
+        if(file MATCHES "[\"\\\\\n]")
+            message(FATAL_ERROR "${folder}/${file}: a built-in file's name cannot hold a quote or a backslash")
+        endif()
+        string(APPEND lines "ZORB_BUILT_IN(${index}, \"${file}\", \"${folder}/${file}\")\n")
+        math(EXPR index "${index} + 1")
+    endforeach()
+    set(list ${CMAKE_CURRENT_BINARY_DIR}/${target}.inc)
+    file(CONFIGURE OUTPUT ${list} CONTENT "${lines}" @ONLY)
     list(TRANSFORM files PREPEND ${folder}/ OUTPUT_VARIABLE paths)
-    set(archive ${CMAKE_CURRENT_BINARY_DIR}/${target}.zip)
-    add_custom_command(OUTPUT ${archive}
-        COMMAND ${CMAKE_COMMAND} -E tar cf ${archive} --format=zip -- ${files}
-        WORKING_DIRECTORY ${folder} DEPENDS ${paths} COMMENT "Packing the built-in resources" VERBATIM)
-    set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS ${archive} SKIP_PRECOMPILE_HEADERS ON
-        COMPILE_DEFINITIONS ZORB_EMBEDDED_ARCHIVE="${archive}")
+    set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${paths};${list}" SKIP_PRECOMPILE_HEADERS ON
+        COMPILE_DEFINITIONS ZORB_BUILT_IN_FILES="${list}")
 endfunction()
 
 # zorb_program(<name> <folder>)

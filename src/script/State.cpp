@@ -2,11 +2,9 @@
 
 #include <fmt/ranges.h>
 
-#include "engine/assets/EmbeddedArchive.h"
+#include "engine/assets/BuiltInFiles.h"
 #include "engine/base/File.h"
-#include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
-#include "engine/base/Zip.h"
 #include "engine/scene/Component.h"
 #include "script/machine/Machine.h"
 #include "script/machine/RuntimeSupport.h"
@@ -18,17 +16,9 @@ namespace {
 
 constexpr std::string_view startScript = "zorb.lua";
 
-struct BuiltInFiles {
-    ZipReader archive{ToBytes(AsText(EmbeddedArchive()))};
-};
-
-PerRun<BuiltInFiles> builtInFiles;
-
 std::optional<Bytes> ReadBuiltIn(std::string_view path) {
-    const auto& entries = builtInFiles->archive.Entries();
-    const auto entry = std::ranges::find(entries, path, &ZipReader::Entry::name);
-    if (entry == entries.end()) return std::nullopt;
-    return builtInFiles->archive.Read(entry - entries.begin());
+    const BuiltInFile* file = FindBuiltInFile(path);
+    return file ? std::optional(Bytes(file->bytes.begin(), file->bytes.end())) : std::nullopt;
 }
 
 int RunCollector(lua_State* lua) {

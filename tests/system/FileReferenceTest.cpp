@@ -15,11 +15,10 @@
 #include <sstream>
 
 #include "app/Program.h"
-#include "engine/assets/EmbeddedArchive.h"
+#include "engine/assets/BuiltInFiles.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
-#include "engine/base/Zip.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/ShaderDefinition.h"
 #include "engine/scene/Component.h"
@@ -180,11 +179,10 @@ private:
     }
 
     static std::string Shaders() {
-        ZipReader resources{Bytes(EmbeddedArchive().begin(), EmbeddedArchive().end())};
         std::vector<std::string> names;
-        for (const ZipReader::Entry& entry : resources.Entries()) {
-            if (entry.name.starts_with("Shaders/") && entry.name.ends_with(".shader")) {
-                names.push_back(entry.name.substr(8, entry.name.size() - 8 - 7));
+        for (const BuiltInFile& file : BuiltInFiles()) {
+            if (file.path.starts_with("Shaders/") && file.path.ends_with(".shader")) {
+                names.emplace_back(file.path.substr(8, file.path.size() - 8 - 7));
             }
         }
         std::ranges::sort(names);

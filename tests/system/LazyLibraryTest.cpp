@@ -15,15 +15,20 @@ namespace zorb {
 namespace {
 
 // SDL and the window system's and sound server's libraries it brings wait for a window or a sound device,
-// libcurl for a transfer. The others are linked into the program from their archives, except in the shared
-// build that the sanitizers use.
+// libcurl for a transfer, the physics solver and Bullet for a collider or a body, the navigation library with
+// Recast and Detour for a nav mesh, libzip (and the compression libraries it brings) for an archive,
+// meshoptimizer for a model compressed by it; fmt is built into the program. The others are linked into the
+// program from their archives, except in the shared build that the sanitizers use.
 constexpr std::string_view lazyLibraries =
-    R"("libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",)";
+    R"("libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",)"
+    R"("libzorb_bullet", "libBullet", "libLinearMath", "libzorb_recast", "libRecast", "libDetour",)"
+    R"("libzip", "libbz2", "libmeshoptimizer", "libfmt",)";
 #ifdef ZORB_SHARED_LIBRARIES
 constexpr std::string_view linkedLibraries = "";
 #else
 constexpr std::string_view linkedLibraries =
-    R"("libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",)";
+    R"("libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",)"
+    R"( "libssl.so", "libcrypto.so",)";
 #endif
 
 // Reads the program's own map of memory a few frames in, and says which of those libraries it has loaded.
@@ -66,6 +71,139 @@ end
     ASSERT_EQ(result.status, 0) << result.output;
     ASSERT_NE(Find(result, "not mapped libSDL2"), std::string::npos) << result.output;
     EXPECT_THAT(Mapped(result), testing::IsEmpty()) << result.output;
+}
+
+// A crate dropped from Lua onto a floor opens the solver with the first collider, falls, lands on the floor
+// and rests there; rays then meet it. Until then nothing of physics is loaded, queries included.
+TEST_F(LazyLibraryTest, TheFirstColliderOpensPhysicsAndBodiesFallAndLand) {
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    local down = Ray.New(Vector3.New(0, 10, 0), Vector3.New(0, -1, 0))
+    print("before: " .. tostring(Engine.Physics.Raycast(down, 100)))
+    ReportLibraries()
+    local floor = Engine.SceneObject.New("Floor")
+    floor.transform.position = Vector3.New(0, -0.5, 0)
+    floor:AddComponent(Engine.BoxCollider).size = Vector3.New(20, 1, 20)
+    local crate = Engine.SceneObject.New("Crate")
+    crate.transform.position = Vector3.New(0, 3, 0)
+    crate:AddComponent(Engine.BoxCollider)
+    local body = crate:AddComponent(Engine.RigidBody)
+    Frame.onUpdate:Add(function()
+        local frame = Engine.Time.frameCount
+        if frame == 10 then
+            print(string.format("falling at %.2f, %.2f", crate.transform.position.y, body.velocity.y))
+        elseif frame == 150 then
+            local hit, info = Engine.Physics.Raycast(down, 100)
+            print(string.format("rests at %.3f, asleep %s, ray meets %s at %.3f", crate.transform.position.y,
+                tostring(body:IsSleeping()), info.collider.sceneObject.name, info.point.y))
+            ReportLibraries()
+            Engine.Application.Quit(0)
+        end
+    end)
+end
+)");
+    const auto result = folder.Run({"--loose", "--headless", "--fixed-step", "--frames", "400"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::string output = result.output;
+    const size_t placed = output.find("falling at");
+    ASSERT_NE(placed, std::string::npos) << output;
+    // Nothing was mapped before the floor and the crate; the solver and Bullet are after.
+    const auto before = Mapped({0, output.substr(0, placed)});
+    EXPECT_THAT(before, testing::IsEmpty()) << output;
+    EXPECT_THAT(output.substr(0, placed), testing::HasSubstr("before: false"));
+    EXPECT_THAT(Mapped({0, output.substr(placed)}),
+                testing::IsSupersetOf({"libzorb_bullet", "libBullet", "libLinearMath"}))
+        << output;
+    EXPECT_THAT(Mapped({0, output.substr(placed)}), testing::Not(testing::Contains("libRecast"))) << output;
+    // Ten frames of a thirtieth of a second, falling freely from 3 m.
+    float height = 0, speed = 0;
+    ASSERT_EQ(std::sscanf(output.c_str() + placed, "falling at %f, %f", &height, &speed), 2) << output;
+    EXPECT_NEAR(height, 3 - 9.81f * 0.3f * 0.3f / 2, 0.1f) << output;
+    EXPECT_NEAR(speed, -9.81f * 0.3f, 0.2f) << output;
+    EXPECT_THAT(output, testing::HasSubstr("rests at 0.50"));
+    EXPECT_THAT(output, testing::HasSubstr("asleep true, ray meets Crate at 1.000"));
+}
+
+// A nav mesh that a template's surface builds as the game starts opens the navigation library, and an agent
+// that a script sends across it gets there.
+TEST_F(LazyLibraryTest, TheFirstNavMeshOpensNavigationAndAgentsWalkIt) {
+    folder.game.Write("Resources/Ground.template",
+                      R"({"name": "Ground", "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]})");
+    folder.game.Write(
+        "Resources/Surface.template",
+        R"({"name": "Surface", "components": [{"type": "NavMeshSurface", "agentRadius": 0.25}]})");
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    ReportLibraries()
+    Engine.Resources.Load("Ground.template"):Instantiate().transform.position = Vector3.New(0, -0.5, 0)
+    Engine.Resources.Load("Surface.template"):Instantiate()
+    local start = Engine.Time.frameCount
+    local walker, agent
+    Frame.onUpdate:Add(function()
+        local frame = Engine.Time.frameCount - start
+        if frame == 2 then
+            walker = Engine.SceneObject.New("Walker")
+            walker.transform.position = Vector3.New(-5, 0, 0)
+            agent = walker:AddComponent(Engine.Navigation.NavMeshAgent)
+            agent.speed = 5
+            print("on its way: " .. tostring(agent:SetDestination(Vector3.New(5, 0, 0))))
+        elseif frame == 120 then
+            print(string.format("walked to %.2f, %.2f left", walker.transform.position.x, agent.remainingDistance))
+            ReportLibraries()
+            Engine.Application.Quit(0)
+        end
+    end)
+end
+)");
+    const auto result = folder.Run({"--loose", "--headless", "--fixed-step", "--frames", "400"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const size_t placed = Find(result, "on its way: true");
+    ASSERT_NE(placed, std::string::npos) << result.output;
+    EXPECT_THAT(Mapped({0, result.output.substr(0, placed)}), testing::IsEmpty()) << result.output;
+    EXPECT_THAT(Mapped({0, result.output.substr(placed)}),
+                testing::IsSupersetOf({"libzorb_recast", "libRecast", "libDetour"}))
+        << result.output;
+    const size_t walked = Find(result, "walked to");
+    ASSERT_NE(walked, std::string::npos) << result.output;
+    float x = 0, left = 0;
+    ASSERT_EQ(std::sscanf(result.output.c_str() + walked, "walked to %f, %f left", &x, &left), 2);
+    EXPECT_NEAR(x, 5, 0.05f) << result.output;
+    EXPECT_LT(left, 0.05f) << result.output;
+}
+
+// A game that opens an asset package, made by the zip tool, has the program open libzip then and read it;
+// what it packs with the archive helper is a zip that the tool reads back.
+TEST_F(LazyLibraryTest, AnArchiveOpensLibzipWhenFirstRead) {
+    folder.game.Write("pack/notes.txt", "packed notes");
+    ASSERT_EQ(Process::Run({"zip", "-q", "-r", "../pack.zip", "notes.txt"}, folder.game / "pack").status, 0);
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount ~= 3 then return end
+        ReportLibraries()
+        print("before the archive")
+        local root = Engine.Application.streamingAssetsPath
+        local bundle = Engine.AssetBundle.LoadFromFile(root .. "/pack.zip")
+        print("read: " .. bundle:LoadAsset("notes").text)
+        ZipHelper.ZipFile(root .. "/pack/notes.txt", "again/notes.txt", root .. "/again.zip", 9)
+        ReportLibraries()
+        Engine.Application.Quit(0)
+    end)
+end
+)");
+    const auto result = folder.Run({"--loose", "--headless", "--frames", "10"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const size_t opened = Find(result, "before the archive\n");
+    ASSERT_NE(opened, std::string::npos) << result.output;
+    EXPECT_THAT(result.output.substr(0, opened), testing::Not(testing::HasSubstr("\nmapped libzip")));
+    EXPECT_THAT(result.output.substr(opened), testing::HasSubstr("read: packed notes\n"));
+    EXPECT_THAT(result.output.substr(opened), testing::HasSubstr("\nmapped libzip\n"));
+    const auto unpacked = Process::Run({"unzip", "-p", folder.game / "again.zip", "again/notes.txt"});
+    EXPECT_EQ(unpacked.status, 0) << unpacked.output;
+    EXPECT_EQ(unpacked.output, "packed notes");
 }
 
 /// Points SDL's sound at its disk driver, a sound card whose speaker is a file, while it lives.
@@ -172,6 +310,101 @@ end
                                    "loaded ("));
     EXPECT_THAT(window->output,
                 testing::HasSubstr("): install the package libsdl2-2.0-0); run with --headless"));
+}
+
+// Without Bullet the first collider says once that physics needs it, naming the package; the game goes on
+// with bodies that stay where they are and rays that meet nothing.
+TEST_F(LazyLibraryTest, WithoutBulletTheGameGoesOnWithoutPhysics) {
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    Engine.SceneObject.New("Floor"):AddComponent(Engine.BoxCollider)
+    local crate = Engine.SceneObject.New("Crate")
+    crate.transform.position = Vector3.New(0, 3, 0)
+    crate:AddComponent(Engine.SphereCollider)
+    crate:AddComponent(Engine.RigidBody):AddForce(Vector3.New(0, 100, 0))
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount == 30 then
+            local ray = Ray.New(Vector3.New(0, 10, 0), Vector3.New(0, -1, 0))
+            print(string.format("went on: crate at %.2f, ray %s, %d overlaps", crate.transform.position.y,
+                tostring(Engine.Physics.Raycast(ray, 100)), #Engine.Physics.OverlapSphere(Vector3.New(), 5)))
+            Engine.Application.Quit(0)
+        end
+    end)
+end
+)");
+    const auto result = RunWithout("libBulletDynamics.so.3.24",
+                                   {"run", folder.game.Root(), "--loose", "--data", folder.data.Root(),
+                                    "--headless", "--fixed-step", "--frames", "100"});
+    if (!result) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(result->status, 0) << result->output;
+    const std::string needs =
+        "physics needs the library " + BuildPath("libzorb_bullet.so") + ", which cannot be loaded (";
+    EXPECT_THAT(result->output, testing::HasSubstr(needs));
+    EXPECT_THAT(result->output, testing::HasSubstr("libBulletDynamics.so.3.24: file too short"));
+    EXPECT_THAT(result->output,
+                testing::HasSubstr("): install the package libbullet3.24; the game goes on without physics"));
+    EXPECT_EQ(result->output.find("physics needs"), result->output.rfind("physics needs")) << result->output;
+    EXPECT_THAT(result->output, testing::HasSubstr("went on: crate at 3.00, ray false, 0 overlaps"));
+}
+
+// Without Detour the first nav mesh fails, naming the library and its package, and the game goes on.
+TEST_F(LazyLibraryTest, WithoutDetourTheNavMeshFailsAndTheGameGoesOn) {
+    folder.game.Write("Resources/Surface.template",
+                      R"({"name": "Surface", "components": [{"type": "NavMeshSurface"}]})");
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    Engine.SceneObject.New("Ground"):AddComponent(Engine.BoxCollider).size = Vector3.New(20, 1, 20)
+    Engine.Resources.Load("Surface.template"):Instantiate()
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount == 30 then
+            local found = Engine.Navigation.NavMesh.SamplePosition(Vector3.New(0, 1, 0), 2, -1)
+            print("went on: " .. tostring(found))
+            Engine.Application.Quit(0)
+        end
+    end)
+end
+)");
+    const auto result =
+        RunWithout("libDetour.so.1", {"run", folder.game.Root(), "--loose", "--data", folder.data.Root(),
+                                      "--headless", "--fixed-step", "--frames", "100"});
+    if (!result) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(result->status, 0) << result->output;
+    EXPECT_THAT(result->output,
+                testing::HasSubstr("a nav mesh needs the library " + BuildPath("libzorb_recast.so") +
+                                   ", which cannot be loaded ("));
+    EXPECT_THAT(result->output,
+                testing::HasSubstr("libDetour.so.1: file too short): install the package librecast1"));
+    EXPECT_THAT(result->output, testing::HasSubstr("went on: false"));
+}
+
+// Without libzip an asset package is not loaded, for the reason and the package named in the log, and the
+// frames go on.
+TEST_F(LazyLibraryTest, AMissingArchiveLibraryIsNamedWithItsPackage) {
+    folder.game.Write("pack/notes.txt", "packed notes");
+    ASSERT_EQ(Process::Run({"zip", "-q", "-r", "../pack.zip", "notes.txt"}, folder.game / "pack").status, 0);
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    local bundle = Engine.AssetBundle.LoadFromFile(Engine.Application.streamingAssetsPath .. "/pack.zip")
+    print("bundle: " .. tostring(bundle))
+    Frame.onUpdate:Add(function()
+        if Engine.Time.frameCount == 3 then print("went on") Engine.Application.Quit(0) end
+    end)
+end
+)");
+    const auto result =
+        RunWithout("libzip.so.4", {"run", folder.game.Root(), "--loose", "--data", folder.data.Root(),
+                                   "--headless", "--fixed-step", "--frames", "200"});
+    if (!result) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(result->status, 0) << result->output;
+    EXPECT_THAT(result->output,
+                testing::HasSubstr("The asset bundle cannot be loaded: a zip archive needs the "
+                                   "library libzip.so.4, which cannot be loaded ("));
+    EXPECT_THAT(result->output, testing::HasSubstr("): install the package libzip4"));
+    EXPECT_THAT(result->output, testing::HasSubstr("bundle: nil\n"));
+    EXPECT_THAT(result->output, testing::HasSubstr("went on\n"));
 }
 
 }  // namespace

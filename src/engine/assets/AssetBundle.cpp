@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 
 #include "engine/assets/AssetImporter.h"
+#include "engine/assets/BuiltInFiles.h"
 #include "engine/base/File.h"
 #include "engine/base/Path.h"
 #include "engine/base/PerRun.h"
@@ -121,6 +122,14 @@ AssetBundle::AssetBundle(const std::string& folder)
     BuildIndex();
 }
 
+AssetBundle::AssetBundle(std::span<const BuiltInFile> files) {
+    for (const BuiltInFile& file : files) {
+        paths_.emplace_back(file.path);
+        builtIn_.push_back(file.bytes);
+    }
+    BuildIndex();
+}
+
 AssetBundle::~AssetBundle() = default;
 
 bool AssetBundle::Contains(std::string_view name) const {
@@ -183,6 +192,7 @@ bool AssetBundle::ReleaseUnusedAssets() {
 void AssetBundle::OnDestroyed() {
     std::erase_if(*loaded, [this](const auto& bundle) { return bundle == this; });
     archive_.reset();
+    builtIn_.clear();
     assets_.clear();
     index_.clear();
     paths_.clear();
@@ -208,8 +218,9 @@ std::vector<size_t> AssetBundle::FilesNamed(std::string_view name) const {
 }
 
 Bytes AssetBundle::Read(size_t file) {
-    return archive_ ? archive_->Read(archiveEntries_[file])
-                    : File::ReadAllBytes(Path::Combine(folder_, paths_[file]));
+    if (archive_) return archive_->Read(archiveEntries_[file]);
+    if (!builtIn_.empty()) return Bytes(builtIn_[file].begin(), builtIn_[file].end());
+    return File::ReadAllBytes(Path::Combine(folder_, paths_[file]));
 }
 
 Ref<EngineObject> AssetBundle::Import(const AssetKey& key, const TypeInfo& type) {

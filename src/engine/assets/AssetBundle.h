@@ -10,6 +10,7 @@
 namespace zorb {
 
 struct AssetImporter;
+struct BuiltInFile;
 class ZipReader;
 
 /// A zip archive of assets. An asset is named by its path or its file name, with or without the extension
@@ -31,6 +32,9 @@ public:
 
     /// Serves the files of a folder as if they were packed.
     explicit AssetBundle(const std::string& folder);
+
+    /// Serves the files that the program carries, without copying them until they are read.
+    explicit AssetBundle(std::span<const BuiltInFile> files);
     ~AssetBundle() override;
 
     /// The paths of its files.
@@ -78,6 +82,7 @@ private:
     std::string folder_;
     std::vector<std::string> paths_;
     std::vector<size_t> archiveEntries_;  ///< Where each path lies in the archive.
+    std::vector<ByteView> builtIn_;       ///< Each path's bytes, when they are the program's own.
     TextMap<std::vector<size_t>> index_;
     std::map<AssetKey, Ref<EngineObject>> assets_;
     std::set<AssetKey> importing_;

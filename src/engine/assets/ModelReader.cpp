@@ -20,11 +20,41 @@
 #include "engine/base/Error.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/base/Strings.h"
 #include "engine/math/Scalar.h"
 
 namespace zorb {
 namespace {
+
+// The decoders of meshoptimizer, from the library opened when the first model that needs them is read. (Its
+// header overloads some of them for C++, so each is named by its C type.)
+using MeshoptDecode = int (*)(void*, size_t, size_t, const unsigned char*, size_t);
+using MeshoptFilter = void (*)(void*, size_t, size_t);
+// clang-format off
+#define ZORB_MESHOPT_FUNCTIONS(X)                                                                             \
+    X(MeshoptDecode, decodeVertexBuffer) X(MeshoptDecode, decodeIndexBuffer) X(MeshoptDecode, decodeIndexSequence) \
+    X(MeshoptFilter, decodeFilterOct) X(MeshoptFilter, decodeFilterQuat) X(MeshoptFilter, decodeFilterExp)
+// clang-format on
+
+struct Meshopt {
+#define ZORB_DECLARE(type, name) type name;
+    ZORB_MESHOPT_FUNCTIONS(ZORB_DECLARE)
+#undef ZORB_DECLARE
+};
+
+void FindMeshopt(const SharedLibrary& library, Meshopt& meshopt) {
+#define ZORB_FIND(type, name) library.Find("meshopt_" #name, meshopt.name);
+    ZORB_MESHOPT_FUNCTIONS(ZORB_FIND)
+#undef ZORB_FIND
+}
+
+const Meshopt& MeshoptLibrary() {
+    static const LibraryFunctions<Meshopt> functions("a model compressed with EXT_meshopt_compression",
+                                                     "libmeshoptimizer.so.2d", "libmeshoptimizer2d",
+                                                     FindMeshopt);
+    return functions.Get();
+}
 
 /// A value of an extension's record as a number, or the fallback.
 double NumberOf(const tinygltf::Value& value, double fallback) {
@@ -265,10 +295,11 @@ private:
         const size_t size = static_cast<size_t>(length), elements = static_cast<size_t>(count),
                      width = static_cast<size_t>(stride);
         Bytes into(elements * width);
+        const Meshopt& meshopt = MeshoptLibrary();
         int failed = -1;
         if (mode == "ATTRIBUTES") {
             if (width % 4 != 0) Fail("{}: buffer view {} has a stride of {} bytes", what, index, width);
-            failed = meshopt_decodeVertexBuffer(into.data(), elements, width, from, size);
+            failed = meshopt.decodeVertexBuffer(into.data(), elements, width, from, size);
         } else if (mode == "TRIANGLES" || mode == "INDICES") {
             if (width != 2 && width != 4)
                 Fail("{}: buffer view {} has indices of {} bytes", what, index, width);
@@ -276,18 +307,18 @@ private:
                 Fail("{}: buffer view {} holds {} indices, no whole number of triangles", what, index,
                      elements);
             failed = mode == "TRIANGLES"
-                         ? meshopt_decodeIndexBuffer(into.data(), elements, width, from, size)
-                         : meshopt_decodeIndexSequence(into.data(), elements, width, from, size);
+                         ? meshopt.decodeIndexBuffer(into.data(), elements, width, from, size)
+                         : meshopt.decodeIndexSequence(into.data(), elements, width, from, size);
         } else {
             Fail("{}: buffer view {} is compressed in the unknown mode \"{}\"", what, index, mode);
         }
         if (failed != 0) Fail("{}: the compressed data of buffer view {} is damaged", what, index);
         if (filter == "OCTAHEDRAL") {
-            meshopt_decodeFilterOct(into.data(), elements, width);
+            meshopt.decodeFilterOct(into.data(), elements, width);
         } else if (filter == "QUATERNION") {
-            meshopt_decodeFilterQuat(into.data(), elements, width);
+            meshopt.decodeFilterQuat(into.data(), elements, width);
         } else if (filter == "EXPONENTIAL") {
-            meshopt_decodeFilterExp(into.data(), elements, width);
+            meshopt.decodeFilterExp(into.data(), elements, width);
         }
         return decoded_.emplace(index, std::move(into)).first->second;
     }

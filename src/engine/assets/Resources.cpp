@@ -2,12 +2,11 @@
 
 #include <set>
 
-#include "engine/assets/EmbeddedArchive.h"
+#include "engine/assets/BuiltInFiles.h"
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
 #include "engine/base/Path.h"
 #include "engine/base/PerRun.h"
-#include "engine/base/Zip.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -23,8 +22,7 @@ struct Sources {
     Sources() {
         folder = Path::Combine(Application::StreamingAssetsPath(), "Resources");
         if (Directory::Exists(folder)) bundles.push_back(New<AssetBundle>(folder));
-        bundles.push_back(
-            New<AssetBundle>(ZipReader(Bytes(EmbeddedArchive().begin(), EmbeddedArchive().end()))));
+        bundles.push_back(New<AssetBundle>(BuiltInFiles()));
         for (const auto& bundle : bundles) bundle->SetName("Resources");
     }
 };

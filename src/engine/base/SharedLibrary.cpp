@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
+
 namespace zorb {
 
 SharedLibrary SharedLibrary::Open(const char* use, const char* file, const char* package) {
@@ -13,7 +15,18 @@ SharedLibrary SharedLibrary::Open(const char* use, const char* file, const char*
                     "{} needs the library {}, which cannot be loaded ({}): install the package {}", use, file,
                     reason ? reason : "no reason given", package);
     }
-    return {handle, file, package};
+    return {handle, std::string(file), package};
+}
+
+SharedLibrary SharedLibrary::OpenBeside(const char* use, const char* file, const char* package) {
+    std::error_code error;
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (const std::filesystem::path& folder : {program, program.parent_path()}) {
+        if (!error && std::filesystem::exists(folder / file, error))
+            return Open(use, (folder / file).c_str(), package);
+    }
+    return Open(use, file, package);
 }
 
 bool SharedLibrary::IsLoaded(const char* file) {

@@ -15,6 +15,10 @@ public:
     /// Throws NotSupported, naming the library and the Debian `package` that installs it, when it cannot.
     static SharedLibrary Open(const char* use, const char* file, const char* package);
 
+    /// Opens one of the program's own libraries, which lies beside the program, or a folder above it as for
+    /// the test programs, and is otherwise looked for by name. `package` installs what it needs in turn.
+    static SharedLibrary OpenBeside(const char* use, const char* file, const char* package);
+
     /// Whether the process has the library loaded already; never loads it.
     static bool IsLoaded(const char* file);
 
@@ -25,15 +29,15 @@ public:
         function = reinterpret_cast<Function>(Address(name));
     }
 
-    const char* File() const { return file_; }
+    const char* File() const { return file_.c_str(); }
 
 private:
-    SharedLibrary(void* handle, const char* file, const char* package)
-        : handle_(handle), file_(file), package_(package) {}
+    SharedLibrary(void* handle, std::string file, const char* package)
+        : handle_(handle), file_(std::move(file)), package_(package) {}
     void* Address(const char* name) const;
 
     void* handle_;
-    const char* file_;
+    std::string file_;
     const char* package_;
 };
 

@@ -69,29 +69,24 @@ void NavMeshWorld::Frame() {
     }
 }
 
-dtQueryFilter NavMeshWorld::Filter(int areaMask, const std::array<float, NavMesh::areaCount>* own) const {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-    filter.setExcludeFlags(0);
+NavFilter NavMeshWorld::Filter(int areaMask, const std::array<float, NavMesh::areaCount>* own) const {
+    NavFilter filter;
+    filter.include = static_cast<uint16_t>(areaMask & 0xffff);
+    filter.costs.fill(1);
     for (int area = 0; area < NavMesh::areaCount; ++area) {
-        filter.setAreaCost(area + 1, std::max((own ? *own : costs)[area], 1e-3f));
+        filter.costs[static_cast<size_t>(area) + 1] = std::max((own ? *own : costs)[area], 1e-3f);
     }
     return filter;
 }
 
-dtPolyRef NavMeshWorld::Nearest(const Vector3& point, const Vector3& halfExtents, const dtQueryFilter& filter,
-                                Vector3& nearest) const {
+NavPolygon NavMeshWorld::Nearest(const Vector3& point, const Vector3& halfExtents, const NavFilter& filter,
+                                 Vector3& nearest) const {
     if (!query) return 0;
-    dtPolyRef polygon = 0;
-    query->findNearestPoly(Data(point), Data(halfExtents), &filter, &polygon, Data(nearest));
-    return polygon;
+    return query->Nearest(point, halfExtents, filter, nearest);
 }
 
-int NavMeshWorld::AreaOf(dtPolyRef polygon) const {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* poly = nullptr;
-    if (!mesh || dtStatusFailed(mesh->getTileAndPolyByRef(polygon, &tile, &poly))) return 0;
-    return poly->getArea() - 1;
+int NavMeshWorld::AreaOf(NavPolygon polygon) const {
+    return mesh ? mesh->AreaOf(polygon) : 0;
 }
 
 void NavMesh::Build(const NavMeshBuildSettings& settings, LayerMask layers, NavMeshCollectGeometry geometry) {
@@ -176,9 +171,9 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(const Vector3& source, float m
         throw Error(ErrorKind::Argument, "the distance given to the nav mesh is not a number");
     const NavMeshWorld& state = NavMeshWorld::Get();
     const float reach = Clamp(maxDistance, 0, 1e6f);
-    const dtQueryFilter filter = state.Filter(areaMask);
+    const NavFilter filter = state.Filter(areaMask);
     Vector3 nearest;
-    const dtPolyRef polygon = state.Nearest(source, Vector3(reach), filter, nearest);
+    const NavPolygon polygon = state.Nearest(source, Vector3(reach), filter, nearest);
     if (!polygon) return std::nullopt;
     const float distance = glm::length(nearest - source);
     if (distance > reach) return std::nullopt;
@@ -213,7 +208,7 @@ void NavMeshQueryFilter::SetAreaCost(int area, float cost) {
     costs[area] = cost;
 }
 
-bool NavMeshWorld::FindPath(const Vector3& source, const Vector3& target, const dtQueryFilter& filter,
+bool NavMeshWorld::FindPath(const Vector3& source, const Vector3& target, const NavFilter& filter,
                             NavMeshPath& path, std::vector<bool>* linkStarts) const {
     path.corners.clear();
     path.status = NavMeshPathStatus::PathInvalid;
@@ -222,36 +217,27 @@ bool NavMeshWorld::FindPath(const Vector3& source, const Vector3& target, const 
     const float radius = std::max(state.settings.agentRadius, 0.1f);
     const Vector3 near(2 * radius, state.settings.agentHeight, 2 * radius);
     Vector3 start, end;
-    const dtPolyRef first = state.Nearest(source, near, filter, start);
+    const NavPolygon first = state.Nearest(source, near, filter, start);
     if (!first) return false;
-    dtPolyRef last = state.Nearest(target, near, filter, end);
+    NavPolygon last = state.Nearest(target, near, filter, end);
     bool reached = last != 0;
     // A target off the mesh is aimed at from the nearest point there is.
     if (!last) last = state.Nearest(target, near * 50.0f, filter, end);
     if (!last) return false;
 
-    std::array<dtPolyRef, maxPolygons> corridor;
-    int length = 0;
-    const dtStatus found = state.query->findPath(first, last, Data(start), Data(end), &filter,
-                                                 corridor.data(), &length, maxPolygons);
-    if (dtStatusFailed(found) || length == 0) return false;
-    if (corridor[length - 1] != last || dtStatusDetail(found, DT_PARTIAL_RESULT)) {
+    bool partial = false;
+    const std::vector<NavPolygon> corridor =
+        state.query->FindPath(first, last, start, end, filter, maxPolygons, partial);
+    if (corridor.empty()) return false;
+    if (corridor.back() != last || partial) {
         reached = false;
-        state.query->closestPointOnPoly(corridor[length - 1], Data(target), Data(end), nullptr);
+        state.query->ClosestPoint(corridor.back(), target, end);
     }
-    std::array<Vector3, maxCorners> corners;
-    std::array<unsigned char, maxCorners> kinds;
-    int count = 0;
-    state.query->findStraightPath(Data(start), Data(end), corridor.data(), length, Data(corners[0]),
-                                  kinds.data(), nullptr, &count, maxCorners);
-    path.corners.assign(corners.begin(), corners.begin() + count);
-    if (linkStarts) {
-        linkStarts->clear();
-        for (int i = 0; i < count; ++i)
-            linkStarts->push_back((kinds[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0);
-    }
+    std::vector<bool> starts;
+    state.query->StraightPath(start, end, corridor, maxCorners, path.corners, starts);
+    if (linkStarts) *linkStarts = std::move(starts);
     path.status = reached ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
-    return count > 0;
+    return !path.corners.empty();
 }
 
 bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit, int areaMask) {
@@ -259,9 +245,9 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
     RequireFinite(target, "target");
     hit = {};
     const NavMeshWorld& state = NavMeshWorld::Get();
-    const dtQueryFilter filter = state.Filter(areaMask);
+    const NavFilter filter = state.Filter(areaMask);
     Vector3 start;
-    const dtPolyRef first =
+    const NavPolygon first =
         state.Nearest(source, Vector3(0.5f, state.settings.agentHeight, 0.5f), filter, start);
     if (!first) {
         hit = {source, {}, 0, 0, true};
@@ -269,34 +255,30 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
     }
     float fraction = 0;
     Vector3 normal;
-    std::array<dtPolyRef, maxPolygons> visited;
-    int count = 0;
-    state.query->raycast(first, Data(start), Data(target), &filter, &fraction, Data(normal), visited.data(),
-                         &count, maxPolygons);
+    const std::vector<NavPolygon> visited =
+        state.query->Raycast(first, start, target, filter, maxPolygons, fraction, normal);
     const bool blocked = fraction <= 1;
     Vector3 position = blocked ? start + (target - start) * fraction : target;
-    if (count > 0) {
+    if (!visited.empty()) {
         float height = position.y;
-        if (dtStatusSucceed(state.query->getPolyHeight(visited[count - 1], Data(position), &height)))
-            position.y = height;
+        if (state.query->Height(visited.back(), position, height)) position.y = height;
     }
     hit = {position, normal, glm::length(position - start),
-           1 << state.AreaOf(count > 0 ? visited[count - 1] : first), blocked};
+           1 << state.AreaOf(visited.empty() ? first : visited.back()), blocked};
     return blocked;
 }
 
 std::optional<NavMeshHit> NavMesh::FindClosestEdge(const Vector3& source, int areaMask) {
     RequireFinite(source, "position");
     const NavMeshWorld& state = NavMeshWorld::Get();
-    const dtQueryFilter filter = state.Filter(areaMask);
+    const NavFilter filter = state.Filter(areaMask);
     Vector3 start;
-    const dtPolyRef first =
+    const NavPolygon first =
         state.Nearest(source, Vector3(0.5f, state.settings.agentHeight, 0.5f), filter, start);
     if (!first) return std::nullopt;
     float distance = 0;
     Vector3 position, normal;
-    if (dtStatusFailed(state.query->findDistanceToWall(first, Data(start), 1e4f, &filter, &distance,
-                                                       Data(position), Data(normal))))
+    if (!state.query->DistanceToWall(first, start, 1e4f, filter, distance, position, normal))
         return std::nullopt;
     return NavMeshHit{position, normal, distance, 1 << state.AreaOf(first), true};
 }

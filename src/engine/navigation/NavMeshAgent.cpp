@@ -182,8 +182,8 @@ bool NavMeshAgent::Place(const Vector3& position, float reach) {
     const NavMeshWorld& world = NavMeshWorld::Get();
     meshVersion_ = world.version;
     Vector3 nearest;
-    const dtQueryFilter filter = world.Filter(areaMask);
-    const dtPolyRef polygon =
+    const NavFilter filter = world.Filter(areaMask);
+    const NavPolygon polygon =
         world.Nearest(position, Vector3(reach, std::max(height, 0.1f), reach), filter, nearest);
     onMesh_ = polygon != 0;
     if (!onMesh_) return false;
@@ -245,17 +245,14 @@ void NavMeshAgent::Constrain(const Vector3& target) {
     if (!world.query) return;
     // A polygon of a mesh since replaced could name a polygon of the new one.
     if (meshVersion_ != world.version && !Place(position_, std::max(radius, 0.5f))) return;
-    const dtQueryFilter filter = world.Filter(areaMask);
-    std::array<dtPolyRef, maxVisited> visited;
-    int count = 0;
+    const NavFilter filter = world.Filter(areaMask);
     Vector3 result;
-    if (dtStatusFailed(world.query->moveAlongSurface(polygon_, Data(position_), Data(target), &filter,
-                                                     Data(result), visited.data(), &count, maxVisited)) ||
-        count == 0)
-        return;
-    polygon_ = visited[count - 1];
+    const std::vector<NavPolygon> visited =
+        world.query->MoveAlongSurface(polygon_, position_, target, filter, maxVisited, result);
+    if (visited.empty()) return;
+    polygon_ = visited.back();
     float floor = result.y;
-    if (dtStatusSucceed(world.query->getPolyHeight(polygon_, Data(result), &floor))) result.y = floor;
+    if (world.query->Height(polygon_, result, floor)) result.y = floor;
     position_ = result;
 }
 

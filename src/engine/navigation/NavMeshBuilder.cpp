@@ -1,6 +1,4 @@
-#include <recastnavigation/DetourNavMeshBuilder.h>
-#include <recastnavigation/Recast.h>
-
+#include "engine/base/SharedLibrary.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/navigation/OffMeshLink.h"
@@ -12,9 +10,11 @@ namespace {
 constexpr int tileCells = 64;
 constexpr int maxTiles = 1 << 12;
 
+constexpr const char* navigationFile = "libzorb_recast.so";
+
 /// Recast keeps 0 for ground that cannot be walked; our area n is n + 1 there, and polygon flag bit n.
 constexpr unsigned char RecastArea(int area) {
-    return area == 1 ? RC_NULL_AREA : static_cast<unsigned char>(area + 1);
+    return area == 1 ? 0 : static_cast<unsigned char>(area + 1);
 }
 
 void Require(bool done, std::string_view step) {
@@ -27,22 +27,29 @@ int Log2Ceiling(unsigned value) {
     return bits;
 }
 
-/// Recast's steps for one tile, each freeing what it made.
-struct Heightfields {
-    rcHeightfield* solid = rcAllocHeightfield();
-    rcCompactHeightfield* compact = rcAllocCompactHeightfield();
-    rcContourSet* contours = rcAllocContourSet();
-    rcPolyMesh* polygons = rcAllocPolyMesh();
-    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
-
-    ~Heightfields() {
-        rcFreeHeightField(solid);
-        rcFreeCompactHeightfield(compact);
-        rcFreeContourSet(contours);
-        rcFreePolyMesh(polygons);
-        rcFreePolyMeshDetail(detail);
-    }
-};
+/// A new empty mesh from the library, which is opened once a process; throws, every time, when it cannot be.
+std::unique_ptr<NavigationMesh> MakeMesh() {
+    static const std::variant<MakeNavigationMesh, std::string> opened =
+        []() -> std::variant<MakeNavigationMesh, std::string> {
+        try {
+            const SharedLibrary library =
+                SharedLibrary::OpenBeside("a nav mesh", navigationFile, "librecast1");
+            MakeNavigationMesh make = nullptr;
+            library.Find("ZorbMakeNavigationMesh", make);
+            return make;
+        } catch (const Error& failure) {
+            return failure.Message();
+        }
+    }();
+    if (const auto* failure = std::get_if<std::string>(&opened))
+        throw Error(ErrorKind::NotSupported, "{}", *failure);
+    std::unique_ptr<NavigationMesh> mesh(std::get<MakeNavigationMesh>(opened)(navigationVersion));
+    if (!mesh)
+        throw Error(ErrorKind::NotSupported,
+                    "the navigation library {} belongs to another build of the program: build them together",
+                    navigationFile);
+    return mesh;
+}
 
 }  // namespace
 
@@ -75,8 +82,8 @@ void NavMeshWorld::Flatten() {
 
 void NavMeshWorld::Build() {
     Flatten();
+    query = nullptr;
     mesh.reset();
-    query.reset();
     relink = false;
     ++version;
     if (geometry_.triangles.empty()) return;
@@ -85,11 +92,15 @@ void NavMeshWorld::Build() {
     Grid grid;
     grid.cellSize = settings.voxelSize > 0 ? settings.voxelSize : std::max(settings.agentRadius / 3, 0.05f);
     grid.cellHeight = grid.cellSize / 2;
-    const int vertexCount = static_cast<int>(geometry_.vertices.size() / 3);
-    rcCalcBounds(geometry_.vertices.data(), vertexCount, &grid.min.x, &grid.max.x);
+    grid.min = grid.max = {geometry_.vertices[0], geometry_.vertices[1], geometry_.vertices[2]};
+    for (size_t i = 0; i < geometry_.vertices.size(); i += 3) {
+        const Vector3 point(geometry_.vertices[i], geometry_.vertices[i + 1], geometry_.vertices[i + 2]);
+        grid.min = glm::min(grid.min, point);
+        grid.max = glm::max(grid.max, point);
+    }
     grid.max.y += settings.agentHeight;
-    int width = 0, height = 0;
-    rcCalcGridSize(&grid.min.x, &grid.max.x, grid.cellSize, &width, &height);
+    const int width = static_cast<int>((grid.max.x - grid.min.x) / grid.cellSize + 0.5f);
+    const int height = static_cast<int>((grid.max.z - grid.min.z) / grid.cellSize + 0.5f);
     grid.tileCells = tileCells;
     const auto tilesAlong = [&](int cells) {
         return std::max(1, (cells + grid.tileCells - 1) / grid.tileCells);
@@ -103,32 +114,19 @@ void NavMeshWorld::Build() {
     grid_ = grid;
 
     const int tileBits = std::min(Log2Ceiling(static_cast<unsigned>(grid.tilesX * grid.tilesZ)), 14);
-    dtNavMeshParams params{};
-    rcVcopy(params.orig, &grid.min.x);
-    params.tileWidth = static_cast<float>(grid.tileCells) * grid.cellSize;
-    params.tileHeight = params.tileWidth;
-    params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (22 - tileBits);
-    std::unique_ptr<dtNavMesh, DetourDeleter> built(dtAllocNavMesh());
-    Require(!dtStatusFailed(built->init(&params)), "making the mesh");
+    std::unique_ptr<NavigationMesh> built = MakeMesh();
+    Require(built->Init(grid.min, static_cast<float>(grid.tileCells) * grid.cellSize, 1 << tileBits,
+                        1 << (22 - tileBits)),
+            "making the mesh");
     mesh = std::move(built);
     int tiles = 0;
     for (int z = 0; z < grid.tilesZ; ++z) {
-        for (int x = 0; x < grid.tilesX; ++x) {
-            const auto [data, size] = BuildTile(x, z);
-            if (!data) continue;
-            if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(data);
-            } else {
-                ++tiles;
-            }
-        }
+        for (int x = 0; x < grid.tilesX; ++x) tiles += BuildTile(x, z) ? 1 : 0;
     }
     // Geometry with nowhere to walk leaves no mesh at all.
     if (tiles == 0) return mesh.reset();
-    std::unique_ptr<dtNavMeshQuery, DetourDeleter> asking(dtAllocNavMeshQuery());
-    Require(!dtStatusFailed(asking->init(mesh.get(), 4096)), "preparing queries");
-    query = std::move(asking);
+    Require(mesh->PrepareQueries(4096), "preparing queries");
+    query = mesh.get();
 }
 
 void NavMeshWorld::Rebuild(const std::vector<Bounds>& regions) {
@@ -151,160 +149,96 @@ void NavMeshWorld::Rebuild(const std::vector<Bounds>& regions) {
     if (tiles.empty()) return;
     ++version;
     for (const auto& [x, z] : tiles) {
-        mesh->removeTile(mesh->getTileRefAt(x, z, 0), nullptr, nullptr);
-        const auto [data, size] = BuildTile(x, z);
-        if (data && dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(data);
+        mesh->RemoveTile(x, z);
+        BuildTile(x, z);
     }
 }
 
-std::pair<unsigned char*, int> NavMeshWorld::BuildTile(int x, int z) const {
+bool NavMeshWorld::BuildTile(int x, int z) {
     const Grid& grid = grid_;
-    rcConfig config{};
-    config.cs = grid.cellSize;
-    config.ch = grid.cellHeight;
-    config.walkableSlopeAngle = Clamp(settings.agentSlope, 0, 89);
-    config.walkableHeight = std::max(3, CeilToInt(settings.agentHeight / config.ch));
-    config.walkableClimb = std::max(0, FloorToInt(settings.agentClimb / config.ch));
-    config.walkableRadius = std::max(0, CeilToInt(settings.agentRadius / config.cs));
-    config.maxEdgeLen = static_cast<int>(12 / config.cs);
-    config.maxSimplificationError = 1.3f;
-    config.minRegionArea = RoundToInt(settings.minRegionArea / (config.cs * config.cs));
-    config.mergeRegionArea = 20 * 20;
-    config.maxVertsPerPoly = 6;
-    config.detailSampleDist = 6 * config.cs;
-    config.detailSampleMaxError = config.ch;
-    config.tileSize = grid.tileCells;
-    config.borderSize = config.walkableRadius + 3;
-    config.width = config.tileSize + 2 * config.borderSize;
-    config.height = config.width;
+    NavTileInput input;
+    input.tileX = x;
+    input.tileZ = z;
+    input.cellSize = grid.cellSize;
+    input.cellHeight = grid.cellHeight;
+    input.walkableSlope = Clamp(settings.agentSlope, 0, 89);
+    input.walkableHeight = std::max(3, CeilToInt(settings.agentHeight / input.cellHeight));
+    input.walkableClimb = std::max(0, FloorToInt(settings.agentClimb / input.cellHeight));
+    input.walkableRadius = std::max(0, CeilToInt(settings.agentRadius / input.cellSize));
+    input.maxEdgeLength = static_cast<int>(12 / input.cellSize);
+    input.maxSimplificationError = 1.3f;
+    input.minRegionArea = RoundToInt(settings.minRegionArea / (input.cellSize * input.cellSize));
+    input.mergeRegionArea = 20 * 20;
+    input.maxVerticesPerPolygon = 6;
+    input.detailSampleDistance = 6 * input.cellSize;
+    input.detailSampleMaxError = input.cellHeight;
+    input.tileSize = grid.tileCells;
+    input.borderSize = input.walkableRadius + 3;
+    input.width = input.tileSize + 2 * input.borderSize;
+    input.height = input.width;
+    input.agentHeight = settings.agentHeight;
+    input.agentRadius = settings.agentRadius;
+    input.agentClimb = settings.agentClimb;
     const float side = static_cast<float>(grid.tileCells) * grid.cellSize;
-    const float border = static_cast<float>(config.borderSize) * config.cs;
-    config.bmin[0] = grid.min.x + static_cast<float>(x) * side - border;
-    config.bmin[1] = grid.min.y;
-    config.bmin[2] = grid.min.z + static_cast<float>(z) * side - border;
-    config.bmax[0] = grid.min.x + static_cast<float>(x + 1) * side + border;
-    config.bmax[1] = grid.max.y;
-    config.bmax[2] = grid.min.z + static_cast<float>(z + 1) * side + border;
+    const float border = static_cast<float>(input.borderSize) * input.cellSize;
+    input.min = {grid.min.x + static_cast<float>(x) * side - border, grid.min.y,
+                 grid.min.z + static_cast<float>(z) * side - border};
+    input.max = {grid.min.x + static_cast<float>(x + 1) * side + border, grid.max.y,
+                 grid.min.z + static_cast<float>(z + 1) * side + border};
 
     // Only the triangles over the tile and its border are rasterised.
     std::vector<int> triangles;
     std::vector<unsigned char> areas;
     for (size_t i = 0; i < geometry_.bounds.size(); ++i) {
         const Bounds& bounds = geometry_.bounds[i];
-        if (bounds.Max().x < config.bmin[0] || bounds.Min().x > config.bmax[0] ||
-            bounds.Max().z < config.bmin[2] || bounds.Min().z > config.bmax[2])
+        if (bounds.Max().x < input.min.x || bounds.Min().x > input.max.x || bounds.Max().z < input.min.z ||
+            bounds.Min().z > input.max.z)
             continue;
         triangles.insert(triangles.end(), geometry_.triangles.begin() + static_cast<std::ptrdiff_t>(3 * i),
                          geometry_.triangles.begin() + static_cast<std::ptrdiff_t>(3 * i + 3));
         areas.push_back(geometry_.areas[i]);
     }
-    if (triangles.empty()) return {nullptr, 0};
+    if (triangles.empty()) return false;
+    input.vertices = geometry_.vertices;
+    input.triangles = triangles;
+    input.areas = areas;
 
-    rcContext context(false);
-    Heightfields fields;
-    const int vertexCount = static_cast<int>(geometry_.vertices.size() / 3);
-    const int triangleCount = static_cast<int>(areas.size());
-    Require(rcCreateHeightfield(&context, *fields.solid, config.width, config.height, config.bmin,
-                                config.bmax, config.cs, config.ch),
-            "making the height field");
-    // Ground steeper than the agent can walk keeps no area; the rest keeps the area of its source.
-    std::vector<unsigned char> walkable(areas.size(), 0);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry_.vertices.data(), vertexCount,
-                            triangles.data(), triangleCount, walkable.data());
-    for (size_t i = 0; i < areas.size(); ++i) {
-        if (walkable[i] == 0) areas[i] = RC_NULL_AREA;
-    }
-    Require(rcRasterizeTriangles(&context, geometry_.vertices.data(), vertexCount, triangles.data(),
-                                 areas.data(), triangleCount, *fields.solid, config.walkableClimb),
-            "rasterising");
-    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *fields.solid);
-    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *fields.solid);
-    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *fields.solid);
-    Require(rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *fields.solid,
-                                      *fields.compact),
-            "compacting");
-    Require(rcErodeWalkableArea(&context, config.walkableRadius, *fields.compact), "eroding");
+    std::vector<std::vector<float>> footprints;
+    std::vector<NavCarve> carves;
     for (const Ref<NavMeshObstacle>& obstacle : obstacles) {
         if (!obstacle || !obstacle->carvedAt || obstacle->carvedFootprint.size() < 3) continue;
-        std::vector<float> corners;
+        std::vector<float>& corners = footprints.emplace_back();
         for (const Vector3& corner : obstacle->carvedFootprint)
             corners.insert(corners.end(), {corner.x, corner.y, corner.z});
-        rcMarkConvexPolyArea(&context, corners.data(), static_cast<int>(obstacle->carvedFootprint.size()),
-                             obstacle->carvedBottom, obstacle->carvedTop, RC_NULL_AREA, *fields.compact);
+        carves.push_back({corners, obstacle->carvedBottom, obstacle->carvedTop});
     }
-    Require(rcBuildDistanceField(&context, *fields.compact), "the distance field");
-    Require(rcBuildRegions(&context, *fields.compact, config.borderSize, config.minRegionArea,
-                           config.mergeRegionArea),
-            "regions");
-    Require(rcBuildContours(&context, *fields.compact, config.maxSimplificationError, config.maxEdgeLen,
-                            *fields.contours),
-            "contours");
-    Require(rcBuildPolyMesh(&context, *fields.contours, config.maxVertsPerPoly, *fields.polygons),
-            "polygons");
-    Require(rcBuildPolyMeshDetail(&context, *fields.polygons, *fields.compact, config.detailSampleDist,
-                                  config.detailSampleMaxError, *fields.detail),
-            "the detail mesh");
-    rcPolyMesh& polygons = *fields.polygons;
-    if (polygons.npolys == 0) return {nullptr, 0};
-    for (int i = 0; i < polygons.npolys; ++i) {
-        polygons.flags[i] = polygons.areas[i] == RC_NULL_AREA
-                                ? 0
-                                : static_cast<unsigned short>(1u << (polygons.areas[i] - 1));
-    }
+    input.carves = carves;
 
     // Links whose ends are both set join the tile where they start.
     std::vector<float> linkEnds, linkRadii;
     std::vector<unsigned short> linkFlags;
-    std::vector<unsigned char> linkAreas, linkDirections;
-    std::vector<unsigned int> linkIds;
+    std::vector<unsigned char> linkAreas, linkBothWays;
     for (const Ref<OffMeshLink>& link : links) {
         if (!link || !link->activated || !link->startTransform || !link->endTransform) continue;
         if (link->area < 0 || link->area >= NavMesh::areaCount || link->area == 1) continue;
         const Vector3 from = link->startTransform->Position(), to = link->endTransform->Position();
         if (!IsFinite(from) || !IsFinite(to)) continue;
         linkEnds.insert(linkEnds.end(), {from.x, from.y, from.z, to.x, to.y, to.z});
-        linkRadii.push_back(std::max(settings.agentRadius, config.cs));
+        linkRadii.push_back(std::max(settings.agentRadius, input.cellSize));
         linkFlags.push_back(static_cast<unsigned short>(1u << link->area));
         linkAreas.push_back(RecastArea(link->area));
-        linkDirections.push_back(link->biDirectional ? DT_OFFMESH_CON_BIDIR : 0);
-        linkIds.push_back(static_cast<unsigned int>(linkIds.size()));
+        linkBothWays.push_back(link->biDirectional ? 1 : 0);
     }
+    input.linkEnds = linkEnds;
+    input.linkRadii = linkRadii;
+    input.linkFlags = linkFlags;
+    input.linkAreas = linkAreas;
+    input.linkBothWays = linkBothWays;
 
-    dtNavMeshCreateParams params{};
-    params.verts = polygons.verts;
-    params.vertCount = polygons.nverts;
-    params.polys = polygons.polys;
-    params.polyAreas = polygons.areas;
-    params.polyFlags = polygons.flags;
-    params.polyCount = polygons.npolys;
-    params.nvp = polygons.nvp;
-    params.detailMeshes = fields.detail->meshes;
-    params.detailVerts = fields.detail->verts;
-    params.detailVertsCount = fields.detail->nverts;
-    params.detailTris = fields.detail->tris;
-    params.detailTriCount = fields.detail->ntris;
-    params.offMeshConVerts = linkEnds.data();
-    params.offMeshConRad = linkRadii.data();
-    params.offMeshConFlags = linkFlags.data();
-    params.offMeshConAreas = linkAreas.data();
-    params.offMeshConDir = linkDirections.data();
-    params.offMeshConUserID = linkIds.data();
-    params.offMeshConCount = static_cast<int>(linkIds.size());
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.agentClimb;
-    params.tileX = x;
-    params.tileY = z;
-    params.tileLayer = 0;
-    rcVcopy(params.bmin, polygons.bmin);
-    rcVcopy(params.bmax, polygons.bmax);
-    params.cs = config.cs;
-    params.ch = config.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    Require(dtCreateNavMeshData(&params, &data, &size), "packing a tile");
-    return {data, size};
+    bool added = false;
+    if (const char* failed = mesh->BuildTile(input, added))
+        throw Error(ErrorKind::InvalidOperation, "the nav mesh could not be built: {} failed", failed);
+    return added;
 }
 
 }  // namespace zorb

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <recastnavigation/DetourNavMesh.h>
-#include <recastnavigation/DetourNavMeshQuery.h>
-
 #include <array>
 #include <memory>
 
 #include "engine/math/Geometry.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationBackend.h"
 
 namespace zorb {
 
@@ -15,14 +13,9 @@ class NavMeshAgent;
 class NavMeshObstacle;
 class OffMeshLink;
 
-/// Frees what Detour made.
-struct DetourDeleter {
-    void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
-    void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
-};
-
 /// The built nav mesh and what it was built from, the obstacles that carve it and the agents that walk it.
-/// Only the files of this folder use it.
+/// Only the files of this folder use it. The library that builds and searches the mesh is opened by the first
+/// build; without it the build fails, naming the library and its package, and the searches find nothing.
 class NavMeshWorld {
 public:
     static NavMeshWorld& Get();
@@ -41,8 +34,8 @@ public:
     std::array<float, NavMesh::areaCount> costs;
     uint32_t version = 1;
 
-    std::unique_ptr<dtNavMesh, DetourDeleter> mesh;
-    std::unique_ptr<dtNavMeshQuery, DetourDeleter> query;
+    std::unique_ptr<NavigationMesh> mesh;
+    const NavigationMesh* query = nullptr;  ///< The mesh, once it can be searched.
 
     std::vector<Ref<NavMeshAgent>> agents;
     std::vector<Ref<NavMeshObstacle>> obstacles;
@@ -52,27 +45,27 @@ public:
     Action<> preUpdate;
 
     /// A filter for the areas of the mask, at the world's costs or at the given ones.
-    dtQueryFilter Filter(int areaMask, const std::array<float, NavMesh::areaCount>* costs = nullptr) const;
+    NavFilter Filter(int areaMask, const std::array<float, NavMesh::areaCount>* costs = nullptr) const;
 
     /// The polygon nearest to the point within the half size of the box, and the point on it.
-    dtPolyRef Nearest(const Vector3& point, const Vector3& halfExtents, const dtQueryFilter& filter,
-                      Vector3& nearest) const;
+    NavPolygon Nearest(const Vector3& point, const Vector3& halfExtents, const NavFilter& filter,
+                       Vector3& nearest) const;
 
     /// The area of a polygon, from 0.
-    int AreaOf(dtPolyRef polygon) const;
+    int AreaOf(NavPolygon polygon) const;
 
     /// A path over the polygons that the filter lets through; see `NavMesh::CalculatePath`.
     /// `linkStarts`, when given, tells for each corner whether an off-mesh link starts there.
-    bool FindPath(const Vector3& source, const Vector3& target, const dtQueryFilter& filter,
-                  NavMeshPath& path, std::vector<bool>* linkStarts = nullptr) const;
+    bool FindPath(const Vector3& source, const Vector3& target, const NavFilter& filter, NavMeshPath& path,
+                  std::vector<bool>* linkStarts = nullptr) const;
 
 private:
     /// The sources as Recast takes them, kept for building tiles anew.
     struct Geometry {
         std::vector<float> vertices;
         std::vector<int> triangles;
-        std::vector<unsigned char> areas;
-        std::vector<Bounds> bounds;  ///< Of each triangle.
+        std::vector<unsigned char> areas;  ///< As Recast has them: ours plus one, 0 for none.
+        std::vector<Bounds> bounds;        ///< Of each triangle.
     };
 
     /// The grid that all tiles share.
@@ -87,8 +80,8 @@ private:
     void Frame();
     void Flatten();
 
-    /// The packed tile, or none when it holds no polygon.
-    std::pair<unsigned char*, int> BuildTile(int x, int z) const;
+    /// Builds the tile into the mesh; false when it holds no polygon.
+    bool BuildTile(int x, int z);
 
     Geometry geometry_;
     Grid grid_;

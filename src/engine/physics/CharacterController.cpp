@@ -42,8 +42,11 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                         "the character controller of \"{}\" has a setting that is not finite", Name());
     }
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.Sync();
+    const bool solver = world.Sync();
     const PhysicsWorld::ColliderProxy* proxy = world.Find(*this);
+    if (!solver)
+        throw Error(ErrorKind::NotSupported, "the character controller of \"{}\" cannot move without physics",
+                    Name());
     if (!proxy || !proxy->built)
         throw Error(ErrorKind::InvalidOperation, "the character controller of \"{}\" has no shape", Name());
     if (glm::length(motion) < minMoveDistance) {
@@ -55,7 +58,9 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Transform& transform = GetTransform();
     const Vector3 scale = glm::abs(transform.LossyScale());
     const float reach = std::abs(radius) * std::max(scale.x, scale.z);
-    const btCapsuleShape capsule(reach, std::max(0.0f, std::max(height, 2 * radius) * scale.y - 2 * reach));
+    const float halfMiddle = std::max(0.0f, std::max(height, 2 * radius) * scale.y - 2 * reach) / 2;
+    const auto capsule =
+        world.MakeShape({.kind = PhysicsShapeSpec::Kind::Capsule, .radius = reach, .middle = 2 * halfMiddle});
     const float skin = std::max(skinWidth, 1e-3f);
     const float walkable = std::cos(glm::radians(Clamp(slopeLimit, 0, 90)));
 
@@ -70,10 +75,10 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
 
     const Vector3 start = transform.TransformPoint(center);
-    const float feet = start.y - capsule.getHalfHeight() - reach;
+    const float feet = start.y - halfMiddle - reach;
     Vector3 position = start;
     const auto sweep = [&](const Vector3& direction, float distance) -> std::optional<RaycastHit> {
-        auto hits = world.SweepTest(capsule, Pose(position, {}), direction, distance + skin, query);
+        auto hits = world.SweepTest(*capsule, {position, {}}, direction, distance + skin, query);
         if (hits.empty()) return std::nullopt;
         return hits[0];
     };

@@ -76,14 +76,13 @@ Ref<RigidBody> Collider::AttachedRigidBody() const {
 Bounds Collider::GetBounds() const {
     PhysicsWorld* world = PhysicsWorld::IfMade();
     if (!world || !world->Find(*this)) return {};
-    world->Sync();
+    if (!world->Sync()) return {};
     const PhysicsWorld::ColliderProxy& proxy = *world->Find(*this);
     if (!proxy.built) return {};
     const Transform& transform = GetTransform();
-    btVector3 min, max;
-    proxy.bulletShape->getAabb(Pose(transform.TransformPoint(proxy.shape.center), transform.Rotation()), min,
-                               max);
-    return Bounds::FromCorners(FromBullet(min), FromBullet(max));
+    Vector3 min, max;
+    proxy.solid->Bounds({transform.TransformPoint(proxy.shape.center), transform.Rotation()}, min, max);
+    return Bounds::FromCorners(min, max);
 }
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) const {

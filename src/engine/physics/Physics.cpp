@@ -50,27 +50,52 @@ std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, LayerMask mask,
                                        QueryOf(mask, triggers, all));
 }
 
-/// A capsule along y, and the pose that turns it from one end ball's centre to the other.
-std::pair<btCapsuleShape, btTransform> CapsuleBetween(const Vector3& point1, const Vector3& point2,
-                                                      float radius) {
+/// A query's own shape, placed; no shape while the world holds no collider, which it could meet.
+struct Probe {
+    std::unique_ptr<PhysicsShape> shape;
+    PhysicsPose pose;
+};
+
+Probe ProbeOf(const PhysicsShapeSpec& spec, const PhysicsPose& pose) {
+    PhysicsWorld& world = PhysicsWorld::Get();
+    if (world.IsEmpty()) return {nullptr, pose};
+    return {world.MakeShape(spec), pose};
+}
+
+Probe Sphere(const Vector3& center, float radius) {
+    RequireFinite(center, "centre");
+    return ProbeOf({.kind = PhysicsShapeSpec::Kind::Sphere, .radius = Radius(radius)}, {center, {}});
+}
+
+/// A capsule along y, turned from one end ball's centre to the other.
+Probe CapsuleBetween(const Vector3& point1, const Vector3& point2, float radius) {
     RequireFinite(point1, "first point");
     RequireFinite(point2, "second point");
     const Vector3 axis = point2 - point1;
     const Quaternion turn =
         FromToRotation(Axis::up, Normalized(axis) == Vector3() ? Axis::up : Normalized(axis));
-    return {btCapsuleShape(Radius(radius), glm::length(axis)), Pose((point1 + point2) * 0.5f, turn)};
+    const PhysicsShapeSpec spec{
+        .kind = PhysicsShapeSpec::Kind::Capsule, .radius = Radius(radius), .middle = glm::length(axis)};
+    return ProbeOf(spec, {(point1 + point2) * 0.5f, turn});
 }
 
-std::vector<RaycastHit> Sweep(btConvexShape& shape, const btTransform& from, const Vector3& direction,
-                              float maxDistance, LayerMask mask, QueryTriggerInteraction triggers, bool all) {
+std::vector<RaycastHit> Sweep(const Probe& probe, const Vector3& direction, float maxDistance, LayerMask mask,
+                              QueryTriggerInteraction triggers, bool all) {
     RequireFinite(direction, "direction");
     const Vector3 unit = Normalized(direction);
     if (unit == Vector3()) return {};
+    const float reach = Reach(maxDistance);
+    if (!probe.shape) return {};
     PhysicsWorld& world = PhysicsWorld::Get();
     PhysicsWorld::Query query = QueryOf(mask, triggers, all);
     // What the shape already overlaps where it starts is no hit.
-    query.passOver = world.OverlapTest(shape, from, query);
-    return world.SweepTest(shape, from, unit, Reach(maxDistance), query);
+    query.passOver = world.OverlapTest(*probe.shape, probe.pose, query);
+    return world.SweepTest(*probe.shape, probe.pose, unit, reach, query);
+}
+
+std::vector<Ref<Collider>> Overlap(const Probe& probe, LayerMask mask, QueryTriggerInteraction triggers) {
+    if (!probe.shape) return {};
+    return PhysicsWorld::Get().OverlapTest(*probe.shape, probe.pose, QueryOf(mask, triggers));
 }
 
 std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
@@ -132,37 +157,30 @@ std::optional<RaycastHit> Physics::Linecast(const Vector3& start, const Vector3&
 
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance,
                                               LayerMask layerMask, QueryTriggerInteraction triggers) {
-    RequireFinite(ray.origin, "origin");
-    btSphereShape sphere(Radius(radius));
-    return First(Sweep(sphere, Pose(ray.origin, {}), ray.direction, maxDistance, layerMask, triggers, false));
+    return First(Sweep(Sphere(ray.origin, radius), ray.direction, maxDistance, layerMask, triggers, false));
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance,
                                                LayerMask layerMask, QueryTriggerInteraction triggers) {
-    RequireFinite(ray.origin, "origin");
-    btSphereShape sphere(Radius(radius));
-    return Sweep(sphere, Pose(ray.origin, {}), ray.direction, maxDistance, layerMask, triggers, true);
+    return Sweep(Sphere(ray.origin, radius), ray.direction, maxDistance, layerMask, triggers, true);
 }
 
 std::optional<RaycastHit> Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                                                const Vector3& direction, float maxDistance,
                                                LayerMask layerMask, QueryTriggerInteraction triggers) {
-    auto [capsule, pose] = CapsuleBetween(point1, point2, radius);
-    return First(Sweep(capsule, pose, direction, maxDistance, layerMask, triggers, false));
+    return First(
+        Sweep(CapsuleBetween(point1, point2, radius), direction, maxDistance, layerMask, triggers, false));
 }
 
 std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
                                                 const Vector3& direction, float maxDistance,
                                                 LayerMask layerMask, QueryTriggerInteraction triggers) {
-    auto [capsule, pose] = CapsuleBetween(point1, point2, radius);
-    return Sweep(capsule, pose, direction, maxDistance, layerMask, triggers, true);
+    return Sweep(CapsuleBetween(point1, point2, radius), direction, maxDistance, layerMask, triggers, true);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask layerMask,
                                                   QueryTriggerInteraction triggers) {
-    RequireFinite(center, "centre");
-    btSphereShape sphere(Radius(radius));
-    return PhysicsWorld::Get().OverlapTest(sphere, Pose(center, {}), QueryOf(layerMask, triggers));
+    return Overlap(Sphere(center, radius), layerMask, triggers);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
@@ -172,15 +190,14 @@ std::vector<Ref<Collider>> Physics::OverlapBox(const Vector3& center, const Vect
     RequireFinite(halfExtents, "size");
     if (!IsFinite(orientation))
         throw Error(ErrorKind::Argument, "the rotation of a physics query is not finite");
-    btBoxShape box(ToBullet(glm::abs(halfExtents)));
-    return PhysicsWorld::Get().OverlapTest(box, Pose(center, Normalized(orientation)),
-                                           QueryOf(layerMask, triggers));
+    const PhysicsShapeSpec box{
+        .kind = PhysicsShapeSpec::Kind::Box, .halfExtents = glm::abs(halfExtents), .margin = 0.04f};
+    return Overlap(ProbeOf(box, {center, Normalized(orientation)}), layerMask, triggers);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapCapsule(const Vector3& point1, const Vector3& point2, float radius,
                                                    LayerMask layerMask, QueryTriggerInteraction triggers) {
-    auto [capsule, pose] = CapsuleBetween(point1, point2, radius);
-    return PhysicsWorld::Get().OverlapTest(capsule, pose, QueryOf(layerMask, triggers));
+    return Overlap(CapsuleBetween(point1, point2, radius), layerMask, triggers);
 }
 
 }  // namespace zorb

@@ -25,8 +25,7 @@ struct Gatherer {
     }
 
     /// The fraction that the search goes on up to.
-    float Take(const btCollisionObject* object, int part, float fraction, const Vector3& point,
-               Vector3 normal) {
+    float Take(const PhysicsObject* object, int part, float fraction, const Vector3& point, Vector3 normal) {
         const float limit = query.all ? 1.0f : (hits.empty() ? 1.0f : hits[0].distance / distance);
         Collider* collider = world.Resolve(object, part);
         if (!collider || !Accepts(*collider)) return limit;
@@ -45,77 +44,43 @@ struct Gatherer {
     }
 };
 
-/// Bullet's callback of either kind, which leaves out the query's ignored object and hands hits on.
-template <class Callback>
-struct GatheringCallback : Callback {
+/// Hands a ray's hits on, each at its point along the ray.
+struct RayGatherer final : PhysicsHitSink {
     Gatherer& gatherer;
 
-    explicit GatheringCallback(Gatherer& gatherer) : gatherer(gatherer) {}
+    explicit RayGatherer(Gatherer& gatherer) : gatherer(gatherer) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != gatherer.query.ignore;
-    }
-
-    /// The hit's normal in the world, and the child or triangle it met.
-    template <class Result>
-    float Take(const Result& result, const btCollisionObject* object, bool normalInWorldSpace,
-               const Vector3& point) {
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        return gatherer.Take(object, part, result.m_hitFraction, point, FromBullet(normal));
+    float Take(const PhysicsHit& hit) override {
+        const Vector3 point = gatherer.origin + gatherer.direction * (hit.fraction * gatherer.distance);
+        return gatherer.Take(hit.object, hit.part, hit.fraction, point, hit.normal);
     }
 };
 
-struct RayGatherer final : GatheringCallback<btCollisionWorld::RayResultCallback> {
-    using GatheringCallback::GatheringCallback;
+struct SweepGatherer final : PhysicsHitSink {
+    Gatherer& gatherer;
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const Vector3 point =
-            gatherer.origin + gatherer.direction * (result.m_hitFraction * gatherer.distance);
-        m_closestHitFraction = Take(result, result.m_collisionObject, normalInWorldSpace, point);
-        m_collisionObject = result.m_collisionObject;
-        return m_closestHitFraction;
+    explicit SweepGatherer(Gatherer& gatherer) : gatherer(gatherer) {}
+
+    float Take(const PhysicsHit& hit) override {
+        return gatherer.Take(hit.object, hit.part, hit.fraction, hit.point, hit.normal);
     }
 };
 
-struct SweepGatherer final : GatheringCallback<btCollisionWorld::ConvexResultCallback> {
-    using GatheringCallback::GatheringCallback;
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        m_closestHitFraction =
-            Take(result, result.m_hitCollisionObject, normalInWorldSpace, FromBullet(result.m_hitPointLocal));
-        return m_closestHitFraction;
-    }
-};
-
-struct OverlapGatherer final : btCollisionWorld::ContactResultCallback {
+struct OverlapGatherer final : PhysicsContactSink {
     const PhysicsWorld& world;
     const PhysicsWorld::Query& query;
-    const btCollisionObject* probe;
     std::vector<Ref<Collider>> found;
 
-    OverlapGatherer(const PhysicsWorld& world, const PhysicsWorld::Query& query,
-                    const btCollisionObject* probe)
-        : world(world), query(query), probe(probe) {}
+    OverlapGatherer(const PhysicsWorld& world, const PhysicsWorld::Query& query)
+        : world(world), query(query) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != query.ignore;
-    }
-
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
-                             int firstIndex, const btCollisionObjectWrapper* second, int,
-                             int secondIndex) override {
-        if (point.getDistance() > 1e-4f) return 0;
-        const bool probeFirst = first->getCollisionObject() == probe;
-        const btCollisionObject* object = (probeFirst ? second : first)->getCollisionObject();
-        Collider* collider = world.Resolve(object, probeFirst ? secondIndex : firstIndex);
-        if (!collider || (query.only && collider != query.only)) return 0;
-        if (collider->isTrigger && !query.triggers) return 0;
-        if (!query.mask.Contains(collider->GetSceneObject().Layer())) return 0;
+    void Take(const PhysicsContact& contact) override {
+        if (contact.distance > 1e-4f) return;
+        Collider* collider = world.Resolve(contact.first, contact.firstPart);
+        if (!collider || (query.only && collider != query.only)) return;
+        if (collider->isTrigger && !query.triggers) return;
+        if (!query.mask.Contains(collider->GetSceneObject().Layer())) return;
         if (std::ranges::find(found, Ref<Collider>(collider)) == found.end()) found.emplace_back(collider);
-        return 0;
     }
 };
 
@@ -123,36 +88,28 @@ struct OverlapGatherer final : btCollisionWorld::ContactResultCallback {
 
 std::vector<RaycastHit> PhysicsWorld::RayTest(const Vector3& from, const Vector3& direction, float distance,
                                               const Query& query) {
-    Sync();
+    if (colliders_.empty() || distance <= 0 || !Sync()) return {};
     Gatherer gatherer{*this, query, from, direction, distance};
-    if (distance <= 0) return {};
     RayGatherer callback(gatherer);
-    world_->rayTest(ToBullet(from), ToBullet(from + direction * distance), callback);
+    backend_->RayTest(from, from + direction * distance, query.ignore, callback);
     return std::move(gatherer.hits);
 }
 
-std::vector<RaycastHit> PhysicsWorld::SweepTest(const btConvexShape& shape, const btTransform& from,
+std::vector<RaycastHit> PhysicsWorld::SweepTest(const PhysicsShape& shape, const PhysicsPose& from,
                                                 const Vector3& direction, float distance,
                                                 const Query& query) {
-    Sync();
-    Gatherer gatherer{*this, query, FromBullet(from.getOrigin()), direction, distance};
-    if (distance <= 0) return {};
+    if (colliders_.empty() || distance <= 0 || !Sync()) return {};
+    Gatherer gatherer{*this, query, from.position, direction, distance};
     SweepGatherer callback(gatherer);
-    btTransform to = from;
-    to.setOrigin(from.getOrigin() + ToBullet(direction * distance));
-    world_->convexSweepTest(&shape, from, to, callback, 0);
+    backend_->SweepTest(shape, from, from.position + direction * distance, query.ignore, callback);
     return std::move(gatherer.hits);
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::OverlapTest(btCollisionShape& shape, const btTransform& pose,
+std::vector<Ref<Collider>> PhysicsWorld::OverlapTest(const PhysicsShape& shape, const PhysicsPose& pose,
                                                      const Query& query) {
-    Sync();
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(pose);
-    probe.setUserIndex2(2);
-    OverlapGatherer callback(*this, query, &probe);
-    world_->contactTest(&probe, callback);
+    if (colliders_.empty() || !Sync()) return {};
+    OverlapGatherer callback(*this, query);
+    backend_->ContactTest(shape, pose, query.ignore, callback);
     return std::move(callback.found);
 }
 

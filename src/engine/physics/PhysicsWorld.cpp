@@ -1,32 +1,20 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
-
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 namespace zorb {
 namespace {
 
-enum Owner { ColliderOwner, BodyOwner, QueryOwner };
+enum Owner { ColliderOwner, BodyOwner };
 
 /// Touching within this gap still counts, so that a body resting on a floor keeps touching it.
 constexpr float touchGap = 1e-3f;
 
-/// Pairs of layers that the matrix keeps apart never meet in the broadphase.
-struct LayerFilter final : btOverlapFilterCallback {
-    const PhysicsWorld* world;
-
-    explicit LayerFilter(const PhysicsWorld* world) : world(world) {}
-
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        const auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
-        const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
-        if (first->getUserIndex2() == QueryOwner || second->getUserIndex2() == QueryOwner) return true;
-        return world->LayersCollide(first->getUserIndex(), second->getUserIndex());
-    }
-};
+constexpr const char* solverFile = "libzorb_bullet.so";
 
 struct Globals {
     PerRun<PhysicsWorld> world;
@@ -34,14 +22,44 @@ struct Globals {
 
 Globals globals;
 
-/// Where the collider's shape sits in the world: its object's pose, moved to its centre.
-btTransform PoseOf(const Collider& collider, const ColliderShape& shape) {
-    const Transform& transform = collider.GetTransform();
-    return Pose(transform.TransformPoint(shape.center), transform.Rotation());
+/// The solver library's maker of worlds, opened once a process; or why it cannot be, for every world.
+std::variant<MakePhysicsBackend, std::string> OpenSolver() {
+    try {
+        const SharedLibrary library = SharedLibrary::OpenBeside("physics", solverFile, "libbullet3.24");
+        MakePhysicsBackend make = nullptr;
+        library.Find("ZorbMakePhysicsBackend", make);
+        return make;
+    } catch (const Error& failure) {
+        return failure.Message();
+    }
 }
 
-btTransform PoseOf(const Transform& transform) {
-    return Pose(transform.Position(), transform.Rotation());
+std::unique_ptr<PhysicsBackend> MakeSolver() {
+    static const std::variant<MakePhysicsBackend, std::string> opened = OpenSolver();
+    if (const auto* failure = std::get_if<std::string>(&opened))
+        throw Error(ErrorKind::NotSupported, "{}", *failure);
+    std::unique_ptr<PhysicsBackend> backend(std::get<MakePhysicsBackend>(opened)(PhysicsBackend::version));
+    if (!backend)
+        throw Error(ErrorKind::NotSupported,
+                    "the physics library {} belongs to another build of the program: build them together",
+                    solverFile);
+    return backend;
+}
+
+/// Where the collider's shape sits in the world: its object's pose, moved to its centre.
+PhysicsPose PoseOf(const Collider& collider, const ColliderShape& shape) {
+    const Transform& transform = collider.GetTransform();
+    return {transform.TransformPoint(shape.center), transform.Rotation()};
+}
+
+PhysicsPose PoseOf(const Transform& transform) {
+    return {transform.Position(), transform.Rotation()};
+}
+
+/// The pose of `pose` in the space of `frame`.
+PhysicsPose Relative(const PhysicsPose& frame, const PhysicsPose& pose) {
+    const Quaternion inverse = glm::inverse(frame.rotation);
+    return {inverse * (pose.position - frame.position), inverse * pose.rotation};
 }
 
 void RequireFinite(const Collider& collider, std::initializer_list<float> values) {
@@ -64,14 +82,7 @@ bool Same(const ColliderShape& a, const ColliderShape& b) {
            a.meshIdentity == b.meshIdentity && a.meshVersion == b.meshVersion && bits(a) == bits(b);
 }
 
-/// Of the compound about its origin; a body without colliders turns like a small ball.
-btVector3 InertiaOf(const btCompoundShape& compound, btScalar mass) {
-    btVector3 inertia = btVector3(1, 1, 1) * mass * 0.1f;
-    if (compound.getNumChildShapes() > 0 && mass > 0) compound.calculateLocalInertia(mass, inertia);
-    return inertia;
-}
-
-/// Converts drag, the share of the speed lost per second for each unit of drag, to Bullet's damping.
+/// Converts drag, the share of the speed lost per second for each unit of drag, to the solver's damping.
 float Damping(float drag) {
     const float step = std::max(Time::FixedDeltaTime(), 1e-4f);
     const float kept = 1 / (1 + std::max(drag, 0.0f) * step);
@@ -88,27 +99,40 @@ PhysicsWorld* PhysicsWorld::IfMade() {
     return globals.world.IfMade();
 }
 
-PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      filter_(std::make_unique<LayerFilter>(this)),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+PhysicsWorld::PhysicsWorld() {
     matrix_.fill(~0u);
-    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
-    world_->setGravity(ToBullet(gravity));
     Engine::Schedule(FramePhase::Physics, [this] { Step(Time::FixedDeltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    if (!backend_) return;
     for (auto& [body, proxy] : bodies_) {
-        if (proxy->rigid) world_->removeRigidBody(proxy->rigid.get());
+        if (proxy->rigid) backend_->Remove(*proxy->rigid);
     }
     for (auto& [collider, proxy] : colliders_) {
-        if (proxy->object) world_->removeCollisionObject(proxy->object.get());
+        if (proxy->object) backend_->Remove(*proxy->object);
     }
+}
+
+bool PhysicsWorld::Open() {
+    if (backend_) return true;
+    if (unavailable_) return false;
+    try {
+        backend_ = MakeSolver();
+    } catch (const Error& failure) {
+        unavailable_ = true;
+        Log::Error("{}; the game goes on without physics", failure.Message());
+        return false;
+    }
+    for (int layer = 0; layer < 32; ++layer) backend_->SetLayerRow(layer, matrix_[layer]);
+    return true;
+}
+
+std::unique_ptr<PhysicsShape> PhysicsWorld::MakeShape(const PhysicsShapeSpec& spec) {
+    if (!Open()) return nullptr;
+    auto shape = backend_->MakeShape(spec);
+    if (!shape) throw Error(ErrorKind::Argument, "the physics solver cannot make the shape of a query");
+    return shape;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -124,7 +148,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (found == colliders_.end()) return;
     ColliderProxy& proxy = *found->second;
     Detach(proxy);
-    if (proxy.object) RemoveObject(*proxy.object);
+    if (proxy.object) backend_->Remove(*proxy.object);
     colliders_.erase(found);
 }
 
@@ -146,9 +170,9 @@ void PhysicsWorld::Remove(RigidBody& body) {
         child->tried = false;
     }
     if (proxy.rigid) {
-        body.velocity_ = FromBullet(proxy.rigid->getLinearVelocity());
-        body.angularVelocity_ = FromBullet(proxy.rigid->getAngularVelocity());
-        world_->removeRigidBody(proxy.rigid.get());
+        body.velocity_ = proxy.rigid->Velocity();
+        body.angularVelocity_ = proxy.rigid->AngularVelocity();
+        backend_->Remove(*proxy.rigid);
     }
     bodies_.erase(found);
     reattach_ = true;
@@ -169,20 +193,18 @@ const PhysicsWorld::ColliderProxy* PhysicsWorld::Find(const Collider& collider) 
     return found == colliders_.end() ? nullptr : found->second.get();
 }
 
-Collider* PhysicsWorld::Resolve(const btCollisionObject* object, int childOrTriangle) const {
-    if (!object || !object->getUserPointer()) return nullptr;
-    if (object->getUserIndex2() == ColliderOwner) {
-        return static_cast<ColliderProxy*>(object->getUserPointer())->collider.Get();
-    }
-    if (object->getUserIndex2() != BodyOwner) return nullptr;
-    const auto& parts = static_cast<BodyProxy*>(object->getUserPointer())->parts;
+Collider* PhysicsWorld::Resolve(const PhysicsObject* object, int childOrTriangle) const {
+    if (!object || !object->owner) return nullptr;
+    if (object->ownerKind == ColliderOwner) return static_cast<ColliderProxy*>(object->owner)->collider.Get();
+    if (object->ownerKind != BodyOwner) return nullptr;
+    const auto& parts = static_cast<BodyProxy*>(object->owner)->parts;
     if (parts.size() == 1) return parts[0]->collider.Get();
     return HasIndex(parts, childOrTriangle) ? parts[childOrTriangle]->collider.Get() : nullptr;
 }
 
-int PhysicsWorld::TriangleOf(const btCollisionObject* object, int index) const {
-    if (!object || object->getUserIndex2() != ColliderOwner) return -1;
-    const auto& map = static_cast<ColliderProxy*>(object->getUserPointer())->meshTriangleOf;
+int PhysicsWorld::TriangleOf(const PhysicsObject* object, int index) const {
+    if (!object || !object->owner || object->ownerKind != ColliderOwner) return -1;
+    const auto& map = static_cast<ColliderProxy*>(object->owner)->meshTriangleOf;
     return HasIndex(map, index) ? map[index] : -1;
 }
 
@@ -193,23 +215,23 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     set(a, b);
     set(b, a);
     refilter_ = true;
+    if (!backend_) return;
+    backend_->SetLayerRow(a, matrix_[a]);
+    backend_->SetLayerRow(b, matrix_[b]);
 }
 
-void PhysicsWorld::Sync() {
+bool PhysicsWorld::Sync() {
+    // The solver waits for the world's first solid, so that a game without physics never loads it.
+    if (!backend_ && colliders_.empty() && bodies_.empty()) return false;
+    if (!Open()) return false;
     for (auto& [collider, proxy] : colliders_) Refresh(*proxy);
     if (reattach_) Attach();
     for (auto& [collider, proxy] : colliders_) {
         if (!proxy->body) PlaceOwnObject(*proxy);
     }
     for (auto& [body, proxy] : bodies_) RefreshBody(*proxy);
-    if (!std::exchange(refilter_, false)) return;
-    // Pairs that the matrix now keeps apart go with the objects' old broadphase entries.
-    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i) {
-        btCollisionObject* object = world_->getCollisionObjectArray()[i];
-        const int layer = object->getUserIndex();
-        RemoveObject(*object);
-        AddObject(*object, layer);
-    }
+    if (std::exchange(refilter_, false)) backend_->Refilter();
+    return true;
 }
 
 void PhysicsWorld::Refresh(ColliderProxy& proxy) {
@@ -235,7 +257,7 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
     // A shape that cannot be built is reported once, and the collider sits out until it changes.
     proxy.built = Guarded([&] { BuildShape(proxy); });
     if (proxy.body) proxy.body->rebuild = true;
-    if (proxy.object && proxy.built) proxy.object->setCollisionShape(proxy.bulletShape.get());
+    if (proxy.object && proxy.built) proxy.object->SetShape(*proxy.solid);
     proxy.transformVersion = 0;
 }
 
@@ -245,83 +267,77 @@ void PhysicsWorld::BuildShape(ColliderProxy& proxy) {
     const ColliderShape& shape = proxy.shape;
     const Vector3 scale = glm::abs(proxy.scale);
     RequireFinite(collider, {shape.center.x, shape.center.y, shape.center.z, shape.radius, shape.height});
+    PhysicsShapeSpec spec;
+    std::vector<Vector3> points;
+    std::vector<int> indices;
+    std::vector<int> triangleOf;
     switch (shape.kind) {
         case Kind::Box: {
             RequireFinite(collider, {shape.size.x, shape.size.y, shape.size.z});
-            const Vector3 half = glm::abs(shape.size) * scale * 0.5f;
-            auto box = std::make_unique<btBoxShape>(ToBullet(half));
-            box->setMargin(std::min({0.04f, half.x, half.y, half.z}));
-            proxy.bulletShape = std::move(box);
-            return;
+            spec.halfExtents = glm::abs(shape.size) * scale * 0.5f;
+            spec.margin = std::min({0.04f, spec.halfExtents.x, spec.halfExtents.y, spec.halfExtents.z});
+            break;
         }
         case Kind::Sphere:
-            proxy.bulletShape = std::make_unique<btSphereShape>(std::abs(shape.radius) *
-                                                                std::max({scale.x, scale.y, scale.z}));
-            return;
+            spec.kind = PhysicsShapeSpec::Kind::Sphere;
+            spec.radius = std::abs(shape.radius) * std::max({scale.x, scale.y, scale.z});
+            break;
         case Kind::Capsule: {
-            const int axis = Clamp(shape.axis, 0, 2);
-            const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-            const float radius = std::abs(shape.radius) * across;
-            const float middle = std::max(0.0f, std::abs(shape.height) * scale[axis] - 2 * radius);
-            if (axis == 0) proxy.bulletShape = std::make_unique<btCapsuleShapeX>(radius, middle);
-            if (axis == 1) proxy.bulletShape = std::make_unique<btCapsuleShape>(radius, middle);
-            if (axis == 2) proxy.bulletShape = std::make_unique<btCapsuleShapeZ>(radius, middle);
-            return;
+            spec.kind = PhysicsShapeSpec::Kind::Capsule;
+            spec.axis = Clamp(shape.axis, 0, 2);
+            const float across = std::max(scale[(spec.axis + 1) % 3], scale[(spec.axis + 2) % 3]);
+            spec.radius = std::abs(shape.radius) * across;
+            spec.middle = std::max(0.0f, std::abs(shape.height) * scale[spec.axis] - 2 * spec.radius);
+            break;
         }
         case Kind::Mesh:
-        case Kind::ConvexMesh: break;
+        case Kind::ConvexMesh: {
+            const auto& vertices = shape.vertices ? *shape.vertices : std::vector<Vector3>{};
+            const auto& triangles = shape.triangles ? *shape.triangles : std::vector<int>{};
+            for (const Vector3& vertex : vertices) {
+                if (!IsFinite(vertex))
+                    throw Error(ErrorKind::Argument,
+                                "the mesh of the collider of \"{}\" has a point that is not finite",
+                                collider.Name());
+                points.push_back(vertex * proxy.scale);
+            }
+            if (shape.kind == Kind::ConvexMesh || proxy.convex) {
+                if (vertices.empty())
+                    throw Error(ErrorKind::Argument, "the mesh of the collider of \"{}\" has no points",
+                                collider.Name());
+                spec.kind = PhysicsShapeSpec::Kind::Hull;
+                spec.margin = 0.01f;
+                break;
+            }
+            const int count = static_cast<int>(vertices.size());
+            for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+                if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count)
+                    throw Error(ErrorKind::OutOfRange,
+                                "the mesh of the collider of \"{}\" has an index past its points",
+                                collider.Name());
+                const Vector3 normal = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+                if (SquaredLength(normal) <= 1e-20f) continue;
+                indices.insert(indices.end(), {a, b, c});
+                triangleOf.push_back(static_cast<int>(i / 3));
+            }
+            if (indices.empty())
+                throw Error(ErrorKind::Argument,
+                            "the mesh of the collider of \"{}\" has no triangle with an area",
+                            collider.Name());
+            spec.kind = PhysicsShapeSpec::Kind::Mesh;
+            spec.triangles = indices;
+            break;
+        }
     }
-    const auto& vertices = shape.vertices ? *shape.vertices : std::vector<Vector3>{};
-    const auto& triangles = shape.triangles ? *shape.triangles : std::vector<int>{};
-    for (const Vector3& vertex : vertices) {
-        if (!IsFinite(vertex))
-            throw Error(ErrorKind::Argument,
-                        "the mesh of the collider of \"{}\" has a point that is not finite", collider.Name());
-    }
-    if (shape.kind == Kind::ConvexMesh || proxy.convex) {
-        if (vertices.empty())
-            throw Error(ErrorKind::Argument, "the mesh of the collider of \"{}\" has no points",
-                        collider.Name());
-        auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vector3& vertex : vertices) hull->addPoint(ToBullet(vertex * proxy.scale), false);
-        hull->recalcLocalAabb();
-        hull->optimizeConvexHull();
-        hull->setMargin(0.01f);
-        proxy.bulletShape = std::move(hull);
-        return;
-    }
-    // Built aside, so that the shape in use keeps its data until the new one replaces it.
-    std::vector<float> points;
-    std::vector<int> indices;
-    std::vector<int> triangleOf;
-    for (const Vector3& vertex : vertices) {
-        const Vector3 scaled = vertex * proxy.scale;
-        points.insert(points.end(), {scaled.x, scaled.y, scaled.z});
-    }
-    const int count = static_cast<int>(vertices.size());
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count)
-            throw Error(ErrorKind::OutOfRange,
-                        "the mesh of the collider of \"{}\" has an index past its points", collider.Name());
-        const Vector3 normal = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
-        if (SquaredLength(normal) <= 1e-20f) continue;
-        indices.insert(indices.end(), {a, b, c});
-        triangleOf.push_back(static_cast<int>(i / 3));
-    }
-    if (indices.empty())
-        throw Error(ErrorKind::Argument, "the mesh of the collider of \"{}\" has no triangle with an area",
+    spec.points = points;
+    // Made aside, so that the shape in use stays whole until the new one replaces it.
+    auto solid = backend_->MakeShape(spec);
+    if (!solid)
+        throw Error(ErrorKind::Argument, "the physics solver cannot make the shape of the collider of \"{}\"",
                     collider.Name());
-    auto array = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(indices.size() / 3),
-                                                              indices.data(), 3 * sizeof(int), count,
-                                                              points.data(), 3 * sizeof(float));
-    auto mesh = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
-    // Moving a vector keeps its storage, which the new array points into.
-    proxy.meshVertices = std::move(points);
-    proxy.meshIndices = std::move(indices);
     proxy.meshTriangleOf = std::move(triangleOf);
-    proxy.meshArray = std::move(array);
-    proxy.bulletShape = std::move(mesh);
+    proxy.solid = std::move(solid);
 }
 
 void PhysicsWorld::Attach() {
@@ -335,7 +351,7 @@ void PhysicsWorld::Attach() {
         if (wanted == proxy->body) continue;
         Detach(*proxy);
         if (!wanted) continue;
-        if (proxy->object) RemoveObject(*std::exchange(proxy->object, nullptr));
+        if (proxy->object) backend_->Remove(*std::exchange(proxy->object, nullptr));
         proxy->body = wanted;
         wanted->children.push_back(proxy.get());
         wanted->rebuild = true;
@@ -356,194 +372,159 @@ void PhysicsWorld::Detach(ColliderProxy& proxy) {
 void PhysicsWorld::PlaceOwnObject(ColliderProxy& proxy) {
     const Collider& collider = *proxy.collider;
     if (!proxy.built) {
-        if (proxy.object) RemoveObject(*std::exchange(proxy.object, nullptr));
+        if (proxy.object) backend_->Remove(*std::exchange(proxy.object, nullptr));
         return;
     }
     const bool kinematic = collider.IsCharacterController() || proxy.attached;
-    int flags = kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     const int layer = collider.GetSceneObject().Layer();
+    bool changed = false;
     if (!proxy.object) {
-        proxy.object = std::make_unique<btCollisionObject>();
-        proxy.object->setUserPointer(&proxy);
-        proxy.object->setUserIndex2(ColliderOwner);
-        proxy.object->setCollisionShape(proxy.bulletShape.get());
-        proxy.layer = -1;
+        proxy.object = backend_->MakeStill(*proxy.solid);
+        proxy.object->owner = &proxy;
+        proxy.object->ownerKind = ColliderOwner;
         proxy.transformVersion = 0;
+        changed = true;
     }
-    btCollisionObject& object = *proxy.object;
-    const bool changed = object.getCollisionFlags() != flags || proxy.layer != layer;
+    PhysicsStill& object = *proxy.object;
+    changed = changed || proxy.kinematic != kinematic || proxy.objectTrigger != proxy.trigger ||
+              object.Layer() != layer;
     if (changed) {
-        if (proxy.layer >= 0) RemoveObject(object);
-        object.setCollisionFlags(flags);
-        // Still solids need not be tested against each other.
-        object.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        proxy.layer = layer;
+        backend_->Remove(object);
+        object.SetKind(kinematic, proxy.trigger);
+        proxy.kinematic = kinematic;
+        proxy.objectTrigger = proxy.trigger;
         proxy.transformVersion = 0;
     }
     const uint32_t version = collider.GetTransform().Version();
     if (version != proxy.transformVersion) {
-        object.setWorldTransform(PoseOf(collider, proxy.shape));
+        object.SetPose(PoseOf(collider, proxy.shape));
         proxy.transformVersion = version;
-        if (!changed) world_->updateSingleAabb(&object);
+        if (!changed) backend_->UpdateBounds(object);
     }
-    if (changed) AddObject(object, layer);
-}
-
-void PhysicsWorld::AddObject(btCollisionObject& object, int layer) {
-    object.setUserIndex(layer);
-    if (auto* rigid = btRigidBody::upcast(&object)) {
-        world_->addRigidBody(rigid);
-    } else {
-        world_->addCollisionObject(&object);
-    }
-}
-
-void PhysicsWorld::RemoveObject(btCollisionObject& object) {
-    if (auto* rigid = btRigidBody::upcast(&object)) {
-        world_->removeRigidBody(rigid);
-    } else {
-        world_->removeCollisionObject(&object);
-    }
+    if (changed) backend_->Add(object, layer);
 }
 
 void PhysicsWorld::RebuildBody(BodyProxy& proxy) {
     RigidBody& body = *proxy.body;
     const Transform& transform = body.GetTransform();
-    const btTransform bodyPose = PoseOf(transform);
-    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(proxy.children.size()));
+    const PhysicsPose bodyPose = PoseOf(transform);
+    auto compound = backend_->MakeCompound(static_cast<int>(proxy.children.size()));
     proxy.parts.clear();
     for (ColliderProxy* child : proxy.children) {
         child->child = -1;
         if (!child->built) continue;
-        compound->addChildShape(bodyPose.inverse() * PoseOf(*child->collider, child->shape),
-                                child->bulletShape.get());
+        compound->Add(*child->solid, Relative(bodyPose, PoseOf(*child->collider, child->shape)));
         child->child = static_cast<int>(proxy.parts.size());
         child->transformVersion = child->collider->GetTransform().Version();
         proxy.parts.push_back(child);
     }
-    btVector3 velocity = ToBullet(body.velocity_), angular = ToBullet(body.angularVelocity_);
+    Vector3 velocity = body.velocity_, angular = body.angularVelocity_;
+    const float mass = body.IsKinematic() ? 0 : body.Mass();
     if (proxy.rigid) {
-        velocity = proxy.rigid->getLinearVelocity();
-        angular = proxy.rigid->getAngularVelocity();
-        world_->removeRigidBody(proxy.rigid.get());
-    }
-    const btScalar mass = body.IsKinematic() ? 0 : body.Mass();
-    const btVector3 inertia = InertiaOf(*compound, mass);
-    if (!proxy.rigid) {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
-        info.m_startWorldTransform = bodyPose;
-        proxy.rigid = std::make_unique<btRigidBody>(info);
-        proxy.rigid->setUserPointer(&proxy);
-        proxy.rigid->setUserIndex2(BodyOwner);
+        velocity = proxy.rigid->Velocity();
+        angular = proxy.rigid->AngularVelocity();
+        backend_->Remove(*proxy.rigid);
+        proxy.rigid->SetPose(bodyPose);
+        proxy.rigid->SetShape(*compound, mass);
     } else {
-        proxy.rigid->setCollisionShape(compound.get());
-        proxy.rigid->setMassProps(mass, inertia);
-        proxy.rigid->setWorldTransform(bodyPose);
+        proxy.rigid = backend_->MakeBody(*compound, mass, bodyPose);
+        proxy.rigid->owner = &proxy;
+        proxy.rigid->ownerKind = BodyOwner;
     }
     proxy.compound = std::move(compound);
-    btRigidBody& rigid = *proxy.rigid;
-    rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    rigid.setCollisionFlags(body.IsKinematic() ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
-    rigid.forceActivationState(body.IsKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-    rigid.setLinearVelocity(body.IsKinematic() ? btVector3(0, 0, 0) : velocity);
-    rigid.setAngularVelocity(body.IsKinematic() ? btVector3(0, 0, 0) : angular);
-    rigid.updateInertiaTensor();
-    AddObject(rigid, body.GetSceneObject().Layer());
+    PhysicsBody& rigid = *proxy.rigid;
+    rigid.SetVelocity(body.IsKinematic() ? Vector3() : velocity);
+    rigid.SetAngularVelocity(body.IsKinematic() ? Vector3() : angular);
+    backend_->Add(rigid, body.GetSceneObject().Layer());
     proxy.writtenVersion = transform.Version();
-    proxy.mass = body.IsKinematic() ? 0 : body.Mass();
+    proxy.mass = mass;
     proxy.rebuild = false;
 }
 
 void PhysicsWorld::RefreshBody(BodyProxy& proxy) {
     RigidBody& body = *proxy.body;
-    const bool kinematic = (proxy.rigid && proxy.rigid->isKinematicObject()) != body.IsKinematic();
-    if (proxy.rebuild || !proxy.rigid || kinematic ||
-        proxy.rigid->getUserIndex() != body.GetSceneObject().Layer()) {
+    const bool kinematic = (proxy.rigid && proxy.rigid->IsKinematic()) != body.IsKinematic();
+    if (proxy.rebuild || !proxy.rigid || kinematic || proxy.rigid->Layer() != body.GetSceneObject().Layer()) {
         RebuildBody(proxy);
     }
-    btRigidBody& rigid = *proxy.rigid;
+    PhysicsBody& rigid = *proxy.rigid;
     const Transform& transform = body.GetTransform();
     if (transform.Version() != proxy.writtenVersion) {
-        rigid.setWorldTransform(PoseOf(transform));
-        rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
-        world_->updateSingleAabb(&rigid);
-        if (!body.IsKinematic()) rigid.activate();
+        rigid.SetPose(PoseOf(transform));
+        backend_->UpdateBounds(rigid);
+        if (!body.IsKinematic()) rigid.Wake();
         proxy.writtenVersion = transform.Version();
     }
-    const btTransform inverse = rigid.getWorldTransform().inverse();
+    const PhysicsPose pose = rigid.Pose();
     for (ColliderProxy* child : proxy.children) {
         if (child->child < 0) continue;
         const uint32_t version = child->collider->GetTransform().Version();
         if (version == child->transformVersion) continue;
-        proxy.compound->updateChildTransform(child->child, inverse * PoseOf(*child->collider, child->shape));
+        proxy.compound->Move(child->child, Relative(pose, PoseOf(*child->collider, child->shape)));
         child->transformVersion = version;
     }
     if (!body.IsKinematic() && body.Mass() != proxy.mass) {
-        rigid.setMassProps(body.Mass(), InertiaOf(*proxy.compound, body.Mass()));
-        rigid.updateInertiaTensor();
+        rigid.SetMass(body.Mass());
         proxy.mass = body.Mass();
     }
-    rigid.setGravity(body.useGravity && !body.IsKinematic() ? ToBullet(gravity) : btVector3(0, 0, 0));
+    rigid.SetGravity(body.useGravity && !body.IsKinematic() ? gravity : Vector3());
     // Settings that are not numbers count as none, rather than spreading into the simulation.
     const auto finite = [](float value) { return IsFinite(value) ? value : 0.0f; };
-    rigid.setDamping(Damping(finite(body.drag)), Damping(finite(body.angularDrag)));
-    const float threshold = std::sqrt(2 * std::max(finite(body.sleepThreshold), 0.0f));
-    rigid.setSleepingThresholds(threshold, threshold);
+    rigid.SetDamping(Damping(finite(body.drag)), Damping(finite(body.angularDrag)));
+    rigid.SetSleepThreshold(std::sqrt(2 * std::max(finite(body.sleepThreshold), 0.0f)));
 }
 
 void PhysicsWorld::Step(float seconds) {
-    if (seconds <= 0) return;
-    Sync();
+    if (seconds <= 0 || !Sync()) return;
     for (auto& [key, proxy] : bodies_) {
         if (!proxy->movePosition && !proxy->moveRotation) continue;
-        btRigidBody& rigid = *proxy->rigid;
-        btTransform pose = rigid.getWorldTransform();
-        const btVector3 from = pose.getOrigin();
-        if (proxy->movePosition) pose.setOrigin(ToBullet(*proxy->movePosition));
-        if (proxy->moveRotation) pose.setRotation(ToBullet(*proxy->moveRotation));
-        rigid.setWorldTransform(pose);
-        rigid.setInterpolationWorldTransform(pose);
+        PhysicsBody& rigid = *proxy->rigid;
+        PhysicsPose pose = rigid.Pose();
+        const Vector3 from = pose.position;
+        if (proxy->movePosition) pose.position = *proxy->movePosition;
+        if (proxy->moveRotation) pose.rotation = *proxy->moveRotation;
+        rigid.SetPose(pose);
         // A kinematic body pushes with the speed at which it moved.
-        if (rigid.isKinematicObject()) rigid.setLinearVelocity((pose.getOrigin() - from) / seconds);
-        rigid.activate();
+        if (rigid.IsKinematic()) rigid.SetVelocity((pose.position - from) / seconds);
+        rigid.Wake();
     }
-    world_->stepSimulation(seconds, 0, seconds);
+    backend_->Step(seconds);
     WriteBack();
     Notify(Touching());
 }
 
 void PhysicsWorld::WriteBack() {
     for (auto& [key, proxy] : bodies_) {
-        btRigidBody& rigid = *proxy->rigid;
+        PhysicsBody& rigid = *proxy->rigid;
         const bool moved = proxy->movePosition || proxy->moveRotation;
         proxy->movePosition.reset();
         proxy->moveRotation.reset();
-        if (rigid.isKinematicObject()) rigid.setLinearVelocity(btVector3(0, 0, 0));
-        if (!moved && (rigid.isKinematicObject() || !rigid.isActive())) continue;
+        if (rigid.IsKinematic()) rigid.SetVelocity({});
+        if (!moved && (rigid.IsKinematic() || !rigid.IsAwake())) continue;
         Transform& transform = proxy->body->GetTransform();
-        const btTransform& pose = rigid.getWorldTransform();
-        transform.SetPosition(FromBullet(pose.getOrigin()));
-        transform.SetRotation(FromBullet(pose.getRotation()));
+        const PhysicsPose pose = rigid.Pose();
+        transform.SetPosition(pose.position);
+        transform.SetRotation(pose.rotation);
         proxy->writtenVersion = transform.Version();
     }
 }
 
 std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::Touching() const {
-    std::map<PairKey, Pair> touching;
-    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
-        for (int j = 0; j < manifold.getNumContacts(); ++j) {
-            const btManifoldPoint& point = manifold.getContactPoint(j);
-            if (point.getDistance() > touchGap) continue;
-            Collider* a = Resolve(manifold.getBody0(), point.m_index0);
-            Collider* b = Resolve(manifold.getBody1(), point.m_index1);
-            if (!a || !b || a == b) continue;
-            ContactPoint contact{FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
-                                 point.getDistance()};
+    struct Gather final : PhysicsContactSink {
+        const PhysicsWorld& world;
+        std::map<PairKey, Pair> touching;
+
+        explicit Gather(const PhysicsWorld& world) : world(world) {}
+
+        void Take(const PhysicsContact& point) override {
+            if (point.distance > touchGap) return;
+            Collider* a = world.Resolve(point.first, point.firstPart);
+            Collider* b = world.Resolve(point.second, point.secondPart);
+            if (!a || !b || a == b) return;
+            ContactPoint contact{point.pointOnSecond, point.normal, point.distance};
             if (a->InstanceId() > b->InstanceId()) {
                 std::swap(a, b);
-                contact.point = FromBullet(point.getPositionWorldOnA());
+                contact.point = point.pointOnFirst;
                 contact.normal = -contact.normal;
             }
             Pair& pair = touching[{a->InstanceId(), b->InstanceId()}];
@@ -552,27 +533,30 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::Touching() con
             pair.trigger = a->isTrigger || b->isTrigger;
             pair.contacts.push_back(contact);
         }
-    }
-    // Bullet does not test pairs that sleep, but they go on touching.
+    } gather(*this);
+    backend_->Contacts(gather);
+    std::map<PairKey, Pair>& touching = gather.touching;
+    // The solver does not test pairs that sleep, but they go on touching.
     for (const auto& [key, pair] : touching_) {
         if (touching.contains(key) || !pair.a || !pair.b) continue;
         const ColliderProxy* first = Find(*pair.a);
         const ColliderProxy* second = Find(*pair.b);
         if (!first || !second) continue;
-        const auto awake = [this](const ColliderProxy& proxy) {
-            const btCollisionObject* object = proxy.body ? proxy.body->rigid.get() : proxy.object.get();
-            return object && object->isActive();
+        const auto awake = [](const ColliderProxy& proxy) {
+            const PhysicsObject* object =
+                proxy.body ? static_cast<const PhysicsObject*>(proxy.body->rigid.get()) : proxy.object.get();
+            return object && object->IsAwake();
         };
         if (!awake(*first) && !awake(*second)) touching.emplace(key, pair);
     }
-    return touching;
+    return std::move(touching);
 }
 
 void PhysicsWorld::Notify(const std::map<PairKey, Pair>& touching) {
     const std::map<PairKey, Pair> before = std::exchange(touching_, touching);
     const auto velocityOf = [this](const Collider& collider) {
         const ColliderProxy* proxy = Find(collider);
-        return proxy && proxy->body ? FromBullet(proxy->body->rigid->getLinearVelocity()) : Vector3();
+        return proxy && proxy->body && proxy->body->rigid ? proxy->body->rigid->Velocity() : Vector3();
     };
     // Each side hears it on its collider's object and on its body's, when that is another.
     const auto tell = [&](const Ref<Collider>& self, const Ref<Collider>& other, const Pair& pair,

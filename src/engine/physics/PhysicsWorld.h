@@ -1,7 +1,5 @@
 #pragma once
 
-#include <btBulletDynamicsCommon.h>
-
 #include <array>
 #include <map>
 #include <memory>
@@ -9,28 +7,15 @@
 
 #include "engine/math/LayerMask.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBackend.h"
 #include "engine/physics/RigidBody.h"
 
 namespace zorb {
 
-inline btVector3 ToBullet(const Vector3& v) {
-    return {v.x, v.y, v.z};
-}
-inline Vector3 FromBullet(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-inline btQuaternion ToBullet(const Quaternion& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-inline Quaternion FromBullet(const btQuaternion& q) {
-    return {q.w(), q.x(), q.y(), q.z()};
-}
-inline btTransform Pose(const Vector3& position, const Quaternion& rotation) {
-    return btTransform(ToBullet(rotation), ToBullet(position));
-}
-
-/// The solids of the scene as Bullet sees them, kept in line with the components before every step and
-/// query. Only the files of this folder use it; the components reach it through their callbacks.
+/// The solids of the scene as the solver sees them, kept in line with the components before every step and
+/// query. Only the files of this folder use it; the components reach it through their callbacks. The solver's
+/// library is opened when the world first holds a collider or a body; without it the world logs why once,
+/// its queries meet nothing and its bodies stay where they are.
 class PhysicsWorld {
 public:
     struct BodyProxy;
@@ -44,29 +29,27 @@ public:
         bool tried = false;   ///< The shape has been built, or has failed to build, for these values.
         bool built = false;   ///< False while the shape cannot be built.
         bool convex = false;  ///< Meshes below a body are their hulls.
-        std::unique_ptr<btCollisionShape> bulletShape;
-        std::unique_ptr<btTriangleIndexVertexArray> meshArray;
-        std::vector<float> meshVertices;
-        std::vector<int> meshIndices;
-        std::vector<int> meshTriangleOf;  ///< The mesh's triangle for each one that Bullet sees.
-        std::unique_ptr<btCollisionObject> object;
+        std::unique_ptr<PhysicsShape> solid;
+        std::vector<int> meshTriangleOf;  ///< The mesh's triangle for each one that the solver sees.
+        std::unique_ptr<PhysicsStill> object;
+        bool kinematic = false;  ///< As the object has it.
+        bool objectTrigger = false;
         BodyProxy* body = nullptr;  ///< The body whose compound holds it.
         Ref<RigidBody> attached;    ///< The body that moves it, which may also be its own object's.
         int child = -1;
         uint32_t transformVersion = 0;
-        int layer = -1;
         bool trigger = false;
     };
 
     struct BodyProxy {
         Ref<RigidBody> body;
-        std::unique_ptr<btCompoundShape> compound;
-        std::unique_ptr<btRigidBody> rigid;
+        std::unique_ptr<PhysicsCompound> compound;
+        std::unique_ptr<PhysicsBody> rigid;
         std::vector<ColliderProxy*> children;
         std::vector<ColliderProxy*> parts;  ///< The children in the compound, by their index there.
         uint32_t writtenVersion = 0;
         bool rebuild = true;
-        float mass = 0;  ///< As Bullet has it.
+        float mass = 0;  ///< As the solver has it.
         std::optional<Vector3> movePosition;
         std::optional<Quaternion> moveRotation;
     };
@@ -85,40 +68,45 @@ public:
     /// An object got another parent, so colliders may belong to other bodies now.
     void Reattach() { reattach_ = true; }
 
-    /// Brings Bullet in line with the scene.
-    void Sync();
+    /// Brings the solver in line with the scene. False while the world has no solver.
+    bool Sync();
 
     /// One fixed step: forces, collisions, poses written back, then the trigger and collision callbacks.
     void Step(float seconds);
+
+    /// Holds no collider, so that no query can meet anything.
+    bool IsEmpty() const { return colliders_.empty(); }
 
     BodyProxy* Find(const RigidBody& body);
     ColliderProxy* Find(const Collider& collider);
     const ColliderProxy* Find(const Collider& collider) const;
 
-    /// The collider behind what Bullet reports: an object and, for a compound, the index of its child.
-    Collider* Resolve(const btCollisionObject* object, int childOrTriangle) const;
-    int TriangleOf(const btCollisionObject* object, int index) const;
+    /// The collider behind what the solver reports: an object and, for a compound, the index of its child.
+    Collider* Resolve(const PhysicsObject* object, int childOrTriangle) const;
+    int TriangleOf(const PhysicsObject* object, int index) const;
 
-    btDiscreteDynamicsWorld& World() { return *world_; }
+    /// Makes a shape for a query; null without a solver. Throws when the solver cannot make it.
+    std::unique_ptr<PhysicsShape> MakeShape(const PhysicsShapeSpec& spec);
 
     /// What a query reports.
     struct Query {
         LayerMask mask = allLayers;
         bool triggers = true;
-        bool all = false;                           ///< Every collider met, else the nearest.
-        const Collider* only = nullptr;             ///< This one alone.
-        const btCollisionObject* ignore = nullptr;  ///< Not this one.
+        bool all = false;                       ///< Every collider met, else the nearest.
+        const Collider* only = nullptr;         ///< This one alone.
+        const PhysicsObject* ignore = nullptr;  ///< Not this one.
         /// Passes over hits whose surface faces along the direction, as a mover leaving a wall would.
         bool onlyFacing = false;
         std::vector<Ref<Collider>> passOver;  ///< Not these.
     };
 
-    // Each runs `Sync` first. Distances are finite and the direction has unit length.
+    // Each runs `Sync` first, and meets nothing in a world without colliders. Distances are finite and the
+    // direction has unit length. The shapes are a query's own, a sphere, a capsule or a box.
     std::vector<RaycastHit> RayTest(const Vector3& from, const Vector3& direction, float distance,
                                     const Query& query);
-    std::vector<RaycastHit> SweepTest(const btConvexShape& shape, const btTransform& from,
+    std::vector<RaycastHit> SweepTest(const PhysicsShape& shape, const PhysicsPose& from,
                                       const Vector3& direction, float distance, const Query& query);
-    std::vector<Ref<Collider>> OverlapTest(btCollisionShape& shape, const btTransform& pose,
+    std::vector<Ref<Collider>> OverlapTest(const PhysicsShape& shape, const PhysicsPose& pose,
                                            const Query& query);
 
     // The layer matrix: bit b of row a is set when layers a and b collide.
@@ -143,19 +131,15 @@ private:
     void PlaceOwnObject(ColliderProxy& proxy);
     void RebuildBody(BodyProxy& proxy);
     void RefreshBody(BodyProxy& proxy);
-    void AddObject(btCollisionObject& object, int layer);
-    void RemoveObject(btCollisionObject& object);
     void Detach(ColliderProxy& proxy);
+    /// Opens the solver when the world first needs one. False, once logged, when it cannot.
+    bool Open();
     void WriteBack();
     std::map<PairKey, Pair> Touching() const;
     void Notify(const std::map<PairKey, Pair>& touching);
 
-    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btOverlapFilterCallback> filter_;  ///< Outlives the world, which calls it.
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<PhysicsBackend> backend_;  ///< Outlives the proxies, whose objects it made.
+    bool unavailable_ = false;
 
     std::unordered_map<const Collider*, std::unique_ptr<ColliderProxy>> colliders_;
     std::unordered_map<const RigidBody*, std::unique_ptr<BodyProxy>> bodies_;

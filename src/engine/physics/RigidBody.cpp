@@ -40,8 +40,9 @@ void RigidBody::SetKinematic(bool kinematic) {
 
 namespace {
 
-/// The body as Bullet has it, built when it is running but has not been stepped yet.
-btRigidBody* RigidOf(const RigidBody& body) {
+/// The body as the solver has it, built when it is running but has not been stepped yet; none without a
+/// solver.
+PhysicsBody* RigidOf(const RigidBody& body) {
     PhysicsWorld* world = PhysicsWorld::IfMade();
     PhysicsWorld::BodyProxy* proxy = world ? world->Find(body) : nullptr;
     if (!proxy) return nullptr;
@@ -49,33 +50,35 @@ btRigidBody* RigidOf(const RigidBody& body) {
     return proxy->rigid.get();
 }
 
+using Push = PhysicsBody::Push;
+
 }  // namespace
 
 Vector3 RigidBody::Velocity() const {
-    const btRigidBody* rigid = RigidOf(*this);
-    return rigid ? FromBullet(rigid->getLinearVelocity()) : velocity_;
+    const PhysicsBody* rigid = RigidOf(*this);
+    return rigid ? rigid->Velocity() : velocity_;
 }
 
 void RigidBody::SetVelocity(const Vector3& velocity) {
     RequireFinite(velocity, "velocity");
     velocity_ = velocity;
-    if (btRigidBody* rigid = RigidOf(*this); rigid && !kinematic_) {
-        rigid->setLinearVelocity(ToBullet(velocity));
-        rigid->activate();
+    if (PhysicsBody* rigid = RigidOf(*this); rigid && !kinematic_) {
+        rigid->SetVelocity(velocity);
+        rigid->Wake();
     }
 }
 
 Vector3 RigidBody::AngularVelocity() const {
-    const btRigidBody* rigid = RigidOf(*this);
-    return rigid ? FromBullet(rigid->getAngularVelocity()) : angularVelocity_;
+    const PhysicsBody* rigid = RigidOf(*this);
+    return rigid ? rigid->AngularVelocity() : angularVelocity_;
 }
 
 void RigidBody::SetAngularVelocity(const Vector3& velocity) {
     RequireFinite(velocity, "angular velocity");
     angularVelocity_ = velocity;
-    if (btRigidBody* rigid = RigidOf(*this); rigid && !kinematic_) {
-        rigid->setAngularVelocity(ToBullet(velocity));
-        rigid->activate();
+    if (PhysicsBody* rigid = RigidOf(*this); rigid && !kinematic_) {
+        rigid->SetAngularVelocity(velocity);
+        rigid->Wake();
     }
 }
 
@@ -115,65 +118,55 @@ void RigidBody::MoveRotation(const Quaternion& rotation) {
 
 void RigidBody::AddForce(const Vector3& force, ForceMode mode) {
     RequireFinite(force, "force");
-    btRigidBody* rigid = RigidOf(*this);
+    PhysicsBody* rigid = RigidOf(*this);
     if (!rigid || kinematic_) return;
-    const btVector3 value = ToBullet(force);
     switch (mode) {
-        case ForceMode::Force: rigid->applyCentralForce(value); break;
-        case ForceMode::Acceleration: rigid->applyCentralForce(value * mass_); break;
-        case ForceMode::Impulse: rigid->applyCentralImpulse(value); break;
-        case ForceMode::VelocityChange: rigid->applyCentralImpulse(value * mass_); break;
+        case ForceMode::Force: rigid->AddForce(force, Push::Force); break;
+        case ForceMode::Acceleration: rigid->AddForce(force * mass_, Push::Force); break;
+        case ForceMode::Impulse: rigid->AddForce(force, Push::Impulse); break;
+        case ForceMode::VelocityChange: rigid->AddForce(force * mass_, Push::Impulse); break;
     }
-    rigid->activate();
+    rigid->Wake();
 }
 
 void RigidBody::AddTorque(const Vector3& torque, ForceMode mode) {
     RequireFinite(torque, "torque");
-    btRigidBody* rigid = RigidOf(*this);
+    PhysicsBody* rigid = RigidOf(*this);
     if (!rigid || kinematic_) return;
-    const btVector3 value = ToBullet(torque);
     // Whatever the body's inertia, the last two change its turning by the value itself.
-    const btMatrix3x3 inertia = rigid->getInvInertiaTensorWorld().inverse();
     switch (mode) {
-        case ForceMode::Force: rigid->applyTorque(value); break;
-        case ForceMode::Acceleration: rigid->applyTorque(inertia * value); break;
-        case ForceMode::Impulse: rigid->applyTorqueImpulse(value); break;
-        case ForceMode::VelocityChange: rigid->setAngularVelocity(rigid->getAngularVelocity() + value); break;
+        case ForceMode::Force: rigid->AddTorque(torque, Push::Force); break;
+        case ForceMode::Acceleration: rigid->AddTorque(rigid->TorqueFor(torque), Push::Force); break;
+        case ForceMode::Impulse: rigid->AddTorque(torque, Push::Impulse); break;
+        case ForceMode::VelocityChange: rigid->SetAngularVelocity(rigid->AngularVelocity() + torque); break;
     }
-    rigid->activate();
+    rigid->Wake();
 }
 
 void RigidBody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
     RequireFinite(force, "force");
     RequireFinite(position, "position");
-    btRigidBody* rigid = RigidOf(*this);
+    PhysicsBody* rigid = RigidOf(*this);
     if (!rigid || kinematic_) return;
-    const btVector3 arm = ToBullet(position) - rigid->getCenterOfMassPosition();
     const bool scaled = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
-    const btVector3 value = ToBullet(force) * (scaled ? mass_ : 1.0f);
-    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
-        rigid->applyForce(value, arm);
-    } else {
-        rigid->applyImpulse(value, arm);
-    }
-    rigid->activate();
+    const bool steady = mode == ForceMode::Force || mode == ForceMode::Acceleration;
+    rigid->AddForceAt(force * (scaled ? mass_ : 1.0f), position, steady ? Push::Force : Push::Impulse);
+    rigid->Wake();
 }
 
 bool RigidBody::IsSleeping() const {
-    const btRigidBody* rigid = RigidOf(*this);
-    return rigid && !kinematic_ && !rigid->isActive();
+    const PhysicsBody* rigid = RigidOf(*this);
+    return rigid && !kinematic_ && !rigid->IsAwake();
 }
 
 void RigidBody::Sleep() {
-    btRigidBody* rigid = RigidOf(*this);
+    PhysicsBody* rigid = RigidOf(*this);
     if (!rigid || kinematic_) return;
-    rigid->setLinearVelocity(btVector3(0, 0, 0));
-    rigid->setAngularVelocity(btVector3(0, 0, 0));
-    rigid->setActivationState(ISLAND_SLEEPING);
+    rigid->Sleep();
 }
 
 void RigidBody::WakeUp() {
-    if (btRigidBody* rigid = RigidOf(*this)) rigid->activate(true);
+    if (PhysicsBody* rigid = RigidOf(*this)) rigid->Wake(true);
 }
 
 void RigidBody::OnEnabled() {
