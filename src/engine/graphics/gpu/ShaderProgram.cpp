@@ -1,6 +1,7 @@
 #include "engine/graphics/gpu/ShaderProgram.h"
 
-#include "engine/base/Digest.h"
+#include <zlib.h>
+
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
 #include "engine/base/Path.h"
@@ -81,18 +82,20 @@ public:
         GLint formats = 0;
         glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
         if (data.empty() || formats == 0) return;
-        Md5 digest;
-        digest.Add(AsBytes(vertex));
-        digest.Add(AsBytes(std::string_view("\0", 1)));
-        digest.Add(AsBytes(fragment));
-        std::string name;
-        for (const uint8_t byte : digest.Finish()) name += fmt::format("{:02x}", byte);
         const std::string folder = Path::Combine(data, "ShaderCache");
-        path_ = Path::Combine(folder, name + ".program");
-        // A run killed while it stored a program leaves a half-written copy, which the next one clears.
+        path_ = Path::Combine(folder, Name(vertex, fragment) + ".program");
+        // A run killed while it stored a program leaves a half-written copy, which the next one clears, with
+        // the programs of older runs named by a 32-letter digest of their sources.
         if (bool& cleared = *abandonedCleared; !cleared) {
             cleared = true;
-            if (Directory::Exists(folder)) Guarded([&] { AtomicFile::DeleteAbandoned(folder); });
+            if (Directory::Exists(folder))
+                Guarded([&] {
+                    AtomicFile::DeleteAbandoned(folder);
+                    for (const std::string& file : Directory::Files(folder)) {  // Names, in the folder.
+                        if (file.size() == 32 + 8 && file.ends_with(".program"))
+                            File::Delete(Path::Combine(folder, file));
+                    }
+                });
         }
     }
 
@@ -143,6 +146,19 @@ public:
     }
 
 private:
+    /// Of the two sources, from zlib's two checksums and the length: no two sources of a game share it by
+    /// chance, and the start needs no digest library for it.
+    static std::string Name(const std::string& vertex, const std::string& fragment) {
+        uLong crc = crc32(0, nullptr, 0), adler = adler32(0, nullptr, 0);
+        for (const std::string_view part :
+             {std::string_view(vertex), std::string_view("\0", 1), std::string_view(fragment)}) {
+            const auto* bytes = reinterpret_cast<const Bytef*>(part.data());
+            crc = crc32_z(crc, bytes, part.size());
+            adler = adler32_z(adler, bytes, part.size());
+        }
+        return fmt::format("{:08x}{:08x}-{:x}", crc, adler, vertex.size() + 1 + fragment.size());
+    }
+
     /// What the driver says it is, which a binary must match.
     static std::string Header() {
         const auto text = [](GLenum name) {
