@@ -25,6 +25,8 @@ struct GraphicsState {
     bool invertCulling = false;
     int tier = 1;
     Ref<RenderTexture> screen;
+    /// Something has drawn that uses the screen's depth or stencil, which the window must then have.
+    bool screenDepthUsed = false;
     Ref<Mesh> quad;
     Ref<Material> copy;
     Ref<Material> error;
@@ -84,6 +86,7 @@ struct GraphicsState {
         // The window no longer shows the screen whole (or shows it whole from now on): the screen lives in
         // a texture of its own at least for this frame.
         screen->SetInWindow(false);
+        const bool intoWindow = whole && (!screenDepthUsed || GpuContext::GiveWindowDepth());
         Graphics::SetTarget({});
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
@@ -98,7 +101,7 @@ struct GraphicsState {
                           GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
         GpuContext::SwapWindow();
         // The window keeps what was swapped in, so the screen's picture goes on from there.
-        if (whole) screen->SetInWindow(true);
+        if (intoWindow) screen->SetInWindow(true);
     }
 
     /// Whether the window's own framebuffer can hold a new screen of that size.
@@ -220,6 +223,8 @@ Vector3 ClipOf(const Matrix4& projection) {
     return {-m32 / (m22 + 1), -m32 / (m22 - 1), 0};
 }
 
+void BindActiveTarget();
+
 Material& ErrorMaterial() {
     if (!state->error) state->error = New<Material>(Shader::Get("Hidden/Error"));
     return *state->error;
@@ -247,6 +252,42 @@ IndexRange RangeOf(const DrawCall& call) {
     return range;
 }
 
+/// Whether a pass would draw otherwise than with no depth and stencil buffers at all: whether it tests
+/// stencil, writes depth, or tests depth by a comparison that fails against the cleared depth. A full-screen
+/// pass does neither of the last two.
+bool UsesDepthBuffer(const PassState& pass, std::span<const ShaderValues* const> values, bool fullScreen) {
+    if (pass.stencil) return true;
+    if (fullScreen) return false;
+    const StateReader read(values);
+    const GLenum test = GlComparison(read(pass.depthTest));
+    return read(pass.depthWrite) != 0 || (test != GL_ALWAYS && test != GL_LEQUAL);
+}
+
+/// Before a draw that uses the depth and stencil it draws with, they are made: a render texture's at the
+/// first such draw, and a window's, where it was made without them, by making its surface again. Until then
+/// they hold their cleared values, which no draw could tell apart from none.
+void RequireDepth(const PassState& pass, std::span<const ShaderValues* const> values, bool fullScreen) {
+    const RenderTarget& target = state->target;
+    RenderTexture* const owner = target.depth     ? target.depth.Get()
+                                 : target.texture ? target.texture.Get()
+                                                  : state->screen.Get();
+    if (!owner) return;
+    const bool screen = owner == state->screen.Get();
+    const bool made = owner->IsInWindow() ? GpuContext::WindowHasDepth() : !owner->DepthWaits();
+    if ((made && (!screen || state->screenDepthUsed)) || !UsesDepthBuffer(pass, values, fullScreen)) return;
+    // The window must have them too wherever the screen goes into it from now on.
+    if (screen) state->screenDepthUsed = true;
+    if (made) return;
+    if (owner->IsInWindow()) {
+        // The picture waits in the screen's texture while the window's framebuffer is made again.
+        owner->SetInWindow(false);
+        if (GpuContext::GiveWindowDepth()) owner->SetInWindow(true);
+    } else {
+        owner->RequireDepth();
+    }
+    BindActiveTarget();
+}
+
 void DrawPass(const DrawCall& call, Material& material, ShaderPass& pass, IndexRange range, bool fullScreen) {
     Shader& shader = *material.GetShader();
     const ShaderValues* drawValues = state->drawValues ? state->drawValues(call) : nullptr;
@@ -263,6 +304,7 @@ void DrawPass(const DrawCall& call, Material& material, ShaderPass& pass, IndexR
         definition = &error.GetShader()->Definition();
         if (!program) return;
     }
+    RequireDepth(pass.state, values, fullScreen);
     ApplyState(pass.state, values, fullScreen);
     const auto& camera = state->passCamera;
     DrawInputs inputs{
@@ -444,7 +486,9 @@ RenderTexture& Graphics::ScreenBuffer() {
         screen = New<RenderTexture>(Screen::Width(), Screen::Height(), 24);
         screen->SetName("Screen");
         GpuContext::Require();
-        if (GraphicsState::WindowHoldsScreen(screen->Width(), screen->Height())) screen->SetInWindow(true);
+        if (GraphicsState::WindowHoldsScreen(screen->Width(), screen->Height()) &&
+            (!state->screenDepthUsed || GpuContext::GiveWindowDepth()))
+            screen->SetInWindow(true);
         if (!state->target.texture) {
             screen->BindAsTarget(state->target.depth.Get(), 0);
             state->viewport = {0, 0, screen->Size().x, screen->Size().y};

@@ -49,8 +49,8 @@ GLenum ColorFormatOf(RenderTextureFormat format) {
     }
 }
 
-/// Clears the whole of what is drawn into.
-void ClearBound() {
+/// Clears the whole of those buffers of what is drawn into.
+void ClearBound(GLbitfield buffers = allBuffers) {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
@@ -58,7 +58,7 @@ void ClearBound() {
     glClearColor(0, 0, 0, 0);
     glClearDepthf(1);
     glClearStencil(0);
-    glClear(allBuffers);
+    glClear(buffers);
 }
 
 void RequireDescriptor(const RenderTextureDescriptor& descriptor) {
@@ -116,14 +116,9 @@ void RenderTexture::CreateBuffers() {
     GpuContext::Require();
     const bool cube = IsCube();
     if (HasColor()) color_ = MakeStorage(ColorFormatOf(Format()), 1, cube);
-    if (HasDepth()) {
-        // The depth is a texture too, so that a depth buffer can serve another target or a shader.
-        depth_ = MakeStorage(GL_DEPTH24_STENCIL8, 1, false);
-        if (Format() == RenderTextureFormat::ShadowMap) {
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        }
-    }
+    // A picture's depth and stencil wait for the first draw that uses them (`RequireDepth`); a depth texture
+    // has nothing else.
+    if (!HasColor()) MakeDepth();
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);
@@ -142,6 +137,27 @@ void RenderTexture::CreateBuffers() {
         throw Error(ErrorKind::NotSupported, "the device cannot draw into a {} render texture of {} by {}",
                     ToString(Format()), Width(), Height());
     }
+}
+
+void RenderTexture::MakeDepth() {
+    // The depth is a texture too, so that a depth buffer can serve another target or a shader.
+    depth_ = MakeStorage(GL_DEPTH24_STENCIL8, 1, false);
+    if (Format() == RenderTextureFormat::ShadowMap) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    }
+}
+
+void RenderTexture::RequireDepth() {
+    if (!DepthWaits()) return;
+    MakeDepth();
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+    // Beside whichever face is attached; it starts cleared, as it stood until now.
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth_.Name(), 0);
+    ClearBound(depthBuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 void RenderTexture::Release() {
@@ -188,6 +204,8 @@ void RenderTexture::TakeFromWindow(uint32_t buffers) {
     if (!framebuffer_) CreateBuffers();
     buffers &= newerInWindow_;
     if (buffers == 0) return;
+    // What the window's depth holds needs a depth of its own here; a window without one holds it cleared.
+    if ((buffers & depthBuffers) != 0 && GpuContext::WindowHasDepth()) RequireDepth();
     CopyWithWindow(false, buffers);
     newerInWindow_ &= ~buffers;
 }
@@ -206,6 +224,7 @@ void RenderTexture::CopyWithWindow(bool toWindow, uint32_t buffers) {
     // Copies go by the scissor too.
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), buffers, GL_NEAREST);
+    if (toWindow && (buffers & depthBuffers) != 0 && !depth_) ClearBound(depthBuffers);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
 }
@@ -290,12 +309,13 @@ void RenderTexture::Bind(int unit) {
 
 size_t RenderTexture::MemorySize() const {
     if (inWindow_ && !framebuffer_) return 0;
+    const bool depth = HasDepth() && (depth_ || !framebuffer_);
     size_t texel = 4;
     if (Format() == RenderTextureFormat::RGBAHalf) texel = 8;
     if (Format() == RenderTextureFormat::R8) texel = 1;
     const size_t faces = IsCube() ? 6 : 1;
     const size_t colour = HasColor() ? texel * faces : 0;
-    return static_cast<size_t>(Width()) * Height() * (colour + (HasDepth() ? 4 : 0));
+    return static_cast<size_t>(Width()) * Height() * (colour + (depth ? 4 : 0));
 }
 
 Ref<EngineObject> RenderTexture::Duplicate() const {

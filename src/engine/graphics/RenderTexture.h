@@ -62,6 +62,12 @@ public:
     bool IsCreated() const { return inWindow_ || framebuffer_; }
     void Create();
 
+    /// Whether its depth and stencil, made only for the first draw that uses them, are still to be made.
+    /// Until then they hold their cleared values.
+    bool DepthWaits() const { return HasDepth() && framebuffer_ && !depth_; }
+    /// Makes them, cleared, when they are still to be made. For the renderer.
+    void RequireDepth();
+
     /// Gives the memory back. The texture stays usable.
     void Release();
 
@@ -87,6 +93,7 @@ private:
     void OnDestroyed() override { Release(); }
     void Attach(const GpuObject& depth, int face);
     void CreateBuffers();
+    void MakeDepth();
     /// What was drawn into its texture alone while it lies in the window goes back into the window.
     void ReturnToWindow();
     /// Copies those buffers (GL_COLOR_BUFFER_BIT and the like) between its texture and the window.

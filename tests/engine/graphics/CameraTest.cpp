@@ -45,6 +45,36 @@ TEST_F(CameraTest, DrawsWhatItSeesOverItsBackground) {
     EXPECT_EQ(Graphics::Counters().cameraRenders, 1);
 }
 
+TEST_F(CameraTest, ATexturesDepthIsMadeForTheFirstDrawThatUsesIt) {
+    const Ref<Camera> camera = MakeCamera();
+    RenderTexture& picture = *camera->targetTexture;
+    // A far green wall drawn after a near red box, which hides the wall only by the depth test.
+    const Ref<SceneObject> box = Shape(Color::red, {0, 0, -2});
+    const Ref<SceneObject> wall = Shape(Color::green, {0, 0, 2});
+    wall->GetTransform().SetLocalScale({4, 4, 1});
+    wall->GetComponent<MeshRenderer>()->SharedMaterial()->SetRenderQueue(2100);
+    // Clearing it makes none, nor does a quad that only tests depth as the widgets do.
+    box->SetActive(false);
+    wall->GetComponent<MeshRenderer>()->SetSharedMaterial(New<Material>(*New<Shader>(R"(shader "Test/Over"
+zwrite Off
+@fragment
+void main() { fragColor = vec4(1.0); })")));
+    Step(2);
+    EXPECT_TRUE(picture.DepthWaits());
+    EXPECT_EQ(picture.MemorySize(), size_t{side} * side * 4);
+    EXPECT_TRUE(IsNear(Middle(picture), Color::white));
+
+    wall->GetComponent<MeshRenderer>()->SetSharedMaterial(Flat(Color::green));
+    wall->GetComponent<MeshRenderer>()->SharedMaterial()->SetRenderQueue(2100);
+    box->SetActive(true);
+    Step();
+    EXPECT_FALSE(picture.DepthWaits());
+    EXPECT_EQ(picture.MemorySize(), size_t{side} * side * 8);
+    EXPECT_TRUE(IsNear(Middle(picture), Color::red)) << "the box hides the wall behind it";
+    EXPECT_TRUE(IsNear(PixelOf(picture, side / 2 - 12, side / 2), Color::green));
+    EXPECT_TRUE(IsNear(PixelOf(picture, 1, 1), Color::blue));
+}
+
 // Whatever aspect a script sets, a camera and a projector still make a projection and a frame is drawn.
 TEST_F(CameraTest, AnyAspectStillProjects) {
     const Ref<Camera> camera = MakeCamera();

@@ -107,6 +107,42 @@ TEST_F(WindowTest, ShowsTheScreenThatTheCamerasDraw) {
     EXPECT_TRUE(IsNear(Graphics::ReadScreen().At(160, 120), Color::red));
 }
 
+TEST_F(WindowTest, TheWindowGetsItsDepthWhenAFrameFirstDrawsWithIt) {
+    const Ref<Camera> camera = MakeCamera();
+    camera->targetTexture = nullptr;
+    // A far green wall drawn after a near red box, which hides the wall only by the depth test.
+    const Ref<SceneObject> box = Shape(Color::red, {0, 0, -2});
+    const Ref<SceneObject> wall = Shape(Color::green, {0, 0, 2});
+    wall->GetTransform().SetLocalScale({4, 4, 1});
+    wall->GetComponent<MeshRenderer>()->SharedMaterial()->SetRenderQueue(2100);
+    box->SetActive(false);
+    wall->SetActive(false);
+    // Frames that only clear: the window's framebuffer has no depth buffer yet, and the screen is in it.
+    Step(3);
+    ASSERT_TRUE(GpuContext::DrawsIntoWindow());
+    EXPECT_FALSE(GpuContext::WindowHasDepth());
+    EXPECT_TRUE(Graphics::ScreenBuffer().IsInWindow());
+    EXPECT_EQ(Graphics::ScreenBuffer().MemorySize(), 0u);
+
+    box->SetActive(true);
+    wall->SetActive(true);
+    std::optional<Picture> shot;
+    ASSERT_TRUE(FramesUntil([&] {
+        shot = display_.Screenshot();
+        return std::ranges::count(shot->pixels, Color32(0, 255, 0)) > 1000;
+    }));
+    File::WriteAllBytes(BuildPath("tests/window-depth.png"), shot->EncodePng());
+    EXPECT_TRUE(GpuContext::WindowHasDepth());
+    EXPECT_TRUE(Graphics::ScreenBuffer().IsInWindow());
+    EXPECT_EQ(Graphics::ScreenBuffer().MemorySize(), 0u);
+    EXPECT_TRUE(IsNear(shot->At(320, 240), Color::red)) << "the box hides the wall behind it";
+    EXPECT_TRUE(IsNear(shot->At(320 - 60, 240), Color::green));
+    EXPECT_TRUE(IsNear(shot->At(320 - 150, 240), Color::blue));
+    const Picture read = Graphics::ReadScreen();
+    EXPECT_TRUE(IsNear(read.At(160, 120), Color::red));
+    EXPECT_TRUE(IsNear(read.At(100, 120), Color::green));
+}
+
 TEST_F(WindowTest, AWindowOpenedAfterTheDriverStartedShowsACopyOfEachFrame) {
     const Ref<Camera> camera = MakeCamera();
     camera->targetTexture = nullptr;

@@ -14,8 +14,8 @@
 namespace zorb {
 namespace {
 
-bool HasClientExtension(std::string_view name) {
-    const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+bool HasExtension(EGLDisplay display, std::string_view name) {
+    const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
     if (!extensions) return false;
     for (std::string_view rest = extensions; !rest.empty();) {
         const size_t end = std::min(rest.find(' '), rest.size());
@@ -23,6 +23,10 @@ bool HasClientExtension(std::string_view name) {
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     return false;
+}
+
+bool HasClientExtension(std::string_view name) {
+    return HasExtension(EGL_NO_DISPLAY, name);
 }
 
 /// Without a window the display stays initialised for the whole process: only the contexts belong to runs.
@@ -61,6 +65,10 @@ struct Context {
     EGLSurface surface = EGL_NO_SURFACE;
     bool ownsDisplay = false;
     bool holdsScreen = false;  ///< The window's framebuffer can stand for the screen's texture.
+    /// The window's framebuffer has depth and stencil. Where the context can change surfaces, the window
+    /// starts without them and gets them when the screen first needs them.
+    bool windowHasDepth = false;
+    uintptr_t window = 0;
     int id = 0;
     int maxTextureSide = 0;
     GraphicsCounters counters;
@@ -116,9 +124,15 @@ struct Context {
         }
         // Best, a framebuffer that can hold the screen itself: alpha, depth and stencil as the screen's
         // texture has them, and a picture that outlasts the swap for cameras that draw over the last frame.
-        // Otherwise any that draws into the window, with the screen copied into it each frame.
-        holdsScreen = OpenSurface(window, true);
-        if (surface == EGL_NO_SURFACE) OpenSurface(window, false);
+        // Otherwise any that draws into the window, with the screen copied into it each frame. A context of
+        // no configuration can move to another surface of the window, so the window's depth and stencil,
+        // which the driver fills when they are made, wait until a frame draws something that uses them:
+        // a game's first frames that only show widgets never need them.
+        this->window = window;
+        const bool configless = HasExtension(display, "EGL_KHR_no_config_context");
+        holdsScreen = configless && OpenSurface(window, Buffers::ScreenWithoutDepth, true);
+        if (surface == EGL_NO_SURFACE) holdsScreen = windowHasDepth = OpenSurface(window, Buffers::Screen);
+        if (surface == EGL_NO_SURFACE) OpenSurface(window, Buffers::Any);
         EGLint error = context == EGL_NO_CONTEXT ? eglGetError() : EGL_SUCCESS;
         if (context != EGL_NO_CONTEXT && !eglMakeCurrent(display, surface, surface, context)) {
             error = eglGetError();
@@ -136,23 +150,31 @@ struct Context {
             return;
         }
         ownsDisplay = true;
-        if (holdsScreen && !eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED))
-            holdsScreen = false;
-        // The frame loop paces the frames.
-        eglSwapInterval(display, 0);
+        if (!PrepareSurface()) holdsScreen = false;
     }
 
-    /// A surface on the first configuration that fits the window, and a context on it. Whether one was made.
-    bool OpenSurface(uintptr_t window, bool likeTheScreen) {
+    /// Has the swap keep the window's picture where the surface can, and leaves the frame loop to pace the
+    /// frames. Whether the picture is kept.
+    bool PrepareSurface() const {
+        eglSwapInterval(display, 0);
+        return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    }
+
+    enum class Buffers { Screen, ScreenWithoutDepth, Any };
+
+    /// A surface on the first configuration of those buffers that fits the window, and a context on it
+    /// unless one is there already (of no configuration, when asked). Whether a surface was made.
+    bool OpenSurface(uintptr_t window, Buffers buffers, bool configless = false) {
         std::vector<EGLint> attributes = {EGL_SURFACE_TYPE,    EGL_WINDOW_BIT,
                                           EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
                                           EGL_RED_SIZE,        8,
                                           EGL_GREEN_SIZE,      8,
                                           EGL_BLUE_SIZE,       8};
-        if (likeTheScreen) {
+        if (buffers != Buffers::Any) {
             attributes[1] |= EGL_SWAP_BEHAVIOR_PRESERVED_BIT;
-            attributes.insert(attributes.end(),
-                              {EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8, EGL_SAMPLES, 0});
+            attributes.insert(attributes.end(), {EGL_ALPHA_SIZE, 8, EGL_SAMPLES, 0});
+            if (buffers == Buffers::Screen)
+                attributes.insert(attributes.end(), {EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8});
         }
         attributes.push_back(EGL_NONE);
         std::array<EGLConfig, 64> configs{};
@@ -160,23 +182,52 @@ struct Context {
         if (!eglChooseConfig(display, attributes.data(), configs.data(), configs.size(), &count)) count = 0;
         // The window's visual decides which configuration fits it.
         for (EGLint index = 0; index < count && surface == EGL_NO_SURFACE; ++index) {
-            if (likeTheScreen && !HasScreenBuffers(configs[index])) continue;
+            if (buffers != Buffers::Any && !HasScreenBuffers(configs[index], buffers == Buffers::Screen))
+                continue;
             surface = eglCreateWindowSurface(display, configs[index], window, nullptr);
-            if (surface != EGL_NO_SURFACE) context = CreateContext(configs[index]);
+            if (surface == EGL_NO_SURFACE || context != EGL_NO_CONTEXT) continue;
+            context = CreateContext(configless ? EGL_NO_CONFIG_KHR : configs[index]);
+            if (context == EGL_NO_CONTEXT) {
+                eglDestroySurface(display, surface);
+                surface = EGL_NO_SURFACE;
+            }
         }
         return surface != EGL_NO_SURFACE;
     }
 
-    /// Exactly the screen texture's 8 bits a channel and 24 of depth with 8 of stencil: the screen's
-    /// picture moves between the two by plain copies.
-    bool HasScreenBuffers(EGLConfig config) const {
+    /// Exactly the screen texture's 8 bits a channel and, with depth, 24 of depth with 8 of stencil: the
+    /// screen's picture moves between the two by plain copies.
+    bool HasScreenBuffers(EGLConfig config, bool depth) const {
         const auto is = [&](EGLint attribute, EGLint wanted) {
             EGLint value = 0;
             return eglGetConfigAttrib(display, config, attribute, &value) && value == wanted;
         };
         return is(EGL_RED_SIZE, 8) && is(EGL_GREEN_SIZE, 8) && is(EGL_BLUE_SIZE, 8) &&
-               is(EGL_ALPHA_SIZE, 8) && is(EGL_DEPTH_SIZE, 24) && is(EGL_STENCIL_SIZE, 8) &&
-               is(EGL_SAMPLES, 0);
+               is(EGL_ALPHA_SIZE, 8) && is(EGL_DEPTH_SIZE, depth ? 24 : 0) &&
+               is(EGL_STENCIL_SIZE, depth ? 8 : 0) && is(EGL_SAMPLES, 0);
+    }
+
+    /// Makes the window's surface again with depth and stencil; its picture is lost. Without them, the
+    /// window gets one that can hold no screen, or none when the driver refuses that too.
+    bool GiveWindowDepth() {
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+        eglDestroySurface(display, surface);
+        surface = EGL_NO_SURFACE;
+        windowHasDepth = OpenSurface(window, Buffers::Screen);
+        if (surface == EGL_NO_SURFACE) OpenSurface(window, Buffers::Any);
+        if (surface != EGL_NO_SURFACE && !eglMakeCurrent(display, surface, surface, context)) {
+            eglDestroySurface(display, surface);
+            surface = EGL_NO_SURFACE;
+        }
+        holdsScreen = surface != EGL_NO_SURFACE && PrepareSurface() && windowHasDepth;
+        if (surface == EGL_NO_SURFACE) {
+            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+            windowHasDepth = false;
+            Log::Error("the window cannot be drawn into again (EGL error {:#x})", eglGetError());
+        } else if (!holdsScreen) {
+            Log::Warning("the window cannot hold the screen with depth, so it shows a copy of each frame");
+        }
+        return holdsScreen;
     }
 
     EGLContext CreateContext(EGLConfig config) const {
@@ -200,7 +251,7 @@ struct Context {
         if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
         eglDestroySurface(display, surface);
         surface = EGL_NO_SURFACE;
-        holdsScreen = false;
+        holdsScreen = windowHasDepth = false;
     }
 };
 
@@ -254,6 +305,17 @@ bool GpuContext::WindowHoldsScreen(int width, int height) {
     return eglQuerySurface(live->display, live->surface, EGL_WIDTH, &surfaceWidth) &&
            eglQuerySurface(live->display, live->surface, EGL_HEIGHT, &surfaceHeight) &&
            surfaceWidth == width && surfaceHeight == height;
+}
+
+bool GpuContext::WindowHasDepth() {
+    const Context* live = context.IfMade();
+    return live && live->windowHasDepth;
+}
+
+bool GpuContext::GiveWindowDepth() {
+    Context* live = context.IfMade();
+    if (!live || live->surface == EGL_NO_SURFACE) return false;
+    return live->windowHasDepth || live->GiveWindowDepth();
 }
 
 void GpuContext::Finish() {

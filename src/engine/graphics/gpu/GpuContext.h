@@ -25,8 +25,17 @@ public:
     static bool DrawsIntoWindow();
 
     /// Whether the window's own framebuffer can hold a screen of that size, with the depth and stencil of the
-    /// screen's texture, keeping its picture across a swap: then the screen is drawn straight into it.
+    /// screen's texture (or able to get them), keeping its picture across a swap: then the screen is drawn
+    /// straight into it.
     static bool WindowHoldsScreen(int width, int height);
+
+    /// Whether the window's framebuffer has its depth and stencil. It can start without them, which the
+    /// screen then holds at their cleared values until something draws that uses them.
+    static bool WindowHasDepth();
+
+    /// Gives the window's framebuffer depth and stencil, making it again: what it showed is lost, so the
+    /// screen leaves it first. Whether it can hold the screen after.
+    static bool GiveWindowDepth();
 
     /// Waits until the driver has carried out every command given so far.
     static void Finish();
