@@ -1,5 +1,8 @@
 #include "engine/base/Digest.h"
 
+#include <fmt/format.h>
+#include <zlib.h>
+
 #include "engine/base/TlsLibrary.h"
 
 namespace zorb {
@@ -27,6 +30,18 @@ Md5::Digest Md5::Finish() {
     Digest digest;
     backend_->Finish(digest.data());
     return digest;
+}
+
+std::string Checksum(std::initializer_list<std::string_view> pieces) {
+    uLong crc = crc32(0, nullptr, 0), adler = adler32(0, nullptr, 0);
+    size_t length = 0;
+    for (const std::string_view piece : pieces) {
+        const auto* bytes = reinterpret_cast<const Bytef*>(piece.data());
+        crc = crc32_z(crc, bytes, piece.size());
+        adler = adler32_z(adler, bytes, piece.size());
+        length += piece.size();
+    }
+    return fmt::format("{:08x}{:08x}-{:x}", crc, adler, length);
 }
 
 }  // namespace zorb

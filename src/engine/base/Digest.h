@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/base/Bytes.h"
 
@@ -30,5 +33,10 @@ public:
 private:
     std::unique_ptr<Md5Backend> backend_;
 };
+
+/// Names what the pieces hold, one after another, in hexadecimal: zlib's CRC-32 and Adler-32 of them and
+/// their length. No digest against tampering, but no two texts of one game share it by chance, and it needs
+/// no library opened, as a digest does.
+std::string Checksum(std::initializer_list<std::string_view> pieces);
 
 }  // namespace zorb

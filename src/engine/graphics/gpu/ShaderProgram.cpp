@@ -1,6 +1,6 @@
 #include "engine/graphics/gpu/ShaderProgram.h"
 
-#include <zlib.h>
+#include "engine/base/Digest.h"
 
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
@@ -83,7 +83,7 @@ public:
         glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
         if (data.empty() || formats == 0) return;
         const std::string folder = Path::Combine(data, "ShaderCache");
-        path_ = Path::Combine(folder, Name(vertex, fragment) + ".program");
+        path_ = Path::Combine(folder, Checksum({vertex, std::string_view("\0", 1), fragment}) + ".program");
         // A run killed while it stored a program leaves a half-written copy, which the next one clears, with
         // the programs of older runs named by a 32-letter digest of their sources.
         if (bool& cleared = *abandonedCleared; !cleared) {
@@ -146,19 +146,6 @@ public:
     }
 
 private:
-    /// Of the two sources, from zlib's two checksums and the length: no two sources of a game share it by
-    /// chance, and the start needs no digest library for it.
-    static std::string Name(const std::string& vertex, const std::string& fragment) {
-        uLong crc = crc32(0, nullptr, 0), adler = adler32(0, nullptr, 0);
-        for (const std::string_view part :
-             {std::string_view(vertex), std::string_view("\0", 1), std::string_view(fragment)}) {
-            const auto* bytes = reinterpret_cast<const Bytef*>(part.data());
-            crc = crc32_z(crc, bytes, part.size());
-            adler = adler32_z(adler, bytes, part.size());
-        }
-        return fmt::format("{:08x}{:08x}-{:x}", crc, adler, vertex.size() + 1 + fragment.size());
-    }
-
     /// What the driver says it is, which a binary must match.
     static std::string Header() {
         const auto text = [](GLenum name) {
