@@ -27,6 +27,11 @@ function(zorb_library folder)
         add_library(zorb_${name} STATIC)
     endif()
     zorb_add_sources(zorb_${name} ${folder})
+    if(NOT ZORB_SHARED_LIBRARIES)
+        # Each function and object in a section of its own, so that the program's link can place what a start
+        # runs together (cmake/StartLayout.ld) and drop what nothing reaches.
+        target_compile_options(zorb_${name} PRIVATE -ffunction-sections -fdata-sections)
+    endif()
     set_property(GLOBAL APPEND_STRING PROPERTY ZORB_FLOORS "${folder};${ARG_ON}\n")
     list(TRANSFORM ARG_ON PREPEND zorb_)
     target_link_libraries(zorb_${name} PUBLIC ${ARG_ON} PRIVATE ${ARG_WRAPS})

@@ -1,4 +1,12 @@
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/base/Error.h"
 #include "support/Bench.h"
@@ -70,6 +78,67 @@ struct Turns {
     }
 };
 
+/// How much of the program file's code a process holds in memory, against the code's whole size.
+struct ResidentCode {
+    double residentMebibytes = 0;
+    double mappedMebibytes = 0;
+};
+
+/// Runs the command to its end under ptrace, stopped as its main thread exits, with every mapping still in
+/// place, and reads there what of its program's executable mappings is resident: what the run's faults
+/// brought in, the kernel mapping each fault's neighbours too.
+ResidentCode ResidentCodeAtExit(std::vector<std::string> command) {
+    const std::string program = std::filesystem::canonical(command.front()).string();
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const pid_t id = fork();
+    if (id < 0) throw Error(ErrorKind::IO, "cannot start {}", program);
+    if (id == 0) {
+        const int quiet = open("/dev/null", O_RDWR | O_CLOEXEC);
+        dup2(quiet, STDIN_FILENO);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        execv(arguments.front(), arguments.data());
+        _exit(127);
+    }
+    ResidentCode code;
+    bool started = false, measured = false;
+    int status = 0;
+    while (waitpid(id, &status, 0) == id) {
+        if (WIFEXITED(status) || WIFSIGNALED(status)) break;
+        int signal = 0;
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+            std::ifstream maps(fmt::format("/proc/{}/smaps", id));
+            bool counting = false;
+            for (std::string line; std::getline(maps, line);) {
+                unsigned long begin = 0, end = 0;
+                char permissions[8] = {};
+                if (std::sscanf(line.c_str(), "%lx-%lx %7s", &begin, &end, permissions) == 3) {
+                    counting = line.ends_with(" " + program) && permissions[2] == 'x';
+                    if (counting) code.mappedMebibytes += static_cast<double>(end - begin) / (1 << 20);
+                } else if (counting && line.starts_with("Rss:")) {
+                    code.residentMebibytes += std::stod(line.substr(4)) / 1024;
+                }
+            }
+            measured = true;
+        } else if (!started && WSTOPSIG(status) == SIGTRAP) {
+            // The stop at exec: from here on, stop again as the program exits.
+            started = true;
+            ptrace(PTRACE_SETOPTIONS, id, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+        } else {
+            signal = WSTOPSIG(status);
+        }
+        ptrace(PTRACE_CONT, id, nullptr, signal);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw Error(ErrorKind::InvalidOperation, "{} failed under the tracer", program);
+    if (!measured || code.mappedMebibytes == 0)
+        throw Error(ErrorKind::InvalidOperation, "found no code of {} as it exited", program);
+    return code;
+}
+
 const Figure windowedStart([] {
     const VirtualDisplay display(1280, 720);
     if (!display.IsRunning())
@@ -90,6 +159,17 @@ const Figure windowedStart([] {
     ReportAtMost("Its peak memory, to the LÖVE game's", Median(ratios),
                  fmt::format("{:.1f} MiB to {:.1f} MiB", Median(game.mebibytes), Median(other.mebibytes)),
                  0.9, "times");
+    // The link places the code a start runs together (scripts/start-layout), so that its faults bring in
+    // little else; a list that no longer fits the code shows here first.
+    std::vector<double> resident, mapped;
+    for (int turn = 0; turn < 3; ++turn) {
+        const ResidentCode code = ResidentCodeAtExit(empty.FirstFrame(false));
+        resident.push_back(code.residentMebibytes);
+        mapped.push_back(code.mappedMebibytes);
+    }
+    ReportAtMost("Its own code resident by its exit after that frame, to all its code",
+                 Median(resident) / Median(mapped),
+                 fmt::format("{:.1f} MiB of {:.1f} MiB", Median(resident), Median(mapped)), 0.4, "times");
 });
 
 const Figure headlessStart([] {
