@@ -17,18 +17,18 @@ namespace {
 // SDL and the window system's and sound server's libraries it brings wait for a window or a sound device,
 // libcurl for a transfer, the physics solver and Bullet for a collider or a body, the navigation library with
 // Recast and Detour for a nav mesh, libzip (and the compression libraries it brings) for an archive,
-// meshoptimizer for a model compressed by it; fmt is built into the program. The others are linked into the
+// meshoptimizer for a model compressed by it, the TLS library and OpenSSL for a secure socket, a cipher or a
+// digest; fmt is built into the program. The others are linked into the
 // program from their archives, except in the shared build that the sanitizers use.
 constexpr std::string_view lazyLibraries =
     R"("libSDL2", "libasound", "libpulse", "libXcursor", "libdecor", "libdbus-1", "libcurl",)"
     R"("libzorb_bullet", "libBullet", "libLinearMath", "libzorb_recast", "libRecast", "libDetour",)"
-    R"("libzip", "libbz2", "libmeshoptimizer", "libfmt",)";
+    R"("libzip", "libbz2", "libmeshoptimizer", "libfmt", "libzorb_tls", "libssl.so", "libcrypto.so",)";
 #ifdef ZORB_SHARED_LIBRARIES
 constexpr std::string_view linkedLibraries = "";
 #else
 constexpr std::string_view linkedLibraries =
-    R"("libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",)"
-    R"( "libssl.so", "libcrypto.so",)";
+    R"("libprotobuf.so", "libfreetype.so", "libdraco.so", "libluajit", "libre2.so", "libpugixml.so",)";
 #endif
 
 // Reads the program's own map of memory a few frames in, and says which of those libraries it has loaded.
@@ -252,6 +252,44 @@ end
     EXPECT_NEAR(std::ranges::count(samples, 0.25f), 2 * AudioOutput::frequency / 10, 8);
 }
 
+// A digest and a cipher from Lua open the TLS library with OpenSSL, and give what they must; a secure socket
+// then uses the same library, and reports a refused connection to the script.
+TEST_F(LazyLibraryTest, TheFirstDigestOpensTheTlsLibraryAndSecureSocketsUseIt) {
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", reportLibraries);
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    ReportLibraries()
+    print("digest " .. ZorbUtils.GetMd5("abc"))
+    local sealed = AESEncryptScript.EncryptStrToStr("map of the caves", "hero")
+    print("sealed " .. sealed .. ", opened " .. AESEncryptScript.DecryptStrToStr(sealed, "hero", false))
+    ReportLibraries()
+    local ws = WebSockets.LuaWebSocket.New()
+    ws.onError = function(text) print("socket error: " .. text) end
+    ws.onConnected = function(code)
+        print("socket event " .. code)
+        local frame = Engine.Time.frameCount
+        Frame.onUpdate:Add(function()
+            if Engine.Time.frameCount == frame + 3 then print("went on") Engine.Application.Quit(0) end
+        end)
+    end
+    ws:ConnectServer("wss://127.0.0.1:1/")
+end
+)");
+    const auto result = folder.Run({"--loose", "--headless", "--fixed-step", "--frames", "2000"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::string& output = result.output;
+    const size_t digest = output.find("digest ");
+    ASSERT_NE(digest, std::string::npos) << output;
+    EXPECT_THAT(Mapped({0, output.substr(0, digest)}), testing::IsEmpty()) << output;
+    EXPECT_THAT(output, testing::HasSubstr("digest 900150983cd24fb0d6963f7d28e17f72\n"));
+    EXPECT_THAT(output, testing::HasSubstr(", opened map of the caves\n"));
+    EXPECT_THAT(Mapped({0, output.substr(digest)}), testing::IsSupersetOf({"libzorb_tls", "libcrypto.so"}))
+        << output;
+    EXPECT_THAT(output, testing::HasSubstr("socket error: Connection refused"));
+    EXPECT_THAT(output, testing::HasSubstr("socket event 3\n"));
+    EXPECT_THAT(output, testing::HasSubstr("went on\n"));
+}
+
 /// The program run with the library of the given file name hidden behind an empty file, in a mount namespace
 /// of its own, as on a machine without its package; none where the machine lets no user make one.
 std::optional<Process::Result> RunWithout(const std::string& library,
@@ -404,6 +442,41 @@ end
                                    "library libzip.so.4, which cannot be loaded ("));
     EXPECT_THAT(result->output, testing::HasSubstr("): install the package libzip4"));
     EXPECT_THAT(result->output, testing::HasSubstr("bundle: nil\n"));
+    EXPECT_THAT(result->output, testing::HasSubstr("went on\n"));
+}
+
+// Without OpenSSL a secure socket reports to the script that it needs the TLS library, naming the package,
+// and a digest fails as a script error; the game goes on.
+TEST_F(LazyLibraryTest, WithoutOpenSslSecureSocketsFailAndTheGameGoesOn) {
+    folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
+    folder.game.Write("Lua/LuaLogic/Main.lua", R"(
+function Main()
+    local ws = WebSockets.LuaWebSocket.New()
+    ws.onError = function(text) print("socket error: " .. text) end
+    ws.onConnected = function(code)
+        print("socket event " .. code)
+        print("digest: " .. tostring(select(2, pcall(ZorbUtils.GetMd5, "text"))))
+        local frame = Engine.Time.frameCount
+        Frame.onUpdate:Add(function()
+            if Engine.Time.frameCount == frame + 3 then print("went on") Engine.Application.Quit(0) end
+        end)
+    end
+    ws:ConnectServer("wss://127.0.0.1:1/")
+end
+)");
+    const auto result =
+        RunWithout("libssl.so.3", {"run", folder.game.Root(), "--loose", "--data", folder.data.Root(),
+                                   "--headless", "--fixed-step", "--frames", "200"});
+    if (!result) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(result->status, 0) << result->output;
+    const std::string needs = "a secure web socket cannot be had: TLS needs the library " +
+                              BuildPath("libzorb_tls.so") + ", which cannot be loaded (";
+    EXPECT_THAT(result->output, testing::HasSubstr("socket error: " + needs));
+    EXPECT_THAT(result->output,
+                testing::HasSubstr("libssl.so.3: file too short): install the package libssl3"));
+    EXPECT_THAT(result->output, testing::HasSubstr("socket event 3\n"));
+    EXPECT_THAT(result->output,
+                testing::HasSubstr("digest: Main.lua:7: an MD5 digest cannot be had: TLS needs the library"));
     EXPECT_THAT(result->output, testing::HasSubstr("went on\n"));
 }
 

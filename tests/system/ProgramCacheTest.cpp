@@ -52,11 +52,15 @@ TEST_F(ProgramCacheTest, ProgramsAreKeptBetweenRunsAndStaleOnesAreCompiledAgain)
     std::vector<std::filesystem::file_time_type> written;
     for (const std::string& program : programs) written.push_back(std::filesystem::last_write_time(program));
 
-    // The next run loads them as they are, and clears what a killed run left half written.
+    // The next run loads them as they are, and clears what a killed run left half written and what older
+    // runs named by a digest of the sources.
     const std::string abandoned = folder.data / "ShaderCache/.zorb-999999999-0.tmp";
     File::WriteAllText(abandoned, "zorb program 1");
+    const std::string older = folder.data / "ShaderCache/0b9c98c2c803682c2d389e70986510b5.program";
+    File::WriteAllText(older, "zorb program 1");
     const auto second = Play();
     EXPECT_FALSE(File::Exists(abandoned));
+    EXPECT_FALSE(File::Exists(older));
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(second.output.find("is stale"), std::string::npos) << second.output;
     EXPECT_EQ(LastFrame(), picture);

@@ -4,11 +4,12 @@
 
 #include "engine/base/Bytes.h"
 
-struct evp_cipher_ctx_st;
-
 namespace zorb {
 
-/// One run of a block cipher with PKCS7 padding. Its errors never show the key or the data.
+class CipherBackend;
+
+/// One run of a block cipher with PKCS7 padding. Its errors never show the key or the data. The first one
+/// opens the TLS library, and throws NotSupported when it cannot.
 class Cipher {
 public:
     enum class Kind { AesEcb, AesCbc, DesCbc };
@@ -16,6 +17,9 @@ public:
 
     /// An AES key has 16, 24 or 32 bytes, a DES key 8. `iv` is one block, or empty for ECB.
     Cipher(Kind kind, Direction direction, ByteView key, ByteView iv = {});
+    ~Cipher();
+    Cipher(Cipher&&) noexcept;
+    Cipher& operator=(Cipher&&) noexcept;
 
     /// As much of the result as is known so far.
     Bytes Add(ByteView bytes);
@@ -24,7 +28,7 @@ public:
     Bytes Finish(ByteView last = {});
 
 private:
-    std::unique_ptr<evp_cipher_ctx_st, void (*)(evp_cipher_ctx_st*)> context_;
+    std::unique_ptr<CipherBackend> backend_;
 };
 
 }  // namespace zorb

@@ -1,11 +1,9 @@
 #include "engine/base/Digest.h"
 
-// The digest's own functions, rather than the general ones behind providers: those load OpenSSL's
-// configuration and start its providers at the first digest of a run, some milliseconds of the start.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/md5.h>
+#include <fmt/format.h>
+#include <zlib.h>
 
-#include "engine/base/Error.h"
+#include "engine/base/TlsLibrary.h"
 
 namespace zorb {
 
@@ -15,25 +13,35 @@ Md5::Digest Md5::Of(ByteView bytes) {
     return md5.Finish();
 }
 
-Md5::Md5() : context_(new MD5_CTX, [](MD5_CTX* context) { delete context; }) {
-    Start();
+Md5::Md5() {
+    static const auto make = TlsLibrary::Find<TlsLibrary::Md5Maker>("an MD5 digest", "ZorbMakeMd5");
+    backend_.reset(make());
 }
 
+Md5::~Md5() = default;
+Md5::Md5(Md5&&) noexcept = default;
+Md5& Md5::operator=(Md5&&) noexcept = default;
+
 void Md5::Add(ByteView bytes) {
-    MD5_Update(context_.get(), bytes.data(), bytes.size());
+    backend_->Add(bytes);
 }
 
 Md5::Digest Md5::Finish() {
     Digest digest;
-    MD5_Final(digest.data(), context_.get());
-    Start();
+    backend_->Finish(digest.data());
     return digest;
 }
 
-void Md5::Start() {
-    if (!MD5_Init(context_.get())) {
-        throw Error(ErrorKind::Crypto, "MD5 is not available");
+std::string Checksum(std::initializer_list<std::string_view> pieces) {
+    uLong crc = crc32(0, nullptr, 0), adler = adler32(0, nullptr, 0);
+    size_t length = 0;
+    for (const std::string_view piece : pieces) {
+        const auto* bytes = reinterpret_cast<const Bytef*>(piece.data());
+        crc = crc32_z(crc, bytes, piece.size());
+        adler = adler32_z(adler, bytes, piece.size());
+        length += piece.size();
     }
+    return fmt::format("{:08x}{:08x}-{:x}", crc, adler, length);
 }
 
 }  // namespace zorb

@@ -1,7 +1,9 @@
 #include "engine/net/IoThread.h"
 
 #include <boost/asio.hpp>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -12,9 +14,15 @@ namespace {
 
 namespace asio = boost::asio;
 
+/// Each run's context, kept for the life of the process: a socket may outlive the run that made it, and still
+/// needs it. Held from here, so that none of them counts as lost.
+asio::io_context& Kept() {
+    static auto& contexts = *new std::vector<std::unique_ptr<asio::io_context>>;
+    return *contexts.emplace_back(std::make_unique<asio::io_context>());
+}
+
 struct Runner {
-    // Kept for the life of the process: a socket may outlive the run that made it, and still needs it.
-    asio::io_context& context = *new asio::io_context;
+    asio::io_context& context = Kept();
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
     std::thread thread{[this] {
         for (;;) {

@@ -40,8 +40,8 @@ WebSocketAddress WebSocketAddress::Parse(const std::string& url) {
     return address;
 }
 
-void WebSocketSession::Raise(const std::shared_ptr<Listener>& listener,
-                             std::function<void(WebSocketClient::Events&)> raise) {
+void WebSocketSession::RaiseOnMain(const std::shared_ptr<Listener>& listener,
+                                   std::function<void(WebSocketClient::Events&)> raise) {
     Engine::Post([listener, raise = std::move(raise)] {
         if (listener->subscribed) raise(listener->events);
     });

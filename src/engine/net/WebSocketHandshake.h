@@ -13,7 +13,7 @@ void StreamSession<Stream>::Handshake() {
                                  if (error) return self->Fail(error);
                                  if (self->closing_) return self->Close();
                                  self->open_ = true;
-                                 Raise(self->listener_, [](Events& events) {
+                                 self->Raise(self->listener_, [](Events& events) {
                                      if (events.onOpen) events.onOpen();
                                  });
                                  self->Read();

@@ -6,7 +6,7 @@ namespace {
 class PlainSession : public StreamSession<PlainStream> {
 public:
     PlainSession(asio::io_context& io, WebSocketAddress address, std::shared_ptr<Listener> listener)
-        : StreamSession(io, std::move(address), std::move(listener)) {
+        : StreamSession(io, std::move(address), std::move(listener), &RaiseOnMain) {
         SetStream(std::make_unique<PlainStream>(io));
     }
 };

@@ -1,51 +1,51 @@
+#include "engine/base/Error.h"
+#include "engine/base/TlsLibrary.h"
 #include "engine/net/HttpTransfer.h"
-#include "engine/net/WebSocketSecureStream.h"
+#include "engine/net/SecureSession.h"
 
 namespace zorb {
 namespace {
 
-/// Made before the session, whose stream holds on to it.
-struct TlsContext {
-    ssl::context tls{ssl::context::tls_client};
-};
-
-class SecureSession : TlsContext, public StreamSession<SecureStream> {
+/// Stands for a secure session when the TLS library cannot be opened: once started, it reports why and
+/// closes, and the game goes on without it.
+class UnavailableSession final : public WebSocketSession {
 public:
-    SecureSession(asio::io_context& io, WebSocketAddress address, std::shared_ptr<Listener> listener)
-        : StreamSession(io, std::move(address), std::move(listener)) {
-        tls.set_verify_mode(ssl::verify_peer);
-        const std::string authorities = Network::CertificateAuthorities();
-        if (authorities.empty()) {
-            tls.set_default_verify_paths();
-        } else {
-            tls.load_verify_file(authorities);
-        }
-        SetStream(std::make_unique<SecureStream>(io, tls));
+    UnavailableSession(std::shared_ptr<Listener> listener, std::string problem)
+        : listener_(std::move(listener)), problem_(std::move(problem)) {}
+
+    void Start() override {
+        RaiseOnMain(listener_, [problem = problem_](WebSocketClient::Events& events) {
+            if (events.onError) events.onError(problem);
+        });
+        RaiseOnMain(listener_, [problem = problem_](WebSocketClient::Events& events) {
+            if (events.onClose) events.onClose(problem);
+        });
     }
+    void Send(Bytes, bool) override {}
+    void Close() override {}
+
+private:
+    std::shared_ptr<Listener> listener_;
+    std::string problem_;
 };
 
 }  // namespace
 
-/// The server's name goes out for it to choose its certificate, which must then be for that name.
-template <>
-void StreamSession<SecureStream>::OnConnected() {
-    auto& tlsStream = stream_->next_layer();
-    if (!SSL_set_tlsext_host_name(tlsStream.native_handle(), address_.host.c_str()))
-        return Fail(beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()));
-    tlsStream.set_verify_callback(ssl::host_name_verification(address_.host));
-    tlsStream.async_handshake(ssl::stream_base::client,
-                              [self = shared_from_this()](beast::error_code shaken) {
-                                  if (shaken) return self->Fail(shaken);
-                                  self->Handshake();
-                              });
-}
-
-// The web-socket handshake, reading and writing are instantiated in units of their own.
-template class StreamSession<SecureStream>;
-
-std::shared_ptr<WebSocketSession> WebSocketSession::Secure(asio::io_context& io, WebSocketAddress address,
+std::shared_ptr<WebSocketSession> WebSocketSession::Secure(boost::asio::io_context&, WebSocketAddress address,
                                                            std::shared_ptr<Listener> listener) {
-    return std::make_shared<SecureSession>(io, std::move(address), std::move(listener));
+    SecureSessionMaker make = nullptr;
+    try {
+        static const auto found =
+            TlsLibrary::Find<SecureSessionMaker>("a secure web socket", "ZorbMakeSecureSession");
+        make = found;
+    } catch (const Error& error) {
+        return std::make_shared<UnavailableSession>(std::move(listener), error.Message());
+    }
+    std::shared_ptr<WebSocketSession> session;
+    std::string problem;
+    if (!make(address, listener, &RaiseOnMain, Network::CertificateAuthorities(), session, problem))
+        throw Error(ErrorKind::Network, "{}", problem);
+    return session;
 }
 
 }  // namespace zorb

@@ -31,7 +31,15 @@ public:
         bool subscribed = true;
     };
 
-    /// Main thread. The secure one reads the certificate authorities and throws when they cannot be read.
+    /// Hands an event to the main thread; any thread. The TLS library is given it, as it calls nothing of
+    /// the program's.
+    using Raiser = void (*)(const std::shared_ptr<Listener>& listener,
+                            std::function<void(WebSocketClient::Events&)> raise);
+    static void RaiseOnMain(const std::shared_ptr<Listener>& listener,
+                            std::function<void(WebSocketClient::Events&)> raise);
+
+    /// Main thread. The secure one opens the TLS library on first need, and reports to the listener, once
+    /// started, when it cannot; it reads the certificate authorities and throws when they cannot be read.
     static std::shared_ptr<WebSocketSession> Plain(boost::asio::io_context& io, WebSocketAddress address,
                                                    std::shared_ptr<Listener> listener);
     static std::shared_ptr<WebSocketSession> Secure(boost::asio::io_context& io, WebSocketAddress address,
@@ -44,11 +52,6 @@ public:
     /// Queues one message.
     virtual void Send(Bytes data, bool text) = 0;
     virtual void Close() = 0;
-
-protected:
-    /// Hands an event to the main thread; any thread.
-    static void Raise(const std::shared_ptr<Listener>& listener,
-                      std::function<void(WebSocketClient::Events&)> raise);
 };
 
 }  // namespace zorb

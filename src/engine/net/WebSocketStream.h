@@ -23,8 +23,9 @@ class StreamSession : public WebSocketSession, public std::enable_shared_from_th
 public:
     using Events = WebSocketClient::Events;
 
-    StreamSession(asio::io_context& io, WebSocketAddress address, std::shared_ptr<Listener> listener)
-        : address_(std::move(address)), resolver_(io), listener_(std::move(listener)) {}
+    StreamSession(asio::io_context& io, WebSocketAddress address, std::shared_ptr<Listener> listener,
+                  Raiser raise)
+        : address_(std::move(address)), resolver_(io), listener_(std::move(listener)), raise_(raise) {}
 
     void Start() override {
         resolver_.async_resolve(
@@ -71,6 +72,10 @@ protected:
         });
     }
 
+    void Raise(const std::shared_ptr<Listener>& listener, std::function<void(Events&)> raise) const {
+        raise_(listener, std::move(raise));
+    }
+
     /// The web-socket's own handshake, in WebSocketHandshake.h.
     void Handshake();
 
@@ -93,6 +98,7 @@ private:
 
     tcp::resolver resolver_;
     std::shared_ptr<Listener> listener_;
+    Raiser raise_;
     beast::flat_buffer buffer_;
     std::deque<std::pair<Bytes, bool>> outgoing_;
     bool writing_ = false;

@@ -21,7 +21,7 @@ void StreamSession<Stream>::Read() {
                     static_cast<const uint8_t*>(data.data()) + data.size());
         self->buffer_.consume(self->buffer_.size());
         const bool binary = self->stream_->got_binary();
-        Raise(self->listener_, [binary, bytes = std::move(bytes)](Events& events) mutable {
+        self->Raise(self->listener_, [binary, bytes = std::move(bytes)](Events& events) mutable {
             if (events.onMessage) events.onMessage(binary, std::move(bytes));
         });
         self->Read();

@@ -1,6 +1,7 @@
 #include "engine/graphics/gpu/ShaderProgram.h"
 
 #include "engine/base/Digest.h"
+
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
 #include "engine/base/Path.h"
@@ -81,18 +82,20 @@ public:
         GLint formats = 0;
         glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
         if (data.empty() || formats == 0) return;
-        Md5 digest;
-        digest.Add(AsBytes(vertex));
-        digest.Add(AsBytes(std::string_view("\0", 1)));
-        digest.Add(AsBytes(fragment));
-        std::string name;
-        for (const uint8_t byte : digest.Finish()) name += fmt::format("{:02x}", byte);
         const std::string folder = Path::Combine(data, "ShaderCache");
-        path_ = Path::Combine(folder, name + ".program");
-        // A run killed while it stored a program leaves a half-written copy, which the next one clears.
+        path_ = Path::Combine(folder, Checksum({vertex, std::string_view("\0", 1), fragment}) + ".program");
+        // A run killed while it stored a program leaves a half-written copy, which the next one clears, with
+        // the programs of older runs named by a 32-letter digest of their sources.
         if (bool& cleared = *abandonedCleared; !cleared) {
             cleared = true;
-            if (Directory::Exists(folder)) Guarded([&] { AtomicFile::DeleteAbandoned(folder); });
+            if (Directory::Exists(folder))
+                Guarded([&] {
+                    AtomicFile::DeleteAbandoned(folder);
+                    for (const std::string& file : Directory::Files(folder)) {  // Names, in the folder.
+                        if (file.size() == 32 + 8 && file.ends_with(".program"))
+                            File::Delete(Path::Combine(folder, file));
+                    }
+                });
         }
     }
 

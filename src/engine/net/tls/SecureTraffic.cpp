@@ -1,5 +1,5 @@
-#include "engine/net/WebSocketSecureStream.h"
 #include "engine/net/WebSocketTraffic.h"
+#include "engine/net/tls/SecureStream.h"
 
 namespace zorb {
 

@@ -1,5 +1,5 @@
 #include "engine/net/WebSocketHandshake.h"
-#include "engine/net/WebSocketSecureStream.h"
+#include "engine/net/tls/SecureStream.h"
 
 namespace zorb {
 
