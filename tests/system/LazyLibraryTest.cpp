@@ -290,14 +290,16 @@ end
     EXPECT_THAT(output, testing::HasSubstr("went on\n"));
 }
 
-/// The program run with the library of the given file name hidden behind an empty file, in a mount namespace
-/// of its own, as on a machine without its package; none where the machine lets no user make one.
+/// The program run with the library of the given file name (or path, for one of the program's own) hidden
+/// behind an empty file, in a mount namespace of its own, as on a machine without its package; none where the
+/// machine lets no user make one.
 std::optional<Process::Result> RunWithout(const std::string& library,
                                           const std::vector<std::string>& options) {
     if (Process::Run({"unshare", "-rm", "true"}).status != 0) return std::nullopt;
     // The name is the script's first argument; the program and its options follow.
     constexpr const char* hide = R"sh(
-mount --bind /dev/null "$(ldconfig -p | awk -v name="$1" '$1 == name { print $NF; exit }')" && shift && exec "$@"
+file=$1; case $file in /*) ;; *) file=$(ldconfig -p | awk -v name="$1" '$1 == name { print $NF; exit }') ;; esac
+mount --bind /dev/null "$file" && shift && exec "$@"
 )sh";
     std::vector<std::string> command = {"unshare", "-rm", "sh", "-c", hide, "sh", library, BuildPath("zorb")};
     command.insert(command.end(), options.begin(), options.end());
@@ -351,7 +353,8 @@ end
 }
 
 // Without Bullet the first collider says once that physics needs it, naming the package; the game goes on
-// with bodies that stay where they are and rays that meet nothing.
+// with bodies that stay where they are and rays that meet nothing. Without the program's own solver library
+// it says that the program must be built or installed again, since no package brings that back.
 TEST_F(LazyLibraryTest, WithoutBulletTheGameGoesOnWithoutPhysics) {
     folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
     folder.game.Write("Lua/LuaLogic/Main.lua", R"(
@@ -371,19 +374,30 @@ function Main()
     end)
 end
 )");
-    const auto result = RunWithout("libBulletDynamics.so.3.24",
-                                   {"run", folder.game.Root(), "--loose", "--data", folder.data.Root(),
-                                    "--headless", "--fixed-step", "--frames", "100"});
-    if (!result) GTEST_SKIP() << "no mount namespace can be made here";
-    EXPECT_EQ(result->status, 0) << result->output;
     const std::string needs =
         "physics needs the library " + BuildPath("libzorb_bullet.so") + ", which cannot be loaded (";
-    EXPECT_THAT(result->output, testing::HasSubstr(needs));
-    EXPECT_THAT(result->output, testing::HasSubstr("libBulletDynamics.so.3.24: file too short"));
-    EXPECT_THAT(result->output,
-                testing::HasSubstr("): install the package libbullet3.24; the game goes on without physics"));
-    EXPECT_EQ(result->output.find("physics needs"), result->output.rfind("physics needs")) << result->output;
-    EXPECT_THAT(result->output, testing::HasSubstr("went on: crate at 3.00, ray false, 0 overlaps"));
+    const struct {
+        std::string hidden, reason, fix;
+    } cases[] = {
+        {"libBulletDynamics.so.3.24", "libBulletDynamics.so.3.24: file too short",
+         "): install the package libbullet3.24; the game goes on without physics"},
+        {BuildPath("libzorb_bullet.so"), BuildPath("libzorb_bullet.so") + ": file too short",
+         "): it is built with the program and belongs beside it; build or install the program again; the "
+         "game goes on without physics"},
+    };
+    for (const auto& hiding : cases) {
+        SCOPED_TRACE(hiding.hidden);
+        const auto result =
+            RunWithout(hiding.hidden, {"run", folder.game.Root(), "--loose", "--data", folder.data.Root(),
+                                       "--headless", "--fixed-step", "--frames", "100"});
+        if (!result) GTEST_SKIP() << "no mount namespace can be made here";
+        EXPECT_EQ(result->status, 0) << result->output;
+        EXPECT_THAT(result->output, testing::HasSubstr(needs));
+        EXPECT_THAT(result->output, testing::HasSubstr(hiding.reason + hiding.fix));
+        EXPECT_EQ(result->output.find("physics needs"), result->output.rfind("physics needs"))
+            << result->output;
+        EXPECT_THAT(result->output, testing::HasSubstr("went on: crate at 3.00, ray false, 0 overlaps"));
+    }
 }
 
 // Without Detour the first nav mesh fails, naming the library and its package, and the game goes on.
