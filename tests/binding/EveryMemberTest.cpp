@@ -8,6 +8,8 @@
 
 #include "binding/BindingTest.h"
 #include "binding/ScriptMembers.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "script/LuaFunction.h"
 #include "support/TemporaryFolder.h"
 
@@ -197,6 +199,14 @@ private:
 class EveryMemberTest : public BindingTest {
 public:
     std::vector<ScriptMember> Members() { return ScriptMembers(*state); }
+
+    /// Ends what one scope's calls left in the scenes, once a frame has drawn it. Left to pile up, every
+    /// later frame would draw every particle system and mesh of the whole walk again.
+    static void ClearScenes() {
+        for (const auto& scene : SceneManager::Scenes()) {
+            for (const auto& object : scene->RootObjects()) EngineObject::Destroy(object);
+        }
+    }
 };
 
 // Every function, getter and setter that scripts can reach takes wrong counts, wrong types, nil, destroyed
@@ -212,6 +222,10 @@ TEST_F(EveryMemberTest, NoMemberCrashesOrHangsOnBadArguments) {
     const auto inner = std::filesystem::path(scratch.Root()) / "walk/a/b/c";
     std::filesystem::create_directories(inner);
     std::filesystem::current_path(inner);
+    // A camera that outlives the clearing draws what each scope's calls made.
+    const auto camera = Spawn<Camera>();
+    camera->GetTransform().SetPosition({0, 0, -10});
+    SceneObject::DontDestroyOnLoad(camera->GetSceneObject());
     Watchdog watchdog(members);
     std::string lastScope;
     std::vector<std::string> unreached;
@@ -233,6 +247,7 @@ TEST_F(EveryMemberTest, NoMemberCrashesOrHangsOnBadArguments) {
         if (member.scope != lastScope) {
             lastScope = member.scope;
             Step();
+            ClearScenes();
         }
         // Members that are called wrongly may log; only crashes and hangs are faults here.
         log.TakeErrors();
