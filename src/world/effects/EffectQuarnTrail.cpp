@@ -1,11 +1,36 @@
 #include "world/effects/EffectQuarnTrail.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Prefetch.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
 namespace zorb {
+namespace {
+
+/// The running trails, in the order they began to run, which is the order in which the frame's pass runs
+/// them. A trail that stops leaves a gap, so that every entry is a live trail or none; the gaps are closed
+/// when they are many, which renumbers those after them.
+struct RunningTrails {
+    std::vector<EffectQuarnTrail*> trails;
+    size_t gaps = 0;
+};
+
+PerRun<RunningTrails> running;
+
+/// The lines of a transform that working out its world position reads: its header, its local pose and, at
+/// its end, the cached matrix and whether it is stale.
+void PrefetchTransform(const Transform* transform) {
+    if (!transform) return;
+    Prefetch(transform, 1);
+    Prefetch(&transform->LocalPosition(), 2 * sizeof(Vector3) + sizeof(Quaternion));
+    Prefetch(reinterpret_cast<const char*>(transform + 1) - sizeof(Matrix4) - 2 * sizeof(Quaternion),
+             sizeof(Matrix4) + 2 * sizeof(Quaternion));
+}
+
+}  // namespace
 
 EffectQuarnTrail::ElementPool::ElementPool(int preload) {
     block_.reserve(static_cast<size_t>(preload) + 1);
@@ -26,6 +51,11 @@ EffectQuarnTrail::Element* EffectQuarnTrail::ElementPool::Get() {
     ++countAll_;
     if (block_.size() < block_.capacity()) return &block_.emplace_back();
     return more_.emplace_back(std::make_unique<Element>()).get();
+}
+
+void EffectQuarnTrail::ElementPool::Prefetch() const {
+    zorb::Prefetch(block_.data(), block_.size() * sizeof(Element));
+    zorb::Prefetch(spare_.data(), spare_.size() * sizeof(Element*));
 }
 
 void EffectQuarnTrail::ElementPool::Release(Element* element) {
@@ -99,7 +129,7 @@ void EffectQuarnTrail::ReleasePool() {
 
 void EffectQuarnTrail::InitMeshObj() {
     ReleasePool();
-    mVertexPool = std::make_unique<VertexPool>(MyMaterial(), *this);
+    mVertexPool.emplace(MyMaterial(), *this);
     mVertexSegment = mVertexPool->GetVertices(Granularity * 3, (Granularity - 1) * 12);
     looksWritten_ = false;
     UpdateIndices();
@@ -140,7 +170,7 @@ void EffectQuarnTrail::Init() {
     // The old pool owns the old snapshots: they go with it.
     mSnapshotList.clear();
     mSnapshotList.reserve(static_cast<size_t>(MaxFrame));
-    mElemPool = std::make_unique<ElementPool>(MaxFrame);
+    mElemPool.emplace(MaxFrame);
     mTrailWidth = glm::distance(PointStart->Position(), PointEnd->Position());
     for (int i = 0; i < 2; ++i) {
         Element* element = mElemPool->Get();
@@ -157,7 +187,34 @@ void EffectQuarnTrail::Init() {
     mElapsedTime = 0;
 }
 
+void EffectQuarnTrail::JoinRunning() {
+    if (runningPlace_ != 0) return;
+    RunningTrails& list = *running;
+    std::vector<EffectQuarnTrail*>& trails = list.trails;
+    if (list.gaps > trails.size() / 2) {
+        std::erase(trails, nullptr);
+        for (size_t i = 0; i < trails.size(); ++i) trails[i]->runningPlace_ = i + 1;
+        list.gaps = 0;
+    }
+    trails.push_back(this);
+    runningPlace_ = trails.size();
+}
+
+void EffectQuarnTrail::LeaveRunning() {
+    // At shutdown the list may have gone first.
+    if (RunningTrails* list = running.IfMade(); list && runningPlace_ != 0) {
+        list->trails[runningPlace_ - 1] = nullptr;
+        ++list->gaps;
+    }
+    runningPlace_ = 0;
+}
+
 void EffectQuarnTrail::OnEnabled() {
+    JoinRunning();
+    Restart();
+}
+
+void EffectQuarnTrail::Restart() {
     mInited = false;
     Init();
     startTime = Time::Now();
@@ -165,6 +222,7 @@ void EffectQuarnTrail::OnEnabled() {
 }
 
 void EffectQuarnTrail::OnDisabled() {
+    LeaveRunning();
     // The separate ribbon object has no parent, so it goes out with its effect by hand; it is made anew
     // when the effect comes back.
     if (mVertexPool) mVertexPool->SetMeshObjectActive(false);
@@ -200,6 +258,47 @@ void EffectQuarnTrail::StopSmoothly(float fadeTime) {
     mFadeTime = fadeTime;
 }
 
+void EffectQuarnTrail::Prefetch(int stage) const {
+    if (stage == 2) {
+        zorb::Prefetch(this);
+        return;
+    }
+    // By identity: nothing of the ends is read before the frame checks them, and a destroyed end's memory
+    // is held by the reference.
+    const auto* start = static_cast<const Transform*>(PointStart.Identity());
+    const auto* end = static_cast<const Transform*>(PointEnd.Identity());
+    if (mVertexPool) mVertexPool->Prefetch(stage);
+    if (stage == 1) {
+        PrefetchTransform(start);
+        PrefetchTransform(end);
+        zorb::Prefetch(mSnapshotList.data(), mSnapshotList.size() * sizeof(Element*));
+        if (mElemPool) mElemPool->Prefetch();
+        mSpline.Prefetch();
+    } else {
+        // Their positions are worked out from their parents', which the ends fetched a stage ago name.
+        const Transform* parent = start ? start->Parent() : nullptr;
+        PrefetchTransform(parent);
+        if (const Transform* other = end ? end->Parent() : nullptr; other != parent) PrefetchTransform(other);
+    }
+}
+
+void EffectQuarnTrail::PrefetchThoseAhead() const {
+    const std::vector<EffectQuarnTrail*>& trails = running->trails;
+    for (int stage = 0; stage < prefetchStages; ++stage) {
+        const size_t ahead = runningPlace_ + static_cast<size_t>(stage);
+        if (ahead < trails.size() && trails[ahead]) trails[ahead]->Prefetch(stage);
+    }
+}
+
+void EffectQuarnTrail::PrefetchThoseAheadLate() const {
+    const std::vector<EffectQuarnTrail*>& trails = running->trails;
+    if (runningPlace_ + 1 < trails.size()) zorb::Prefetch(trails[runningPlace_ + 1]);
+    if (runningPlace_ < trails.size()) {
+        if (const EffectQuarnTrail* next = trails[runningPlace_]; next && next->mVertexPool)
+            next->mVertexPool->PrefetchLate();
+    }
+}
+
 void EffectQuarnTrail::OnFrame() {
     if (!mInited) return;
     // Checked first, so that a trail that has lost an end fails without changing anything.
@@ -218,6 +317,9 @@ void EffectQuarnTrail::OnFrame() {
     }
     RecordSnapshot();
     RefreshSpline();
+    // A frame of many trails waits mostly on memory. While this one builds its ribbon, which reads little
+    // but its own spline, the memory of those after it comes in.
+    if (runningPlace_ != 0) PrefetchThoseAhead();
     UpdateVertex();
     UpdateMaterialColor();
 }
@@ -365,6 +467,8 @@ void EffectQuarnTrail::UpdateMaterialColor() {
 }
 
 void EffectQuarnTrail::OnLateFrame() {
+    // The frame's pass has long since pushed the trails out of the caches; they come back in the same way.
+    if (runningPlace_ != 0) PrefetchThoseAheadLate();
     if (mInited && mVertexPool) mVertexPool->LateUpdate();
 }
 
@@ -378,6 +482,7 @@ void EffectQuarnTrail::OnDrawGizmos() {
 }
 
 void EffectQuarnTrail::OnDestroyed() {
+    LeaveRunning();
     // Also a pool built for a new material while the trail could not start: its mesh object would stay
     // behind.
     ReleasePool();
