@@ -6,19 +6,12 @@
 #include "engine/graphics/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "world/effects/RunningList.h"
 
 namespace zorb {
 namespace {
 
-/// The running trails, in the order they began to run, which is the order in which the frame's pass runs
-/// them. A trail that stops leaves a gap, so that every entry is a live trail or none; the gaps are closed
-/// when they are many, which renumbers those after them.
-struct RunningTrails {
-    std::vector<EffectQuarnTrail*> trails;
-    size_t gaps = 0;
-};
-
-PerRun<RunningTrails> running;
+PerRun<RunningList<EffectQuarnTrail>> running;
 
 /// The lines of a transform that working out its world position reads: its header, its local pose and, at
 /// its end, the cached matrix and whether it is stale.
@@ -187,31 +180,15 @@ void EffectQuarnTrail::Init() {
     mElapsedTime = 0;
 }
 
-void EffectQuarnTrail::JoinRunning() {
-    if (runningPlace_ != 0) return;
-    RunningTrails& list = *running;
-    std::vector<EffectQuarnTrail*>& trails = list.trails;
-    if (list.gaps > trails.size() / 2) {
-        std::erase(trails, nullptr);
-        for (size_t i = 0; i < trails.size(); ++i) trails[i]->runningPlace_ = i + 1;
-        list.gaps = 0;
-    }
-    trails.push_back(this);
-    runningPlace_ = trails.size();
+void EffectQuarnTrail::OnEnabled() {
+    running->Join(*this, runningPlace_);
+    Restart();
 }
 
 void EffectQuarnTrail::LeaveRunning() {
     // At shutdown the list may have gone first.
-    if (RunningTrails* list = running.IfMade(); list && runningPlace_ != 0) {
-        list->trails[runningPlace_ - 1] = nullptr;
-        ++list->gaps;
-    }
-    runningPlace_ = 0;
-}
-
-void EffectQuarnTrail::OnEnabled() {
-    JoinRunning();
-    Restart();
+    if (auto* list = running.IfMade()) list->Leave(runningPlace_);
+    runningPlace_ = {};
 }
 
 void EffectQuarnTrail::Restart() {
@@ -283,20 +260,15 @@ void EffectQuarnTrail::Prefetch(int stage) const {
 }
 
 void EffectQuarnTrail::PrefetchThoseAhead() const {
-    const std::vector<EffectQuarnTrail*>& trails = running->trails;
     for (int stage = 0; stage < prefetchStages; ++stage) {
-        const size_t ahead = runningPlace_ + static_cast<size_t>(stage);
-        if (ahead < trails.size() && trails[ahead]) trails[ahead]->Prefetch(stage);
+        if (const EffectQuarnTrail* ahead = running->Ahead(runningPlace_, 1 + stage)) ahead->Prefetch(stage);
     }
 }
 
 void EffectQuarnTrail::PrefetchThoseAheadLate() const {
-    const std::vector<EffectQuarnTrail*>& trails = running->trails;
-    if (runningPlace_ + 1 < trails.size()) zorb::Prefetch(trails[runningPlace_ + 1]);
-    if (runningPlace_ < trails.size()) {
-        if (const EffectQuarnTrail* next = trails[runningPlace_]; next && next->mVertexPool)
-            next->mVertexPool->PrefetchLate();
-    }
+    zorb::Prefetch(running->Ahead(runningPlace_, 2));
+    if (const EffectQuarnTrail* next = running->Ahead(runningPlace_, 1); next && next->mVertexPool)
+        next->mVertexPool->PrefetchLate();
 }
 
 void EffectQuarnTrail::OnFrame() {
@@ -319,7 +291,7 @@ void EffectQuarnTrail::OnFrame() {
     RefreshSpline();
     // A frame of many trails waits mostly on memory. While this one builds its ribbon, which reads little
     // but its own spline, the memory of those after it comes in.
-    if (runningPlace_ != 0) PrefetchThoseAhead();
+    PrefetchThoseAhead();
     UpdateVertex();
     UpdateMaterialColor();
 }
@@ -468,7 +440,7 @@ void EffectQuarnTrail::UpdateMaterialColor() {
 
 void EffectQuarnTrail::OnLateFrame() {
     // The frame's pass has long since pushed the trails out of the caches; they come back in the same way.
-    if (runningPlace_ != 0) PrefetchThoseAheadLate();
+    PrefetchThoseAheadLate();
     if (mInited && mVertexPool) mVertexPool->LateUpdate();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Transform.h"
+#include "world/effects/RunningList.h"
 #include "world/effects/Spline.h"
 #include "world/effects/VertexPool.h"
 
@@ -88,7 +89,7 @@ private:
     // colour.
     bool looksWritten_ = false;
     Color writtenColor_;
-    size_t runningPlace_ = 0;  ///< In the list of running trails, counted from 1; 0 while not running.
+    RunningPlace runningPlace_;  ///< In the list of running trails.
 
 public:
     std::string materialColorName;  ///< Empty until found.
@@ -156,8 +157,7 @@ public:
 private:
     /// What an enable does to the trail itself: it starts again from the ends' current place.
     void Restart();
-    /// Enters or leaves the list of running trails, whose order the frame's prefetching follows.
-    void JoinRunning();
+    /// Leaves the list of running trails, whose order the frame's prefetching follows.
     void LeaveRunning();
     void RequireEnds() const;
     /// Fetches, while this trail works, the memory of the running trails after it, each a stage further on.
