@@ -14,10 +14,13 @@ using SecureSessionTest = TransferTest;
 // server's certificate is refused or the owner lets go in the middle of the handshake, each session ends and
 // frees them all: once they are done, nothing but the test holds the listener.
 TEST_F(SecureSessionTest, RefusedAndAbandonedSessionsLetGoOfTheirTls) {
-    NginxPeer
-        nginx;  // for its throw-away authority and certificate, which the system's authorities do not know
-    const std::string work = std::string(nginx.AuthorityFile()).substr(0, nginx.AuthorityFile().rfind('/'));
-    const WebSocketPeer peer(true, work + "/server.pem", work + "/server.key");
+    // A certificate of its own, which no authority of the system signed.
+    const TemporaryFolder work;
+    Process::Shell(
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
+        "-addext subjectAltName=DNS:localhost -keyout key.pem -out cert.pem 2>/dev/null",
+        work.Root());
+    const WebSocketPeer peer(true, work / "cert.pem", work / "key.pem");
     const WebSocketAddress address = WebSocketAddress::Parse(peer.Url());
     IoThread::Prepare();
 
