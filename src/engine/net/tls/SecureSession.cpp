@@ -1,5 +1,6 @@
 #include "engine/net/SecureSession.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include "engine/net/tls/SecureStream.h"
@@ -7,9 +8,20 @@
 namespace zorb {
 namespace {
 
+/// OpenSSL, made ready before the I/O thread. OpenSSL registers its clean-up to run at exit when it is first
+/// made ready, and exit runs clean-ups in the reverse order of their making: so the thread is joined, and
+/// OpenSSL frees what it keeps for that thread (its queue of errors, its random generators), before OpenSSL
+/// is torn down. The other way round, the thread would still be running TLS as OpenSSL went, and its state
+/// would be lost.
+struct OpenSslReady {
+    OpenSslReady() {
+        if (OPENSSL_init_ssl(0, nullptr) != 1) throw std::runtime_error("OpenSSL cannot be made ready");
+    }
+};
+
 /// The library's own I/O thread, started by the first secure session and joined as the process ends. The
 /// program's context is not shared: the library keeps its own copy of the network library's services.
-class SecureIo {
+class SecureIo : OpenSslReady {
 public:
     SecureIo() : work_(asio::make_work_guard(io)), thread_([this] { io.run(); }) {}
     ~SecureIo() {
