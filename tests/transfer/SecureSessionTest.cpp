@@ -43,7 +43,8 @@ TEST_F(SecureSessionTest, RefusedAndAbandonedSessionsLetGoOfTheirTls) {
         session->Close();
     }
     ASSERT_TRUE(StepWithNetwork([&] { return closes == refused && listener.use_count() == 1; }, 1000))
-        << closes << " closed, and the listener is still held " << listener.use_count() - 1 << " more times";
+        << closes << " closed, and the listener is still held " << listener.use_count() - 1
+        << " more times; the errors: " << testing::PrintToString(errors);
 
     ASSERT_EQ(errors.size(), static_cast<size_t>(refused));
     EXPECT_THAT(errors, testing::Each(testing::HasSubstr("certificate verify failed")));
