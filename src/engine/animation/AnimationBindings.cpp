@@ -142,7 +142,8 @@ ScratchPose::~ScratchPose() {
 }
 
 void AnimationBindings::Rebind() {
-    targets_.clear();
+    transforms_.clear();
+    paths_.clear();
     properties_.clear();
     clipIds_.clear();
     clipMaps_.clear();
@@ -152,14 +153,15 @@ void AnimationBindings::Rebind() {
 }
 
 int AnimationBindings::TransformTarget(const std::string& path) {
-    for (size_t i = 0; i < targets_.size(); ++i) {
-        if (targets_[i].path == path) return static_cast<int>(i);
+    for (size_t i = 0; i < paths_.size(); ++i) {
+        if (paths_[i] == path) return static_cast<int>(i);
     }
     const Ref<Transform> found = root_->Find(path);
     if (!found) return -1;
-    targets_.push_back({found, path});
+    transforms_.push_back(found);
+    paths_.push_back(path);
     defaults_.transforms.push_back({found->LocalPosition(), found->LocalRotation(), found->LocalScale(), 0});
-    return static_cast<int>(targets_.size() - 1);
+    return static_cast<int>(transforms_.size() - 1);
 }
 
 int AnimationBindings::PropertyTarget(Transform& transform, const CurveBinding& binding) {
@@ -208,7 +210,7 @@ AnimationBindings::CurveTarget AnimationBindings::Bind(const AnimationClip& clip
         return {};
     }
     if (binding.type == "Transform") return {target, PoseSlot(binding.property)};
-    const int property = PropertyTarget(*targets_[target].transform, binding);
+    const int property = PropertyTarget(*transforms_[target], binding);
     if (property < 0) {
         Log::Warning("clip {} animates {}.{} on \"{}\", which has no such value", clip.Name(), binding.type,
                      binding.property, binding.path);
@@ -363,15 +365,15 @@ AnimationBindings::Written& AnimationBindings::WrittenBy(Object* writer) {
 
 void AnimationBindings::Apply(const Pose& pose, bool rootMotion, Object* writer) {
     Written& written = WrittenBy(writer);
-    written.transformParts.resize(targets_.size(), 0);
+    written.transformParts.resize(transforms_.size(), 0);
     written.valueParts.resize(properties_.size(), 0);
-    for (size_t i = 0; i < targets_.size(); ++i) {
+    for (size_t i = 0; i < transforms_.size(); ++i) {
         const uint8_t now = i < pose.transforms.size() ? pose.transforms[i].parts : 0;
         const uint8_t before = std::exchange(written.transformParts[i], now);
         // Objects that nothing moves, now or the last time, are passed over without looking at them.
         const uint8_t rest = before & ~now;
         if (!now && !rest) continue;
-        Transform* transform = targets_[i].transform.Get();
+        Transform* transform = transforms_[i].Get();
         if (!transform) continue;
         const bool root = i == 0 && rootMotion;
         const TransformPose& part = now ? pose.transforms[i] : defaults_.transforms[i];
@@ -407,18 +409,15 @@ void AnimationBindings::Prefetch(int stage) const {
         zorb::Prefetch(items.data(), items.size() * sizeof(items[0]));
     };
     if (stage == 0) {
-        for (const Target& target : targets_) {
-            // Setting a local pose writes it and the flag at the end of the object.
-            if (const auto* transform = static_cast<const Transform*>(target.transform.Identity())) {
-                zorb::Prefetch(&transform->LocalPosition(), 2 * sizeof(Vector3) + sizeof(Quaternion));
-                zorb::Prefetch(reinterpret_cast<const char*>(transform + 1) - 1, 1);
-            }
+        for (const Ref<Transform>& target : transforms_) {
+            if (const auto* transform = static_cast<const Transform*>(target.Identity()))
+                transform->PrefetchLocalPose();
         }
         for (const Written& held : written_) list(held.transformParts);
         for (const ClipMap& map : clipMaps_) list(map.curves);
         return;
     }
-    list(targets_);
+    list(transforms_);
     list(defaults_.transforms);
     list(written_);
     list(clipIds_);
@@ -426,7 +425,7 @@ void AnimationBindings::Prefetch(int stage) const {
 }
 
 bool AnimationBindings::Admits(const AvatarMask* mask, int target) const {
-    return !mask || mask->Admits(targets_[target].path);
+    return !mask || mask->Admits(paths_[target]);
 }
 
 void ClearForSum(Pose& pose) {

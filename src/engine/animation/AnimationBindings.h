@@ -61,8 +61,8 @@ public:
     explicit AnimationBindings(Transform& root);
 
     Transform& Root() const { return *root_; }
-    int TransformCount() const { return static_cast<int>(targets_.size()); }
-    const std::string& PathOf(int target) const { return targets_[target].path; }
+    int TransformCount() const { return static_cast<int>(transforms_.size()); }
+    const std::string& PathOf(int target) const { return paths_[target]; }
 
     /// The resting pose, taken when each target was first bound, with no part marked as animated.
     const Pose& Defaults() const { return defaults_; }
@@ -110,11 +110,6 @@ private:
     friend class ScratchPose;
     friend class EvaluationDepth;
 
-    struct Target {
-        Ref<Transform> transform;
-        std::string path;
-    };
-
     /// A described member of a component, or a part of it, or one of an indexed family.
     struct Property {
         Ref<Component> owner;
@@ -143,7 +138,9 @@ private:
     void SampleRoot(const AnimationClip& clip, float time, Vector3& position, Quaternion& rotation);
 
     Ref<Transform> root_;
-    std::vector<Target> targets_;
+    // The targets, by index: what a frame writes apart from the paths that only binding and masks read.
+    std::vector<Ref<Transform>> transforms_;
+    std::vector<std::string> paths_;
     std::vector<Property> properties_;
     Pose defaults_;
 

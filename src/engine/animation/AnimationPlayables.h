@@ -27,8 +27,8 @@ public:
     void Evaluate(AnimationBindings& bindings, Pose& out) override;
 
 private:
-    Ref<AnimationClip> clip_;
     WrapMode wrapMode_ = WrapMode::Default;
+    Ref<AnimationClip> clip_;
     // There is no inverse kinematics; these are only kept for those who set them.
     bool applyFootIK_ = true;
     bool applyPlayableIK_ = false;

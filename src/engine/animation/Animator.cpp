@@ -164,8 +164,9 @@ void Animator::ApplyPlayable(Playable& source, float weight) {
 }
 
 void Animator::ApplyPose(const Pose& pose, Object* writer) {
+    // The class first: most components listen to nothing, and for those the rest of the object is not read.
     const auto listens = [](const Ref<Component>& component) {
-        return component->Enabled() && IsMoveListener(*component);
+        return IsMoveListener(*component) && component->Enabled();
     };
     const auto& siblings = GetSceneObject().Components();
     const bool listened = std::ranges::any_of(siblings, listens);

@@ -182,9 +182,9 @@ private:
     Vector3 deltaPosition_{0};
     Quaternion deltaRotation_{1, 0, 0, 0};
     float lastDeltaTime_ = 0;
+    std::vector<Goal> goals_;  ///< Beside what posing the objects writes, which looks at them each time.
     std::map<std::string, float, std::less<>> floats_;
     std::vector<std::string> triggers_;  ///< The parameters that are triggers.
-    std::vector<Goal> goals_;
 
     struct State {
         Ref<Playable> playable;

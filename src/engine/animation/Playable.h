@@ -10,7 +10,7 @@ namespace zorb {
 class Playable;
 class PlayableGraph;
 
-enum class PlayState { Paused, Playing };
+enum class PlayState : uint8_t { Paused, Playing };
 
 /// What a playable hears when its graph prepares a frame.
 struct FrameData {
@@ -106,16 +106,18 @@ private:
     bool Reaches(const Playable& target) const;
     static void RequireDepth(int depth);
 
+    // Without holes, so that the first fields of a derived class fill the tail: a graph's walk reads every
+    // field here, and the first of its class, of every playable each frame.
     PlayableGraph* graph_;
     std::vector<Input> inputs_;
-    int outputs_ = 0;
     double time_ = 0;
     double previousTime_ = 0;
     double duration_ = infiniteDuration;
     double speed_ = 1;
+    int outputs_ = 0;
+    int preparedIn_ = -1;
     PlayState state_ = PlayState::Playing;
     bool done_ = false;
-    int preparedIn_ = -1;
     bool timeWasSet_ = false;
 };
 

@@ -103,16 +103,17 @@ private:
     void RequireValid() const;
     void Forget(Playable& playable);
 
-    std::string name_;
-    std::vector<Ref<Playable>> playables_;
+    // What stepping the graph reads comes first, its name last.
     std::vector<Ref<AnimationPlayableOutput>> outputs_;
-    std::vector<const ScriptPlayable*> scripts_;  ///< Those of the playables that carry a behaviour.
-    int preparing_ = 0;
-    std::vector<Ref<Playable>> forgotten_;  ///< Destroyed while the graph was being prepared.
     DirectorUpdateMode updateMode_ = DirectorUpdateMode::GameTime;
     bool playing_ = false;
     bool valid_ = true;
     int frameId_ = 0;
+    int preparing_ = 0;
+    std::vector<Ref<Playable>> forgotten_;  ///< Destroyed while the graph was being prepared.
+    std::vector<Ref<Playable>> playables_;
+    std::vector<const ScriptPlayable*> scripts_;  ///< Those of the playables that carry a behaviour.
+    std::string name_;
 };
 
 template <class B, class... Args>

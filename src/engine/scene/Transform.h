@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/base/Prefetch.h"
 #include "engine/math/Matrix.h"
 #include "engine/scene/Component.h"
 
@@ -64,6 +65,13 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& point, const Vector3& up = Axis::up);
 
+    /// Starts fetching what setting the local pose reads and writes, for a caller that poses many objects.
+    void PrefetchLocalPose() const {
+        zorb::Prefetch(this, 1);  // Whether it is destroyed.
+        zorb::Prefetch(&localPosition_, reinterpret_cast<const char*>(&version_ + 1) -
+                                            reinterpret_cast<const char*>(&localPosition_));
+    }
+
     /// Null for a root.
     Transform* Parent() const { return parent_; }
     Transform& Root();
@@ -107,17 +115,19 @@ private:
     void TakePlaceOf(Transform& old);
     void Notify(void (Component::*callback)(), bool descendants);
 
+    // Setting the local pose writes it and the flag beside it, and reads the children only while the world
+    // pose is up to date.
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1};
-    Transform* parent_ = nullptr;
+    mutable bool stale_ = true;  ///< When a transform is stale, so are all below it.
+    mutable uint32_t version_ = 0;
     std::vector<Transform*> children_;
+    Transform* parent_ = nullptr;
 
-    // Worked out on demand. When a transform is stale, so are all below it.
+    // Worked out on demand.
     mutable Matrix4 localToWorld_;
     mutable Quaternion rotation_;
-    mutable uint32_t version_ = 0;
-    mutable bool stale_ = true;
 };
 
 }  // namespace zorb

@@ -21,22 +21,23 @@ void ResetTime(Playable& playable, double time);
 /// play once and removes used-up clones. Owned by the script playable that carries it.
 class OstrelAnimationPlayable final : public PlayableBehaviour {
 public:
-    /// One clip state.
+    /// One clip state. What a frame reads of it comes last, beside the flag of the optional slot that holds
+    /// it, so that a frame's pass over the states reads one short run of each.
     struct StateInfo {
-        bool m_Enabled = false;
-        int m_Index = 0;  ///< Its slot, also its mixer input.
         std::string m_StateName;
-        bool m_Fading = false;
+        Ref<AnimationClip> m_Clip;
+        Ref<AnimationClipPlayable> m_ParentTarget;
+        int m_ParentIndex = -1;  ///< For a clone: the slot of the state it was copied from.
+        int m_Index = 0;         ///< Its slot, also its mixer input.
+        Ref<AnimationClipPlayable> m_Playable;
         float m_TargetWeight = 0;
         float m_Weight = 0;
         float m_FadeSpeed = 0;  ///< Weight change per second.
-        Ref<AnimationClip> m_Clip;
-        Ref<AnimationClipPlayable> m_Playable;
         WrapMode m_WrapMode = WrapMode::Default;
+        bool m_Enabled = false;
+        bool m_Fading = false;
         bool m_IsClone = false;
         bool m_ReadyForCleanup = false;
-        int m_ParentIndex = -1;  ///< For a clone: the slot of the state it was copied from.
-        Ref<AnimationClipPlayable> m_ParentTarget;
         bool m_WeightDirty = false;
         bool m_EnabledDirty = false;
     };
