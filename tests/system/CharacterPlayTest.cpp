@@ -420,6 +420,81 @@ end
         EXPECT_NE(later.find(fmt::format("ribbons\t{}\t{}\n", frame, shown)), std::string::npos) << frame;
 }
 
+// Blades swinging in front of the camera, their ribbons drawn both ways, among many others behind it that are
+// destroyed, switched off and on, and fade out in the middle of the frame: the picture is the one that the
+// same blades draw without the others.
+TEST_F(CharacterPlayTest, RibbonsDrawTheSameWhateverOtherTrailsDo) {
+    folder.game.Write("Resources/Gold.material",
+                      R"({"shader": "Unlit/Color", "values": {"_Color": [1, 0.85, 0.1]}})");
+    folder.game.Write("Resources/Red.material",
+                      R"({"shader": "Unlit/Color", "values": {"_Color": [0.9, 0.1, 0.1]}})");
+    for (const bool flat : {true, false}) {
+        const std::string name = flat ? "Flat" : "Direct";
+        folder.game.Write("Resources/" + name + ".template", fmt::format(R"({{
+  "name": "{0}",
+  "children": [
+    {{"name": "Base", "position": [0, 0.3, 0]}}, {{"name": "Tip", "position": [0, 1.3, 0]}},
+    {{"name": "Trail", "components": [
+      {{"type": "EffectQuarnTrail", "UseWith2D": {1}, "PointStart": "#{0}/Base", "PointEnd": "#{0}/Tip",
+       "sharedMaterial": "{2}.material"}}]}}
+  ]
+}})",
+                                                                         name, flat, flat ? "Gold" : "Red"));
+    }
+    const auto picture = [&](bool others) {
+        WriteMain(fmt::format(R"lua(
+local others = {{}}
+local frame = 0
+local blades = {{}}
+local function Step()
+    frame = frame + 1
+    for i, blade in ipairs(blades) do
+        blade.transform.position = Vector3.New((i - 2.5) * 1.6 + math.sin(frame * 0.25 + i) * 0.8, 0, i * 0.3)
+        blade.transform.rotation = Quaternion.Euler(0, 0, math.sin(frame * 0.13 + i) * 40)
+    end
+    for i, other in pairs(others) do
+        other.transform.position = Vector3.New(math.sin(frame * 0.3 + i), 0, -20)
+        if frame == 5 and i % 3 == 0 then Engine.EngineObject.Destroy(other); others[i] = nil end
+        if frame == 6 and i % 3 == 1 then other:SetActive(false) end
+        if frame == 9 and i % 3 == 2 then other.transform:Find("Trail"):GetComponent("EffectQuarnTrail"):StopSmoothly(0) end
+        if frame == 12 and i % 3 == 1 then other:SetActive(true) end
+    end
+end
+local function Open(name)
+    return Engine.Resources.Load(name):Instantiate()
+end
+function Build()
+    for i = 1, 4 do
+        if {0} then
+            for j = 1, 6 do others[#others + 1] = Open(j % 2 == 0 and "Flat.template" or "Direct.template") end
+        end
+        blades[i] = Open(i % 2 == 0 and "Flat.template" or "Direct.template")
+    end
+    Frame.onUpdate:Add(Step)
+end
+)lua",
+                              others));
+        const std::string path = folder.data / (others ? "among-others.png" : "alone.png");
+        const auto result = folder.Run({"--loose", "--headless", "--fixed-step", "--frames", "30", "--size",
+                                        "480x270", "--screenshot", path});
+        EXPECT_EQ(result.status, 0) << result.output;
+        // The others that fade out say so as they stop.
+        EXPECT_EQ(result.output.find("mFadeT < 0f") != std::string::npos, others) << result.output;
+        File::Copy(path, BuildPath(others ? "tests/ribbons-among-others.png" : "tests/ribbons.png"));
+        return File::ReadAllBytes(path);
+    };
+    const auto alone = picture(false);
+    const Picture shot = Picture::Decode(alone);
+    int gold = 0, red = 0;
+    for (const Color32& pixel : shot.pixels) {
+        gold += pixel.r > 220 && pixel.g > 170 && pixel.b < 80;
+        red += pixel.r > 200 && pixel.g < 60 && pixel.b < 60;
+    }
+    EXPECT_GT(gold, 500) << "the ribbons drawn by objects of their own are missing";
+    EXPECT_GT(red, 500) << "the ribbons drawn directly are missing";
+    EXPECT_EQ(picture(true), alone);
+}
+
 // The sample's own courtyard and world script, which tells its hero to loop before it plays the walk.
 TEST(SampleHeroTest, WalksOnPastTheWalksFirstSecond) {
     GameFolder folder;

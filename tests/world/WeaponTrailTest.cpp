@@ -8,6 +8,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/TrailRenderer.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
@@ -316,6 +317,67 @@ TEST_F(WeaponTrail, DebugViewsMarkTheEdgesEnds) {
     EXPECT_EQ(log.TakeErrors("PointEnd"), 3);
     EXPECT_EQ(trail->mElemPool->CountAll(), made);
     EXPECT_EQ(trail->mElapsedTime, elapsed);
+}
+
+// Trails that stop, go, come back or are cleared while stopped, among many that run, some of them stopping in
+// the middle of the frame's pass: those that kept running all draw the fixture's ribbon, whatever the others
+// did, and the ones that came back draw it again once they have recorded as many frames.
+TEST_F(WeaponTrail, TrailsThatComeAndGoLeaveTheOthersRibbonsAlone) {
+    struct Blade {
+        Ref<SceneObject> object;
+        Ref<EffectQuarnTrail> trail;
+    };
+    std::vector<Blade> blades;
+    for (int i = 0; i < 24; ++i) {
+        Blade& made = blades.emplace_back();
+        made.object = Instantiate(*blade);
+        made.trail = made.object->GetComponent<EffectQuarnTrail>();
+    }
+    blade->SetActive(true);
+    for (Blade& each : blades) each.object->SetActive(true);
+    const auto swing = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            blade->GetTransform().Rotate({0, 0, 8});
+            for (Blade& each : blades) {
+                if (each.object) each.object->GetTransform().Rotate({0, 0, 8});
+            }
+            Step();
+        }
+    };
+    swing(3);
+    // Let go of, so that their memory goes at the end of the frame.
+    for (int i = 0; i < 24; i += 3) {
+        SceneObject::Destroy(blades[i].object);
+        blades[i] = {};
+    }
+    for (int i = 1; i < 24; i += 3) blades[i].object->SetActive(false);
+    // Cleared while stopped, then gone: it never ran again.
+    blades[4].trail->Clear();
+    SceneObject::Destroy(blades[4].object);
+    blades[4] = {};
+    // Each of these runs out of fade in its next frame and stops itself in the middle of the pass.
+    for (const int i : {5, 11, 17}) blades[i].trail->StopSmoothly(0);
+    swing(2);
+    EXPECT_EQ(log.TakeErrors("mFadeT < 0f"), 3);
+    for (int i = 1; i < 24; i += 3) {
+        if (blades[i].object) blades[i].object->SetActive(true);
+    }
+    swing(20);
+
+    const std::vector<Vector3> expected = trail->mVertexPool->MyMesh()->Vertices();
+    int running = 0;
+    for (size_t i = 0; i < blades.size(); ++i) {
+        const Blade& each = blades[i];
+        if (!each.object || !each.object->ActiveInHierarchy()) continue;
+        ++running;
+        // Those that came back measured their width anew, from ends that had turned: it may differ in the
+        // last bit.
+        const std::vector<Vector3>& vertices = each.trail->mVertexPool->MyMesh()->Vertices();
+        ASSERT_EQ(vertices.size(), expected.size()) << i;
+        for (size_t v = 0; v < vertices.size(); ++v)
+            EXPECT_TRUE(IsNear(vertices[v], expected[v], 1e-5f)) << i;
+    }
+    EXPECT_EQ(running, 12);
 }
 
 TEST_F(WeaponTrail, ASwungBladeDrawsAnArc) {

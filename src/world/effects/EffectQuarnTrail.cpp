@@ -1,11 +1,29 @@
 #include "world/effects/EffectQuarnTrail.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Prefetch.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "world/effects/RunningList.h"
 
 namespace zorb {
+namespace {
+
+PerRun<RunningList<EffectQuarnTrail>> running;
+
+/// The lines of a transform that working out its world position reads: its header, its local pose and, at
+/// its end, the cached matrix and whether it is stale.
+void PrefetchTransform(const Transform* transform) {
+    if (!transform) return;
+    Prefetch(transform, 1);
+    Prefetch(&transform->LocalPosition(), 2 * sizeof(Vector3) + sizeof(Quaternion));
+    Prefetch(reinterpret_cast<const char*>(transform + 1) - sizeof(Matrix4) - 2 * sizeof(Quaternion),
+             sizeof(Matrix4) + 2 * sizeof(Quaternion));
+}
+
+}  // namespace
 
 EffectQuarnTrail::ElementPool::ElementPool(int preload) {
     block_.reserve(static_cast<size_t>(preload) + 1);
@@ -26,6 +44,11 @@ EffectQuarnTrail::Element* EffectQuarnTrail::ElementPool::Get() {
     ++countAll_;
     if (block_.size() < block_.capacity()) return &block_.emplace_back();
     return more_.emplace_back(std::make_unique<Element>()).get();
+}
+
+void EffectQuarnTrail::ElementPool::Prefetch() const {
+    zorb::Prefetch(block_.data(), block_.size() * sizeof(Element));
+    zorb::Prefetch(spare_.data(), spare_.size() * sizeof(Element*));
 }
 
 void EffectQuarnTrail::ElementPool::Release(Element* element) {
@@ -99,7 +122,7 @@ void EffectQuarnTrail::ReleasePool() {
 
 void EffectQuarnTrail::InitMeshObj() {
     ReleasePool();
-    mVertexPool = std::make_unique<VertexPool>(MyMaterial(), *this);
+    mVertexPool.emplace(MyMaterial(), *this);
     mVertexSegment = mVertexPool->GetVertices(Granularity * 3, (Granularity - 1) * 12);
     looksWritten_ = false;
     UpdateIndices();
@@ -140,7 +163,7 @@ void EffectQuarnTrail::Init() {
     // The old pool owns the old snapshots: they go with it.
     mSnapshotList.clear();
     mSnapshotList.reserve(static_cast<size_t>(MaxFrame));
-    mElemPool = std::make_unique<ElementPool>(MaxFrame);
+    mElemPool.emplace(MaxFrame);
     mTrailWidth = glm::distance(PointStart->Position(), PointEnd->Position());
     for (int i = 0; i < 2; ++i) {
         Element* element = mElemPool->Get();
@@ -158,6 +181,17 @@ void EffectQuarnTrail::Init() {
 }
 
 void EffectQuarnTrail::OnEnabled() {
+    running->Join(*this, runningPlace_);
+    Restart();
+}
+
+void EffectQuarnTrail::LeaveRunning() {
+    // At shutdown the list may have gone first.
+    if (auto* list = running.IfMade()) list->Leave(runningPlace_);
+    runningPlace_ = {};
+}
+
+void EffectQuarnTrail::Restart() {
     mInited = false;
     Init();
     startTime = Time::Now();
@@ -165,6 +199,7 @@ void EffectQuarnTrail::OnEnabled() {
 }
 
 void EffectQuarnTrail::OnDisabled() {
+    LeaveRunning();
     // The separate ribbon object has no parent, so it goes out with its effect by hand; it is made anew
     // when the effect comes back.
     if (mVertexPool) mVertexPool->SetMeshObjectActive(false);
@@ -200,6 +235,42 @@ void EffectQuarnTrail::StopSmoothly(float fadeTime) {
     mFadeTime = fadeTime;
 }
 
+void EffectQuarnTrail::Prefetch(int stage) const {
+    if (stage == 2) {
+        zorb::Prefetch(this);
+        return;
+    }
+    // By identity: nothing of the ends is read before the frame checks them, and a destroyed end's memory
+    // is held by the reference.
+    const auto* start = static_cast<const Transform*>(PointStart.Identity());
+    const auto* end = static_cast<const Transform*>(PointEnd.Identity());
+    if (mVertexPool) mVertexPool->Prefetch(stage);
+    if (stage == 1) {
+        PrefetchTransform(start);
+        PrefetchTransform(end);
+        zorb::Prefetch(mSnapshotList.data(), mSnapshotList.size() * sizeof(Element*));
+        if (mElemPool) mElemPool->Prefetch();
+        mSpline.Prefetch();
+    } else {
+        // Their positions are worked out from their parents', which the ends fetched a stage ago name.
+        const Transform* parent = start ? start->Parent() : nullptr;
+        PrefetchTransform(parent);
+        if (const Transform* other = end ? end->Parent() : nullptr; other != parent) PrefetchTransform(other);
+    }
+}
+
+void EffectQuarnTrail::PrefetchThoseAhead() const {
+    for (int stage = 0; stage < prefetchStages; ++stage) {
+        if (const EffectQuarnTrail* ahead = running->Ahead(runningPlace_, 1 + stage)) ahead->Prefetch(stage);
+    }
+}
+
+void EffectQuarnTrail::PrefetchThoseAheadLate() const {
+    zorb::Prefetch(running->Ahead(runningPlace_, 2));
+    if (const EffectQuarnTrail* next = running->Ahead(runningPlace_, 1); next && next->mVertexPool)
+        next->mVertexPool->PrefetchLate();
+}
+
 void EffectQuarnTrail::OnFrame() {
     if (!mInited) return;
     // Checked first, so that a trail that has lost an end fails without changing anything.
@@ -218,6 +289,9 @@ void EffectQuarnTrail::OnFrame() {
     }
     RecordSnapshot();
     RefreshSpline();
+    // A frame of many trails waits mostly on memory. While this one builds its ribbon, which reads little
+    // but its own spline, the memory of those after it comes in.
+    PrefetchThoseAhead();
     UpdateVertex();
     UpdateMaterialColor();
 }
@@ -365,6 +439,8 @@ void EffectQuarnTrail::UpdateMaterialColor() {
 }
 
 void EffectQuarnTrail::OnLateFrame() {
+    // The frame's pass has long since pushed the trails out of the caches; they come back in the same way.
+    PrefetchThoseAheadLate();
     if (mInited && mVertexPool) mVertexPool->LateUpdate();
 }
 
@@ -378,6 +454,7 @@ void EffectQuarnTrail::OnDrawGizmos() {
 }
 
 void EffectQuarnTrail::OnDestroyed() {
+    LeaveRunning();
     // Also a pool built for a new material while the trail could not start: its mesh object would stay
     // behind.
     ReleasePool();

@@ -9,6 +9,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Transform.h"
+#include "world/effects/RunningList.h"
 #include "world/effects/Spline.h"
 #include "world/effects/VertexPool.h"
 
@@ -50,6 +51,9 @@ public:
         int CountInactive() const { return static_cast<int>(spare_.size()); }
         int CountActive() const { return CountAll() - CountInactive(); }
 
+        /// Asks for the memory that recording a snapshot reads: the block and the spare stack.
+        void Prefetch() const;
+
     private:
         std::vector<Element> block_;  ///< Never grown past the room it was made with: nothing in it moves.
         std::vector<std::unique_ptr<Element>> more_;  ///< Any beyond the block, each where it was made.
@@ -73,10 +77,11 @@ public:
     float mTrailWidth = 0;
     float mFadeT = 1;  ///< Fraction of the length drawn.
     float mElapsedTime = 0;
-    std::unique_ptr<VertexPool> mVertexPool;
+    // The pools lie in the trail itself: a frame reaches their fields without a fetch of its own.
+    std::optional<VertexPool> mVertexPool;
     VertexPool::VertexSegment mVertexSegment;
     std::vector<Element*> mSnapshotList;  ///< Newest first.
-    std::unique_ptr<ElementPool> mElemPool;
+    std::optional<ElementPool> mElemPool;
     Spline mSpline;
 
 private:
@@ -84,6 +89,7 @@ private:
     // colour.
     bool looksWritten_ = false;
     Color writtenColor_;
+    RunningPlace runningPlace_;  ///< In the list of running trails.
 
 public:
     std::string materialColorName;  ///< Empty until found.
@@ -120,7 +126,7 @@ public:
     void Deactivate();
     void StopSmoothly(float fadeTime);
     /// The same as being enabled again.
-    void Clear() { OnEnabled(); }
+    void Clear() { Restart(); }
     /// The first colour property that the material (none: the shared one) has, which it also keeps; none when
     /// it has none of them.
     std::optional<std::string> GetMaterialColorName(const Ref<Material>& mat);
@@ -141,8 +147,23 @@ public:
     /// Spheres at both ends, of a radius 0.04 of the edge's length; nothing without both ends or an edge.
     void OnDrawGizmos() override;
 
+    /// How many trails ahead of the one at work a frame fetches the memory of; see Prefetch.
+    static constexpr int prefetchStages = 3;
+    /// Asks for the memory that this trail's frame will read, one stage at a time: stage 2 its own fields,
+    /// stage 1 the blocks they point at, stage 0 the blocks those point at. Each stage reads only what the
+    /// stage before fetched. Only timing changes.
+    void Prefetch(int stage) const;
+
 private:
+    /// What an enable does to the trail itself: it starts again from the ends' current place.
+    void Restart();
+    /// Leaves the list of running trails, whose order the frame's prefetching follows.
+    void LeaveRunning();
     void RequireEnds() const;
+    /// Fetches, while this trail works, the memory of the running trails after it, each a stage further on.
+    void PrefetchThoseAhead() const;
+    /// The same for the late update, which reads less.
+    void PrefetchThoseAheadLate() const;
     void InitMeshObj();
     void ReleasePool();
     void RecordSnapshot();

@@ -1,6 +1,7 @@
 #include "world/effects/Spline.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Prefetch.h"
 #include "engine/math/Scalar.h"
 
 namespace zorb {
@@ -20,6 +21,11 @@ Vector3 CatmullRomSpan::At(float t) const {
     Vector3 result;
     for (int i = 0; i < 3; ++i) result[i] = static_cast<float>(p1[i] + u * (a1[i] + u * (a2[i] + u * a3[i])));
     return result;
+}
+
+void Spline::Prefetch() const {
+    zorb::Prefetch(mControlPoints.data(), mControlPoints.size() * sizeof(SplineControlPoint));
+    zorb::Prefetch(mSegments.data(), mSegments.size() * sizeof(SplineControlPoint*));
 }
 
 const SplineControlPoint* SplineControlPoint::Next() const {

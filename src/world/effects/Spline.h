@@ -90,6 +90,9 @@ public:
     int ControlPointCount() const { return static_cast<int>(mControlPoints.size()); }
     const std::vector<SplineControlPoint*>& Segments() const { return mSegments; }
 
+    /// Asks for the control and segment points, which a refresh and a walk read. Only timing changes.
+    void Prefetch() const;
+
 private:
     friend class SplineControlPoint;
 

@@ -1,5 +1,6 @@
 #include "world/effects/VertexPool.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
@@ -36,6 +37,24 @@ void VertexPool::CreateMeshObject() {
 
 Ref<Mesh> VertexPool::MyMesh() const {
     return CurrentMesh();
+}
+
+void VertexPool::Prefetch(int stage) const {
+    // By identity: a destroyed mesh's memory lives as long as the reference, and nothing here is read.
+    const auto* mesh = static_cast<const Mesh*>(_mesh2d.Identity());
+    if (stage != 1) return;
+    if (mesh) {
+        // Its header, its vertices' place, and the sub-mesh ranges, bounds and version that follow.
+        zorb::Prefetch(mesh, 1);
+        zorb::Prefetch(&mesh->Vertices(), sizeof(std::vector<Vector3>));
+        zorb::Prefetch(&mesh->GetBounds(), sizeof(Bounds));
+    }
+    zorb::Prefetch(static_cast<const MeshFilter*>(_meshFilter.Identity()), 1);
+}
+
+void VertexPool::PrefetchLate() const {
+    Prefetch(1);
+    zorb::Prefetch(_material.Identity(), 1);
 }
 
 Mesh* VertexPool::CurrentMesh() const {

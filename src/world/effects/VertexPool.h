@@ -79,6 +79,12 @@ public:
 
     Ref<Mesh> MyMesh() const;
 
+    /// Asks for the mesh that a frame rewrites: stage 1 the mesh object (or the separate object's filter),
+    /// stage 0 the mesh's vertices, which stage 1 fetched the place of. Only timing changes.
+    void Prefetch(int stage) const;
+    /// Asks for what the upload and the draw read of the mesh and the material.
+    void PrefetchLate() const;
+
 private:
     /// MyMesh without taking a reference, for the steps of every frame.
     Mesh* CurrentMesh() const;
