@@ -1042,6 +1042,14 @@ Engine.WrapMode = {}
 ---@return any
 function Engine.WrapMode.FromInt(number) end
 
+---@class Engine.QueueMode
+---@field CompleteOthers Engine.QueueMode A constant.
+---@field PlayNow Engine.QueueMode A constant.
+Engine.QueueMode = {}
+---@param number integer
+---@return any
+function Engine.QueueMode.FromInt(number) end
+
 ---@class Engine.SkinnedMeshRenderer: Engine.Renderer
 ---@field sharedMesh Mesh
 ---@field bones Engine.Transform[]
@@ -2401,14 +2409,6 @@ Engine.PlayMode = {}
 ---@param number integer
 ---@return any
 function Engine.PlayMode.FromInt(number) end
-
----@class Engine.QueueMode
----@field CompleteOthers Engine.QueueMode A constant.
----@field PlayNow Engine.QueueMode A constant.
-Engine.QueueMode = {}
----@param number integer
----@return any
-function Engine.QueueMode.FromInt(number) end
 
 ---@class Engine.AnimationCullingType
 ---@field AlwaysAnimate Engine.AnimationCullingType A constant.

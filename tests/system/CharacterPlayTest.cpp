@@ -73,6 +73,8 @@ end
 constexpr std::string_view main = R"lua(
 -- Looked up before anything names the legacy component.
 print("wrap modes", Engine.WrapMode ~= nil, Engine.WrapMode and Engine.WrapMode.Loop)
+-- The layered component queues its states with these.
+local queueModes = Engine.QueueMode
 
 local AvatarMask = require "Engine.AvatarMask"
 local made = AvatarMask.New()
@@ -120,6 +122,10 @@ local function Step()
     end
     for name, object in pairs({walker = walker, rester = rester, stopper = stopper, a = a, b = b, looper = looper}) do
         Report(name, object)
+    end
+    if frame == 60 then
+        local layers = b:GetComponent("OstrelAnimation")
+        print("queued", pcall(layers.PlayQueued, layers, "Walk", queueModes.CompleteOthers, 0))
     end
     if frame == 45 then
         local ribbon = Engine.SceneObject.Find("_QuarnTrailMesh:|material:Ground")
@@ -222,6 +228,7 @@ TEST_F(CharacterPlayTest, PosesLoopLayerAndComeBackToRestThroughRealFrames) {
                                     "480x270", "--screenshot", picture});
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_NE(Find(result, "wrap modes\ttrue\tLoop"), std::string::npos) << result.output;
+    EXPECT_NE(Find(result, "queued\ttrue"), std::string::npos) << result.output;
     EXPECT_NE(Find(result, "made mask\t1\tCharacter/Hips/Spine/ArmL\ttrue"), std::string::npos);
     EXPECT_NE(Find(result, "editor mask\ttrue"), std::string::npos);
     const Poses poses = ReadPoses(result.output);

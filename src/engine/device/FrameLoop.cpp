@@ -22,13 +22,15 @@ bool FrameLoop::Step() {
     const float period = FramePeriod();
     float seconds = period;
     if (!settings_.fixedStep) {
-        // Waits out the rest of the frame, then counts the time that really passed.
-        const auto due =
-            lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(period));
-        if (framesRun_ > 0 && Clock::now() < due) std::this_thread::sleep_until(due);
+        // Waits out the rest of the frame, then counts the time that really passed. The frames are due on a
+        // schedule rather than a period after each wake-up, so that waking late does not add up into a lower
+        // frame rate; a frame that ran a whole period late starts the schedule again.
+        const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(period));
+        if (framesRun_ > 0 && Clock::now() < due_) std::this_thread::sleep_until(due_);
         const Clock::time_point now = Clock::now();
         seconds = framesRun_ > 0 ? std::chrono::duration<float>(now - lastFrame_).count() : period;
         lastFrame_ = now;
+        due_ = framesRun_ > 0 && now < due_ + length ? due_ + length : now + length;
     }
     step_(seconds);
     ++framesRun_;

@@ -51,6 +51,7 @@ private:
     int framesRun_ = 0;
     bool over_ = false;
     Clock::time_point lastFrame_;
+    Clock::time_point due_;  ///< When the next frame starts.
 };
 
 }  // namespace zorb

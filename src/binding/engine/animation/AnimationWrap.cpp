@@ -47,7 +47,6 @@ void AnimationWrap::Register(State& state) {
         .Variable<&Self::animatePhysics>("animatePhysics")
         .Variable<&Self::cullingType>("cullingType");
     state.Enum<PlayMode>("PlayMode");
-    state.Enum<QueueMode>("QueueMode");
     state.Enum<AnimationCullingType>("AnimationCullingType");
 }
 

@@ -1,4 +1,5 @@
 #include "binding/Wrappers.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AvatarMask.h"
 #include "engine/scene/SceneObject.h"
@@ -51,6 +52,8 @@ void AnimatorWrap::Register(State& state) {
     state.Enum<AnimatorUpdateMode>("AnimatorUpdateMode");
     // Clips, animators and the legacy component all take it, so it is there without the last.
     state.Enum<WrapMode>("WrapMode");
+    // The layered component queues its states as the legacy one does, and is there from the start.
+    state.Enum<QueueMode>("QueueMode");
 }
 
 void AvatarMaskWrap::Register(State& state) {
