@@ -20,6 +20,11 @@ public:
     double Level() const { return level; }
 };
 
+// A game pushes objects of many classes, and the JIT compiler treats the lookup of a class alone otherwise,
+// so the bound machine has three.
+class Dial : public Gauge {};
+class Meter : public Gauge {};
+
 struct BareGauge {
     double level = 3;
 };
@@ -95,8 +100,12 @@ const Figure boundCalls([] {
     TestEngine engine;
     const Ref<State> bound = New<State>();
     bound->Class<Gauge>("Gauge").Method<&Gauge::Level>("Level").Variable<&Gauge::level>("level");
+    bound->Class<Dial, Gauge>("Dial");
+    bound->Class<Meter, Gauge>("Meter");
     const Ref<Gauge> gauge = New<Gauge>();
     bound->Globals().Set("gauge", gauge);
+    bound->Globals().Set("dial", New<Dial>());
+    bound->Globals().Set("meter", New<Meter>());
 
     const Ref<State> bare = New<State>();
     lua_State* lua = bare->GetMachine().lua;

@@ -63,7 +63,7 @@ void MemberLookup::PushMetatable() {
         owners_ = KeepTop(lua);
         lua_newtable(lua);
         getters_ = KeepTop(lua);
-        PushSlot(lua, machine_.registry.ObjectIndex());
+        machine_.registry.PushObjectIndexMaker();
         PushSlot(lua, owners_);
         PushSlot(lua, getters_);
         PushRawField(lua, -4, "__index");

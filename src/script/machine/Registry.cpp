@@ -47,6 +47,11 @@ int Equal(LuaStack& stack) {
 }
 
 /// Scripts may replace a method in its class table, so it is read from there at each call.
+///
+/// The compiler of traces specialises a call to a Lua function on the closure only while few closures share
+/// its prototype, and then folds the closure's tables into the trace; with one prototype for every class it
+/// would check the prototype and follow the upvalues at each lookup. So each class loads its own, from
+/// bytecode compiled once.
 constexpr std::string_view objectIndexSource = R"(
     local rawget = rawget
     return function(owners, getters, search)
@@ -79,8 +84,20 @@ Registry::Registry(Machine& machine) : machine_(machine) {
     PushClosure(lua, &MachineFunction<Equal>, &machine);
     equality_ = KeepTop(lua);
     luaL_loadbuffer(lua, objectIndexSource.data(), objectIndexSource.size(), "=members");
+    lua_dump(
+        lua,
+        [](lua_State*, const void* bytes, size_t size, void* code) {
+            static_cast<std::string*>(code)->append(static_cast<const char*>(bytes), size);
+            return 0;
+        },
+        &objectIndexCode_);
+    lua_pop(lua, 1);
+}
+
+void Registry::PushObjectIndexMaker() const {
+    lua_State* lua = machine_.lua;
+    luaL_loadbuffer(lua, objectIndexCode_.data(), objectIndexCode_.size(), "=members");
     lua_call(lua, 0, 1);
-    objectIndex_ = KeepTop(lua);
 }
 
 ScriptScope& Registry::NewScope(std::string name) {

@@ -48,9 +48,9 @@ public:
     /// The slot of the metatable of the object's class.
     int MetatableOf(Object& object);
 
-    /// The slot of the script function that makes an object's "__index" of the tables of remembered owners
+    /// Pushes a new script function that makes an object's "__index" of the tables of remembered owners
     /// and getters and of the search.
-    int ObjectIndex() const { return objectIndex_; }
+    void PushObjectIndexMaker() const;
 
     /// Call when a name may have come to mean another member.
     void ForgetLookups();
@@ -75,7 +75,7 @@ private:
     TextMap<void (*)(State&)> preloads_;  ///< An opener is null once it has run.
     int defaultText_;
     int equality_;
-    int objectIndex_;
+    std::string objectIndexCode_;  ///< Bytecode of the script function pushed by `PushObjectIndexMaker`.
 };
 
 }  // namespace zorb
