@@ -348,6 +348,37 @@ TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {
     EXPECT_EQ(Find(result, "k-271828"), std::string::npos) << "but not their secret";
 }
 
+// A repetition longer than a string can be is the script's error at its line, made before any memory is
+// taken, where the machine alone gave an empty string or ran out of memory without a line. What fits, and
+// what repeats nothing, is as before.
+TEST_F(ScriptSurfaceTest, ARepetitionTooLongIsTheScriptsErrorAtItsLine) {
+    const auto result = Run(R"(
+    local calls = {
+        function() local text = string.rep("x", 2^31) return text end,
+        function() local text = ("ab"):rep(2^32 + 2) return text end,
+        function() local text = string.rep("x", math.huge) return text end,
+        function() local text = string.rep("xy", 2^30, ",") return text end,
+        function() local text = string.rep("", 2^40) return text end,
+        function() local text = string.rep("ab", -2^40) return text end,
+        function() local text = string.rep(12, "3", 0) return text end,
+        function() local text = string.rep({}, 2^40) return text end,
+    }
+    for i, call in ipairs(calls) do
+        local ok, result = pcall(call)
+        note(("%d %s"):format(i, ok and "[" .. result .. "]" or
+            result:gsub("^Main.lua:" .. debug.getinfo(call, "S").linedefined .. ":", "at its line:")))
+    end
+)");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::vector<std::string> notes = Notes(result);
+    for (const char* line :
+         {"1 at its line: resulting string too large", "2 at its line: resulting string too large",
+          "3 at its line: resulting string too large", "4 at its line: resulting string too large", "5 []",
+          "6 []", "7 [12012012]", "8 at its line: bad argument #1 to 'rep' (string expected, got table)"}) {
+        EXPECT_TRUE(Has(notes, line)) << line << "\n" << result.output;
+    }
+}
+
 TEST_F(ScriptSurfaceTest, TheChannelPickerLeavesTheDeveloperButtonsInSight) {
     folder.game.Write("logenable.txt", "isShowClientSelect");
     const std::string shot = folder.data / "picker.png";

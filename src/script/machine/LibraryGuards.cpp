@@ -49,6 +49,26 @@ constexpr std::string_view guardSource = R"lua(
     Guard(_G, "", "dofile")
     Guard(_G, "", "require")
 
+    -- The machine takes a repetition's count as a 32-bit integer, giving nothing for a larger one, and
+    -- refuses a result longer than its longest string only as memory it has not got, which names no line.
+    -- So both are refused here, before anything is made.
+    local rep, tonumber, tostring = string.rep, tonumber, tostring
+    local longest = 0x7fffff00
+    local function Length(value)
+        local kind = type(value)
+        return (kind == "string" or kind == "number") and #tostring(value) or nil
+    end
+    string.rep = function(text, count, separator)
+        local times, length = tonumber(count), Length(text)
+        if times and length and times >= 2 then
+            local between = Length(separator) or 0
+            if length * times + (between > 0 and between * (times - 1) or 0) > longest then
+                error("resulting string too large", 2)
+            end
+        end
+        return rep(text, count, separator)
+    end
+
     -- A coroutine runs on the native stack of its resumer. Resumes nest only so deep, as an error that
     -- leaves a wrapped function takes the position of each wrapped function that it passes on its way out.
     -- The outermost resume takes a few hundred bytes, and whatever calls back inside it checks for itself.
