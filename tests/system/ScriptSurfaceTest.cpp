@@ -379,6 +379,39 @@ TEST_F(ScriptSurfaceTest, ARepetitionTooLongIsTheScriptsErrorAtItsLine) {
     }
 }
 
+// The collector runs finalizers wherever it is, inside the host as it pushes a value or as the program
+// quits. One that fails is logged with its line and the game goes on, rather than the error being raised in
+// whatever the host was doing, which ended the process.
+TEST_F(ScriptSurfaceTest, AFailingFinalizerIsLoggedAtItsLineAndTheGameGoesOn) {
+    const auto result = Run(R"(
+    local ffi = require "ffi"
+    local Point = ffi.metatype("struct { int x; }", {__gc = function() error("point lost") end})
+    local function Litter()
+        for i = 1, 300 do
+            ffi.gc(ffi.new("int[1]"), function() error("cdata lost") end)
+            getmetatable(newproxy(true)).__gc = function() error("proxy lost") end
+            Point(i)
+        end
+    end
+    Litter()
+    everyFrame[#everyFrame + 1] = function()
+        Litter()
+        for i = 1, 50 do Engine.SceneObject.New("Litter").transform.position = Vector3.New(i, 0, 0) end
+    end
+    note("littered")
+)");
+    ASSERT_EQ(result.status, 0) << result.output.substr(0, 3000);
+    EXPECT_TRUE(Has(Notes(result), "littered")) << result.output.substr(0, 3000);
+    for (const char* text : {"cdata lost", "proxy lost", "point lost"}) {
+        const size_t line = result.output.find(std::string(": ") + text);
+        ASSERT_NE(line, std::string::npos) << text;
+        const size_t start = result.output.rfind('\n', line) + 1;
+        EXPECT_TRUE(result.output.substr(start).starts_with("[Error] error in a finalizer: Main.lua:"))
+            << result.output.substr(start, 200);
+    }
+    EXPECT_EQ(Find(result, "[9003]"), std::string::npos) << "a finalizer's error was blamed on the start";
+}
+
 TEST_F(ScriptSurfaceTest, TheChannelPickerLeavesTheDeveloperButtonsInSight) {
     folder.game.Write("logenable.txt", "isShowClientSelect");
     const std::string shot = folder.data / "picker.png";
