@@ -412,6 +412,34 @@ TEST_F(ScriptSurfaceTest, AFailingFinalizerIsLoggedAtItsLineAndTheGameGoesOn) {
     EXPECT_EQ(Find(result, "[9003]"), std::string::npos) << "a finalizer's error was blamed on the start";
 }
 
+// A mesh made by a script names its filter first, before anything names the renderer: the filter's class is
+// there for it, and the box it makes is drawn.
+TEST_F(ScriptSurfaceTest, AScriptsMeshMayNameItsFilterFirst) {
+    folder.game.Write("Resources/Crate.template", R"({"name": "Crate",
+        "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}]})");
+    folder.game.Write("Resources/Red.material",
+                      R"({"shader": "Unlit/Color", "values": {"_Color": [1, 0, 0]}})");
+    const std::string shot = folder.data / "box.png";
+    const auto result = Run(R"(
+    local E = Engine
+    local cube = E.Resources.Load("Crate.template"):GetComponent(E.MeshFilter).sharedMesh
+    local box = E.SceneObject.New("Box")
+    local filter = box:AddComponent(E.MeshFilter)
+    filter.sharedMesh = cube
+    box:AddComponent(E.MeshRenderer).sharedMaterial = E.Resources.Load("Red.material")
+    box.transform.position = Vector3.New(0, 0, 4)
+    local eye = E.SceneObject.New("Eye"):AddComponent(E.Camera)
+    eye.backgroundColor = Color.New(0, 0, 1, 1)
+    note("filter " .. tostring(getmetatable(filter) == E.MeshFilter) .. " " .. tostring(filter.sharedMesh == cube))
+)",
+                            {"--size", "64x64", "--screenshot", shot});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(Has(Notes(result), "filter true true")) << result.output;
+    const Picture picture = Picture::Decode(File::ReadAllBytes(shot));
+    EXPECT_GT(picture.At(32, 32).r, 0.9f) << "the box is not drawn";
+    EXPECT_LT(picture.At(2, 2).r, 0.1f);
+}
+
 TEST_F(ScriptSurfaceTest, TheChannelPickerLeavesTheDeveloperButtonsInSight) {
     folder.game.Write("logenable.txt", "isShowClientSelect");
     const std::string shot = folder.data / "picker.png";
