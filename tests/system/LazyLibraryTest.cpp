@@ -459,8 +459,8 @@ end
     EXPECT_THAT(result->output, testing::HasSubstr("went on\n"));
 }
 
-// Without OpenSSL a secure socket reports to the script that it needs the TLS library, naming the package,
-// and a digest fails as a script error; the game goes on.
+// Without OpenSSL a secure socket reports to the script that it needs the TLS library, naming the package
+// (one that the script closes at once says nothing), and a digest fails as a script error; the game goes on.
 TEST_F(LazyLibraryTest, WithoutOpenSslSecureSocketsFailAndTheGameGoesOn) {
     folder.game.Write("Lua/LuaCore/UpdateCode.lua", "");
     folder.game.Write("Lua/LuaLogic/Main.lua", R"(
@@ -476,6 +476,11 @@ function Main()
         end)
     end
     ws:ConnectServer("wss://127.0.0.1:1/")
+    local closed = WebSockets.LuaWebSocket.New()
+    closed.onError = function() print("the closed socket reported an error") end
+    closed.onConnected = function() print("the closed socket reported an event") end
+    closed:ConnectServer("wss://127.0.0.1:1/")
+    closed:Close()
 end
 )");
     const auto result =
@@ -492,6 +497,7 @@ end
     EXPECT_THAT(result->output,
                 testing::HasSubstr("digest: Main.lua:7: an MD5 digest cannot be had: TLS needs the library"));
     EXPECT_THAT(result->output, testing::HasSubstr("went on\n"));
+    EXPECT_THAT(result->output, testing::Not(testing::HasSubstr("the closed socket")));
 }
 
 }  // namespace

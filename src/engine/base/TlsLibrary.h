@@ -36,7 +36,7 @@ public:
 namespace TlsLibrary {
 
 /// Raised when the library's interface changes, so that one of another build is refused.
-inline constexpr int version = 1;
+inline constexpr int version = 2;
 
 inline constexpr const char* file = "libzorb_tls.so";
 

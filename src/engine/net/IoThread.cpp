@@ -56,8 +56,4 @@ asio::io_context& Context() {
     return made->context;
 }
 
-void Post(asio::io_context& context, std::function<void()> work) {
-    asio::post(context, std::move(work));
-}
-
 }  // namespace zorb::IoThread

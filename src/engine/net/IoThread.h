@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace boost::asio {
 class io_context;
 }
@@ -14,8 +12,5 @@ void Prepare();
 
 /// Valid once prepared, on any thread, until the run ends.
 boost::asio::io_context& Context();
-
-/// Runs the work on the context's thread; any thread. For units that would rather not include the library.
-void Post(boost::asio::io_context& context, std::function<void()> work);
 
 }  // namespace zorb::IoThread

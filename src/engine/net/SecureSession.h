@@ -8,8 +8,8 @@
 namespace zorb {
 
 // The secure web socket lies in the TLS library (see engine/base/TlsLibrary.h), with the TLS stream and its
-// templates. Its sessions work on a thread of the library's own; the session handed back takes its calls on
-// any one thread at a time and passes them there. Events go through the raiser to the main thread.
+// templates. Its sessions work on a thread of the library's own; the session handed back takes its owner's
+// calls and passes them there. Events go through the raiser to the main thread.
 
 /// Fills `session`; or says in `problem` why it cannot, as when the certificate authorities cannot be read.
 /// `authorities` is a file of them, or empty for the system's.

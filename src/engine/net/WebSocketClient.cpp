@@ -49,7 +49,6 @@ void WebSocketSession::RaiseOnMain(const std::shared_ptr<Listener>& listener,
 }
 
 struct WebSocketClient::Impl {
-    boost::asio::io_context& io;
     std::shared_ptr<WebSocketSession::Listener> listener = std::make_shared<WebSocketSession::Listener>();
     std::shared_ptr<WebSocketSession> session;
 };
@@ -57,10 +56,11 @@ struct WebSocketClient::Impl {
 WebSocketClient::WebSocketClient(const std::string& url) {
     WebSocketAddress address = WebSocketAddress::Parse(url);
     IoThread::Prepare();
-    impl_ = std::make_shared<Impl>(IoThread::Context());
+    impl_ = std::make_shared<Impl>();
+    boost::asio::io_context& io = IoThread::Context();
     const bool secure = address.secure;
-    impl_->session = secure ? WebSocketSession::Secure(impl_->io, std::move(address), impl_->listener)
-                            : WebSocketSession::Plain(impl_->io, std::move(address), impl_->listener);
+    impl_->session = secure ? WebSocketSession::Secure(io, std::move(address), impl_->listener)
+                            : WebSocketSession::Plain(io, std::move(address), impl_->listener);
 }
 
 WebSocketClient::~WebSocketClient() {
@@ -69,18 +69,16 @@ WebSocketClient::~WebSocketClient() {
 
 void WebSocketClient::Connect(Events events) {
     impl_->listener->events = std::move(events);
-    IoThread::Post(impl_->io, [session = impl_->session] { session->Start(); });
+    impl_->session->Start();
 }
 
 void WebSocketClient::Send(ByteView data, bool text) {
-    IoThread::Post(impl_->io, [session = impl_->session, bytes = Bytes(data.begin(), data.end()),
-                               text]() mutable { session->Send(std::move(bytes), text); });
+    impl_->session->Send(Bytes(data.begin(), data.end()), text);
 }
 
 void WebSocketClient::Close() {
-    if (!impl_->listener->subscribed) return;
-    impl_->listener->subscribed = false;
-    IoThread::Post(impl_->io, [session = impl_->session] { session->Close(); });
+    if (!impl_->listener->subscribed) return;  // closed already
+    impl_->session->Close();
 }
 
 }  // namespace zorb

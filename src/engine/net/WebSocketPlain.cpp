@@ -6,7 +6,7 @@ namespace {
 class PlainSession : public StreamSession<PlainStream> {
 public:
     PlainSession(asio::io_context& io, WebSocketAddress address, std::shared_ptr<Listener> listener)
-        : StreamSession(io, std::move(address), std::move(listener), &RaiseOnMain) {
+        : StreamSession(io, std::move(address), std::move(listener), &WebSocketSession::RaiseOnMain) {
         SetStream(std::make_unique<PlainStream>(io));
     }
 };
@@ -23,7 +23,8 @@ template class StreamSession<PlainStream>;
 
 std::shared_ptr<WebSocketSession> WebSocketSession::Plain(asio::io_context& io, WebSocketAddress address,
                                                           std::shared_ptr<Listener> listener) {
-    return std::make_shared<PlainSession>(io, std::move(address), std::move(listener));
+    return std::make_shared<SessionHandle<PlainStream>>(
+        io, std::make_shared<PlainSession>(io, std::move(address), std::move(listener)));
 }
 
 }  // namespace zorb

@@ -22,7 +22,7 @@ public:
         });
     }
     void Send(Bytes, bool) override {}
-    void Close() override {}
+    void Close() override { listener_->subscribed = false; }
 
 private:
     std::shared_ptr<Listener> listener_;

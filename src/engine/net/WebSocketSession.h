@@ -21,11 +21,13 @@ struct WebSocketAddress {
     static WebSocketAddress Parse(const std::string& url);
 };
 
-/// The work of one connection on the network's I/O thread. The plain and the TLS stream each have a unit of
-/// their own, which keeps the web-socket library's two sets of templates out of one compilation.
+/// One connection, held by its owner on the main thread; its work runs on an I/O thread. The plain and the
+/// TLS stream each have a unit of their own, which keeps the web-socket library's two sets of templates out
+/// of one compilation.
 class WebSocketSession {
 public:
-    /// Main thread only: events stop when the owner lets go.
+    /// One to a session; main thread only. The session's `Close` unsubscribes it, and an event is raised only
+    /// while it is subscribed.
     struct Listener {
         WebSocketClient::Events events;
         bool subscribed = true;
@@ -47,10 +49,13 @@ public:
 
     virtual ~WebSocketSession() = default;
 
-    // I/O thread, each.
+    // The owner's thread (the main thread), one call at a time; the work goes over to the session's I/O
+    // thread.
     virtual void Start() = 0;
     /// Queues one message.
     virtual void Send(Bytes data, bool text) = 0;
+    /// Nothing reaches the listener after it: not even an event that the session raised before, which is
+    /// still on its way to the main thread, as when the session was refused while the owner was closing it.
     virtual void Close() = 0;
 };
 

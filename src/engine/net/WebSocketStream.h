@@ -18,16 +18,20 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using PlainStream = websocket::stream<beast::tcp_stream>;
 
+/// The work of one connection; each of its calls on the I/O thread that it was made for.
 template <class Stream>
-class StreamSession : public WebSocketSession, public std::enable_shared_from_this<StreamSession<Stream>> {
+class StreamSession : public std::enable_shared_from_this<StreamSession<Stream>> {
 public:
     using Events = WebSocketClient::Events;
+    using Listener = WebSocketSession::Listener;
 
     StreamSession(asio::io_context& io, WebSocketAddress address, std::shared_ptr<Listener> listener,
-                  Raiser raise)
+                  WebSocketSession::Raiser raise)
         : address_(std::move(address)), resolver_(io), listener_(std::move(listener)), raise_(raise) {}
 
-    void Start() override {
+    const std::shared_ptr<Listener>& Subscriber() const { return listener_; }
+
+    void Start() {
         resolver_.async_resolve(
             address_.host, address_.port,
             [self = this->shared_from_this()](beast::error_code error, tcp::resolver::results_type results) {
@@ -36,9 +40,9 @@ public:
             });
     }
 
-    void Send(Bytes data, bool text) override;
+    void Send(Bytes data, bool text);
 
-    void Close() override {
+    void Close() {
         closing_ = true;
         if (open_) {
             open_ = false;
@@ -98,12 +102,39 @@ private:
 
     tcp::resolver resolver_;
     std::shared_ptr<Listener> listener_;
-    Raiser raise_;
+    WebSocketSession::Raiser raise_;
     beast::flat_buffer buffer_;
     std::deque<std::pair<Bytes, bool>> outgoing_;
     bool writing_ = false;
     bool open_ = false;
     bool closing_ = false;
+};
+
+/// What the owner holds: its calls go over to the I/O thread in their order. The close also unsubscribes the
+/// listener at once, on the owner's thread: only there can it stop the events that the work raised before the
+/// close reached it, and that the main thread has yet to run.
+template <class Stream>
+class SessionHandle final : public WebSocketSession {
+public:
+    SessionHandle(asio::io_context& io, std::shared_ptr<StreamSession<Stream>> work)
+        : io_(io), work_(std::move(work)) {}
+
+    void Start() override {
+        asio::post(io_, [work = work_] { work->Start(); });
+    }
+    void Send(Bytes data, bool text) override {
+        asio::post(io_, [work = work_, data = std::move(data), text]() mutable {
+            work->Send(std::move(data), text);
+        });
+    }
+    void Close() override {
+        work_->Subscriber()->subscribed = false;
+        asio::post(io_, [work = work_] { work->Close(); });
+    }
+
+private:
+    asio::io_context& io_;
+    std::shared_ptr<StreamSession<Stream>> work_;
 };
 
 }  // namespace zorb

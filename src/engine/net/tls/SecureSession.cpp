@@ -50,7 +50,7 @@ struct TlsContext {
 class SecureSession : TlsContext, public StreamSession<SecureStream> {
 public:
     SecureSession(asio::io_context& io, WebSocketAddress address, std::shared_ptr<Listener> listener,
-                  Raiser raise)
+                  WebSocketSession::Raiser raise)
         : StreamSession(io, std::move(address), std::move(listener), raise) {}
 
     /// False, with the reason, when the authorities cannot be read.
@@ -74,27 +74,6 @@ public:
         SetStream(std::make_unique<SecureStream>(io, tls));
         return true;
     }
-};
-
-/// What the program holds: each call goes over to the library's thread.
-class SecureProxy final : public WebSocketSession {
-public:
-    explicit SecureProxy(std::shared_ptr<WebSocketSession> session) : session_(std::move(session)) {}
-
-    void Start() override {
-        asio::post(Io().io, [session = session_] { session->Start(); });
-    }
-    void Send(Bytes data, bool text) override {
-        asio::post(Io().io, [session = session_, data = std::move(data), text]() mutable {
-            session->Send(std::move(data), text);
-        });
-    }
-    void Close() override {
-        asio::post(Io().io, [session = session_] { session->Close(); });
-    }
-
-private:
-    std::shared_ptr<WebSocketSession> session_;
 };
 
 }  // namespace
@@ -129,7 +108,7 @@ extern "C" __attribute__((visibility("default"))) bool ZorbMakeSecureSession(
         asio::io_context& io = Io().io;
         auto secure = std::make_shared<SecureSession>(io, address, listener, raise);
         if (!secure->Prepare(io, authorities, problem)) return false;
-        session = std::make_shared<SecureProxy>(std::move(secure));
+        session = std::make_shared<SessionHandle<SecureStream>>(io, std::move(secure));
         return true;
     } catch (const std::exception& error) {
         problem = std::string("TLS cannot start: ") + error.what();
