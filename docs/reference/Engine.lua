@@ -2512,15 +2512,16 @@ function Engine.CharacterController:SimpleMove(speed) end
 ---@field convex boolean
 Engine.MeshCollider = {}
 
---- Registered when a script first requires "Engine.MeshRenderer" or meets an object of it.
----@class Engine.MeshRenderer: Engine.Renderer
----@field isPartOfStaticBatch boolean Read-only.
-Engine.MeshRenderer = {}
-
+--- Registered when a script first requires "Engine.MeshFilter" or meets an object of it.
 ---@class Engine.MeshFilter: Engine.Component
 ---@field sharedMesh Mesh
 ---@field mesh Mesh
 Engine.MeshFilter = {}
+
+--- Registered when a script first requires "Engine.MeshRenderer" or meets an object of it.
+---@class Engine.MeshRenderer: Engine.Renderer
+---@field isPartOfStaticBatch boolean Read-only.
+Engine.MeshRenderer = {}
 
 --- Registered when a script first requires "Engine.RenderTexture" or meets an object of it.
 ---@class Engine.RenderTexture: Engine.Texture

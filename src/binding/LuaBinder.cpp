@@ -488,6 +488,9 @@ void BindWebSockets(State& state) {
 void AddPreloads([[maybe_unused]] State& state) {
     state.Preload("Engine.MeshRenderer", &MeshRendererWrap::Register);
 
+    // A mesh made by a script names its filter first, as often as not.
+    state.Preload("Engine.MeshFilter", &MeshFilterWrap::Register);
+
     state.Preload("Engine.BoxCollider", &BoxColliderWrap::Register);
 
     state.Preload("Engine.MeshCollider", &MeshColliderWrap::Register);

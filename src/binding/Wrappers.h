@@ -191,6 +191,7 @@ namespace LuaWebSocketWrap { void Register(State& state); }
 
 // Registered on first need.
 namespace MeshRendererWrap { void Register(State& state); }
+namespace MeshFilterWrap { void Register(State& state); }
 namespace BoxColliderWrap { void Register(State& state); }
 namespace MeshColliderWrap { void Register(State& state); }
 namespace SphereColliderWrap { void Register(State& state); }

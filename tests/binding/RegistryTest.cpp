@@ -264,7 +264,7 @@ TEST_F(RegistryTest, TheTreeHoldsEveryListedClassInOrder) {
         for (const ScriptFunction& function : scope.functions) delegates += function.delegateType != nullptr;
     }
     EXPECT_EQ(delegates, 77);
-    EXPECT_EQ(state->Preloads().size(), 12u);
+    EXPECT_EQ(state->Preloads().size(), 13u);
     EXPECT_EQ(ZorbUtilsWrap::Entries().size(), 122u);
     for (const auto& entry : ZorbUtilsWrap::Entries()) {
         EXPECT_TRUE(entry.signature.starts_with("fun("))

@@ -45,6 +45,7 @@ inline constexpr std::string_view preloadedClasses[] = {
     "Engine.MeshRenderer",        "Engine.BoxCollider",     "Engine.MeshCollider", "Engine.SphereCollider",
     "Engine.CharacterController", "Engine.CapsuleCollider", "Engine.Animation",    "Engine.AnimationClip",
     "Engine.AnimationState",      "Engine.RenderTexture",   "Engine.RigidBody",    "Engine.AvatarMask",
+    "Engine.MeshFilter",
 };
 
 /// Every member of the bound state's registry that scripts reach, but for `membersNotCalled`.

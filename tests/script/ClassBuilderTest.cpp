@@ -295,6 +295,11 @@ TEST_F(ClassBuilderTest, ScriptsMayAddAndReplaceFunctions) {
         assert(horse:Feed() == "replaced")
         function Farm.Horse:Feed() return "overridden" end
         assert(horse:Feed() == "overridden")
+        -- Taken out again, the override leaves the base's in sight, also to a loop that the compiler took in.
+        for i = 1, 100 do
+            if i == 60 then Farm.Horse.Feed = nil end
+            assert(horse:Feed() == (i < 60 and "overridden" or "replaced"))
+        end
     )"));
 }
 

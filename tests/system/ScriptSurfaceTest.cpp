@@ -348,6 +348,98 @@ TEST_F(ScriptSurfaceTest, TextsModulesErrorsAndSocketsAsAScriptMeetsThem) {
     EXPECT_EQ(Find(result, "k-271828"), std::string::npos) << "but not their secret";
 }
 
+// A repetition longer than a string can be is the script's error at its line, made before any memory is
+// taken, where the machine alone gave an empty string or ran out of memory without a line. What fits, and
+// what repeats nothing, is as before.
+TEST_F(ScriptSurfaceTest, ARepetitionTooLongIsTheScriptsErrorAtItsLine) {
+    const auto result = Run(R"(
+    local calls = {
+        function() local text = string.rep("x", 2^31) return text end,
+        function() local text = ("ab"):rep(2^32 + 2) return text end,
+        function() local text = string.rep("x", math.huge) return text end,
+        function() local text = string.rep("xy", 2^30, ",") return text end,
+        function() local text = string.rep("", 2^40) return text end,
+        function() local text = string.rep("ab", -2^40) return text end,
+        function() local text = string.rep(12, "3", 0) return text end,
+        function() local text = string.rep({}, 2^40) return text end,
+    }
+    for i, call in ipairs(calls) do
+        local ok, result = pcall(call)
+        note(("%d %s"):format(i, ok and "[" .. result .. "]" or
+            result:gsub("^Main.lua:" .. debug.getinfo(call, "S").linedefined .. ":", "at its line:")))
+    end
+)");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::vector<std::string> notes = Notes(result);
+    for (const char* line :
+         {"1 at its line: resulting string too large", "2 at its line: resulting string too large",
+          "3 at its line: resulting string too large", "4 at its line: resulting string too large", "5 []",
+          "6 []", "7 [12012012]", "8 at its line: bad argument #1 to 'rep' (string expected, got table)"}) {
+        EXPECT_TRUE(Has(notes, line)) << line << "\n" << result.output;
+    }
+}
+
+// The collector runs finalizers wherever it is, inside the host as it pushes a value or as the program
+// quits. One that fails is logged with its line and the game goes on, rather than the error being raised in
+// whatever the host was doing, which ended the process.
+TEST_F(ScriptSurfaceTest, AFailingFinalizerIsLoggedAtItsLineAndTheGameGoesOn) {
+    const auto result = Run(R"(
+    local ffi = require "ffi"
+    local Point = ffi.metatype("struct { int x; }", {__gc = function() error("point lost") end})
+    local function Litter()
+        for i = 1, 300 do
+            ffi.gc(ffi.new("int[1]"), function() error("cdata lost") end)
+            getmetatable(newproxy(true)).__gc = function() error("proxy lost") end
+            Point(i)
+        end
+    end
+    Litter()
+    everyFrame[#everyFrame + 1] = function()
+        Litter()
+        for i = 1, 50 do Engine.SceneObject.New("Litter").transform.position = Vector3.New(i, 0, 0) end
+    end
+    note("littered")
+)");
+    ASSERT_EQ(result.status, 0) << result.output.substr(0, 3000);
+    EXPECT_TRUE(Has(Notes(result), "littered")) << result.output.substr(0, 3000);
+    for (const char* text : {"cdata lost", "proxy lost", "point lost"}) {
+        const size_t line = result.output.find(std::string(": ") + text);
+        ASSERT_NE(line, std::string::npos) << text;
+        const size_t start = result.output.rfind('\n', line) + 1;
+        EXPECT_TRUE(result.output.substr(start).starts_with("[Error] error in a finalizer: Main.lua:"))
+            << result.output.substr(start, 200);
+    }
+    EXPECT_EQ(Find(result, "[9003]"), std::string::npos) << "a finalizer's error was blamed on the start";
+}
+
+// A mesh made by a script names its filter first, before anything names the renderer: the filter's class is
+// there for it, and the box it makes is drawn.
+TEST_F(ScriptSurfaceTest, AScriptsMeshMayNameItsFilterFirst) {
+    folder.game.Write("Resources/Crate.template", R"({"name": "Crate",
+        "components": [{"type": "MeshFilter", "sharedMesh": "Cube"}]})");
+    folder.game.Write("Resources/Red.material",
+                      R"({"shader": "Unlit/Color", "values": {"_Color": [1, 0, 0]}})");
+    const std::string shot = folder.data / "box.png";
+    const auto result = Run(R"(
+    local E = Engine
+    local cube = E.Resources.Load("Crate.template"):GetComponent(E.MeshFilter).sharedMesh
+    local box = E.SceneObject.New("Box")
+    local filter = box:AddComponent(E.MeshFilter)
+    filter.sharedMesh = cube
+    box:AddComponent(E.MeshRenderer).sharedMaterial = E.Resources.Load("Red.material")
+    box.transform.position = Vector3.New(0, 0, 4)
+    local eye = E.SceneObject.New("Eye"):AddComponent(E.Camera)
+    eye.backgroundColor = Color.New(0, 0, 1, 1)
+    note("filter " .. tostring(getmetatable(filter) == E.MeshFilter) .. " " .. tostring(filter.sharedMesh == cube))
+)",
+                            {"--size", "64x64", "--screenshot", shot});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(Has(Notes(result), "filter true true")) << result.output;
+    const Picture picture = Picture::Decode(File::ReadAllBytes(shot));
+    EXPECT_GT(picture.At(32, 32).r, 0.9f) << "the box is not drawn";
+    EXPECT_LT(picture.At(2, 2).r, 0.1f);
+}
+
 TEST_F(ScriptSurfaceTest, TheChannelPickerLeavesTheDeveloperButtonsInSight) {
     folder.game.Write("logenable.txt", "isShowClientSelect");
     const std::string shot = folder.data / "picker.png";

@@ -106,14 +106,19 @@ void MemberLookup::Forget() {
 int MemberLookup::Index(lua_State* lua) {
     lua_pushvalue(lua, 2);
     lua_rawget(lua, lua_upvalueindex(answersUpvalue));
-    const int known = lua_type(lua, -1);
+    int known = lua_type(lua, -1);
+    auto& self = Upvalue<MemberLookup>(lua, lookupUpvalue);
     if (known == LUA_TTABLE) {
         lua_pushvalue(lua, 2);
         lua_rawget(lua, -2);
-        return 1;
+        if (!lua_isnil(lua, -1)) return 1;
+        // Scripts took the function out of the class that held it; a base may have one of its own.
+        lua_pop(lua, 2);
+        self.ForgetKey(lua);
+        lua_pushnil(lua);
+        known = LUA_TNIL;
     }
 
-    auto& self = Upvalue<MemberLookup>(lua, lookupUpvalue);
     LuaStack stack(lua, self.machine_);
     return ScriptBoundary(lua, [&] {
         if (known == LUA_TNIL) self.Search(lua);
@@ -198,6 +203,17 @@ void MemberLookup::Remember(lua_State* lua, const ScriptVariable* variable) {
     }
     lua_rawset(lua, -3);
     lua_pop(lua, 1);
+}
+
+void MemberLookup::ForgetKey(lua_State* lua) {
+    for (const int table : {answers_, owners_}) {
+        if (!table) continue;
+        PushSlot(lua, table);
+        lua_pushvalue(lua, 2);
+        lua_pushnil(lua);
+        lua_rawset(lua, -3);
+        lua_pop(lua, 1);
+    }
 }
 
 int MemberLookup::ReadVariable(lua_State* lua) {

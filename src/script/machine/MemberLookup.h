@@ -42,6 +42,8 @@ private:
     void Search(lua_State* lua);
     /// Keeps the answer at the top for the key at position 2.
     void Remember(lua_State* lua, const ScriptVariable* variable);
+    /// Drops the answer for the key at position 2.
+    void ForgetKey(lua_State* lua);
 
     int Read(LuaStack& stack, const ScriptVariable& variable) const;
     int Write(LuaStack& stack, const ScriptVariable& variable) const;

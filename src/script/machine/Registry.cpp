@@ -46,7 +46,8 @@ int Equal(LuaStack& stack) {
     return stack.Return(stack.ObjectOrNone(1) == stack.ObjectOrNone(2));
 }
 
-/// Scripts may replace a method in its class table, so it is read from there at each call.
+/// Scripts may replace a method in its class table, so it is read from there at each call. One that scripts
+/// took out may still be had from a base, which the search finds.
 ///
 /// The compiler of traces specialises a call to a Lua function on the closure only while few closures share
 /// its prototype, and then folds the closure's tables into the trace; with one prototype for every class it
@@ -57,7 +58,10 @@ constexpr std::string_view objectIndexSource = R"(
     return function(owners, getters, search)
         return function(object, key)
             local owner = owners[key]
-            if owner ~= nil then return rawget(owner, key) end
+            if owner ~= nil then
+                local found = rawget(owner, key)
+                if found ~= nil then return found end
+            end
             local read = getters[key]
             if read ~= nil then return read(object, key) end
             return search(object, key)

@@ -36,6 +36,9 @@ void RendererWrap::Register(State& state) {
 void MeshRendererWrap::Register(State& state) {
     state.Class<MeshRenderer, Renderer>("MeshRenderer")
         .Variable<&MeshRenderer::IsPartOfStaticBatch>("isPartOfStaticBatch");
+}
+
+void MeshFilterWrap::Register(State& state) {
     state.Class<MeshFilter, Component>("MeshFilter")
         .Variable<&MeshFilter::sharedMesh>("sharedMesh")
         .Variable<&MeshFilter::GetMesh, &MeshFilter::SetMesh>("mesh");
